@@ -1,0 +1,28 @@
+set(STANDARD_HEADERS <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <span> <string> <vector>
+                     <fmt/format.h>)
+set(SCENE_HEADERS ${STANDARD_HEADERS} <coroutine> <glm/ext/quaternion_float.hpp> <glm/geometric.hpp> <glm/mat4x4.hpp>)
+
+# A library of every source under the folder of the same name, less any main().
+function(add_layer name)
+    cmake_parse_arguments(LAYER "" "" "USES;PRIVATE;PRECOMPILE" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${name}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
+    if(NOT sources)
+        file(CONFIGURE OUTPUT Empty.cpp CONTENT "")
+        set(sources ${CMAKE_CURRENT_BINARY_DIR}/Empty.cpp)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${LAYER_USES} PRIVATE ${LAYER_PRIVATE})
+    if(LAYER_PRECOMPILE)
+        target_precompile_headers(${name} PRIVATE ${LAYER_PRECOMPILE})
+    endif()
+endfunction()
+
+function(add_program name main)
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${main})
+        return()
+    endif()
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE ${ARGN} CLI11::CLI11)
+endfunction()
