@@ -1,0 +1,7 @@
+#include "game/core/Balances.h"
+
+void Passive::ResetBalances() {
+    money = INITMONEY;
+    gems = INITGEMS;
+    mana = INITMANA;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Passive {
+
+inline constexpr int INITMONEY = 200;
+inline constexpr int INITGEMS = 150;
+inline constexpr int INITMANA = 50;
+
+// The server has the last word on these: its reply to a purchase overwrites them.
+inline int64_t money = INITMONEY;
+inline int64_t gems = INITGEMS;
+inline int64_t mana = INITMANA;
+inline int64_t energy = 0;  ///< Capped by the energy tube.
+
+/// Money, gems and mana of a new game.
+void ResetBalances();
+
+}  // namespace Passive

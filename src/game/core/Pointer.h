@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Passive {
+
+// Set by the interface while the pointer is over one of its controls, so that the press does not also act on the base.
+inline bool overButton = false;
+inline bool overButton2 = false;
+
+inline bool touchMoved = false;        ///< The present touch is a swipe, not a tap.
+inline bool horizontalScroll = false;  ///< The open list scrolls sideways.
+inline bool draggingCamera = false;
+inline float clickedTime = 0.0f;  ///< When a button last took a tap; the base ignores taps for a moment after.
+
+/// Turns this frame's touches into scrolling, zooming, and placing or selecting.
+void PointerUpdate();
+
+/// The value that a held "+" or "-" button has reached: one step at once, then ever faster towards `limit`.
+int64_t CleverClickHold(int64_t num, int64_t limit);
+
+void ResetPointer();
+
+}  // namespace Passive

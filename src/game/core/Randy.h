@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+/// The only source of chance that may affect an outcome. The same draws in the same order give the same values, bit
+/// for bit, which is what lets a catch-up, a replay or the check of an attack repeat a run.
+///
+/// Float draws lie in [min, max); integer draws are their floor, so `max` never comes up.
+namespace Randy {
+
+/// Each purpose has a stream of its own, so that an extra draw for one cannot disturb the others.
+enum Seed : int {
+    SEED_ZOMBIE,
+    SEED_SPAWNOFFSET,
+    SEED_ZOMBIEBITS,
+    SEED_DOGSPAWN,
+    SEED_BUNCHSPAWN,
+    SEED_SPAWNLOC,
+    SEED_CATAPULT,
+    SEED_EXPLOSION,
+    SEED_KNIGHTSPAWN,
+    SEED_SMOKE,
+    SEED_SPAWNDOG,
+    SEED_SPAWNBLOOD,
+    SEED_SPAWNLADDER,
+    SEED_SHAMANLOC,
+    NUMSEEDS,
+};
+
+inline int32_t randomSeed = 0;
+inline std::array<int32_t, NUMSEEDS> seeds{};
+// Saved with the base, so that the run of presents carries on across sessions.
+inline int32_t rewardSeed = 0;
+inline int32_t rewardSpaceSeed = 0;
+
+/// The main stream, for everything without a purpose of its own.
+float RandomFloat(float min, float max);
+int RandomInt(int min, int max);
+
+float LessRandomFloat(float min, float max, Seed seed);
+int LessRandomInt(int min, int max, Seed seed);
+
+/// A present's value, and the time to the next one.
+float RewardRandomFloat(float min, float max);
+int RewardRandomInt(int min, int max);
+
+/// Which kind of reward a present holds.
+float RewardSpaceRandomFloat(float min, float max);
+int RewardSpaceRandomInt(int min, int max);
+
+/// Puts the own base's per-purpose streams aside during an attack, and brings them back.
+void SaveSeeds();
+void LoadSeeds();
+
+}  // namespace Randy
+
+namespace Passive {
+
+/// Restarts the main and per-purpose streams, so that the run that follows is always the same.
+void ResetSeeds();
+
+}  // namespace Passive
