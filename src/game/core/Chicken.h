@@ -9,7 +9,7 @@
 namespace Passive {
 
 inline Ref<Object> chicken;
-inline Vec3 chickenPos{0.0f};       ///< Where she stands as far as the rules go, even while she lies knocked out.
+inline Vec3 chickenPos{0.0f};      ///< Where she stands as far as the rules go, even while she lies knocked out.
 inline bool chickenMoved = false;  ///< A walk has ended since the last sync.
 
 /// Stands her at `position` at once, with nowhere to walk to.
@@ -17,7 +17,7 @@ void PlaceChicken(Vec3 position);
 
 inline float reviveTimer = NONE;  ///< When the knocked-out chicken recovers.
 inline Template aDizzyObject;
-inline Ref<Object> dizzyObject;  ///< The stars round her head; they exist exactly while she lies there.
+inline Ref<Object> dizzyObject;   ///< The stars round her head; they exist exactly while she lies there.
 inline Vec3 oldChickenPos{0.0f};  ///< Where she will get up.
 
 // The viewpoint of the revive window.
@@ -35,7 +35,7 @@ void ResetChickenState();
 
 /// Walks the chicken to where the player has sent her.
 class cursor : public Component {
-public:
+  public:
     static constexpr const char* IDLECLIP = "Hi-Idle";
     static constexpr const char* RUNCLIP = "Hi-Run";
 
@@ -48,7 +48,7 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-private:
+  private:
     void Walk();
 
     bool idleToggle_ = false;  ///< She has arrived, and the idle clip is still to be started.

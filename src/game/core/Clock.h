@@ -22,9 +22,7 @@ inline float SimTime() {
     return SaveLoad::fixedFrameRate ? SaveLoad::fakeTime : Time::Now() + SaveLoad::secondsOfflineUnpaused;
 }
 
-inline float SimDelta() {
-    return SaveLoad::fixedFrameRate ? SaveLoad::deltaTime : Time::Delta();
-}
+inline float SimDelta() { return SaveLoad::fixedFrameRate ? SaveLoad::deltaTime : Time::Delta(); }
 
 inline bool paused = false;
 inline float timePaused = NONE;    ///< When the pause began.

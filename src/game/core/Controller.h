@@ -12,7 +12,7 @@ void Update();
 
 /// Passes the engine's callbacks on to the game. It sits on the main camera.
 class Controller : public Component {
-public:
+  public:
     void Init() override;
     void Update() override;
     void DrawGui() override;

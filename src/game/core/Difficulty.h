@@ -22,10 +22,6 @@ inline constexpr int UNLOCK_CHEETAH = 30;
 inline int difficulty = 1;
 inline float nextDifficultyTime = NONE;  ///< On the engine's clock, or the fixed one while that runs; NONE if stopped.
 
-// From the price table.
-inline std::vector<int> difficultyIntervals;  ///< Seconds from each step to the next.
-inline int DIFFICULTYINCREASE = 0;            ///< Seconds added for each step beyond that list.
-
 inline int unlockedResearch = NONE;  ///< A research row that a step has unlocked and that is yet to be announced.
 
 inline std::vector<Vec3> upgradableTurrets;  ///< Where the objects stand that became upgradable at this level.

@@ -11,7 +11,7 @@ enum ButtonText : int { ACCEPT, OK, NEXT, BUY, CANCEL, SELL };
 
 /// One table of the current language. What has not been translated comes out in English.
 class Texts {
-public:
+  public:
     using Table = std::span<const std::string_view>;
 
     explicit constexpr Texts(Table inEnglish) : english_(inEnglish) {}
@@ -19,7 +19,7 @@ public:
     std::string_view operator[](size_t index) const;
     void Translate(Table table) { translated_ = table; }
 
-private:
+  private:
     Table english_;
     Table translated_;
 };

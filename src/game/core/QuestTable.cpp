@@ -12,9 +12,7 @@
 namespace Passive {
 namespace {
 
-constexpr int Nth(int k, std::initializer_list<int> values) {
-    return values.begin()[k - 1];
-}
+constexpr int Nth(int k, std::initializer_list<int> values) { return values.begin()[k - 1]; }
 
 constexpr Quest Build(ObjectType type, int k) {
     switch (type) {
@@ -31,18 +29,14 @@ constexpr Quest Build(ObjectType type, int k) {
     }
 }
 
-constexpr Quest Upgrade(ObjectType type, int k) {
-    return {QUPGRADE, type, k, 10 + 10 * k, k, 10 * k};
-}
+constexpr Quest Upgrade(ObjectType type, int k) { return {QUPGRADE, type, k, 10 + 10 * k, k, 10 * k}; }
 
 constexpr Quest UpgradeThree(ObjectType type, int k) {
     const int baseGold = type == CANNON || type == HOTPOT ? 10 : 20;
     return {QUPGRADE3, type, k, baseGold + 10 * k, k, 10 * k};
 }
 
-constexpr Quest Wall(int k) {
-    return {QWALL, NONE, k, 10 * (k - 1), k == 1 ? 0 : 3, 10};
-}
+constexpr Quest Wall(int k) { return {QWALL, NONE, k, 10 * (k - 1), k == 1 ? 0 : 3, 10}; }
 
 constexpr Quest Defence(DefenceKind kind, int k) {
     const int gold = k == 1 ? 50 : 40 + 20 * k;
@@ -54,9 +48,7 @@ constexpr Quest Defence(DefenceKind kind, int k) {
     }
 }
 
-constexpr Quest Tube(int k) {
-    return {QTUBE, NONE, k, k == 1 ? 100 : 100 + 10 * k, k};
-}
+constexpr Quest Tube(int k) { return {QTUBE, NONE, k, k == 1 ? 100 : 100 + 10 * k, k}; }
 
 /// The exception: this family goes by the row of the research table, from 0.
 constexpr Quest Research(int row) {

@@ -24,45 +24,25 @@ int DrawInt(int32_t& state, int min, int max) {
 
 }  // namespace
 
-float RandomFloat(float min, float max) {
-    return DrawFloat(randomSeed, min, max);
-}
+float RandomFloat(float min, float max) { return DrawFloat(randomSeed, min, max); }
 
-int RandomInt(int min, int max) {
-    return DrawInt(randomSeed, min, max);
-}
+int RandomInt(int min, int max) { return DrawInt(randomSeed, min, max); }
 
-float LessRandomFloat(float min, float max, Seed seed) {
-    return DrawFloat(seeds[seed], min, max);
-}
+float LessRandomFloat(float min, float max, Seed seed) { return DrawFloat(seeds[seed], min, max); }
 
-int LessRandomInt(int min, int max, Seed seed) {
-    return DrawInt(seeds[seed], min, max);
-}
+int LessRandomInt(int min, int max, Seed seed) { return DrawInt(seeds[seed], min, max); }
 
-float RewardRandomFloat(float min, float max) {
-    return DrawFloat(rewardSeed, min, max);
-}
+float RewardRandomFloat(float min, float max) { return DrawFloat(rewardSeed, min, max); }
 
-int RewardRandomInt(int min, int max) {
-    return DrawInt(rewardSeed, min, max);
-}
+int RewardRandomInt(int min, int max) { return DrawInt(rewardSeed, min, max); }
 
-float RewardSpaceRandomFloat(float min, float max) {
-    return DrawFloat(rewardSpaceSeed, min, max);
-}
+float RewardSpaceRandomFloat(float min, float max) { return DrawFloat(rewardSpaceSeed, min, max); }
 
-int RewardSpaceRandomInt(int min, int max) {
-    return DrawInt(rewardSpaceSeed, min, max);
-}
+int RewardSpaceRandomInt(int min, int max) { return DrawInt(rewardSpaceSeed, min, max); }
 
-void SaveSeeds() {
-    savedSeeds = seeds;
-}
+void SaveSeeds() { savedSeeds = seeds; }
 
-void LoadSeeds() {
-    seeds = savedSeeds;
-}
+void LoadSeeds() { seeds = savedSeeds; }
 
 }  // namespace Randy
 

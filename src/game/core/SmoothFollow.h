@@ -6,7 +6,7 @@
 
 /// Lets the player drag and zoom the main camera, and keeps it over the map.
 class SmoothFollow : public Component {
-public:
+  public:
     static constexpr float INITZOOM = 76.0f;
     static constexpr float MINZOOM = 40.0f;
     static constexpr float MAXZOOM = 70.0f;       ///< The highest resting zoom; anything above drifts back to it.
@@ -27,7 +27,7 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-private:
+  private:
     static Vec3 DragCamera(Vec3 position);
     static Vec3 FollowPlacement(Vec3 position);
 
