@@ -1,0 +1,12 @@
+#pragma once
+
+// The energy tube at the right edge, and the panel that sells its next level.
+namespace Passive {
+
+inline bool energyGUI = false;  ///< The panel is out.
+inline float slidePos = 0;      ///< The panel's left edge, in canvas units.
+inline float slidePos2 = 0;     ///< The top of the price drawer under it.
+
+void ShowEnergyBar();
+
+}  // namespace Passive

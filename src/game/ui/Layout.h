@@ -1,0 +1,86 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "rules/None.h"
+
+class Camera;
+
+// Maps the design canvas to the screen. Both count from the top left.
+namespace Passive {
+
+inline constexpr int BASESCREENWIDTH = 1024;
+inline constexpr int BASESCREENHEIGHT = 600;
+inline constexpr Rect WHOLE_CANVAS{0, 0, BASESCREENWIDTH, BASESCREENHEIGHT};
+
+// An anchor is the fraction of the canvas's width that lands on the same fraction of the screen's.
+inline constexpr float LEFT_ANCHOR = 0;
+inline constexpr float PANEL_ANCHOR = 0.04f;  ///< The windows of buildings, which leave the building in view.
+inline constexpr float BOXPOS = 0.5f;         ///< Centred, as most windows are.
+inline constexpr float RIGHT_ANCHOR = 1;
+inline constexpr float STRETCHED = NONE;  ///< In place of an anchor: fill the screen, whatever its shape.
+
+/// The screen size, in pixels, that the layout is built for.
+inline int screenWidth = BASESCREENWIDTH;
+inline int screenHeight = BASESCREENHEIGHT;
+
+/// How much wider and taller than its picture the touch area of a small button is, in canvas units.
+inline float extraButtonWidth = 40;
+
+/// Takes over the screen's size when it has changed, and rescales the fonts and touch areas to it. Once a frame.
+void CheckScreenSize();
+
+/// Pixels to a canvas unit, along each axis of the stretched canvas.
+float WidthScale();
+float HeightScale();
+
+/// Stretches the canvas over the screen.
+Rect RectBuilder(Rect rect);
+/// Stretches the position but keeps the shape, sized by the screen's width.
+Rect RectBuilderConstrain(Rect rect);
+/// Scales by the screen's height. Anchor 0 keeps to the left edge, 1 to the right.
+Rect RectBuilderConstrainW(Rect rect, float anchor);
+/// Scales by the screen's width. Anchor 1 keeps to the top edge, 0 to the bottom.
+Rect RectBuilderConstrainH(Rect rect, float anchor);
+/// `RectBuilderConstrainW` for a point; also takes `STRETCHED`.
+Vec2 ScaleTarget(Vec2 point, float anchor);
+
+/// A screen rectangle of the given canvas size, at a canvas offset from the corner of the screen rectangle `pinned`.
+Rect PinToRect(Rect pinned, int xOffset, int yOffset, int width, int height);
+/// A screen rectangle of the given canvas size over a point of the world, or beside it with `offset`.
+Rect RectOnWorldTarget(bool offset, Vec3 worldCoords, int width, int height);
+/// Makes a camera draw into a screen rectangle.
+void ResizeCam(Camera& cam, Rect screenRect);
+
+/// `rect` with one margin added left and right, and another above and below.
+constexpr Rect Grown(Rect rect, float marginX, float marginY) {
+    return {rect.x - marginX, rect.y - marginY, rect.width + 2 * marginX, rect.height + 2 * marginY};
+}
+
+/// `rect` scaled about its centre.
+constexpr Rect Scaled(Rect rect, float scale) {
+    return Grown(rect, rect.width * (scale - 1) / 2, rect.height * (scale - 1) / 2);
+}
+
+/// The standard touch area of a small button: `rect` grown by half of `extraButtonWidth` on every side.
+Rect Enlarged(Rect rect);
+
+/// The anchor of the innermost `ScopedAnchor`; `BOXPOS` outside any.
+float CurrentAnchor();
+
+/// Where the kit draws a canvas rectangle on the screen. Inside a `ScrollList` the anchor has no say: rows count from
+/// the list's own corner.
+Rect Place(Rect rect, float anchor = CurrentAnchor());
+
+/// Sets the anchor of all that is drawn in its scope.
+class ScopedAnchor {
+  public:
+    explicit ScopedAnchor(float anchor);
+    ~ScopedAnchor();
+    ScopedAnchor(const ScopedAnchor&) = delete;
+    ScopedAnchor& operator=(const ScopedAnchor&) = delete;
+
+  private:
+    float previous_;
+};
+
+}  // namespace Passive
