@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Template.h"
+
+class Zombie;
+
+namespace Passive {
+
+inline int numFastZombies = 0;  ///< Entries of the buff list; a zombie boosted twice has two.
+
+inline Template aSpeedEffect;  ///< The decal under a boosted zombie.
+inline Template aJumpEffect;   ///< The decal under a zombie that a skill sends over the wall.
+
+/// Doubles a zombie's speed until `endTime`, with a decal outside a catch-up. Does nothing when the list is full.
+void BoostZombie(Zombie& zombie, float endTime);
+
+/// Puts a decal under a zombie as its `mySpeedEffect`, unless it has one.
+void ShowSpeedEffect(Zombie& zombie, const Template& effect);
+
+/// Keeps the buffs running, and ends them.
+void ZombieBuffsUpdate();
+
+}  // namespace Passive

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "game/zombies/ZombieLife.h"
+
+class Animator;
+class Object;
+class Renderer;
+struct ZombieBody;
+
+/// One clip of a walk style, and the seconds for which it plays.
+struct WalkStep {
+    std::string_view clip;
+    float seconds;
+};
+
+/// One enemy. The spawner owns every zombie and reuses it life after life, so a `Zombie*` never dangles: whoever
+/// holds one tests `dead` and `justSpawned` to learn that its life has ended.
+///
+/// All that decides an outcome is in `ZombieLife`. The members declared here are only for show.
+class Zombie : public ZombieLife {
+  public:
+    enum DamageType : int { SHOT, FIRE, EXPLODE, LOG };
+
+    static constexpr int MAXZOMBIES = 1500;
+    static constexpr float BASEHEIGHT = 1.8f;  ///< Height of `myPosition` above the ground.
+    static constexpr float ARRIVEDPLAYER = 3;
+    static constexpr float SPEEDEFFECT = 2;  ///< Factor of a speed buff.
+    static constexpr int BASEWALLHITDAMAGE = 10;
+
+    static inline float catchPlayerDist = ARRIVEDPLAYER;
+    static inline int wallHitDamage = BASEWALLHITDAMAGE;
+    static inline int findShuffle = 0;  ///< Deals out the inner points that zombies head for after a breach.
+
+    /// The zombies in play, in the order in which they are ticked. Removal moves the last one into the hole.
+    static inline std::array<Zombie*, MAXZOMBIES> spawnedZombieScripts{};
+    static inline int numZombies = 0;
+
+    /// The live list as a range, for loops that neither spawn nor kill.
+    static std::span<Zombie* const> Live() { return {spawnedZombieScripts.data(), static_cast<size_t>(numZombies)}; }
+
+    /// The full health of a type at the current difficulty.
+    static int AdjustHealthForDifficulty(int type);
+
+    /// One live tick of every zombie, after which `Passive::wallZombies` counts the attackers of each segment.
+    static void UpdateAll();
+
+    // Life
+    /// Starts a new life at `myPosition`: speed, health and the choice of a wall. Draws once from `SEED_ZOMBIE`.
+    void Init();
+    /// Puts a zombie that was just spawned from a save record back into its stored state and map side.
+    void Reload(int storedState, int storedSide);
+    void MyUpdate();
+    void Damage(int damageType, float amount);
+    /// Takes the zombie out of play into its pool. The caller sets `dead`.
+    void RemoveZombie();
+
+    // Finding the way
+    /// Picks the segment or breach to make for, or the chicken when there is none. Lets go of a spike piece.
+    void ChooseWall();
+    /// Arms the check for the wall defence on `mapSide`.
+    void InitDefences();
+    void LeaveSpike();
+    /// Chooses what to do after coming down from a throw.
+    void Land();
+
+    // The shop's preview
+    void ShopPreviewUpdate();
+    /// Hides the model and scatters its parts.
+    void Burst();
+
+    // Looks. Those that need a model do nothing without one.
+    void PlayWalk() const;
+    void PlayHit() const;
+    /// Picks the next of the lurching walk styles for an ordinary zombie, or the giant's own.
+    void GetWalkBehaviour();
+    /// Puts a splat of tar under the feet.
+    void ShowTar();
+    /// Removes the fence's arc and glow.
+    void ClearShock();
+    /// Moves the scene object to `myPosition`.
+    void Place() const;
+    /// Hangs the model under `myTransform` and shows on it whatever has happened to the zombie without one.
+    void AttachModel();
+    void DetachModel();
+    /// Shows the model as new, with what its type carries.
+    void ShowModel();
+    const ZombieBody& Body() const;
+
+    int myIndex = NONE;           ///< Its entry in the live list; `NONE` for a zombie of the shop's preview.
+    bool efficientZombie = true;  ///< It has no model, as during a catch-up.
+    bool walkBehaviour = false;   ///< It runs through `walkCycle_` in place of its plain walk.
+    bool changedColour = false;   ///< It wears a tint.
+
+    Ref<Object> myTransform;  ///< Always exists; the model and all decals hang from it.
+    Ref<Animator> myAnim;
+    Ref<Renderer> myRenderer;
+    Ref<Object> myArmour;
+    Ref<Object> myStoneDecal;
+    Ref<Object> tarEffect;
+    Ref<Renderer> mySpeedEffect;
+
+  private:
+    using ClipName = std::string_view ZombieBody::*;
+
+    bool IsHound() const { return zombieType == DOG || zombieType == CHEETAH; }
+    void AdjustSpeedByZombieType();
+
+    // The states. `theTime` and `deltaTime` are the simulation clock and its step.
+    void RunState(float theTime, float deltaTime);
+    void MoveToTarget(Vec3 target, float arrivedDist, float deltaTime);
+    void MoveToWall(float theTime, float deltaTime);
+    void ReachWall(float theTime);
+    void AttackWall(float theTime, float deltaTime);
+    void BreachWall();
+    void Jump(float theTime, float deltaTime);
+    void FindPlayer(float theTime, float deltaTime);
+    void Follow(float deltaTime);
+    void Chase(float deltaTime);
+    void SlideClone(float theTime, float deltaTime);
+    void SpeedAura(float theTime);
+    void ShamanMove(float theTime, float deltaTime);
+    void ShamanStand(float theTime);
+    void ShamanSmoke(float theTime);
+
+    // The way
+    void GetMapSideFromWall();
+    void CalcMapSideFromLoc();
+    int GetNextMapSide(int corner) const;
+    void ChooseWallOrBreach();
+    void RouteRoundCorner();
+    Vec3 GetClosestWallPoint() const;
+    void GetStandPoint();
+    void GetFindPlayerPoint();
+    void NewShamanPoint();
+    std::optional<Vec2> GetBestSmokeTarget() const;
+
+    // Wall defences
+    void GetClosestPosns(std::span<const Vec3> locations, int numWanted);
+    void ArmAfterCorner();
+    void CheckSpikes(float theTime);
+    void HoldOnSpike(float theTime, float deltaTime);
+    void FreeSpike();
+    void CheckFence(float theTime);
+    void CheckExplosives();
+    void CheckGrindWheel();
+
+    // Death
+    void KillZombie();
+    void DropRewards() const;
+    void MakeDeathEffect() const;
+    static void KillPlayer();
+
+    // Looks
+    void CrossFade(ClipName clip) const;
+    void AnimChange();
+    void TurnToward(float dx, float dz, float fraction) const;
+    void Face(Vec3 point) const;
+    void PoseForState();
+    void ShowWounds();
+    void HideModel();
+    void SetDownLadder();
+    void GetLadderPoint();
+    void LowerLadder(float fraction) const;
+    void ShowShock();
+    void Flicker(int colour);
+    void ShowAura();
+    void FadeAura();
+
+    static inline int walkBehaviourCycle_ = 0;  ///< Deals out the walk styles.
+
+    bool bloodied_ = false;
+    std::span<const WalkStep> walkCycle_;
+    int currentAnim_ = 0;
+    float animTimer_ = 0;
+
+    Ref<Object> myGold_;
+    Ref<Object> myLadder_;
+    Vec3 ladderEndLoc_;
+    Quat ladderEndRot_;
+
+    Ref<Renderer> myElectricity_;  ///< The arc from the fence.
+    bool colourFlip_ = false;
+    float elecAnim_ = 0;  ///< When the shock next flickers.
+
+    Ref<Renderer> cheetahRange_;  ///< The ring that shows a cheetah's aura at work.
+    float cheetahRangeTime_ = NONE;
+};
