@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Component.h"
+#include "engine/Mesh.h"
+
+/// A placed object with a window of its own. Its object also carries an Interactable.
+class Building : public Component {
+  public:
+    /// Opens or closes the window.
+    virtual void Interact(bool interact) = 0;
+
+    bool interacting = false;  ///< the window is open
+
+  protected:
+    /// The first step of every update: opens the window if a tap has asked for it.
+    void OpenIfTapped();
+
+    /// The part of Interact that all buildings share: the flags, and on closing the end of the camera's visit.
+    void SetWindowOpen(bool open);
+};
+
+/// A minter, spring or hot pot. What it leaves in the scene is part of its object, and goes with it.
+class ProductionBuilding : public Building {
+  public:
+    static constexpr int MAXVERSION = 5;
+
+    /// One level up. Loading and moving rebuild a building by calling this `version` times on a new one.
+    void Upgrade();
+
+    int version = 0;
+    std::array<MeshRef, MAXVERSION + 1> bodyMeshes;  ///< the look of the object's own renderer, by version
+
+  protected:
+    /// The building's own changes, once `version` has risen.
+    virtual void ApplyUpgrade() = 0;
+
+    /// The upgrade panel takes the place of an open window.
+    bool IsWindowShown() const;
+
+    /// Switches the green of a spring or hot pot whose window is open.
+    void GoGreen(bool green);
+    /// Opens or closes the window; the green lingers for a moment after it has closed.
+    void InteractGreen(bool interact);
+
+  private:
+    Routine FadeGreen();
+};

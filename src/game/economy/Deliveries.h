@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "engine/Template.h"
+
+class Gold;
+
+// How rewards reach the balances. Money, gems and mana fly to their bar as icons and are booked as each arrives; while
+// one such delivery is flying, any other is booked at once.
+namespace Passive {
+
+inline Template aDollar;
+inline Template aGem;
+inline Template aMana;
+inline Template daisy;  ///< a piece of the burst that greets a revival potion
+
+inline int revivalPotions = 0;
+
+void BigPay(int amount);
+void DeliverGems(int amount);
+void GiveMana(int amount);
+
+/// Sends `amount` pickups from the middle of the screen into the energy tube.
+Routine DeliverEnergy(int amount);
+
+void GivePotions(int num);
+
+/// Books a coin that has reached the money bar.
+void GiveGold(int val, bool zombieDrop);
+
+/// Notes a minted coin that is on its way, for SettleDeliveries.
+void ExpectCoin(Gold& coin);
+
+/// Books at once whatever icons and minted coins are still carrying; they fly on, empty. Call it before a balance is
+/// recorded or replaced, or what is in the air would be lost, or added on top.
+void SettleDeliveries();
+
+}  // namespace Passive

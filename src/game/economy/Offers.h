@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "rules/None.h"
+#include "rules/Offers.h"
+
+namespace Passive {
+
+using Rules::NUMOFFERS;
+using Rules::SKILLMASTER;
+
+/// The state of an offer that was taken and is hidden until its next refresh. NONE is available.
+inline constexpr int OFFERPENDING = 0;
+inline constexpr int OFFERRESETTIME = 21600;
+inline constexpr int OFFERSSHOWN = 5;
+
+/// Whether a card's picture is dark or light, which decides the colours of its texts.
+enum class OfferPalette { Dark, Light };
+
+struct Offer {
+    std::string_view name;
+    std::string_view style;  ///< the card's picture
+    std::string text;
+    std::string_view titleStyle;
+    int offset = 0;      ///< shifts the card's texts sideways, clear of the picture's subject
+    bool bonus = false;  ///< the contents are headed "BONUS:"
+    OfferPalette palette = OfferPalette::Dark;
+
+    Rules::OfferContents contents = {};  ///< set by the price table
+    int bought = 0;                      ///< times taken; the server credits an offer by the rise of this
+    int state = NONE;
+};
+
+extern std::array<Offer, NUMOFFERS> offers;
+inline std::array<float, NUMOFFERS> offerTimers{};  ///< each offer's next refresh
+inline bool canBuySlotOffer = false;
+
+// The gem packs, set by the price table.
+inline int TINYGEMS = 0;
+inline int SMALLGEMS = 0;
+inline int MEDIUMGEMS = 0;
+inline int BIGGEMS = 0;
+inline int GIANTGEMS = 0;
+
+void InitOffers();
+
+/// Spreads the refreshes evenly over the cycle, counting from `offerTimers[0]`.
+void CalcOfferTimers();
+void OffersUpdate();
+
+/// Whether the player is far enough into the game to see offers at all.
+bool OffersUnlocked();
+bool OfferVisible(int offer);
+
+/// Seconds until an offer's refresh, which is when it leaves the show.
+float OfferSeconds(int offer);
+
+/// Fits the extra-slot offer to the skill's level.
+void SetSkillMasterOffer();
+
+/// Gives an offer's effect and contents, and syncs: the server learns of offers only from the save.
+void DeliverOffer(int offer);
+
+/// Delivers a gem pack, and reports it to the server as an egg that held so many gems.
+void DeliverGemPack(int amount);
+
+}  // namespace Passive

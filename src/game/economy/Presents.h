@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/None.h"
+
+// Eggs: one is laid every so often while the game runs unpaused, and friends send golden ones.
+namespace Passive {
+
+enum RewardType : int {
+    REWARDGEMS,
+    REWARDMONEY,
+    REWARDENERGY,
+    REWARDMANA,
+    REWARDTIME,    ///< one speed-up; the value is its minutes
+    REWARDPOTION,  ///< a revival potion
+    REWARDGIFT,    ///< a golden egg for every friend
+};
+
+struct Present {
+    std::string colour;  ///< the egg's picture, "Egg1" to "Egg6"
+    int type = NONE;     ///< a RewardType; drawn, like the value, when the egg is opened
+    int value = 0;
+    bool opened = false;
+    int level = 1;
+    std::string gifterName;  ///< empty for an egg that the player's own chicken laid
+    int gifterTitle = NONE;
+};
+
+inline constexpr std::size_t MAXREWARDS = 100;
+
+/// Entry k is the unpaused play, in seconds, that raises the bonus from level k to k + 1.
+inline constexpr std::array bonusLevels{0, 300, 1800, 3600, 7200, 10800, 14400, 18000, 21600, 25200};
+inline constexpr int NUMBONUSLEVELS = static_cast<int>(bonusLevels.size());
+
+// Set by the price table.
+inline int MAXBONUSLEVEL = 20;
+inline int BONUSSCALE = 2;                       ///< an egg of MAXBONUSLEVEL pays 1 + BONUSSCALE times its base size
+inline std::array<int, 7> rewardDistribution{};  ///< weights, by RewardType
+inline std::array<int, 8> moneyRewards{};
+inline std::array<int, 8> manaRewards{};
+inline std::array<int, 8> gemRewards{};
+inline std::array<int, 8> energyRewards{};
+
+inline std::vector<Present> rewards;          ///< gifts join at the front, laid eggs at the end
+inline std::optional<Present> currentReward;  ///< the egg that is ripening
+inline float nextRewardTime = NONE;           ///< when it is laid
+inline float nextRewardTimeDiff = 0;          ///< the time it still needs, frozen by a pause
+inline int playTimeBonus = 1;                 ///< the level of new eggs
+inline bool timeRewardOverride = false;       ///< the tutorial makes the next laid egg a one-hour speed-up
+
+Present CreateReward(int level);
+
+/// Draws the kind and size of an egg's reward.
+void SetRewardValue(Present& reward, int level);
+
+/// Draws the seconds until the next egg.
+int SetNextRewardTime();
+
+/// Lays the ripening egg and starts the next one.
+void GiveReward();
+
+/// After a load: makes sure that an egg is ripening, and trims the list.
+void LoadPresent();
+
+/// Drops the eggs beyond MAXREWARDS.
+void TrimRewards();
+
+void InitBonusLevels();
+void PresentsUpdate();
+
+/// Opens the egg at `index` and delivers its reward. A gift reward adds an egg to the list, which moves the others.
+void OpenReward(std::size_t index);
+
+/// Opens, in order, every egg that is unopened now.
+void OpenAllRewards();
+
+/// Removes the opened eggs.
+void ClearRewards();
+
+}  // namespace Passive
