@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "rules/PriceTable.h"
+
 namespace Rules {
 
-inline constexpr int NUMOFFERS = 13;
-
-/// The offers that do something besides delivering their contents, by row.
+/// The offers that do something besides delivering their contents, by row. Every offer also sends a golden egg to each
+/// friend.
 enum SpecialOffer : int {
     OFFER_ENERGY = 1,   ///< fills the energy tube
     OFFER_MINTS = 2,    ///< finishes every running mint
@@ -24,20 +25,14 @@ inline constexpr int OFFERBOOSTSECONDS = 86400;
 struct SpeedUpStack {
     int minutes = 0;
     int count = 0;
-
-    bool operator==(const SpeedUpStack&) const = default;
 };
 
-/// What taking an offer pays. Every offer also sends one golden egg to each friend.
-struct OfferContents {
-    int gems = 0;
-    int gold = 0;
-    int mana = 0;
-    int energy = 0;
-    std::vector<SpeedUpStack> time;
-
-    bool operator==(const OfferContents&) const = default;
-};
+/// The speed-ups among an offer's contents.
+inline std::vector<SpeedUpStack> SpeedUpStacks(const OfferContents& contents) {
+    std::vector<SpeedUpStack> stacks;
+    for (size_t i = 0; i + 1 < contents.time.size(); i += 2) stacks.push_back({contents.time[i], contents.time[i + 1]});
+    return stacks;
+}
 
 /// The flying start pays this much every day, the first day included.
 inline constexpr int flyingStartMoney = 1000;

@@ -34,7 +34,7 @@ class ProductionBuilding : public Building {
 
   protected:
     /// The building's own changes, once `version` has risen.
-    virtual void ApplyUpgrade() = 0;
+    virtual void ApplyUpgrade() {}
 
     /// The upgrade panel takes the place of an open window.
     bool IsWindowShown() const;

@@ -12,7 +12,6 @@ namespace Passive {
 inline Template aDollar;
 inline Template aGem;
 inline Template aMana;
-inline Template daisy;  ///< a piece of the burst that greets a revival potion
 
 inline int revivalPotions = 0;
 

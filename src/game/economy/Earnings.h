@@ -16,4 +16,7 @@ inline bool gemsChanged = false;
 inline bool timeChanged = false;  ///< the speed-up items
 inline bool potionsChanged = false;
 
+/// An offer was taken, which the server learns only from the next save.
+inline bool offerTaken = false;
+
 }  // namespace Passive

@@ -13,10 +13,6 @@ class HotPot : public ProductionBuilding {
     /// Above this total production the stock of metal is shown without a decimal.
     static constexpr int DECIMALTHRESHOLD = 370;
 
-    // Set by the price table.
-    static inline int BOOSTPRICE = 0;
-    static inline int BOOSTDURATION = 0;
-
     /// Metal per hour of all placed pots.
     static int TotalProduction();
 

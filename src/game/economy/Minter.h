@@ -19,9 +19,6 @@ class Minter : public ProductionBuilding {
     static constexpr int longTime = 36000;
     static constexpr std::array<int, NUMSIZES> MINTTIMES{smallTime, mediumTime, longTime};
 
-    /// Gold by version and size, set by the price table.
-    static inline std::array<std::array<int, NUMSIZES>, MAXVERSION + 1> mintValues{};
-
     /// A mint's length as its card shows it: "30m", "2h".
     static std::string GetHours(int secs);
 
@@ -39,7 +36,7 @@ class Minter : public ProductionBuilding {
     void SetStates();
 
     /// The gold that a mint of that size pays at this level.
-    int Cash(int size) const { return mintValues[version][size]; }
+    int Cash(int size) const;
 
     /// Starts a mint if the player may have that size yet, and says why not otherwise.
     void ChooseMint(int type);

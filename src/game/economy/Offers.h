@@ -20,6 +20,7 @@ inline constexpr int OFFERSSHOWN = 5;
 /// Whether a card's picture is dark or light, which decides the colours of its texts.
 enum class OfferPalette { Dark, Light };
 
+/// An offer's card and state. Its contents are in the price table.
 struct Offer {
     std::string_view name;
     std::string_view style;  ///< the card's picture
@@ -29,21 +30,13 @@ struct Offer {
     bool bonus = false;  ///< the contents are headed "BONUS:"
     OfferPalette palette = OfferPalette::Dark;
 
-    Rules::OfferContents contents = {};  ///< set by the price table
-    int bought = 0;                      ///< times taken; the server credits an offer by the rise of this
+    int bought = 0;  ///< times taken; the server credits an offer by the rise of this
     int state = NONE;
 };
 
 extern std::array<Offer, NUMOFFERS> offers;
 inline std::array<float, NUMOFFERS> offerTimers{};  ///< each offer's next refresh
 inline bool canBuySlotOffer = false;
-
-// The gem packs, set by the price table.
-inline int TINYGEMS = 0;
-inline int SMALLGEMS = 0;
-inline int MEDIUMGEMS = 0;
-inline int BIGGEMS = 0;
-inline int GIANTGEMS = 0;
 
 void InitOffers();
 

@@ -69,10 +69,6 @@ inline Template myEnergy;
 inline Template mySmallGold;
 inline Template myBigGold;
 
-// The money in a zombie's small and big chest, set by the price table.
-inline int SMALLGOLDVALUE = 0;
-inline int BIGGOLDVALUE = 0;
-
 inline std::vector<Ref<Energy>> spawnedEnergies;  ///< lying and flying
 inline std::vector<Ref<Gold>> spawnedGolds;       ///< the chests lying on the ground, oldest first
 

@@ -37,15 +37,6 @@ inline constexpr std::size_t MAXREWARDS = 100;
 inline constexpr std::array bonusLevels{0, 300, 1800, 3600, 7200, 10800, 14400, 18000, 21600, 25200};
 inline constexpr int NUMBONUSLEVELS = static_cast<int>(bonusLevels.size());
 
-// Set by the price table.
-inline int MAXBONUSLEVEL = 20;
-inline int BONUSSCALE = 2;                       ///< an egg of MAXBONUSLEVEL pays 1 + BONUSSCALE times its base size
-inline std::array<int, 7> rewardDistribution{};  ///< weights, by RewardType
-inline std::array<int, 8> moneyRewards{};
-inline std::array<int, 8> manaRewards{};
-inline std::array<int, 8> gemRewards{};
-inline std::array<int, 8> energyRewards{};
-
 inline std::vector<Present> rewards;          ///< gifts join at the front, laid eggs at the end
 inline std::optional<Present> currentReward;  ///< the egg that is ripening
 inline float nextRewardTime = NONE;           ///< when it is laid

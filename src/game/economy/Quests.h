@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/QuestTable.h"
+#include "game/ui/Animations.h"
 
 namespace Passive {
 
@@ -17,8 +18,8 @@ inline int currentQuest = 0;         ///< the row on the quest bar, or QLEVELUP
 inline std::string questTitle;       ///< its title; the quest bar builds it anew when it is empty
 inline bool questComplete = false;   ///< a quest waits to be claimed
 inline bool finishedQuests = false;  ///< no quest is open any more
-inline float questButtonY = 0;       ///< lift of the bobbing quest button, in canvas units
-inline float questFlashEnd = 0;      ///< the quest bar flashes until then
+inline ButtonBob questButton;
+inline float questFlashEnd = 0;  ///< the quest bar flashes until then
 
 /// Marks every met quest of one type claimable and announces the last of them. Idle while a base is being loaded.
 void CheckQuestComplete(int qType);

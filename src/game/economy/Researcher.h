@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +21,9 @@ enum ResearchType : int {
 
 struct ResearchRow {
     std::string name;
-    int cost = 0;   ///< energy
-    int time = 0;   ///< seconds
-    int level = 1;  ///< the difficulty that it needs
+    int64_t cost = 0;  ///< energy
+    int time = 0;      ///< seconds
+    int level = 1;     ///< the difficulty that it needs
     std::string icon;
     bool done = false;
     int myTurret = NONE;  ///< the object type of a TYPE_TURRET row
@@ -50,9 +51,8 @@ class Researcher : public Building {
     static inline int animatedTurret = NONE;  ///< the object type that the shop highlights
     static inline float animatedColour = 0;   ///< the strength of that highlight
 
-    /// Appends a row of the price table, whose time and cost are still to be set. With the object type NONE, `amount`
-    /// picks a built-in research.
-    static ResearchRow& AddResearch(int objectType, int amount, int level);
+    /// Makes the table anew from the price table. The built-in rows keep their progress.
+    static void BuildTable();
     static bool IsResearch(int row) { return row >= 0 && row < static_cast<int>(upgrades.size()); }
     static void ResetResearches();
 

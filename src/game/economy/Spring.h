@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/Object.h"
 #include "game/economy/Building.h"
 #include "rules/None.h"
@@ -9,9 +7,6 @@
 /// Fills with one mana an hour, up to its capacity.
 class Spring : public ProductionBuilding {
   public:
-    /// The capacity by version, set by the price table.
-    static inline std::array<int, MAXVERSION + 1> upgradeValues{};
-
     /// Whether "Collect All" is on offer: it is researched, and some spring holds a whole mana.
     static bool CanCollectAll();
     static void CollectAll();
@@ -20,21 +15,19 @@ class Spring : public ProductionBuilding {
     void DrawGui() override;
     void Interact(bool interact) override;
 
+    /// The capacity, and so the hours that it takes to fill.
+    int HoursWorking() const;
     /// Whole seconds until it is full; 0 or less when it is.
     int SecondsToFull() const;
     /// How full it is, up to 1.
     float Fill() const;
-    float ManaHeld() const { return static_cast<float>(hoursWorking) * Fill(); }
+    float ManaHeld() const { return static_cast<float>(HoursWorking()) * Fill(); }
     bool CanCollect() const { return ManaHeld() >= 1; }
 
     /// Hands over the whole mana, and keeps the fraction.
     void Collect();
 
-    int hoursWorking = upgradeValues[0];  ///< the capacity, and so the hours that it takes to fill
-    int readyTime = NONE;                 ///< when it is full; a new spring is
+    int readyTime = NONE;  ///< when it is full; a new spring is
 
     Ref<Object> swirl;
-
-  private:
-    void ApplyUpgrade() override;
 };
