@@ -10,6 +10,7 @@
 #include "rules/GroundPoint.h"
 #include "rules/Ids.h"
 #include "rules/None.h"
+#include "rules/SpeedUps.h"
 
 namespace Rules {
 
@@ -24,7 +25,6 @@ enum LoadMode : int {
 
 inline constexpr int NUMWALLS = 22;
 inline constexpr int NUMDEFENCESLOTS = 4;
-inline constexpr int NUMSPEEDUPS = 7;
 
 // A record beyond these limits cannot be read, so the server sells nothing
 // beyond them.
