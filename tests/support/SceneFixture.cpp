@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Devices.h"
+#include "engine/InputFeed.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -26,6 +27,8 @@ SceneFixture::SceneFixture() {
     Scene::Clear();
     ResetClock();
     ForgetMissingContent();
+    InputFeed::Reset();
+    InputFeed::SetScreenSize(SCREEN_WIDTH, SCREEN_HEIGHT);
     Devices::wallClock = [this] { return wallClock; };
 }
 

@@ -5,6 +5,10 @@
 
 class SceneFixture : public ::testing::Test {
   protected:
+    /// The design canvas, in pixels.
+    static constexpr int SCREEN_WIDTH = 1024;
+    static constexpr int SCREEN_HEIGHT = 600;
+
     SceneFixture();
     ~SceneFixture() override;
 
