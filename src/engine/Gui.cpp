@@ -35,6 +35,8 @@ struct State {
     // began on, so that controls may come and go before the release.
     bool pointerTaken = false;
     std::optional<uint64_t> pressed;
+    bool pressedSeen = false;
+    int componentDepth = 0;
     bool wheelTaken = false;
     std::vector<Rect> scrollViews;
 
@@ -98,14 +100,15 @@ bool PointerOver(const Rect& rect) {
     return local && Normalized(rect).Contains(*local);
 }
 
-/// Names a control by where it stands in its own coordinates and by its style: the same control from frame to frame,
-/// whatever else is drawn before it.
+/// Names a control by its component's layer, where it stands in its own coordinates and its style: the same control
+/// from frame to frame, whatever else is drawn before it.
 uint64_t ControlKey(const Rect& rect, std::string_view style) {
     uint64_t hash = 14695981039346656037ull;
     const auto mix = [&](uint64_t value) {
         hash ^= value;
         hash *= 1099511628211ull;
     };
+    mix(static_cast<uint64_t>(static_cast<int64_t>(S().componentDepth)));
     for (const float value : {rect.x, rect.y, rect.width, rect.height}) {
         mix(static_cast<uint64_t>(static_cast<int64_t>(std::lround(value * 4))));
     }
@@ -116,9 +119,13 @@ uint64_t ControlKey(const Rect& rect, std::string_view style) {
 /// In the input pass, whether this control is the first under the pointer; a press there begins on it.
 bool TakePointer(const Rect& rect, uint64_t key) {
     State& s = S();
+    if (!s.painting && s.pressed == key) s.pressedSeen = true;
     if (s.painting || s.pointerTaken || !PointerOver(rect)) return false;
     s.pointerTaken = true;
-    if (InputFrame::PressEdge()) s.pressed = key;
+    if (InputFrame::PressEdge()) {
+        s.pressed = key;
+        s.pressedSeen = true;
+    }
     return true;
 }
 
@@ -534,6 +541,7 @@ void Begin(bool painting) {
         return;
     }
     s.pointerTaken = false;
+    s.pressedSeen = false;
     s.wheelTaken = false;
     s.focusSeen = false;
     s.scrollViews.clear();
@@ -546,6 +554,7 @@ void BeginComponent(int guiDepth) {
     Gui::tint = {};
     Gui::matrix = {};
     Gui::depth = guiDepth;
+    s.componentDepth = guiDepth;
     s.clip = NO_CLIP;
     s.scrolls.clear();
 }
@@ -557,7 +566,8 @@ void End() {
         // A click anywhere but on the text control that has the keyboard takes the keyboard away from it, and so
         // does the control's going.
         if (!s.focusSeen || (InputFrame::PressEdge() && !s.pointerTaken)) s.focus.reset();
-        if (InputFrame::ReleaseEdge()) s.pressed.reset();
+        // A press ends with its release, or with its control: one that skips a frame has gone.
+        if (InputFrame::ReleaseEdge() || !s.pressedSeen) s.pressed.reset();
         InputFrame::SetScrollViews(std::move(s.scrollViews));
         s.scrollViews.clear();
         return;
