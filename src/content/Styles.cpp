@@ -89,7 +89,8 @@ std::optional<Style> ParseGrammar(std::string_view original, std::string_view re
     const Ink* ink = nullptr;
     bool bold = false;
     while (!rest.empty()) {
-        const auto found = std::find_if(INKS.begin(), INKS.end(), [&](const Ink& i) { return rest.starts_with(i.word); });
+        const auto found =
+            std::find_if(INKS.begin(), INKS.end(), [&](const Ink& i) { return rest.starts_with(i.word); });
         if (found != INKS.end()) {
             if (ink) return std::nullopt;
             ink = &*found;
@@ -165,9 +166,9 @@ namespace {
 
 /// One drawing, coloured many ways: each variant names the colours that replace the drawing's own.
 struct Family {
-    std::string_view drawing;  // under families/
-    std::vector<std::string_view> names;      // style name of each variant, with {} for the variant's word
-    std::vector<std::string> keys;            // the drawing's own colours, in order
+    std::string_view drawing;             // under families/
+    std::vector<std::string_view> names;  // style name of each variant, with {} for the variant's word
+    std::vector<std::string> keys;        // the drawing's own colours, in order
     std::vector<std::pair<std::string_view, std::vector<std::string>>> variants;
     float slice = 0;
     bool keepsShape = false;
@@ -218,19 +219,21 @@ std::vector<Family> Families() {
          {"WindowColour{}"},
          {"#3F7FD0"},
          {
-             {"Blue", {"#3F7FD0"}},      {"LightBlue", {"#7CC4F0"}}, {"Green", {"#5DAF3A"}},
-             {"Yellow", {"#F2C230"}},    {"Orange", {"#F0892E"}},    {"Red", {"#D2443A"}},
-             {"Purple", {"#8E4FC9"}},    {"Pink", {"#F07FB0"}},      {"White", {"#F4F1E8"}},
-             {"LightGrey", {"#C9C7C0"}}, {"DarkGrey", {"#55524C"}},  {"Black", {"#23201C"}},
+             {"Blue", {"#3F7FD0"}},
+             {"LightBlue", {"#7CC4F0"}},
+             {"Green", {"#5DAF3A"}},
+             {"Yellow", {"#F2C230"}},
+             {"Orange", {"#F0892E"}},
+             {"Red", {"#D2443A"}},
+             {"Purple", {"#8E4FC9"}},
+             {"Pink", {"#F07FB0"}},
+             {"White", {"#F4F1E8"}},
+             {"LightGrey", {"#C9C7C0"}},
+             {"DarkGrey", {"#55524C"}},
+             {"Black", {"#23201C"}},
          }},
-        {"WindowCorner.svg",
-         {"WindowColourCorner{}"},
-         {"#3F7FD0"},
-         {}},
-        {"WindowCornerSmooth.svg",
-         {"WindowColourCorner{}smooth"},
-         {"#3F7FD0"},
-         {}},
+        {"WindowCorner.svg", {"WindowColourCorner{}"}, {"#3F7FD0"}, {}},
+        {"WindowCornerSmooth.svg", {"WindowColourCorner{}smooth"}, {"#3F7FD0"}, {}},
         {"Egg.svg",
          {"Egg{}"},
          {"#F6E7C8", "#D9B98A", "#E0553F"},

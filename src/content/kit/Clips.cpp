@@ -21,7 +21,8 @@ Clip::Track Waving(std::string bone, const Wave& wave) {
         const float at = static_cast<float>(k) / static_cast<float>(count);
         float s = std::sin(2 * PI * (at * static_cast<float>(beats) + wave.phase));
         const float lift = wave.bounces ? std::abs(s) : s;
-        track.keys.push_back({at, BonePose{wave.turnCentre + wave.turn * s, wave.moveCentre + wave.move * lift, {1, 1, 1}}});
+        track.keys.push_back(
+            {at, BonePose{wave.turnCentre + wave.turn * s, wave.moveCentre + wave.move * lift, {1, 1, 1}}});
     }
     return track;
 }

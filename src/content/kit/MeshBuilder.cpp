@@ -1,8 +1,8 @@
 #include "content/kit/MeshBuilder.h"
 
 #include <cmath>
-#include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <tuple>
 

@@ -64,8 +64,8 @@ void AddVoice(const Voice& v, std::vector<float>& out) {
                 break;
         }
         if (v.lowPass > 0) {
-            const float cut = v.lowPassEnd > 0 ? v.lowPass * std::exp2(std::log2(v.lowPassEnd / v.lowPass) * along)
-                                               : v.lowPass;
+            const float cut =
+                v.lowPassEnd > 0 ? v.lowPass * std::exp2(std::log2(v.lowPassEnd / v.lowPass) * along) : v.lowPass;
             const float k = 1 - std::exp(-2 * PI * std::min(cut, RATE * 0.45f) / RATE);
             low += k * (s - low);
             s = low;

@@ -21,16 +21,16 @@ struct Envelope {
 /// One note or burst.
 struct Voice {
     Wave wave = Wave::Sine;
-    float start = 0;    ///< Seconds into the sound.
+    float start = 0;      ///< Seconds into the sound.
     float length = 0.1f;  ///< Seconds held, before the release.
-    float pitch = 440;  ///< Hz at the start; for noise, how often it picks a new value.
-    float pitchEnd = 0;  ///< Hz at the end of the release, swept evenly in octaves; 0 keeps the pitch.
-    float vibrato = 0;   ///< Depth in semitones, at 6 Hz.
+    float pitch = 440;    ///< Hz at the start; for noise, how often it picks a new value.
+    float pitchEnd = 0;   ///< Hz at the end of the release, swept evenly in octaves; 0 keeps the pitch.
+    float vibrato = 0;    ///< Depth in semitones, at 6 Hz.
     float gain = 1;
-    float duty = 0.5f;  ///< Of a square wave.
-    float lowPass = 0;   ///< Cut-off in Hz at the start; 0 is none.
+    float duty = 0.5f;     ///< Of a square wave.
+    float lowPass = 0;     ///< Cut-off in Hz at the start; 0 is none.
     float lowPassEnd = 0;  ///< Cut-off at the end; 0 keeps the start's.
-    float highPass = 0;  ///< Cut-off in Hz; 0 is none.
+    float highPass = 0;    ///< Cut-off in Hz; 0 is none.
     Envelope envelope;
     unsigned seed = 1;  ///< Of the noise, so that a sound is the same every time it is made.
 };

@@ -100,47 +100,60 @@ ClipSet ChickenClips() {
     auto clips = std::make_shared<std::vector<Clip>>();
 
     // Never still: she breathes, looks about, pecks once and shakes her wings.
-    clips->push_back(Kit::MakeClip(
-        "Hi-Idle", 4.0f, true,
-        {
-            Track("body", {{0, {}, {}},
-                           {0.25f, {0, 0, 0}, {0, 0.03f, 0}},
-                           {0.5f, {14, 0, 0}, {0, -0.03f, 0.05f}},
-                           {0.62f, {14, 0, 0}, {0, -0.03f, 0.05f}},
-                           {0.75f, {0, 0, 0}, {0, 0.03f, 0}},
-                           {0.85f, {0, 0, -4}, {}},
-                           {0.9f, {0, 0, 4}, {}},
-                           {1, {}, {}}}),
-            Track("head", {{0, {}},
-                           {0.1f, {-8, 38, 0}},
-                           {0.22f, {-8, 38, 0}},
-                           {0.3f, {-5, -32, 6}},
-                           {0.42f, {-5, -32, 6}},
-                           {0.5f, {62, 0, 0}},
-                           {0.54f, {20, 0, 0}},
-                           {0.58f, {62, 0, 0}},
-                           {0.64f, {0, 0, 0}},
-                           {0.8f, {-12, 12, -10}},
-                           {1, {}}}),
-            Track("wingL", {{0, {}}, {0.82f, {}}, {0.85f, {0, 0, 38}}, {0.88f, {0, 0, 8}}, {0.91f, {0, 0, 30}}, {0.95f, {}}, {1, {}}}),
-            Track("wingR", {{0, {}}, {0.82f, {}}, {0.85f, {0, 0, -38}}, {0.88f, {0, 0, -8}}, {0.91f, {0, 0, -30}}, {0.95f, {}}, {1, {}}}),
-        }));
-
-    clips->push_back(Kit::MakeClip("Hi-Walk", 0.6f, true,
+    clips->push_back(Kit::MakeClip("Hi-Idle", 4.0f, true,
                                    {
-                                       Waving("body", {.turn = {0, 0, 5}, .move = {0, 0.06f, 0}, .beats = 2, .bounces = true}),
-                                       Waving("head", {.turn = {10, 0, 0}, .move = {0, 0, 0.06f}, .beats = 2}),
-                                       Waving("legL", {.turn = {32, 0, 0}}),
-                                       Waving("legR", {.turn = {32, 0, 0}, .phase = 0.5f}),
-                                       Waving("wingL", {.turn = {0, 0, 6}, .beats = 2}),
-                                       Waving("wingR", {.turn = {0, 0, -6}, .beats = 2}),
+                                       Track("body", {{0, {}, {}},
+                                                      {0.25f, {0, 0, 0}, {0, 0.03f, 0}},
+                                                      {0.5f, {14, 0, 0}, {0, -0.03f, 0.05f}},
+                                                      {0.62f, {14, 0, 0}, {0, -0.03f, 0.05f}},
+                                                      {0.75f, {0, 0, 0}, {0, 0.03f, 0}},
+                                                      {0.85f, {0, 0, -4}, {}},
+                                                      {0.9f, {0, 0, 4}, {}},
+                                                      {1, {}, {}}}),
+                                       Track("head", {{0, {}},
+                                                      {0.1f, {-8, 38, 0}},
+                                                      {0.22f, {-8, 38, 0}},
+                                                      {0.3f, {-5, -32, 6}},
+                                                      {0.42f, {-5, -32, 6}},
+                                                      {0.5f, {62, 0, 0}},
+                                                      {0.54f, {20, 0, 0}},
+                                                      {0.58f, {62, 0, 0}},
+                                                      {0.64f, {0, 0, 0}},
+                                                      {0.8f, {-12, 12, -10}},
+                                                      {1, {}}}),
+                                       Track("wingL", {{0, {}},
+                                                       {0.82f, {}},
+                                                       {0.85f, {0, 0, 38}},
+                                                       {0.88f, {0, 0, 8}},
+                                                       {0.91f, {0, 0, 30}},
+                                                       {0.95f, {}},
+                                                       {1, {}}}),
+                                       Track("wingR", {{0, {}},
+                                                       {0.82f, {}},
+                                                       {0.85f, {0, 0, -38}},
+                                                       {0.88f, {0, 0, -8}},
+                                                       {0.91f, {0, 0, -30}},
+                                                       {0.95f, {}},
+                                                       {1, {}}}),
                                    }));
+
+    clips->push_back(
+        Kit::MakeClip("Hi-Walk", 0.6f, true,
+                      {
+                          Waving("body", {.turn = {0, 0, 5}, .move = {0, 0.06f, 0}, .beats = 2, .bounces = true}),
+                          Waving("head", {.turn = {10, 0, 0}, .move = {0, 0, 0.06f}, .beats = 2}),
+                          Waving("legL", {.turn = {32, 0, 0}}),
+                          Waving("legR", {.turn = {32, 0, 0}, .phase = 0.5f}),
+                          Waving("wingL", {.turn = {0, 0, 6}, .beats = 2}),
+                          Waving("wingR", {.turn = {0, 0, -6}, .beats = 2}),
+                      }));
 
     // Running flat out, leaning in, wings flung wide.
     clips->push_back(Kit::MakeClip(
         "Hi-Run", 0.36f, true,
         {
-            Waving("body", {.turn = {4, 0, 6}, .move = {0, 0.14f, 0}, .turnCentre = {16, 0, 0}, .beats = 2, .bounces = true}),
+            Waving("body",
+                   {.turn = {4, 0, 6}, .move = {0, 0.14f, 0}, .turnCentre = {16, 0, 0}, .beats = 2, .bounces = true}),
             Waving("head", {.turn = {8, 0, 0}, .move = {0, 0, 0.08f}, .turnCentre = {-14, 0, 0}, .beats = 2}),
             Waving("legL", {.turn = {48, 0, 0}}),
             Waving("legR", {.turn = {48, 0, 0}, .phase = 0.5f}),
@@ -161,17 +174,21 @@ ClipSet ChickenClips() {
                                    }));
 
     // A flustered hop with furious wings.
-    clips->push_back(Kit::MakeClip(
-        "Hi-Flap", 0.8f, false,
-        {
-            Track("body", {{0, {}, {}}, {0.15f, {-10, 0, 0}, {0, -0.08f, 0}}, {0.45f, {-16, 0, 0}, {0, 0.55f, 0}},
-                           {0.8f, {0, 0, 0}, {0, 0, 0}}, {0.88f, {6, 0, 0}, {0, -0.06f, 0}}, {1, {}, {}}}),
-            Track("head", {{0, {}}, {0.3f, {-20, 0, 0}}, {0.8f, {-10, 0, 0}}, {1, {}}}),
-            Waving("wingL", {.turn = {0, 0, 40}, .turnCentre = {0, 0, 45}, .beats = 5}),
-            Waving("wingR", {.turn = {0, 0, -40}, .turnCentre = {0, 0, -45}, .beats = 5}),
-            Track("legL", {{0, {}}, {0.35f, {-30, 0, 0}}, {0.75f, {-30, 0, 0}}, {0.85f, {}}, {1, {}}}),
-            Track("legR", {{0, {}}, {0.35f, {-30, 0, 0}}, {0.75f, {-30, 0, 0}}, {0.85f, {}}, {1, {}}}),
-        }));
+    clips->push_back(
+        Kit::MakeClip("Hi-Flap", 0.8f, false,
+                      {
+                          Track("body", {{0, {}, {}},
+                                         {0.15f, {-10, 0, 0}, {0, -0.08f, 0}},
+                                         {0.45f, {-16, 0, 0}, {0, 0.55f, 0}},
+                                         {0.8f, {0, 0, 0}, {0, 0, 0}},
+                                         {0.88f, {6, 0, 0}, {0, -0.06f, 0}},
+                                         {1, {}, {}}}),
+                          Track("head", {{0, {}}, {0.3f, {-20, 0, 0}}, {0.8f, {-10, 0, 0}}, {1, {}}}),
+                          Waving("wingL", {.turn = {0, 0, 40}, .turnCentre = {0, 0, 45}, .beats = 5}),
+                          Waving("wingR", {.turn = {0, 0, -40}, .turnCentre = {0, 0, -45}, .beats = 5}),
+                          Track("legL", {{0, {}}, {0.35f, {-30, 0, 0}}, {0.75f, {-30, 0, 0}}, {0.85f, {}}, {1, {}}}),
+                          Track("legR", {{0, {}}, {0.35f, {-30, 0, 0}}, {0.75f, {-30, 0, 0}}, {0.85f, {}}, {1, {}}}),
+                      }));
     return clips;
 }
 
