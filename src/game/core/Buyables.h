@@ -22,8 +22,8 @@ struct Buyable {
     std::string_view icon;  ///< the style of its picture
     int maxOwned = 0;       ///< how many may stand on the base; research raises it
     bool upgradable = true;
-    float radius = 0;  ///< nothing may stand closer to it than the sum of their radii
-    float range = 0;   ///< of its range ring; 0 for none
+    float radius = 0;        ///< nothing may stand closer to it than the sum of their radii
+    float range = 0;         ///< of its range ring; 0 for none
     bool offensive = false;  ///< listed with the turrets, before the buildings
     std::string_view description;
     /// The difficulty that upgrade v + 1 needs, and what it does. Unused where there are no upgrades.
