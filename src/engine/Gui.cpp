@@ -19,6 +19,15 @@ const Rect NO_CLIP = GuiDrawCommand{}.clip;
 // How far one notch of the wheel moves a scroll view, in pixels at Skin::scale 1.
 constexpr float WHEEL_STEP = 40;
 
+/// The control that a press began on. It is known again in later frames by its component's layer, its style and a
+/// rectangle near enough to the one it had, so that it may drift or swell a little while held.
+struct Press {
+    int component = 0;
+    std::string style;
+    Rect rect;
+    bool seen = true;  // in this input pass
+};
+
 struct ScrollFrame {
     GuiMatrix matrix;
     Rect clip;
@@ -34,8 +43,7 @@ struct State {
     // The input pass: the first control under the pointer takes it, and the press is remembered by the control it
     // began on, so that controls may come and go before the release.
     bool pointerTaken = false;
-    std::optional<uint64_t> pressed;
-    bool pressedSeen = false;
+    std::optional<Press> pressed;
     int componentDepth = 0;
     bool wheelTaken = false;
     std::vector<Rect> scrollViews;
@@ -100,8 +108,8 @@ bool PointerOver(const Rect& rect) {
     return local && Normalized(rect).Contains(*local);
 }
 
-/// Names a control by its component's layer, where it stands in its own coordinates and its style: the same control
-/// from frame to frame, whatever else is drawn before it.
+/// Names a text control by its component's layer, where it stands in its own coordinates and its style: the same
+/// control from frame to frame, whatever else is drawn before it.
 uint64_t ControlKey(const Rect& rect, std::string_view style) {
     uint64_t hash = 14695981039346656037ull;
     const auto mix = [&](uint64_t value) {
@@ -116,17 +124,45 @@ uint64_t ControlKey(const Rect& rect, std::string_view style) {
     return hash;
 }
 
-/// In the input pass, whether this control is the first under the pointer; a press there begins on it.
-bool TakePointer(const Rect& rect, uint64_t key) {
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+bool Near(const Rect& was, const Rect& is) {
+    const float slackX = std::max(4.0f, std::max(was.width, is.width) / 4);
+    const float slackY = std::max(4.0f, std::max(was.height, is.height) / 4);
+    const Vec2 moved = glm::abs(was.Center() - is.Center());
+    return moved.x <= slackX && moved.y <= slackY && std::abs(was.width - is.width) <= 2 * slackX &&
+           std::abs(was.height - is.height) <= 2 * slackY;
+}
+
+struct Hit {
+    bool over = false;     // the first control under the pointer in this pass
+    bool pressed = false;  // the control that the press began on
+};
+
+/// In the input pass: whether this control is the first under the pointer, where a press begins on it, and whether it
+/// is the one the press began on.
+Hit TakePointer(const Rect& rect, std::string_view style) {
     State& s = S();
-    if (!s.painting && s.pressed == key) s.pressedSeen = true;
-    if (s.painting || s.pointerTaken || !PointerOver(rect)) return false;
-    s.pointerTaken = true;
-    if (InputFrame::PressEdge()) {
-        s.pressed = key;
-        s.pressedSeen = true;
+    Hit hit;
+    if (s.painting) return hit;
+    const Rect area = Normalized(rect);
+    Press* press = s.pressed ? &*s.pressed : nullptr;
+    if (press && !press->seen && press->component == s.componentDepth && SameName(press->style, style) &&
+        Near(press->rect, area)) {
+        press->seen = true;
+        press->rect = area;
+        hit.pressed = true;
     }
-    return true;
+    if (s.pointerTaken || !PointerOver(rect)) return hit;
+    s.pointerTaken = true;
+    hit.over = true;
+    if (InputFrame::PressEdge()) {
+        s.pressed = Press{s.componentDepth, std::string(style), area};
+        hit.pressed = true;
+    }
+    return hit;
 }
 
 float FontSize(const Style& style) { return std::max(0.0f, static_cast<float>(style.fontSize) * Skin::scale); }
@@ -378,7 +414,7 @@ void EditText(const Rect& rect, std::string& text, int limit, Field kind) {
     };
 
     if (!s.painting) {
-        if (TakePointer(rect, key) && InputFrame::PressEdge()) {
+        if (TakePointer(rect, styleName).over && InputFrame::PressEdge()) {
             const Shown shown = shownOf();
             const SetText set = Layout(rect, style, shown.text, multiLine);
             const Vec2 local = Unapply(Gui::matrix, InputFrame::Pointer()).value_or(Vec2{});
@@ -445,20 +481,20 @@ void Box(const Rect& rect, std::string_view text, std::string_view styleName) {
 }
 
 bool Button(const Rect& rect) {
-    const uint64_t key = ControlKey(rect, "");
-    return TakePointer(rect, key) && InputFrame::ReleaseEdge() && S().pressed == key;
+    const Hit hit = TakePointer(rect, "");
+    return hit.over && hit.pressed && InputFrame::ReleaseEdge();
 }
 
 bool Button(const Rect& rect, std::string_view text, std::string_view style) {
     Box(rect, text, style);
-    const uint64_t key = ControlKey(rect, style);
-    return TakePointer(rect, key) && InputFrame::ReleaseEdge() && S().pressed == key;
+    const Hit hit = TakePointer(rect, style);
+    return hit.over && hit.pressed && InputFrame::ReleaseEdge();
 }
 
 bool RepeatButton(const Rect& rect, std::string_view text, std::string_view style) {
     Box(rect, text, style);
-    const uint64_t key = ControlKey(rect, style);
-    return TakePointer(rect, key) && InputFrame::Held() && S().pressed == key;
+    const Hit hit = TakePointer(rect, style);
+    return hit.over && hit.pressed && InputFrame::Held();
 }
 
 void TextField(const Rect& rect, std::string& text, int limit) { EditText(rect, text, limit, Field::Line); }
@@ -541,12 +577,12 @@ void Begin(bool painting) {
         return;
     }
     s.pointerTaken = false;
-    s.pressedSeen = false;
     s.wheelTaken = false;
     s.focusSeen = false;
     s.scrollViews.clear();
     // A new press belongs to nothing until a control takes it.
     if (InputFrame::PressEdge() || (!InputFrame::Held() && !InputFrame::ReleaseEdge())) s.pressed.reset();
+    if (s.pressed) s.pressed->seen = false;
 }
 
 void BeginComponent(int guiDepth) {
@@ -567,7 +603,7 @@ void End() {
         // does the control's going.
         if (!s.focusSeen || (InputFrame::PressEdge() && !s.pointerTaken)) s.focus.reset();
         // A press ends with its release, or with its control: one that skips a frame has gone.
-        if (InputFrame::ReleaseEdge() || !s.pressedSeen) s.pressed.reset();
+        if (InputFrame::ReleaseEdge() || (s.pressed && !s.pressed->seen)) s.pressed.reset();
         InputFrame::SetScrollViews(std::move(s.scrollViews));
         s.scrollViews.clear();
         return;

@@ -168,6 +168,29 @@ TEST(GuiButton, ControlsMayComeAndGoBetweenPressAndRelease) {
     EXPECT_EQ(fired.names, "W");
 }
 
+TEST(GuiButton, HeldButtonMayDriftOrSwellButNotJump) {
+    struct Case {
+        const char* name;
+        std::function<Rect(int frame)> rect;
+        int expected;
+    };
+    const std::vector<Case> cases{
+        {"drifting", [](int i) { return LEFT.Moved(static_cast<float>(i), -static_cast<float>(i)); }, 1},
+        {"swelling", [](int i) { return LEFT.Grown(2.0f * static_cast<float>(i)); }, 1},
+        {"jumping away and back", [](int i) { return i == 2 ? LEFT.Moved(120, 0) : LEFT; }, 0},
+    };
+    for (const Case& test : cases) {
+        int fired = 0;
+        int frame = 0;
+        const auto gui = [&] { fired += Gui::Button(test.rect(frame)); };
+        Down({150, 150});
+        for (; frame < 5; ++frame) Frame(gui);
+        Up({150, 150});
+        Frame(gui);
+        EXPECT_EQ(fired, test.expected) << test.name;
+    }
+}
+
 TEST(GuiButton, RepeatButtonActsEachFrameHeldInInputPassOnly) {
     int fired = 0;
     const auto gui = [&] { fired += Gui::RepeatButton(LEFT, "", ""); };
