@@ -98,7 +98,8 @@ std::optional<Vec2> Unapply(const GuiMatrix& matrix, Vec2 point) {
     const float determinant = matrix.x.x * matrix.y.y - matrix.y.x * matrix.x.y;
     if (std::abs(determinant) < 1e-12f) return std::nullopt;
     const Vec2 p = point - matrix.offset;
-    return Vec2{(p.x * matrix.y.y - p.y * matrix.y.x) / determinant, (p.y * matrix.x.x - p.x * matrix.x.y) / determinant};
+    return Vec2{(p.x * matrix.y.y - p.y * matrix.y.x) / determinant,
+                (p.y * matrix.x.x - p.x * matrix.x.y) / determinant};
 }
 
 bool PointerOver(const Rect& rect) {
@@ -125,7 +126,8 @@ uint64_t ControlKey(const Rect& rect, std::string_view style) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 bool Near(const Rect& was, const Rect& is) {
@@ -217,8 +219,7 @@ SetText Layout(const Rect& box, const Style& style, std::string_view text, bool 
     }
     set.lineHeight = fonts.LineHeight(style.typeface, set.size);
     set.ascent = fonts.Ascent(style.typeface, set.size);
-    const float top =
-        AlignIn(style.vertical, inner.y, inner.height, set.lineHeight * static_cast<float>(lines.size()));
+    const float top = AlignIn(style.vertical, inner.y, inner.height, set.lineHeight * static_cast<float>(lines.size()));
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto& line = lines[i];
         const float left = AlignIn(style.horizontal, inner.x, inner.width, line.width);
@@ -547,8 +548,7 @@ Vec2 TextSize(std::string_view text, std::string_view styleName) {
     const auto lines = TextLayout::Break(fonts, style.typeface, size, text, 0);
     float widest = 0;
     for (const auto& line : lines) widest = std::max(widest, line.width);
-    return {widest + padding,
-            fonts.LineHeight(style.typeface, size) * static_cast<float>(lines.size()) + padding};
+    return {widest + padding, fonts.LineHeight(style.typeface, size) * static_cast<float>(lines.size()) + padding};
 }
 
 float TextHeight(std::string_view text, std::string_view styleName, float width) {

@@ -29,8 +29,8 @@ TEST(GuiButton, OverlapGoesToFirstInFrontMostComponent) {
         const char* expected;
     };
     // The back component declares two overlapping buttons; the front one overlaps both.
-    for (const Case& test : {Case{{250, 150}, "F"}, Case{{350, 150}, "F"}, Case{{150, 150}, "A"},
-                             Case{{390, 190}, "F"}, Case{{500, 150}, ""}}) {
+    for (const Case& test : {Case{{250, 150}, "F"}, Case{{350, 150}, "F"}, Case{{150, 150}, "A"}, Case{{390, 190}, "F"},
+                             Case{{500, 150}, ""}}) {
         Fired fired;
         const std::vector<Part> parts{
             {5,
@@ -121,8 +121,8 @@ TEST(GuiButton, FiresOnlyOnReleaseInsideWherePressBegan) {
         Vec2 down, up;
         int expected;
     };
-    for (const Case& test : {Case{{150, 150}, {160, 160}, 1}, Case{{150, 150}, {500, 150}, 0},
-                             Case{{500, 150}, {150, 150}, 0}}) {
+    for (const Case& test :
+         {Case{{150, 150}, {160, 160}, 1}, Case{{150, 150}, {500, 150}, 0}, Case{{500, 150}, {150, 150}, 0}}) {
         int fired = 0;
         const auto gui = [&] { fired += Gui::Button(LEFT); };
         Down(test.down);

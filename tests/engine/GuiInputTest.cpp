@@ -54,8 +54,7 @@ TEST(GuiInput, MouseIsTouchZeroWithADeadZone) {
 TEST(GuiInput, WheelIsAPinchOfTwoFingers) {
     Move({500, 300});
     Wheel(2);
-    const std::vector<std::pair<Phase, float>> expected{
-        {Phase::Began, 200}, {Phase::Moved, 260}, {Phase::Ended, 260}};
+    const std::vector<std::pair<Phase, float>> expected{{Phase::Began, 200}, {Phase::Moved, 260}, {Phase::Ended, 260}};
     for (const auto& [phase, separation] : expected) {
         Step();
         ASSERT_EQ(Input::Touches().size(), 2u);

@@ -44,11 +44,14 @@ TEST(GuiText, Wrapping) {
         {"aaaaa", 25, {"aa", "aa", "a"}},
         {"aaa\n\naaa", 0, {"aaa", "", "aaa"}},
         {"aaa aaa\naaa", 200, {"aaa aaa", "aaa"}},
-        {"\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9", 40, {"\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9"}},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9 \xC3\xA9\xC3\xA9\xC3\xA9",
+         40,
+         {"\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9"}},
         {"", 50, {""}},
         {"a", 1, {"a"}},
     };
-    for (const Case& test : cases) EXPECT_EQ(Broken(test.text, test.width), test.lines) << test.text << " " << test.width;
+    for (const Case& test : cases)
+        EXPECT_EQ(Broken(test.text, test.width), test.lines) << test.text << " " << test.width;
 }
 
 TEST(GuiText, MeasuringCountsPaddingAndScale) {
@@ -76,8 +79,9 @@ TEST(GuiText, BoxSetsLinesByAlignment) {
         Align horizontal, vertical;
         Vec2 baseline;
     };
-    for (const Case& test : {Case{Align::Start, Align::Center, {0, 37.5f + 19}}, Case{Align::End, Align::Start, {100 - 2 * LETTER, 19}},
-                             Case{Align::Center, Align::End, {50 - LETTER, 100 - 25 + 19}}}) {
+    for (const Case& test :
+         {Case{Align::Start, Align::Center, {0, 37.5f + 19}}, Case{Align::End, Align::Start, {100 - 2 * LETTER, 19}},
+          Case{Align::Center, Align::End, {50 - LETTER, 100 - 25 + 19}}}) {
         Style style = Label("Aligned");
         style.horizontal = test.horizontal;
         style.vertical = test.vertical;
@@ -197,7 +201,14 @@ TEST_F(GuiTextField, EditsUtf8WithinTheLimit) {
             Press(Key::Paste);
         },
         "\xC3\xB6llp ");
-    step([] { Press(Key::Right); Press(Key::Backspace); Press(Key::Backspace); Type("\x01z"); }, "\xC3\xB6llz");
+    step(
+        [] {
+            Press(Key::Right);
+            Press(Key::Backspace);
+            Press(Key::Backspace);
+            Type("\x01z");
+        },
+        "\xC3\xB6llz");
 }
 
 TEST_F(GuiTextField, CutsTooLongTextByCharacters) {
