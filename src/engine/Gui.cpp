@@ -18,6 +18,9 @@ namespace {
 const Rect NO_CLIP = GuiDrawCommand{}.clip;
 // How far one notch of the wheel moves a scroll view, in pixels at Skin::scale 1.
 constexpr float WHEEL_STEP = 40;
+// The position marker of a scroll view runs along its far edge, at Skin::scale 1.
+constexpr float THUMB_WIDTH = 6;
+constexpr float THUMB_INSET = 2;
 
 /// The control that a press began on. It is known again in later frames by its component's layer, its style and a
 /// rectangle near enough to the one it had, so that it may drift or swell a little while held.
@@ -31,6 +34,9 @@ struct Press {
 struct ScrollFrame {
     GuiMatrix matrix;
     Rect clip;
+    Rect view;
+    Vec2 room;  // how far the content can move
+    Vec2 offset;
 };
 
 struct State {
@@ -522,20 +528,42 @@ Vec2 BeginScrollView(const Rect& view, Vec2 offset, const Rect& content) {
             }
         }
     }
-    s.scrolls.push_back({matrix, s.clip});
+    const Vec2 kept = glm::clamp(moved, Vec2{}, room);
+    s.scrolls.push_back({matrix, s.clip, area, room, kept});
     s.clip = Meet(s.clip, Bounds(matrix, area));
     // Drawn as the caller has it, so that a list may slide in from beyond its end; what is returned stays in range.
     const Vec2 origin = Vec2{area.x + content.x, area.y + content.y} - moved;
     matrix = matrix * GuiMatrix{{1, 0}, {0, 1}, origin};
-    return glm::clamp(moved, Vec2{}, room);
+    return kept;
 }
 
 void EndScrollView() {
     State& s = S();
     if (s.scrolls.empty()) return;
-    matrix = s.scrolls.back().matrix;
-    s.clip = s.scrolls.back().clip;
+    const ScrollFrame frame = s.scrolls.back();
     s.scrolls.pop_back();
+    matrix = frame.matrix;
+    if (s.painting && (frame.room.x > 0 || frame.room.y > 0)) {
+        // The marker shows which part of the content is in view, and how much of it.
+        const Rect& view = frame.view;
+        const float width = THUMB_WIDTH * Skin::scale;
+        const float inset = THUMB_INSET * Skin::scale;
+        Rect thumb;
+        if (frame.room.y > 0) {
+            const float shown = view.height / (view.height + frame.room.y);
+            const float length = (view.height - 2 * inset) * shown;
+            thumb = {view.Right() - inset - width,
+                     view.y + inset + frame.offset.y / frame.room.y * (view.height - 2 * inset - length), width,
+                     length};
+        } else {
+            const float shown = view.width / (view.width + frame.room.x);
+            const float length = (view.width - 2 * inset) * shown;
+            thumb = {view.x + inset + frame.offset.x / frame.room.x * (view.width - 2 * inset - length),
+                     view.Bottom() - inset - width, length, width};
+        }
+        DrawPicture(thumb, Skin::Get(Skin::SCROLL_THUMB));
+    }
+    s.clip = frame.clip;
 }
 
 Vec2 TextSize(std::string_view text, std::string_view styleName) {
@@ -564,6 +592,18 @@ float TextHeight(std::string_view text, std::string_view styleName, float width)
 }
 
 const std::vector<GuiDrawCommand>& DrawList() { return S().drawn; }
+
+std::optional<Vec2> FindDrawn(std::string_view textOrStyle) {
+    const auto& drawn = S().drawn;
+    for (auto command = drawn.rbegin(); command != drawn.rend(); ++command) {
+        const bool named = command->kind == GuiDrawCommand::Kind::Text ? command->text == textOrStyle
+                                                                       : SameName(command->style, textOrStyle);
+        if (!named) continue;
+        const Vec2 centre = command->matrix.Apply(Normalized(command->rect).Center());
+        if (command->clip.Contains(centre)) return centre;
+    }
+    return std::nullopt;
+}
 
 }  // namespace Gui
 

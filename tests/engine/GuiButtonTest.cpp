@@ -65,9 +65,10 @@ TEST(GuiButton, FirstDeclaredWinsWithinComponent) {
 }
 
 TEST(GuiButton, BoxesTakeNoInput) {
+    AddPictureStyle("Cover");
     int fired = 0;
     const std::vector<Part> parts{
-        {0, [] { Gui::Box(LEFT, "cover", "Anything"); }},
+        {0, [] { Gui::Box(LEFT, "cover", "Cover"); }},
         {1, [&] { fired += Gui::Button(LEFT); }},
     };
     Click({150, 150});
@@ -233,10 +234,7 @@ TEST(GuiButton, HitTestsGoThroughTheMatrix) {
 }
 
 TEST(GuiButton, TintMatrixAndClipResetForEachComponent) {
-    Style plain;
-    plain.name = "Plain";
-    plain.picture = std::make_shared<Picture>();
-    Skin::Add(plain);
+    AddPictureStyle("Plain");
     const std::vector<Part> parts{
         {0,
          [] {
@@ -256,10 +254,7 @@ TEST(GuiButton, TintMatrixAndClipResetForEachComponent) {
 }
 
 TEST(GuiButton, LowerDepthPaintsOnTopWhoeverDrawsIt) {
-    Style plain;
-    plain.name = "Plain";
-    plain.picture = std::make_shared<Picture>();
-    Skin::Add(plain);
+    AddPictureStyle("Plain");
     // Input runs front to back and so does this paint pass: depth alone must put the arrow on top.
     const std::vector<Part> parts{
         {0, [] { Gui::Box({0, 0, 1, 1}, "front", "Plain"); }},
@@ -277,13 +272,32 @@ TEST(GuiButton, LowerDepthPaintsOnTopWhoeverDrawsIt) {
 }
 
 TEST(GuiButton, NegativeExtentsMirrorThePicture) {
-    Style plain;
-    plain.name = "Corner";
-    plain.picture = std::make_shared<Picture>();
-    Skin::Add(plain);
+    AddPictureStyle("Corner");
     Frame([] { Gui::Box({100, 100, -11, 11}, "", "Corner"); });
     ASSERT_EQ(Gui::DrawList().size(), 1u);
     EXPECT_EQ(Gui::DrawList()[0].rect, (Rect{100, 100, -11, 11}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GuiButton, WhatIsDrawnCanBeFoundByTextOrStyle) {
+    AddPictureStyle("ButtonGreen");
+    AddPictureStyle(Skin::SCROLL_THUMB);
+    Frame([] {
+        Gui::Box({0, 0, 100, 40}, "OK", "ButtonGreen");
+        Gui::depth = -1;
+        Gui::Box({200, 0, 100, 40}, "OK", "ButtonGreen");
+        Gui::depth = 0;
+        (void)Gui::BeginScrollView({0, 100, 100, 100}, {}, {0, 0, 100, 400});
+        Gui::Box({0, 200, 100, 40}, "Hidden", "ButtonGreen");
+        Gui::EndScrollView();
+    });
+    EXPECT_EQ(Gui::FindDrawn("OK"), (Vec2{250, 20}));
+    EXPECT_EQ(Gui::FindDrawn("buttongreen"), (Vec2{250, 20}));
+    EXPECT_EQ(Gui::FindDrawn("Hidden"), std::nullopt);
+    EXPECT_EQ(Gui::FindDrawn("Cancel"), std::nullopt);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/GuiPass.h"
 #include "engine/Input.h"
 #include "engine/InputFeed.h"
+#include "engine/Skin.h"
 
 namespace GuiHarness {
 
@@ -16,6 +17,14 @@ struct Part {
     int guiDepth = 0;
     std::function<void()> drawGui;
 };
+
+/// Adds a style that draws a picture, and names its text nothing special.
+inline void AddPictureStyle(std::string_view name) {
+    Style style;
+    style.name = std::string(name);
+    style.picture = std::make_shared<Picture>();
+    Skin::Add(style);
+}
 
 /// One frame: the input taken, the input pass front to back, then the paint pass.
 inline void Frame(std::vector<Part> parts) {

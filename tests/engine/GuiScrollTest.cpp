@@ -13,10 +13,8 @@ constexpr Rect CONTENT{0, 0, 200, 400};
 class GuiScroll : public ::testing::Test {
   protected:
     void SetUp() override {
-        Style plain;
-        plain.name = "Entry";
-        plain.picture = std::make_shared<Picture>();
-        Skin::Add(plain);
+        AddPictureStyle("Entry");
+        AddPictureStyle(Skin::SCROLL_THUMB);
     }
 
     /// A list of 40-pixel entries, each a button; returns the entry that fired, or -1.
@@ -42,12 +40,20 @@ TEST_F(GuiScroll, ContentIsPlacedByOffsetAndClippedToTheView) {
     offset = {0, 60};
     List();
     const auto& list = Gui::DrawList();
-    ASSERT_EQ(list.size(), 11u);
+    ASSERT_EQ(list.size(), 12u);
     const GuiDrawCommand& third = list[2];
     EXPECT_EQ(third.matrix.Apply({third.rect.x, third.rect.y}), (Vec2{100, 100 + 80 - 60}));
     EXPECT_EQ(third.clip, VIEW);
     EXPECT_EQ(list.back().matrix, GuiMatrix{});
     EXPECT_FALSE(list.back().clip.width < 1e8f);
+
+    // A quarter of the content is in view, a fifth of the way down its range.
+    const GuiDrawCommand& thumb = list[10];
+    EXPECT_EQ(thumb.style, Skin::SCROLL_THUMB);
+    EXPECT_EQ(thumb.clip, VIEW);
+    EXPECT_FLOAT_EQ(thumb.rect.height, 96.0f / 4);
+    EXPECT_FLOAT_EQ(thumb.rect.y, 102 + (96.0f - 24) / 5);
+    EXPECT_FLOAT_EQ(thumb.rect.Right(), 298);
 }
 
 TEST_F(GuiScroll, OffsetIsKeptInRange) {

@@ -27,10 +27,7 @@ TEST(GuiSkin, ParserMakesAStyleFromItsNameOnceWhateverTheCase) {
 }
 
 TEST(GuiSkin, UnknownStyleIsReportedOnceAndDrawsOnlyItsText) {
-    Style known;
-    known.name = "Known";
-    known.picture = std::make_shared<Picture>();
-    Skin::Add(known);
+    AddPictureStyle("Known");
     for (int i = 0; i < 3; ++i) Frame([] { Gui::Box({0, 0, 100, 40}, "label", "NoSuchStyle"); });
     Frame([] { Gui::Box({0, 0, 100, 40}, "other", "nosuchstyle"); });
     EXPECT_EQ(MissingContent().size(), 1u);
