@@ -20,17 +20,17 @@ struct FontFiles {
 /// A glyph's coverage at one size. The outline covers the glyph and the border around it.
 struct GlyphBitmap {
     int width = 0, height = 0;
-    int left = 0;  ///< From the pen to the bitmap's left edge, in pixels.
-    int top = 0;   ///< From the baseline up to the bitmap's top edge.
+    int left = 0;                        ///< From the pen to the bitmap's left edge, in pixels.
+    int top = 0;                         ///< From the baseline up to the bitmap's top edge.
     std::vector<uint8_t> fill, outline;  // top row first; outline is empty without one
 };
 
 struct GlyphRequest {
     Typeface typeface = Typeface::Text;
-    float size = 20;          ///< pixels
-    float outline = 0;        ///< border width in pixels; 0 for none
+    float size = 20;    ///< pixels
+    float outline = 0;  ///< border width in pixels; 0 for none
     bool italic = false;
-    float tilt = 0;           ///< degrees, clockwise, about the middle of the letter
+    float tilt = 0;  ///< degrees, clockwise, about the middle of the letter
 };
 
 /// Advances and heights scale exactly with the size, so that a line measured at one size and drawn under a scaling

@@ -155,8 +155,10 @@ void GlGui::Draw(const std::vector<GuiDrawCommand>& commands, int width, int hei
     vertices_.clear();
     batches_.clear();
     for (const GuiDrawCommand& command : commands) {
-        if (command.kind == GuiDrawCommand::Kind::Picture) AddPicture(command);
-        else AddText(command);
+        if (command.kind == GuiDrawCommand::Kind::Picture)
+            AddPicture(command);
+        else
+            AddText(command);
     }
     // Large pictures that were not drawn for a while give their memory back.
     for (size_t i = 0; i < pages_.size(); ++i) {
@@ -408,8 +410,8 @@ void GlGui::AddQuad(const Entry& entry, const Corner (&corners)[4], const Rect& 
     const float u0 = static_cast<float>(entry.x) / page.width, v0 = static_cast<float>(entry.y) / page.height;
     const float du = static_cast<float>(entry.width) / page.width, dv = static_cast<float>(entry.height) / page.height;
     const auto vertex = [&](const Corner& c) {
-        return Vertex{c.position.x, c.position.y, u0 + c.uv.x * du, v0 + c.uv.y * dv, color, outline,
-                      text ? 1.0f : 0.0f};
+        return Vertex{c.position.x, c.position.y, u0 + c.uv.x * du,  v0 + c.uv.y * dv,
+                      color,        outline,      text ? 1.0f : 0.0f};
     };
     for (size_t i = 1; i + 1 < polygon.size(); ++i) {
         vertices_.push_back(vertex(polygon[0]));

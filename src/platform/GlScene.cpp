@@ -109,9 +109,11 @@ struct GlScene::Uniforms {
 GlScene::GlScene() : program_(Gl::Program(VERTEX_SHADER, FRAGMENT_SHADER)), uniforms_(std::make_unique<Uniforms>()) {
     const GLuint p = program_.Get();
     const auto at = [p](const char* name) { return glGetUniformLocation(p, name); };
-    *uniforms_ = {at("u_viewProjection"), at("u_models"), at("u_normals"),      at("u_lastBone"), at("u_color"),
-                  at("u_lit"),            at("u_toSun"),  at("u_sun"),          at("u_sky"),      at("u_ground"),
-                  at("u_textureScale"),   at("u_texture"), at("u_textured")};
+    *uniforms_ = {at("u_viewProjection"), at("u_models"),       at("u_normals"),
+                  at("u_lastBone"),       at("u_color"),        at("u_lit"),
+                  at("u_toSun"),          at("u_sun"),          at("u_sky"),
+                  at("u_ground"),         at("u_textureScale"), at("u_texture"),
+                  at("u_textured")};
 }
 
 GlScene::~GlScene() = default;
@@ -221,8 +223,10 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
         glUniform1f(uniforms_->textureScale, 1 / std::max(material.textureSpan, 1e-6f));
     }
 
-    if (material.shader == Shader::Glow) glBlendFunc(GL_ONE, GL_ONE);
-    else glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (material.shader == Shader::Glow)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // Decals are seen from both sides; a mirrored object turns its triangles over.
     if (material.shader == Shader::UnlitTransparent) {
         glDisable(GL_CULL_FACE);
@@ -295,8 +299,7 @@ void SceneTarget::Begin(int width, int height, int samples) {
         color_.Reset(names[0]);
         depth_.Reset(names[1]);
         glBindRenderbuffer(GL_RENDERBUFFER, color_.Get());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width,
-                                         height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
         glBindRenderbuffer(GL_RENDERBUFFER, depth_.Get());
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
         GLuint framebuffer = 0;

@@ -24,7 +24,8 @@ struct SceneView {
 /// One renderer's mesh, placed.
 struct SceneItem {
     const MeshRef* mesh = nullptr;
-    const std::vector<Material>* materials = nullptr;  ///< By slot; the last serves further slots. Empty is the default.
+    const std::vector<Material>* materials =
+        nullptr;  ///< By slot; the last serves further slots. Empty is the default.
     Mat4 world;
     /// The bone matrices of its pose are SceneFrame::poses[firstPose .. firstPose + poseCount); none is the rest pose.
     int firstPose = 0;

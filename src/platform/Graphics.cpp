@@ -15,10 +15,7 @@ namespace {
 class GlGraphics final : public Graphics {
   public:
     GlGraphics(std::unique_ptr<::Window> window, std::unique_ptr<::Fonts> fonts, int samples)
-        : window_(std::move(window)),
-          fonts_(std::move(fonts)),
-          samples_(samples),
-          gui_(*fonts_, pictures_) {}
+        : window_(std::move(window)), fonts_(std::move(fonts)), samples_(samples), gui_(*fonts_, pictures_) {}
 
     void Render() override {
         GatherScene(frame_, Width(), Height());

@@ -68,8 +68,8 @@ Pictures::Document* Pictures::DocumentOf(const std::shared_ptr<const Picture>& p
     auto document = std::make_unique<Document>();
     document->source = picture;
     GError* error = nullptr;
-    document->handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture->svg.data()),
-                                                 picture->svg.size(), &error);
+    document->handle =
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture->svg.data()), picture->svg.size(), &error);
     if (!document->handle || !IntrinsicSize(document->handle, document->width, document->height)) {
         Log("picture is not SVG that can be drawn: {}", error ? error->message : "no size");
         if (error) g_error_free(error);

@@ -14,7 +14,8 @@ bool WritePng(const Image& image, const std::string& path, std::string* error) {
         const Image::Pixel& p = image.pixels[i];
         const unsigned alpha = p[3];
         for (int c = 0; c < 3; ++c) {
-            straight[i * 4 + c] = alpha == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (p[c] * 255u + alpha / 2) / alpha));
+            straight[i * 4 + c] =
+                alpha == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (p[c] * 255u + alpha / 2) / alpha));
         }
         straight[i * 4 + 3] = p[3];
     }

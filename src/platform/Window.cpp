@@ -1,7 +1,7 @@
 #include "platform/Window.h"
 
-#include <SDL2/SDL.h>
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 
 #include <cstdlib>
 #include <string_view>
