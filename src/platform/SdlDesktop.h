@@ -11,7 +11,17 @@
 /// An http or https address: the only kind of link the game opens.
 bool IsWebLink(std::string_view url);
 
-class SdlDesktop final : public Desktop {
+/// A desktop that the loop can ask whether the game wants to end.
+class AppDesktop : public Desktop {
+  public:
+    void Quit() override { quitting_ = true; }
+    bool IsQuitting() const { return quitting_; }
+
+  private:
+    bool quitting_ = false;
+};
+
+class SdlDesktop final : public AppDesktop {
   public:
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 
@@ -22,23 +32,17 @@ class SdlDesktop final : public Desktop {
     /// Hands the address to the desktop's opener, never to a shell.
     void OpenLink(const std::string& url) override;
     std::string Clipboard() override;
-    void Quit() override { quitting_ = true; }
-
-    bool IsQuitting() const { return quitting_; }
 
   private:
     Launcher launch_;
-    bool quitting_ = false;
 };
 
 /// Opens nothing: remembers what it was asked, for the driver and the tests.
-class HeadlessDesktop final : public Desktop {
+class HeadlessDesktop final : public AppDesktop {
   public:
     void OpenLink(const std::string& url) override;
     std::string Clipboard() override { return clipboard; }
-    void Quit() override { quitting = true; }
 
     std::vector<std::string> opened;
     std::string clipboard;
-    bool quitting = false;
 };
