@@ -88,7 +88,7 @@ class Fields {
 };
 
 /// Gives every level past the listed ones the level before it plus `step`.
-void FillTube(std::array<TubeLevel, NUMTUBELEVELS>& tube, int TubeLevel::*cell, int listed, int step) {
+void FillTube(std::array<TubeLevel, NUMTUBELEVELS>& tube, int TubeLevel::* cell, int listed, int step) {
     for (int level = listed + 1; level < NUMTUBELEVELS; ++level) {
         const int64_t value = int64_t{tube[level - 1].*cell} + step;
         tube[level].*cell = static_cast<int>(std::clamp<int64_t>(value, 0, MAXINT));
@@ -123,8 +123,7 @@ int UniqueKey(const ResearchTerms& row) { return std::min(row.amount, NUMUNIQUER
 
 int64_t FormulaCost(int level) {
     const auto x = static_cast<float>(level);
-    const float price =
-        level <= LINEARPRICELEVELS ? x * LINEARPRICE : std::pow(x * STEEPPRICEBASE, STEEPPRICEPOWER);
+    const float price = level <= LINEARPRICELEVELS ? x * LINEARPRICE : std::pow(x * STEEPPRICEBASE, STEEPPRICEPOWER);
     return TidyNumber(std::max<int64_t>(ToInt64(price), 0));
 }
 

@@ -1,6 +1,7 @@
 // data/prices.toml, the tuning as people write it, turned into the text that the server hands to every game.
 
 #include <fmt/format.h>
+#include <toml++/toml.h>
 
 #include <array>
 #include <cmath>
@@ -9,7 +10,6 @@
 #include <set>
 #include <stdexcept>
 #include <string>
-#include <toml++/toml.h>
 #include <vector>
 
 #include "rules/Numbers.h"
@@ -35,18 +35,18 @@ constexpr std::array<ObjectKey, 10> UPGRADABLE{{{MACHINEGUN, "machine_gun"},
                                                 {MINTER, "minter"},
                                                 {BUTTRESS, "buttress"},
                                                 {LOGTHROWER, "log_thrower"}}};
-constexpr std::array<std::string_view, 9> LISTED{"sniper",  "sam",    "minter",    "buttress",   "hot_pot",
-                                                 "spring",  "cannon", "tar_slick", "log_thrower"};
+constexpr std::array<std::string_view, 9> LISTED{"sniper", "sam",    "minter",    "buttress",   "hot_pot",
+                                                 "spring", "cannon", "tar_slick", "log_thrower"};
 constexpr std::array<std::string_view, NUMDEFENCES> DEFENCES{"spikes", "electricity", "explosives", "grind_wheel"};
 constexpr std::array<std::string_view, NUMSKILLS> SKILLS{
-    "zombies", "horde", "accelerate", "giant", "wall_jump", "armour", "clone",
-    "dogs",    "petrify", "smokescreen", "emp", "big_biceps", "extra_slot"};
+    "zombies", "horde",   "accelerate",  "giant", "wall_jump",  "armour",    "clone",
+    "dogs",    "petrify", "smokescreen", "emp",   "big_biceps", "extra_slot"};
 constexpr std::array<std::string_view, NUMREWARDKINDS> REWARDKINDS{"gems",     "money",  "energy", "mana",
                                                                    "speed_up", "potion", "gift"};
 constexpr std::array<std::string_view, 4> UNIQUE{"wall", "open_presents", "auto_mint", "spring_aid"};
 constexpr std::array<std::string_view, NUMOBJECTTYPES> OBJECTNAMES{
-    "machine_gun", "sam", "sniper", "cannon", "spring", "hot_pot", "tar_slick", "minter",
-    "battle_hall", "lab", "buttress", "log_thrower"};
+    "machine_gun", "sam",    "sniper",      "cannon", "spring",   "hot_pot",
+    "tar_slick",   "minter", "battle_hall", "lab",    "buttress", "log_thrower"};
 
 [[noreturn]] void Fail(std::string_view key, std::string_view problem) {
     throw std::runtime_error(fmt::format("prices: {} {}", key, problem));
@@ -256,8 +256,7 @@ std::string PriceTextFromToml(std::string_view toml) {
     try {
         root = toml::parse(toml);
     } catch (const toml::parse_error& error) {
-        throw std::runtime_error(
-            fmt::format("prices: line {}: {}", error.source().begin.line, error.description()));
+        throw std::runtime_error(fmt::format("prices: line {}: {}", error.source().begin.line, error.description()));
     }
     Writer out(root);
 
@@ -289,10 +288,9 @@ std::string PriceTextFromToml(std::string_view toml) {
     out.PutList("difficulty.seconds");
     out.PutInt("difficulty.step_growth");
 
-    std::array<std::vector<int64_t>, 4> rewards{out.Ints("presents.money", NUMREWARDSIZES),
-                                                out.Ints("presents.mana", NUMREWARDSIZES),
-                                                out.Ints("presents.gems", NUMREWARDSIZES),
-                                                out.Ints("presents.energy", NUMREWARDSIZES)};
+    std::array<std::vector<int64_t>, 4> rewards{
+        out.Ints("presents.money", NUMREWARDSIZES), out.Ints("presents.mana", NUMREWARDSIZES),
+        out.Ints("presents.gems", NUMREWARDSIZES), out.Ints("presents.energy", NUMREWARDSIZES)};
     for (int size = 0; size < NUMREWARDSIZES; ++size) {
         for (const std::vector<int64_t>& kind : rewards) out.Put(kind[size]);
     }
@@ -304,7 +302,8 @@ std::string PriceTextFromToml(std::string_view toml) {
     for (size_t version = 0; version < yields.size(); ++version) {
         const std::string key = fmt::format("minter.yields[{}]", version);
         const toml::array& mints = out.ArrayAt(yields[version], key, NUMMINTS);
-        for (size_t size = 0; size < mints.size(); ++size) out.Put(out.IntAt(mints[size], fmt::format("{}[{}]", key, size)));
+        for (size_t size = 0; size < mints.size(); ++size)
+            out.Put(out.IntAt(mints[size], fmt::format("{}[{}]", key, size)));
     }
     out.PutInts("spring.hours", NUMVERSIONS);
     out.PutInt("battle.money_per_rank");
@@ -319,14 +318,14 @@ std::string PriceTextFromToml(std::string_view toml) {
     for (const char* health : {"zombie", "blood", "giant", "dog", "cheetah"}) {
         out.PutInt(fmt::format("zombies.health.{}", health));
     }
-    for (const char* value : {"dog_speed", "cheetah_speed", "cheetah_aura_seconds", "cheetah_aura_range",
-                              "giant_speed_mult"}) {
+    for (const char* value :
+         {"dog_speed", "cheetah_speed", "cheetah_aura_seconds", "cheetah_aura_range", "giant_speed_mult"}) {
         out.PutFloat(fmt::format("zombies.{}", value));
     }
     out.PutInt("waves.single_zombie_seconds");
-    for (const char* value : {"min_interval", "giant_mult", "dog_mult_min", "dog_mult_max", "gold_seconds",
-                              "cheetah_seconds", "knights_seconds_min", "knights_seconds_max", "bunch_seconds_min",
-                              "bunch_seconds_max"}) {
+    for (const char* value :
+         {"min_interval", "giant_mult", "dog_mult_min", "dog_mult_max", "gold_seconds", "cheetah_seconds",
+          "knights_seconds_min", "knights_seconds_max", "bunch_seconds_min", "bunch_seconds_max"}) {
         out.PutFloat(fmt::format("waves.{}", value));
     }
     out.PutInt("waves.bunch_size_min");

@@ -65,10 +65,11 @@ TEST(FieldReader, AFieldOfTheWrongKindFailsTheReaderForGood) {
     const auto getRange = [](FieldReader& r) { return r.GetInt(0, 5); };
     const auto getDigit = [](FieldReader& r) { return r.GetDigit(2); };
     const Case cases[] = {
-        {"n,4", getInt},   {"1.5,4", getInt},    {"99999999999999999999,4", getInt},
-        {"1e3,4", getFloat}, {"nan,4", getFloat},
-        {"3/4", getPosn},  {",4/", getPosn},     {"3,/", getPosn},  {"3", getPosn},
-        {"6,4", getRange}, {"-1,4", getRange},   {"3", getDigit},   {"x", getDigit},
+        {"n,4", getInt},     {"1.5,4", getInt},   {"99999999999999999999,4", getInt},
+        {"1e3,4", getFloat}, {"nan,4", getFloat}, {"3/4", getPosn},
+        {",4/", getPosn},    {"3,/", getPosn},    {"3", getPosn},
+        {"6,4", getRange},   {"-1,4", getRange},  {"3", getDigit},
+        {"x", getDigit},
     };
     for (const Case& c : cases) {
         FieldReader reader(c.text);
@@ -104,8 +105,8 @@ TEST(FieldReader, WalksListsAndTexts) {
 
 TEST(RunLength, ShortensLongRunsOnly) {
     const std::pair<std::string, std::string> cases[] = {
-        {"0000", "o4,"}, {"20000", "2o4,"}, {"0002", "o3,2"}, {"000", "000"}, {"2000", "2000"}, {"1000", "1000"},
-        {"00", "00"},    {"", ""},
+        {"0000", "o4,"},  {"20000", "2o4,"}, {"0002", "o3,2"}, {"000", "000"},
+        {"2000", "2000"}, {"1000", "1000"},  {"00", "00"},     {"", ""},
     };
     for (const auto& [text, coded] : cases) EXPECT_EQ(RunLengthEncode(text, '0', 'o'), coded) << text;
     // The counts of an earlier pass are never taken for a run.
