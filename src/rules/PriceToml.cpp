@@ -135,18 +135,18 @@ class Writer {
     std::vector<std::string> TakeFields() { return std::move(fields_); }
 
   private:
-    void CheckUsed(const toml::node& node, const std::string& key) const {
+    void CheckUsed(const toml::node& node, const std::string& key, bool inUsedList = false) const {
         if (const toml::table* table = node.as_table()) {
             for (const auto& [name, child] : *table) {
                 CheckUsed(child, key.empty() ? std::string(name.str()) : fmt::format("{}.{}", key, name.str()));
             }
-            return;
+        } else if (const toml::array* array = node.as_array()) {
+            for (size_t i = 0; i < array->size(); ++i) {
+                CheckUsed((*array)[i], fmt::format("{}[{}]", key, i), used_.contains(&node));
+            }
+        } else if (!inUsedList && !used_.contains(&node)) {
+            Fail(key, "is not a value that the game knows");
         }
-        if (const toml::array* array = node.as_array(); array != nullptr && !used_.contains(&node)) {
-            for (size_t i = 0; i < array->size(); ++i) CheckUsed((*array)[i], fmt::format("{}[{}]", key, i));
-            return;
-        }
-        if (!used_.contains(&node)) Fail(key, "is not a value that the game knows");
     }
 
     const toml::table& root_;
