@@ -2,14 +2,10 @@
 
 #include "engine/Devices.h"
 
-namespace SaveLoad {
-
-std::string LoadLocal(const std::string& key) {
-    return Devices::preferences != nullptr ? Devices::preferences->Get(key) : std::string();
+std::string SaveLoad::LoadLocal(const std::string& key) {
+    return Devices::preferences ? Devices::preferences->Get(key) : std::string();
 }
 
-void SaveLocal(const std::string& key, const std::string& value) {
-    if (Devices::preferences != nullptr) Devices::preferences->Set(key, value);
+void SaveLoad::SaveLocal(const std::string& key, const std::string& value) {
+    if (Devices::preferences) Devices::preferences->Set(key, value);
 }
-
-}  // namespace SaveLoad

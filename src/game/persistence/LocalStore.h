@@ -1,18 +1,17 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
-// Small records kept on the device, in its preference store.
+// Small things that the device keeps between runs.
 namespace SaveLoad {
 
-/// Every key of the game's own starts with this.
-inline constexpr std::string_view KEYPREFIX = "VENDRIKAL";
+inline constexpr const char* SHADOWS = "VENDRIKAL_SHADOWS";
+inline constexpr const char* NOTIFICATIONS = "VENDRIKAL_NOTIFICATIONS";
+inline constexpr const char* UNLOCKEDRESEARCH = "VENDRIKAL_RUNLOCK";
+inline constexpr const char* SOUND = "VENDRIKAL_SOUND";
+inline constexpr const char* PRICES = "VENDRIKAL_PRICES";  ///< the last price table that passed its check
 
-/// The last price table that passed its check.
-inline const std::string PRICES = std::string(KEYPREFIX) + "_PRICES";
-
-/// "" when nothing is stored, or when the device has no store.
+/// "" when the key is absent or the device keeps nothing.
 std::string LoadLocal(const std::string& key);
 void SaveLocal(const std::string& key, const std::string& value);
 

@@ -1,0 +1,15 @@
+// The scenes that wire the content to the game.
+#pragma once
+
+#include <filesystem>
+
+namespace Content {
+
+/// Loads the skin, the sounds and the templates once; later calls do nothing. `assetFolder` holds the SVGs.
+void Load(const std::filesystem::path& assetFolder);
+
+/// Builds the farm as the player first sees it: the main camera with its light, the ground, the forest and the
+/// chicken. Call Load first. The scene should be empty.
+void BuildHomeScene();
+
+}  // namespace Content

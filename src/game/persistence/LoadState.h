@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Routine.h"
+
+namespace SaveLoad {
+
+enum LoadState : int { NOTLOADED, LOADING, LOADED, CHOOSING, INTRO, UPDATENEEDED, UPDATEAVAILABLE, NOTICE };
+inline int loadState = NOTLOADED;  ///< Syncs go only while it is LOADED.
+
+inline int currentFrame = 0;  ///< Ticks of the simulation; the battle log and the catch-up count in them.
+inline std::string ID;        ///< The account.
+
+inline float savedSecondsOffline = 0.0f;  ///< What the next LoadPersonal catches up.
+inline std::string mySecureData;
+
+/// The own base as it stands, as a save record.
+std::string Save();
+/// The guarded part of the own base, as a secure-data record.
+std::string SecureData();
+/// Takes every placed object off the base and puts the walls back.
+void ClearMap();
+/// Rebuilds the own base from its records and catches up `savedSecondsOffline`.
+Routine LoadPersonal(std::string data, std::string secureData);
+/// Puts an object of a type on the ground at (x, z) as the shop would.
+void SpawnByPosn(int type, float x, float z);
+/// Fetches the account's base from the server again.
+void LoadServer(std::string id);
+
+}  // namespace SaveLoad
+
+namespace Passive {
+
+inline bool loadedOtherPlayer = false;  ///< A friend's or an opponent's base is on show.
+
+}  // namespace Passive
