@@ -144,9 +144,3 @@ void Controller::DrawGui() { DrawMainScreen(); }
 void Controller::OnPause(bool pausing) { OnApplicationPause(pausing); }
 
 }  // namespace Passive
-
-void Passive::ResetBuyables() {
-    for (int type = 0; type < NUMOBJECTTYPES; ++type) {
-        buyables[type].maxOwned = type == MACHINEGUN ? INITGUNS : type == MINTER ? INITMINTERS : 0;
-    }
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Math.h"
@@ -22,6 +23,9 @@ inline constexpr int UNLOCK_CHEETAH = 30;
 inline int difficulty = 1;
 inline float nextDifficultyTime = NONE;  ///< On the engine's clock, or the fixed one while that runs; NONE if stopped.
 
+/// A level whose new-enemy window waits for the player to finish placing, upgrading or looking at a building.
+inline int pendingEnemy = NONE;
+
 inline int unlockedResearch = NONE;  ///< A research row that a step has unlocked and that is yet to be announced.
 
 inline std::vector<Vec3> upgradableTurrets;  ///< Where the objects stand that became upgradable at this level.
@@ -29,6 +33,14 @@ inline bool upgradesShown = false;           ///< There are none, or the player 
 
 /// One reading of the difficulty clock, live or in a catch-up. It takes one step at most.
 void DifficultyUpdate();
+
+/// The seconds from the step to `level` + 1 until the next one.
+int DifficultyInterval(int level);
+
+// The count-down on the difficulty meter before a step, and the new level after it.
+inline std::string difficultyText;
+inline float difficultySetTime = 0.0f;  ///< When the text last changed.
+inline bool animEnding = false;         ///< The new level is on show, in red.
 
 /// Lists and announces the objects whose next upgrade needs exactly the present difficulty.
 void SetUpgradableTurrets();

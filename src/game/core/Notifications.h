@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/Routine.h"
 #include "rules/None.h"
 
 namespace Passive {
@@ -32,11 +33,27 @@ inline int rated = 0;                     ///< How often the rating prompt was s
 /// Picks the one thing to put in front of the player next: the daily collection, a prompt or a badge.
 void CheckNotifications();
 
+/// How long the toast grows in: the reject badge takes its time.
+inline constexpr float REJECTGROWTIME = 1.9f;
+inline constexpr float TOASTGROWTIME = 0.5f;
+
 inline bool notificationsEnabled = true;
 
 /// Has the device remind the player in `seconds`, if they allow it. Neither text may hold a "/".
 void ShowNotification(std::string_view title, std::string_view message, int seconds);
 void ClearNotifications();
+
+// The interstitial advert, which the debug window can show.
+inline bool interstitialLoaded = false;
+inline bool showingAdvert = false;
+inline float advertStarted = 0.0f;
+inline float oldVolume = 1.0f;  ///< The sound's volume before the advert, which it gets back afterwards.
+
+/// The advert service tells us when one is ready, and when it has gone.
+void AdvertLoaded();
+void AdvertUnloaded();
+/// Shows the advert after a moment, with the sound off.
+Routine ShowAdvert();
 
 void ResetNotifications();
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+// The players whom the battle hall offers to attack.
+namespace Arena {
+
+inline std::vector<int> titleArray;  ///< the rank title of each opponent on offer
+inline int opponent = 0;             ///< the one being attacked
+inline bool revengeAttack = false;   ///< the attack avenges one on the own base
+inline int numWins = 0;              ///< battles won by the player
+
+}  // namespace Arena
+
+namespace SaveLoad {
+
+inline int attackerTitle = 0;  ///< the rank title of the player whose attack is being avenged
+
+}  // namespace SaveLoad

@@ -1,0 +1,50 @@
+// The meter's count-down to a new difficulty, and the announcement of it.
+#include <fmt/format.h>
+
+#include "engine/Skin.h"
+#include "engine/Time.h"
+#include "game/core/Difficulty.h"
+#include "game/core/Sounds.h"
+#include "game/ui/DifficultyMeter.h"
+
+namespace Passive {
+namespace {
+
+constexpr std::string_view COUNTDOWNSTYLE = "CountDownFont2";
+constexpr Color ANNOUNCECOLOUR{1.0f, 0.1f, 0.1f, 1.0f};
+constexpr float ANNOUNCETIME = 2.0f;
+
+void ShowText(std::string text) {
+    difficultyText = std::move(text);
+    difficultySetTime = Time::Now();
+}
+
+}  // namespace
+
+Routine DifficultyAnim(bool offlineBattle) {
+    difficultyAnim = true;
+    animEnding = false;
+    // The meter grows the font as each number appears; it gets its size back at the end.
+    const int initDifficultySize = Skin::Get(COUNTDOWNSTYLE).fontSize;
+
+    if (!offlineBattle) {
+        for (int count = 5; count >= 1; --count) {
+            ShowText(fmt::format("{}", count));
+            co_yield Seconds(1.0f);
+        }
+    }
+    ShowText(fmt::format("x{}", difficulty));
+    const Color normalColour = Skin::Get(COUNTDOWNSTYLE).textColor;
+    Skin::Get(COUNTDOWNSTYLE).textColor = ANNOUNCECOLOUR;
+    animEnding = true;
+    difficultySetTime = Time::Now();
+    Sounds::PlaySound(Sounds::HORN);
+    co_yield Seconds(ANNOUNCETIME);
+
+    Style& style = Skin::Get(COUNTDOWNSTYLE);
+    style.textColor = normalColour;
+    style.fontSize = initDifficultySize;
+    difficultyAnim = false;
+}
+
+}  // namespace Passive

@@ -1,0 +1,5 @@
+#include "game/screens/shop/ShopAnim.h"
+
+#include "engine/Unbuilt.h"
+
+void ShopAnim::DestroyMe() { Unbuilt(); }
