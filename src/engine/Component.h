@@ -32,9 +32,15 @@ class Component : public Entity {
     bool enabled = true;  ///< A disabled component gets no update or GUI, and is not drawn.
     int guiDepth = 0;     ///< Lower is nearer the player: it paints on top and gets input first.
 
+    bool HasStarted() const { return started_; }
+
+    /// The callbacks that a kind of component overrides; the frame calls only those.
+    enum Callbacks : unsigned { UPDATE = 1, LATE_UPDATE = 2, DRAW_GUI = 4, ON_PAUSE = 8, ON_QUIT = 16, START = 32 };
+
   private:
     friend class Object;
 
     Object* owner_ = nullptr;
+    bool initialised_ = false;
     bool started_ = false;
 };

@@ -34,7 +34,8 @@ struct GuiDrawCommand {
 
     // Picture: stretched over the rectangle, a negative width or height mirroring it.
     std::shared_ptr<const Picture> picture;
-    Rect rect;
+    Rect rect;  ///< For text, the box it was set in, which does not clip it.
+    std::string style;  ///< The name of the style drawn, so that what is on screen can be found by it.
 
     // Text: one laid-out line, starting at its baseline.
     std::string text;  ///< UTF-8

@@ -1,37 +1,314 @@
 #include "engine/Input.h"
 
+#include <deque>
+#include <map>
+#include <set>
+
+#include "engine/Gui.h"
+#include "engine/GuiPass.h"
 #include "engine/InputFeed.h"
+#include "engine/InputFrame.h"
 
 namespace {
-int screenWidth = 1280;
-int screenHeight = 720;
+
+// A mouse that wanders less than this while held stays a tap, for the touches that drag and scroll.
+constexpr float DEAD_ZONE = 6;
+// Two fingers, either side of the pointer, spread this far apart per notch of the wheel.
+constexpr float PINCH_START = 200;
+constexpr float PINCH_PER_NOTCH = 30;
+
+struct Finger {
+    Vec2 position;
+    Vec2 reported;  // where the last frame's touch list showed it
+    bool began = true;
+    bool ended = false;
+};
+
+struct State {
+    int width = 1024;
+    int height = 600;
+
+    std::deque<InputEvent> queue;
+
+    Vec2 pointer;
+    bool held = false;
+    bool secondaryHeld = false;
+    bool pressed = false;
+    bool released = false;
+    std::vector<InputEvent> typing;
+
+    // The mouse as touch 0.
+    bool mouseTouch = false;
+    bool mouseMoving = false;
+    Vec2 mouseStart;
+    Vec2 mouseReported;
+
+    // A touch screen. The first finger down, while no other is, drives the pointer as well.
+    std::map<int, Finger> fingers;
+    int pointerFinger = -1;
+
+    // The wheel as a pinch.
+    enum class Pinch { Idle, Began, Moving } pinch = Pinch::Idle;
+    float pinchNotches = 0;
+    float pinchSeparation = 0;
+    Vec2 pinchCentre;
+
+    float scrollWheel = 0;
+    std::vector<Rect> scrollViews;
+
+    std::vector<Touch> touches;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+Vec2 ToGui(Vec2 screen) { return {screen.x, static_cast<float>(S().height) - screen.y}; }
+
+// Applies queued events until one would be a second edge of the same button or finger, which waits for the next frame.
+void TakeEvents() {
+    State& s = S();
+    constexpr int POINTER = -1;
+    constexpr int SECONDARY = -2;
+    std::set<int> edged;
+    float wheel = 0;
+    const auto edge = [&](int key) { return !edged.insert(key).second; };
+    while (!s.queue.empty()) {
+        const InputEvent& event = s.queue.front();
+        using Kind = InputEvent::Kind;
+        switch (event.kind) {
+            case Kind::PointerMove: s.pointer = event.position; break;
+            case Kind::PointerDown:
+                if (edged.contains(POINTER)) goto done;
+                s.pointer = event.position;
+                if (!s.held) {
+                    edge(POINTER);
+                    s.held = s.pressed = true;
+                }
+                break;
+            case Kind::PointerUp:
+                if (edged.contains(POINTER)) goto done;
+                s.pointer = event.position;
+                if (s.held && s.pointerFinger < 0) {
+                    edge(POINTER);
+                    s.held = false;
+                    s.released = true;
+                }
+                break;
+            case Kind::SecondaryDown:
+            case Kind::SecondaryUp:
+                if (edge(SECONDARY)) goto done;
+                s.secondaryHeld = event.kind == Kind::SecondaryDown;
+                break;
+            case Kind::Wheel: wheel += event.amount; break;
+            case Kind::TouchDown: {
+                const bool drives = s.fingers.empty() && !s.held;
+                if (edged.contains(event.finger) || (drives && edged.contains(POINTER))) goto done;
+                edge(event.finger);
+                if (s.fingers.contains(event.finger)) break;
+                s.fingers[event.finger] = {event.position, event.position};
+                if (drives) {
+                    edge(POINTER);
+                    s.pointerFinger = event.finger;
+                    s.pointer = event.position;
+                    s.held = s.pressed = true;
+                }
+                break;
+            }
+            case Kind::TouchMove:
+                if (const auto found = s.fingers.find(event.finger); found != s.fingers.end()) {
+                    found->second.position = event.position;
+                    if (event.finger == s.pointerFinger) s.pointer = event.position;
+                }
+                break;
+            case Kind::TouchUp: {
+                const auto found = s.fingers.find(event.finger);
+                if (found == s.fingers.end() || found->second.ended) break;
+                const bool drives = event.finger == s.pointerFinger;
+                if (edged.contains(event.finger) || (drives && edged.contains(POINTER))) goto done;
+                edge(event.finger);
+                found->second.position = event.position;
+                found->second.ended = true;
+                if (drives) {
+                    edge(POINTER);
+                    s.pointerFinger = -1;
+                    s.pointer = event.position;
+                    s.held = false;
+                    s.released = true;
+                }
+                break;
+            }
+            case Kind::Text:
+            case Kind::Key: s.typing.push_back(event); break;
+        }
+        s.queue.pop_front();
+    }
+done:
+    if (wheel == 0) return;
+    const Vec2 at = ToGui(s.pointer);
+    for (const Rect& view : s.scrollViews) {
+        if (view.Contains(at)) {
+            s.scrollWheel = wheel;
+            return;
+        }
+    }
+    if (s.fingers.empty() && !s.mouseTouch) s.pinchNotches += wheel;
+}
+
+void ListFingers() {
+    State& s = S();
+    for (auto& [id, finger] : s.fingers) {
+        Touch touch;
+        touch.position = finger.position;
+        touch.delta = finger.position - finger.reported;
+        touch.phase = finger.began   ? Touch::Phase::Began
+                      : finger.ended ? Touch::Phase::Ended
+                      : touch.delta != Vec2{} ? Touch::Phase::Moved
+                                              : Touch::Phase::Stationary;
+        if (finger.began) touch.delta = {};
+        finger.began = false;
+        finger.reported = finger.position;
+        s.touches.push_back(touch);
+    }
+}
+
+void ListMouse() {
+    State& s = S();
+    if (s.pressed) {
+        s.mouseTouch = true;
+        s.mouseMoving = false;
+        s.mouseStart = s.mouseReported = s.pointer;
+        s.touches.push_back({Touch::Phase::Began, s.pointer, {}});
+        return;
+    }
+    if (!s.mouseTouch) return;
+    if (!s.mouseMoving && Length(s.pointer - s.mouseStart) > DEAD_ZONE) s.mouseMoving = true;
+    const Vec2 position = s.mouseMoving ? s.pointer : s.mouseStart;
+    Touch touch{Touch::Phase::Stationary, position, position - s.mouseReported};
+    if (s.released) {
+        touch.phase = Touch::Phase::Ended;
+        s.mouseTouch = false;
+    } else if (touch.delta != Vec2{}) {
+        touch.phase = Touch::Phase::Moved;
+    }
+    s.mouseReported = position;
+    s.touches.push_back(touch);
+}
+
+void ListPinch() {
+    State& s = S();
+    const auto fingersAt = [&](Touch::Phase phase, float separation, float change) {
+        const Vec2 half{separation / 2, 0};
+        const Vec2 move{change / 2, 0};
+        s.touches.push_back({phase, s.pinchCentre - half, -move});
+        s.touches.push_back({phase, s.pinchCentre + half, move});
+    };
+    switch (s.pinch) {
+        case State::Pinch::Idle:
+            if (s.pinchNotches == 0) return;
+            s.pinch = State::Pinch::Began;
+            s.pinchCentre = s.pointer;
+            s.pinchSeparation = PINCH_START;
+            fingersAt(Touch::Phase::Began, s.pinchSeparation, 0);
+            return;
+        case State::Pinch::Began:
+        case State::Pinch::Moving: {
+            if (s.pinchNotches == 0) {
+                fingersAt(Touch::Phase::Ended, s.pinchSeparation, 0);
+                s.pinch = State::Pinch::Idle;
+                return;
+            }
+            const float before = s.pinchSeparation;
+            s.pinchSeparation = std::max(10.0f, before + s.pinchNotches * PINCH_PER_NOTCH);
+            s.pinchNotches = 0;
+            s.pinch = State::Pinch::Moving;
+            fingersAt(Touch::Phase::Moved, s.pinchSeparation, s.pinchSeparation - before);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 namespace Input {
 
-Vec2 Pointer() { return {}; }
-bool Pressed() { return false; }
-bool Released() { return false; }
-bool Held() { return false; }
-bool SecondaryHeld() { return false; }
-std::span<const Touch> Touches() { return {}; }
+Vec2 Pointer() { return S().pointer; }
+bool Pressed() { return S().pressed && !Gui::IsPainting(); }
+bool Released() { return S().released && !Gui::IsPainting(); }
+bool Held() { return S().held; }
+bool SecondaryHeld() { return S().secondaryHeld; }
+std::span<const Touch> Touches() { return S().touches; }
 
 }  // namespace Input
 
 namespace Screen {
 
-int Width() { return screenWidth; }
-int Height() { return screenHeight; }
+int Width() { return S().width; }
+int Height() { return S().height; }
 
 }  // namespace Screen
 
 namespace InputFeed {
 
-void Push(InputEvent) {}
+void Push(InputEvent event) { S().queue.push_back(std::move(event)); }
+
 void SetScreenSize(int width, int height) {
-    screenWidth = width;
-    screenHeight = height;
+    S().width = width;
+    S().height = height;
 }
-void Reset() {}
+
+void Reset() {
+    State& s = S();
+    s.queue.clear();
+    s.held = s.secondaryHeld = s.pressed = s.released = false;
+    s.typing.clear();
+    s.mouseTouch = false;
+    s.fingers.clear();
+    s.pointerFinger = -1;
+    s.pinch = State::Pinch::Idle;
+    s.pinchNotches = 0;
+    s.scrollWheel = 0;
+    s.touches.clear();
+}
 
 }  // namespace InputFeed
+
+namespace InputFrame {
+
+Vec2 Pointer() { return ToGui(S().pointer); }
+bool PressEdge() { return S().pressed; }
+bool ReleaseEdge() { return S().released; }
+bool Held() { return S().held; }
+std::span<const InputEvent> Typing() { return S().typing; }
+float ScrollWheel() { return S().scrollWheel; }
+void SetScrollViews(std::vector<Rect> views) { S().scrollViews = std::move(views); }
+
+}  // namespace InputFrame
+
+namespace GuiPass {
+
+void BeginFrame() {
+    State& s = S();
+    s.pressed = s.released = false;
+    s.typing.clear();
+    s.scrollWheel = 0;
+    s.touches.clear();
+    std::erase_if(s.fingers, [](const auto& entry) { return entry.second.ended; });
+
+    TakeEvents();
+    if (!s.fingers.empty()) {
+        ListFingers();
+        s.mouseTouch = false;
+    } else {
+        ListMouse();
+        if (s.touches.empty()) {
+            ListPinch();
+        } else {
+            s.pinch = State::Pinch::Idle;
+            s.pinchNotches = 0;
+        }
+    }
+}
+
+}  // namespace GuiPass

@@ -19,4 +19,7 @@ void Log(fmt::format_string<Args...> format, Args&&... args) {
 
 /// Logs, once, a style or clip that the game named and the content lacks. Tests fail on any.
 void ReportMissing(std::string_view kind, std::string_view name);
+/// Each as `kind "name"`, in the order first reported.
 const std::vector<std::string>& MissingContent();
+/// For a test that provokes a report on purpose.
+void ForgetMissingContent();

@@ -16,6 +16,7 @@ class Object : public Entity {
   public:
     /// An empty object at the top of the scene.
     static Object& Create(std::string name, Vec3 position = {}, Quat rotation = {});
+    ~Object() override;
 
     std::string name;
 
@@ -43,7 +44,8 @@ class Object : public Entity {
     void RotateInWorld(Vec3 axis, float degrees) { SetRotation(AngleAxis(degrees, axis) * Rotation()); }
 
     Object* Parent() const { return parent_; }
-    const std::vector<Object*>& Children() const { return children_; }
+    /// Those not destroyed. Destroying one while walking the list is safe.
+    const std::vector<Object*>& Children() const;
     Object& AddChild(std::string childName, Vec3 position = {}, Quat rotation = {});
     /// Keeps the world pose. Null moves the object to the top of the scene.
     void SetParent(Ref<Object> parent);
@@ -58,9 +60,11 @@ class Object : public Entity {
     T& Add(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component), HasCallbacks<T>());
+        Attach(std::move(component), CallbacksOf<T>());
         return added;
     }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     /// The object's own component of that type, or null.
     template <class T>
@@ -75,7 +79,8 @@ class Object : public Entity {
     template <class T>
     T* GetInChildren() const {
         T* found = Get<T>();
-        for (size_t i = 0; !found && i < children_.size(); ++i) found = children_[i]->GetInChildren<T>();
+        const std::vector<Object*>& children = Children();
+        for (size_t i = 0; !found && i < children.size(); ++i) found = children[i]->GetInChildren<T>();
         return found;
     }
 
@@ -88,28 +93,52 @@ class Object : public Entity {
 
     Object() = default;
 
-    /// Whether T overrides any callback of the frame; the rest (a renderer, say) cost a frame nothing.
+    /// The frame's callbacks that T overrides; the rest (all of a renderer's, say) cost a frame nothing.
     template <class T>
-    static constexpr bool HasCallbacks() {
-        return !requires {
-            { &T::Start } -> std::same_as<void (Component::*)()>;
-            { &T::Update } -> std::same_as<void (Component::*)()>;
-            { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
-            { &T::DrawGui } -> std::same_as<void (Component::*)()>;
-            { &T::OnPause } -> std::same_as<void (Component::*)(bool)>;
-            { &T::OnQuit } -> std::same_as<void (Component::*)()>;
-        };
+    static constexpr unsigned CallbacksOf() {
+        using Plain = void (Component::*)();
+        unsigned callbacks = 0;
+        if (!requires {
+                { &T::Start } -> std::same_as<Plain>;
+            })
+            callbacks |= Component::START;
+        if (!requires {
+                { &T::Update } -> std::same_as<Plain>;
+            })
+            callbacks |= Component::UPDATE;
+        if (!requires {
+                { &T::LateUpdate } -> std::same_as<Plain>;
+            })
+            callbacks |= Component::LATE_UPDATE;
+        if (!requires {
+                { &T::DrawGui } -> std::same_as<Plain>;
+            })
+            callbacks |= Component::DRAW_GUI;
+        if (!requires {
+                { &T::OnPause } -> std::same_as<void (Component::*)(bool)>;
+            })
+            callbacks |= Component::ON_PAUSE;
+        if (!requires {
+                { &T::OnQuit } -> std::same_as<Plain>;
+            })
+            callbacks |= Component::ON_QUIT;
+        return callbacks;
     }
 
-    void Attach(std::unique_ptr<Component> component, bool hasCallbacks);
+    void Attach(std::unique_ptr<Component> component, unsigned callbacks);
     void Link(Object* parent);
     void Unlink();
     void MarkDestroyed();
+    /// Runs Init of every component here and below that has not had it.
+    void InitTree();
 
     Quat localRotation_;
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
+    mutable std::vector<Object*> children_;
+    mutable bool childrenDestroyed_ = false;  // some child was destroyed and is still listed
     std::vector<std::unique_ptr<Component>> components_;
+    bool buried_ = false;  // destroyed in its own right, not with a parent: freed on its own
+    bool inScene_ = true;  // false for a template's specimen and all under it
 };
 
 /// Takes the object and all under it out of the scene at once; it is freed, with its routines, at the end of the

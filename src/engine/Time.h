@@ -11,6 +11,8 @@ inline constexpr int FRAME_RATE = 30;
 inline float scale = 1;
 
 namespace Detail {
+/// Frames stepped, each weighted by its time scale: the count that Now is derived from.
+inline double scaledFrames = 0;
 inline float now = 0;
 inline float delta = 1.0f / FRAME_RATE;
 inline int64_t frame = 0;

@@ -14,6 +14,7 @@ void Update();
 class Controller : public Component {
   public:
     void Init() override;
+    void Start() override;
     void Update() override;
     void DrawGui() override;
     void OnPause(bool pausing) override;

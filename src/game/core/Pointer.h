@@ -8,6 +8,16 @@ namespace Passive {
 inline bool overButton = false;
 inline bool overButton2 = false;
 
+// Swipes over a list, in pixels of a 1024-wide screen.
+inline constexpr float SWIPESPEED = 0.004f;
+inline constexpr float SWIPEDAMPER = 1.2f;   ///< How fast a flicked list slows down.
+inline constexpr float MAXSWIPETIME = 0.5f;  ///< A slower swipe leaves the list where the finger left it.
+inline constexpr float MINSWIPEDIST = 20.0f;
+
+inline float scrollVelocity = 0.0f;  ///< What a flick left the list to glide by; 0 at rest.
+inline bool twoFingers = false;      ///< The last frame with touches had two: a pinch, which selects nothing.
+inline bool clicking = false;
+
 inline bool touchMoved = false;        ///< The present touch is a swipe, not a tap.
 inline bool horizontalScroll = false;  ///< The open list scrolls sideways.
 inline bool draggingCamera = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/Object.h"
 #include "engine/Template.h"
 
 namespace Passive {
@@ -9,6 +12,14 @@ inline Template aShadow;  ///< A blob on the ground, modelled z-up.
 inline bool showingZombieShadows = true;
 inline bool manualOverride = false;  ///< The player switched shadows on, so a low frame rate leaves them alone.
 inline float myFramerate = 30.0f;    ///< Frames shown a second, heavily smoothed.
+inline int framesCounted = 0;        ///< In the present window of FRAMEWINDOW frames.
+inline float lastCountTime = 0.0f;   ///< When that window began.
+inline constexpr int FRAMEWINDOW = 50;
+inline constexpr float SLOWFRAMERATE = 25.0f;  ///< Below it, shadows go for good.
+
+inline constexpr int MAXSHADOWS = 100;  ///< The first zombies in the live list get one each.
+inline std::array<Ref<Object>, MAXSHADOWS> zombieShadows;
+inline int numShadows = 0;
 
 /// Measures uninterrupted live frames of a loaded base.
 void CalcFrameRate();

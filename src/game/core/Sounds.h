@@ -47,7 +47,10 @@ inline SoundRef soundTheme;
 inline SoundRef soundTickTock;
 
 inline bool soundOn = true;
-inline bool slowMotion = false;  ///< Guns and blasts are drawn out, and snipers silent.
+inline float volume = 1.0f;         ///< Of the one source that everything plays through.
+inline int currentlyPlaying = -1;   ///< A LoopId, or none.
+inline int previouslyPlaying = -1;  ///< The loop to come back to when the present one stops.
+inline bool slowMotion = false;     ///< Guns and blasts are drawn out, and snipers silent.
 
 /// Applies the player's stored setting.
 void Init();
@@ -60,6 +63,8 @@ void PlaySound(SoundId sound);
 /// Stopping a loop that had interrupted another brings that one back.
 void PlayLoop(LoopId type, bool on);
 void ResumeAudio(LoopId type);
+
+void SetVolume(float level);
 
 /// Cuts whatever is playing.
 void StopAudio();

@@ -41,6 +41,8 @@ inline std::vector<Present> rewards;          ///< gifts join at the front, laid
 inline std::optional<Present> currentReward;  ///< the egg that is ripening
 inline float nextRewardTime = NONE;           ///< when it is laid
 inline float nextRewardTimeDiff = 0;          ///< the time it still needs, frozen by a pause
+inline float presentStartTime = NONE;         ///< when the ripening egg starts to wobble
+inline float presentFlipTime = NONE;          ///< when it next turns over
 inline int playTimeBonus = 1;                 ///< the level of new eggs
 inline bool timeRewardOverride = false;       ///< the tutorial makes the next laid egg a one-hour speed-up
 

@@ -1,0 +1,225 @@
+#include "content/models/Ground.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "content/kit/MeshBuilder.h"
+
+namespace Content {
+namespace {
+
+constexpr Color GRASS = Rgb(0x6FAE45);
+constexpr Color GRASS_LUSH = Rgb(0x5E9F3A);
+constexpr Color GRASS_SUN = Rgb(0x8CBF4E);
+constexpr Color EARTH = Rgb(0xB08A57);
+constexpr Color EARTH_DARK = Rgb(0x967246);
+constexpr Color FOREST = Rgb(0x2F5D3A);
+constexpr Color STONE = Rgb(0xA9A9A0);
+constexpr Color BARK = Rgb(0x6B4A2E);
+
+// The wall's lines and the yard, where feet and carts have worn the grass away.
+constexpr float WALL_X = 36, WALL_Z = 40;
+constexpr float CELL = 2.0f;
+
+float Smooth(float edge0, float edge1, float t) {
+    const float u = Clamp01((t - edge0) / (edge1 - edge0));
+    return u * u * (3 - 2 * u);
+}
+
+Color Mix(Color a, Color b, float t) {
+    t = Clamp01(t);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+uint32_t Hash(int x, int z, uint32_t salt) {
+    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u + salt * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return h ^ (h >> 16);
+}
+
+float Random01(int x, int z, uint32_t salt) { return static_cast<float>(Hash(x, z, salt) & 0xFFFFFF) / 16777216.0f; }
+
+/// Smooth value noise in 0..1, with features about `scale` apart.
+float Noise(float x, float z, float scale, uint32_t salt) {
+    const float fx = x / scale, fz = z / scale;
+    const int ix = static_cast<int>(std::floor(fx)), iz = static_cast<int>(std::floor(fz));
+    const float tx = fx - static_cast<float>(ix), tz = fz - static_cast<float>(iz);
+    const float sx = tx * tx * (3 - 2 * tx), sz = tz * tz * (3 - 2 * tz);
+    const float a = Random01(ix, iz, salt), b = Random01(ix + 1, iz, salt);
+    const float c = Random01(ix, iz + 1, salt), d = Random01(ix + 1, iz + 1, salt);
+    return Lerp(Lerp(a, b, sx), Lerp(c, d, sx), sz);
+}
+
+float DistanceToWall(float x, float z) {
+    const float alongX = std::abs(std::abs(x) - WALL_X) + std::max(std::abs(z) - WALL_Z - 2, 0.0f);
+    const float alongZ = std::abs(std::abs(z) - WALL_Z) + std::max(std::abs(x) - WALL_X - 2, 0.0f);
+    return std::min(alongX, alongZ);
+}
+
+/// 0 on grass, 1 on bare earth.
+float Wear(float x, float z) {
+    const float ragged = Noise(x, z, 3.5f, 7) * 2.2f;
+    float wear = Smooth(3.2f, 1.2f, DistanceToWall(x, z) - ragged + 0.8f);
+    // The yard: a trodden patch where the chicken lives, and a path from it to the middle.
+    const float yard = Length(Vec2{(x + 0.8f) / 9, (z - 31) / 6.5f}) - Noise(x, z, 4, 11) * 0.45f;
+    wear = std::max(wear, Smooth(1.0f, 0.75f, yard));
+    const float middle = Length(Vec2{x / 8, z / 7}) - Noise(x, z, 4, 13) * 0.5f;
+    wear = std::max(wear, Smooth(1.0f, 0.7f, middle) * 0.85f);
+    const float path = std::abs(x + 0.5f + 3 * std::sin(z * 0.12f)) - 1.1f - Noise(x, z, 2.5f, 17);
+    if (z > 0 && z < 31) wear = std::max(wear, Smooth(0.6f, -0.4f, path) * 0.8f);
+    return Clamp01(wear);
+}
+
+/// 0 in the clearing, 1 under the trees.
+float Woods(float x, float z) {
+    const float edge = std::max(std::abs(x), std::abs(z)) - FOREST_EDGE - Noise(x, z, 6, 19) * 5;
+    return Smooth(-3, 6, edge);
+}
+
+/// How much the forest's shade darkens a point further out.
+float Gloom(float x, float z) {
+    const float depth = std::max(std::abs(x), std::abs(z)) - FOREST_EDGE;
+    return Lerp(1.0f, 0.4f, depth / (GROUND_REACH - FOREST_EDGE));
+}
+
+void Stone(Kit::MeshBuilder& b, float x, float z, float size, float seed) {
+    b.SetColor(STONE.Shade(0.85f + 0.25f * seed));
+    b.Sphere(size, 3, 5, {.at = {x, size * 0.15f, z}, .turn = {0, seed * 300, 0}, .scale = {1.2f, 0.55f, 0.9f}});
+}
+
+void Flower(Kit::MeshBuilder& b, float x, float z, float seed) {
+    const Color petals[] = {Rgb(0xFFFFFF), Rgb(0xFFE14D), Rgb(0xF28DC0), Rgb(0x9FB7FF), Rgb(0xFF8C5A)};
+    const float height = 0.35f + 0.2f * seed;
+    b.SetColor(GRASS_LUSH);
+    b.Cylinder(0.04f, 0.03f, height, 3, {.at = {x, 0, z}});
+    b.SetColor(petals[static_cast<int>(seed * 97) % 5]);
+    b.Cylinder(0.22f, 0.16f, 0.06f, 5, {.at = {x, height, z}, .turn = {0, seed * 200, 0}});
+    b.SetColor(Rgb(0xF5B21C));
+    b.Cylinder(0.08f, 0.05f, 0.1f, 4, {.at = {x, height + 0.02f, z}});
+}
+
+void Tuft(Kit::MeshBuilder& b, float x, float z, float seed, float shade) {
+    b.SetColor(GRASS_LUSH.Shade(0.8f * shade));
+    for (int blade = 0; blade < 3; ++blade) {
+        const float yaw = seed * 360 + static_cast<float>(blade) * 120;
+        b.Cone(0.14f, 0.55f + 0.25f * seed, 3, {.at = {x, 0, z}, .turn = {22, yaw, 0}});
+    }
+}
+
+void Pine(Kit::MeshBuilder& b, float x, float z, float size, float shade) {
+    b.SetColor(BARK.Shade(shade));
+    b.Cylinder(0.35f * size, 0.25f * size, 1.5f * size, 5, {.at = {x, 0, z}});
+    const Color needles = FOREST.Shade(shade);
+    for (int tier = 0; tier < 3; ++tier) {
+        const float t = static_cast<float>(tier);
+        b.SetColor(needles.Shade(1.0f + 0.12f * t));
+        b.Cone((2.3f - 0.55f * t) * size, (2.8f - 0.4f * t) * size, 6,
+               {.at = {x, (1.2f + 1.5f * t) * size, z}, .turn = {0, t * 27 + x * 7, 0}});
+    }
+}
+
+void RoundTree(Kit::MeshBuilder& b, float x, float z, float size, float shade) {
+    b.SetColor(BARK.Shade(shade));
+    b.Cylinder(0.35f * size, 0.3f * size, 2.2f * size, 5, {.at = {x, 0, z}});
+    const Color leaves = Mix(FOREST, GRASS_LUSH, 0.35f).Shade(shade);
+    b.SetColor(leaves);
+    b.Sphere(2.1f * size, 3, 6, {.at = {x, 3.3f * size, z}, .turn = {0, x * 13, 0}});
+    b.SetColor(leaves.Shade(1.18f));
+    b.Sphere(1.3f * size, 3, 5, {.at = {x + 0.5f * size, 4.5f * size, z - 0.4f * size}});
+}
+
+}  // namespace
+
+Color GroundColour(float x, float z) {
+    const float mottle = Noise(x, z, 5, 1) * 0.65f + Noise(x, z, 1.7f, 2) * 0.35f;
+    Color grass = mottle < 0.5f ? Mix(GRASS_LUSH, GRASS, mottle * 2) : Mix(GRASS, GRASS_SUN, (mottle - 0.5f) * 2);
+    const Color earth = Mix(EARTH_DARK, EARTH, Noise(x, z, 2.2f, 3));
+    Color ground = Mix(grass, earth, Wear(x, z));
+    const Color floor = Mix(FOREST, GRASS_LUSH, 0.25f * mottle);
+    ground = Mix(ground, floor, Woods(x, z));
+    const float gloom = std::max(std::abs(x), std::abs(z)) > FOREST_EDGE ? Gloom(x, z) : 1.0f;
+    return ground.Shade(gloom);
+}
+
+MeshRef GroundTile(float x0, float z0) {
+    Kit::MeshBuilder b;
+    const int cells = static_cast<int>(GROUND_TILE / CELL);
+    for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+            const float x = x0 + static_cast<float>(i) * CELL, z = z0 + static_cast<float>(j) * CELL;
+            const Vec3 a{x, 0, z}, c{x + CELL, 0, z + CELL};
+            const Vec3 p{x + CELL, 0, z}, q{x, 0, z + CELL};
+            // Alternate diagonals, and colour each triangle from its middle: the faceted look of the rest.
+            const bool flip = ((i + j) & 1) != 0;
+            const Vec3 split[2][3] = {{a, p, c}, {a, c, q}};
+            const Vec3 other[2][3] = {{a, p, q}, {p, c, q}};
+            for (int t = 0; t < 2; ++t) {
+                const Vec3* v = flip ? other[t] : split[t];
+                const Vec3 mid = (v[0] + v[1] + v[2]) / 3.0f;
+                b.SetColor(GroundColour(mid.x, mid.z));
+                b.Triangle(v[0], v[1], v[2], Y_AXIS);
+            }
+        }
+    }
+    // Scatter, one candidate a cell, by a hash of the cell so that it never changes.
+    for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+            const int gx = static_cast<int>(x0 / CELL) + i, gz = static_cast<int>(z0 / CELL) + j;
+            const float x = (static_cast<float>(gx) + Random01(gx, gz, 21)) * CELL;
+            const float z = (static_cast<float>(gz) + Random01(gx, gz, 22)) * CELL;
+            const float roll = Random01(gx, gz, 23), seed = Random01(gx, gz, 24);
+            const float wear = Wear(x, z), woods = Woods(x, z);
+            const float m = std::max(std::abs(x), std::abs(z));
+            if (m > GROUND_REACH - 1 || DistanceToWall(x, z) < 2.5f) continue;
+            if (roll < 0.035f + 0.05f * wear) {
+                Stone(b, x, z, 0.25f + 0.35f * seed, seed);
+            } else if (roll < 0.09f && wear < 0.2f && woods < 0.3f) {
+                Flower(b, x, z, seed);
+            } else if (roll < 0.2f + 0.25f * woods && wear < 0.4f) {
+                Tuft(b, x, z, seed, m > FOREST_EDGE ? Gloom(x, z) : 1.0f);
+            }
+        }
+    }
+    return b.Finish();
+}
+
+MeshRef ForestTile(float x0, float z0) {
+    Kit::MeshBuilder b;
+    b.DarkenTowardGround(5, 0.55f);
+    // Trees on a jittered grid, thick from the edge outward, with a ragged edge.
+    constexpr float SPACING = 3.6f;
+    const int cells = static_cast<int>(GROUND_TILE / SPACING) + 1;
+    for (int i = 0; i < cells; ++i) {
+        for (int j = 0; j < cells; ++j) {
+            const int gx = static_cast<int>(std::floor(x0 / SPACING)) + i;
+            const int gz = static_cast<int>(std::floor(z0 / SPACING)) + j;
+            const float x = (static_cast<float>(gx) + 0.15f + 0.7f * Random01(gx, gz, 31)) * SPACING;
+            const float z = (static_cast<float>(gz) + 0.15f + 0.7f * Random01(gx, gz, 32)) * SPACING;
+            if (x < x0 || x >= x0 + GROUND_TILE || z < z0 || z >= z0 + GROUND_TILE) continue;
+            const float m = std::max(std::abs(x), std::abs(z));
+            const float edge = FOREST_EDGE + 2.5f + Noise(x, z, 6, 19) * 5;
+            if (m < edge || m > GROUND_REACH + 4) continue;
+            const float seed = Random01(gx, gz, 33);
+            // A few stragglers stand back from the edge; the rest crowd in.
+            if (m < edge + 3 && seed < 0.45f) continue;
+            const float size = 0.75f + 0.5f * Random01(gx, gz, 34);
+            const float shade = Gloom(x, z) * (0.9f + 0.2f * Random01(gx, gz, 35));
+            if (seed < 0.62f) {
+                Pine(b, x, z, size, shade);
+            } else {
+                RoundTree(b, x, z, size, shade);
+            }
+        }
+    }
+    return b.Finish();
+}
+
+std::vector<Vec2> GroundTiles() {
+    std::vector<Vec2> tiles;
+    for (float x = -GROUND_REACH; x < GROUND_REACH; x += GROUND_TILE) {
+        for (float z = -GROUND_REACH; z < GROUND_REACH; z += GROUND_TILE) tiles.push_back({x, z});
+    }
+    return tiles;
+}
+
+}  // namespace Content

@@ -1,0 +1,9 @@
+#include "game/battle/Attack.h"
+
+#include "engine/Unbuilt.h"
+
+void Passive::AttackUpdate() { Unbuilt(); }
+
+void Passive::BattleReplayUpdate() { Unbuilt(); }
+
+void Arena::Interact(bool /*open*/) { Unbuilt(); }

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace Passive {
+
+inline bool selectingArea = false;  ///< An attack skill is being aimed.
+inline bool placingSkill = false;   ///< An attack skill follows the finger.
+
+/// The attack mode and its time limit.
+void AttackUpdate();
+/// Plays a recorded attack on the own base back on the replay clock.
+void BattleReplayUpdate();
+
+}  // namespace Passive
+
+namespace Arena {
+
+inline bool interacting = false;  ///< The battle hall's window is open.
+inline float readyTime = 0.0f;    ///< When the skill being learnt is ready.
+
+void Interact(bool open);
+
+}  // namespace Arena

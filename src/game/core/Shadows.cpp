@@ -1,0 +1,66 @@
+#include "game/core/Shadows.h"
+
+#include <algorithm>
+
+#include "engine/Time.h"
+#include "game/core/Banners.h"
+#include "game/core/Clock.h"
+#include "game/core/Rotations.h"
+#include "game/persistence/LoadState.h"
+#include "game/persistence/LocalStore.h"
+#include "game/zombies/Zombie.h"
+
+namespace Passive {
+namespace {
+
+void DropShadows(int keep) {
+    while (numShadows > keep) {
+        --numShadows;
+        Destroy(zombieShadows[numShadows]);
+        zombieShadows[numShadows] = nullptr;
+    }
+}
+
+}  // namespace
+
+void CalcFrameRate() {
+    const float now = Time::Now();
+    if (!SaveLoad::fastForwarding && !SaveLoad::fixedFrameRate && SaveLoad::loadState == SaveLoad::LOADED) {
+        if (++framesCounted != FRAMEWINDOW) return;
+        // While time stands still a window takes no time at all, and says nothing of the rate.
+        if (const float span = now - lastCountTime; span > 0) {
+            myFramerate = 0.99f * myFramerate + 0.01f * (static_cast<float>(FRAMEWINDOW) / span);
+        }
+    }
+    framesCounted = 0;
+    lastCountTime = now;
+}
+
+void ZombieShadows() {
+    if (!showingZombieShadows) {
+        DropShadows(0);
+        return;
+    }
+    const int wanted = std::min(Zombie::numZombies, MAXSHADOWS);
+    while (numShadows < wanted) {
+        zombieShadows[numShadows] = aShadow ? &aShadow.Spawn({}, MAXROT) : nullptr;
+        ++numShadows;
+    }
+    DropShadows(wanted);
+    for (int i = 0; i < numShadows; ++i) {
+        if (Object* blob = zombieShadows[i].Get()) blob->SetPosition(Zombie::spawnedZombieScripts[i]->myPosition);
+    }
+    if (myFramerate < SLOWFRAMERATE && !manualOverride) {
+        showingZombieShadows = false;
+        SaveLoad::SaveLocal(SaveLoad::SHADOWS, "f");
+        SetBroadcast("Disabled Shadows to speed things up");
+    }
+}
+
+void ResetShadows() {
+    showingZombieShadows = SaveLoad::LoadLocal(SaveLoad::SHADOWS) != "f";
+    myFramerate = 30;
+    framesCounted = 0;
+}
+
+}  // namespace Passive

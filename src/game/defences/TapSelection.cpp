@@ -1,0 +1,131 @@
+#include "game/defences/TapSelection.h"
+
+#include "engine/Renderer.h"
+#include "engine/Time.h"
+#include "engine/Unbuilt.h"
+#include "game/core/Buyables.h"
+#include "game/core/Camera.h"
+#include "game/core/Chicken.h"
+#include "game/core/Pointer.h"
+#include "game/core/Selection.h"
+#include "game/core/Sounds.h"
+#include "game/core/Tint.h"
+#include "game/core/WindowState.h"
+#include "game/economy/Researcher.h"
+#include "game/screens/hud/HelpArrow.h"
+#include "game/tutorial/Hints.h"
+#include "game/zombies/Ground.h"
+#include "rules/Ids.h"
+
+namespace Passive {
+namespace {
+
+// A tap within this many seconds of a button's does not reach the chicken.
+constexpr float CHICKENTAPGUARD = 0.3f;
+
+// The chicken's own materials, kept while she wears the selected look.
+std::vector<std::vector<Material>> chickenWhite;
+
+void ShowChickenSelected(bool selected) {
+    Object* hen = chicken.Get();
+    if (!hen) return;
+    const std::vector<Renderer*> renderers = hen->Renderers();
+    if (selected) {
+        if (chickenWhite.empty()) {
+            for (const Renderer* renderer : renderers) chickenWhite.push_back(renderer->materials);
+        }
+        for (Renderer* renderer : renderers) {
+            for (Material& material : renderer->materials) {
+                material.shader = Shader::Tinted;
+                material.color = CHICKENSELECTED;
+            }
+        }
+        return;
+    }
+    if (chickenWhite.size() == renderers.size()) {
+        for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->materials = chickenWhite[i];
+    }
+    chickenWhite.clear();
+}
+
+}  // namespace
+
+Ref<Object> GetNearestObject() {
+    const Vec3 clicked = PointedGround();
+    nearestType = NONE;
+    PickItems(clicked);
+
+    // Everything competes on distance alone, the chicken's counting even when she is too far off to be found.
+    Ref<Object> candidate;
+    float best = SqrGroundDistance(clicked, chickenPos);
+    if (best < SELECTDISTANCE * SELECTDISTANCE) {
+        candidate = chicken;
+        nearestType = CHICKEN;
+    }
+    if (const Researcher* lab = myResearcher.Get()) {
+        const float distance = SqrGroundDistance(clicked, lab->Owner().Position());
+        if (distance < best) {
+            candidate = &lab->Owner();
+            nearestType = RESEARCHER;
+            best = distance;
+        }
+    }
+    for (int type = 0; type < NUMOBJECTTYPES; ++type) {
+        for (const Ref<Object>& placed : placedObjects[type]) {
+            if (!placed) continue;
+            const float distance = SqrGroundDistance(clicked, placed->Position());
+            if (distance < best) {
+                candidate = placed;
+                nearestType = type;
+                best = distance;
+            }
+        }
+    }
+    if (best < SELECTDISTANCE * SELECTDISTANCE) return candidate;
+    nearestType = NONE;
+    return nullptr;
+}
+
+void PickItems(Vec3 /*clickedLoc*/) { Unbuilt(); }
+
+void SelectChicken(bool select) {
+    if (Time::Now() < clickedTime + CHICKENTAPGUARD) return;
+    bool selected = false;
+    if (select && windowState != PICKING && windowState != OBSERVING) {
+        if (helpState != NONE) {
+            helpState = NONE;
+            Objectives::GUIArrow = false;
+            Destroy(Objectives::greenArrow);
+        }
+        if (reviveTimer != NONE) {
+            windowState = REVIVING;
+            StartBuildingFlight(reviveFlyLoc, reviveFlyLookAt);
+            return;
+        }
+        Sounds::PlaySound(Sounds::CHICKEN);
+        chickenSelected = true;
+        selected = true;
+        windowState = MOVECHICKEN;
+        if (!selectHalo && aChickenHalo && chicken) {
+            selectHalo = aChickenHalo.Spawn(chicken->Position());
+            selectHalo->SetParent(chicken);
+        }
+    } else {
+        if (windowState != GOTYOU && windowState != PICKING && windowState != OBSERVING) windowState = NONE;
+        chickenSelected = false;
+        Destroy(selectHalo);
+        selectHalo = nullptr;
+    }
+    ShowChickenSelected(selected);
+}
+
+void DeselectTurret() {
+    if (selectedType < 0) return;
+    if (Object* object = selectedTurret.Get()) ChangeTurretColour(*object, GREY, true, selectedType);
+    selectedType = NONE;
+    selectedTurret = nullptr;
+    Destroy(currentRangeRadius);
+    currentRangeRadius = nullptr;
+}
+
+}  // namespace Passive

@@ -1,0 +1,15 @@
+#include "game/defences/Walls.h"
+
+#include "engine/Unbuilt.h"
+
+void Passive::InitWalls() { Unbuilt(); }
+
+void Passive::SelectWallsUpdate() { Unbuilt(); }
+
+void Passive::WallShakeUpdate() { Unbuilt(); }
+
+void Passive::MetalUpdate() { Unbuilt(); }
+
+void Passive::GrindWheelUpdate() { Unbuilt(); }
+
+void Passive::ExplosivesUpdate() { Unbuilt(); }

@@ -1,0 +1,25 @@
+// What the rest of the game already calls of the economy, until it is built.
+#include "engine/Unbuilt.h"
+
+#include "game/economy/BattleRefill.h"
+#include "game/economy/Economy.h"
+#include "game/economy/Offers.h"
+#include "game/economy/Presents.h"
+#include "game/economy/Quests.h"
+#include "game/economy/Researcher.h"
+
+void Passive::ResetEconomy() { Unbuilt(); }
+
+void Passive::QuestAnimUpdate() { Unbuilt(); }
+
+void Passive::OffersUpdate() { Unbuilt(); }
+
+void Passive::BattleResetUpdate() { Unbuilt(); }
+
+void Passive::PresentsUpdate() { Unbuilt(); }
+
+void Passive::CheckQuestComplete(int /*qType*/) { Unbuilt(); }
+
+void Passive::ResetQuests() { Unbuilt(); }
+
+void Researcher::ResetResearches() { Unbuilt(); }

@@ -1,0 +1,7 @@
+#include "game/server/Sync.h"
+
+#include "engine/Unbuilt.h"
+
+void Passive::SyncUpdate() { Unbuilt(); }
+
+void Passive::SyncWithServer() { Unbuilt(); }
