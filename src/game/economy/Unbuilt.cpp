@@ -23,3 +23,13 @@ void Passive::CheckQuestComplete(int /*qType*/) { Unbuilt(); }
 void Passive::ResetQuests() { Unbuilt(); }
 
 void Researcher::ResetResearches() { Unbuilt(); }
+
+bool Passive::OfferVisible(int /*offer*/) {
+    Unbuilt();
+    return false;
+}
+
+bool Researcher::IsInWindowHack(int /*unlockedResearch*/) {
+    Unbuilt();
+    return false;
+}
