@@ -3,6 +3,7 @@
 
 #include "game/economy/BattleRefill.h"
 #include "game/economy/Economy.h"
+#include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
@@ -33,3 +34,13 @@ bool Researcher::IsInWindowHack(int /*unlockedResearch*/) {
     Unbuilt();
     return false;
 }
+
+void Minter::Start() { Unbuilt(); }
+
+void Minter::Update() { Unbuilt(); }
+
+void Minter::DrawGui() { Unbuilt(); }
+
+void Minter::Interact(bool /*interact*/) { Unbuilt(); }
+
+void Minter::ApplyUpgrade() { Unbuilt(); }
