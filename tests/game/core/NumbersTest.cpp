@@ -82,3 +82,31 @@ TEST(RemoveCurrency, KeepsFromTheFirstDigit) {
 }
 
 }  // namespace
+
+#include "game/ui/Layout.h"
+
+namespace {
+
+TEST(RectBuilderConstrainW, ScalesByHeightAndGivesTheSlackToTheLeft) {
+    using namespace Passive;
+    const struct {
+        int width, height;
+        float anchor;
+        Rect out;
+    } cases[] = {
+        {1024, 600, 0.0f, {100, 50, 200, 40}}, {1024, 600, 1.0f, {100, 50, 200, 40}},
+        {1280, 600, 0.0f, {100, 50, 200, 40}}, {1280, 600, 0.5f, {228, 50, 200, 40}},
+        {1280, 600, 1.0f, {356, 50, 200, 40}}, {1024, 768, 0.5f, {-15.36f, 64, 256, 51.2f}},
+    };
+    for (const auto& [width, height, anchor, out] : cases) {
+        screenWidth = width;
+        screenHeight = height;
+        const Rect got = RectBuilderConstrainW({100, 50, 200, 40}, anchor);
+        EXPECT_NEAR(got.x, out.x, 1e-3f) << width << "x" << height << " " << anchor;
+        EXPECT_NEAR(got.y, out.y, 1e-3f);
+        EXPECT_NEAR(got.width, out.width, 1e-3f);
+        EXPECT_NEAR(got.height, out.height, 1e-3f);
+    }
+}
+
+}  // namespace
