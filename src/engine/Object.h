@@ -133,6 +133,8 @@ class Object : public Entity {
     void SetLocalPose(const Mat4& local, Vec3 scaleHint);
     /// Runs Init of every component here and below that has not had it.
     void InitTree();
+    /// Whether a template is still building this object, or one above it.
+    bool IsBuilding() const;
 
     Quat localRotation_;
     Object* parent_ = nullptr;
@@ -141,6 +143,7 @@ class Object : public Entity {
     std::vector<std::unique_ptr<Component>> components_;
     bool buried_ = false;  // destroyed in its own right, not with a parent: freed on its own
     bool inScene_ = true;  // false for a template's specimen and all under it
+    bool building_ = false;
 };
 
 /// Takes the object and all under it out of the scene at once; it is freed, with its routines, at the end of the

@@ -183,6 +183,21 @@ TEST_F(RoutineTest, ARoutineEndsWhenItsObjectIsDestroyedWhileItWaits) {
     EXPECT_TRUE(freed);
 }
 
+Routine DestroysLater(Ref<Object> victim) {
+    co_yield NextFrame();
+    Destroy(victim);
+}
+
+TEST_F(RoutineTest, ARoutineDestroyedByAnEarlierRoutineInTheSameFrameDoesNotResume) {
+    int count = 0;
+    bool freed = false;
+    Launch(DestroysLater(host.Owner()));
+    host.Launch(Counts(&count, &freed));
+    Step();
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(freed);
+}
+
 TEST_F(RoutineTest, RoutinesWithoutAnOwnerAndOfDisabledOnesGoOn) {
     int loose = 0;
     int disabled = 0;

@@ -219,7 +219,12 @@ TEST_F(SceneTest, ATemplateInitialisesItsObjectOncePlaced) {
     Object& under = spark.SpawnUnder(parent, {0, 0, 5});
     EXPECT_EQ(under.Parent(), &parent);
     EXPECT_EQ(under.Get<Placed>()->placedAt, Vec3(10, 0, 5));
-    EXPECT_EQ(builds, 2);
+
+    // A part made by another template is initialised once the whole is placed.
+    const Template turret("Turret", [&spark](Object& object) { spark.SpawnUnder(object, {0, 1, 0}); });
+    const Object& built = turret.Spawn({-4, 0, 0});
+    EXPECT_EQ(built.Child("Spark")->Get<Placed>()->placedAt, Vec3(-4, 1, 0));
+    EXPECT_EQ(builds, 3);
 }
 
 TEST_F(SceneTest, ASpecimenIsNeverInitialisedUpdatedOrInTheScene) {
