@@ -31,6 +31,9 @@ class RoutineTest : public SceneFixture {
   protected:
     RoutineTest() { resumedAt.clear(); }
     Host& host = Object::Create("host").Add<Host>();
+    // For routines that outlive the test's body, until the scene is cleared.
+    int disabled = 0;
+    bool freedDisabled = false;
 };
 
 TEST_F(RoutineTest, LaunchingRunsToTheFirstWaitInsideTheCall) {
@@ -200,16 +203,17 @@ TEST_F(RoutineTest, ARoutineDestroyedByAnEarlierRoutineInTheSameFrameDoesNotResu
 
 TEST_F(RoutineTest, RoutinesWithoutAnOwnerAndOfDisabledOnesGoOn) {
     int loose = 0;
-    int disabled = 0;
     bool freedLoose = false;
-    bool freedDisabled = false;
-    Launch(Counts(&loose, &freedLoose));
+    const Task looseTask = Launch(Counts(&loose, &freedLoose));
     host.enabled = false;
     host.Owner().active = false;
     host.Launch(Counts(&disabled, &freedDisabled));
     Step(4);
     EXPECT_EQ(loose, 5);
     EXPECT_EQ(disabled, 5);
+    looseTask.Stop();
+    Step();
+    EXPECT_TRUE(freedLoose);
 }
 
 }  // namespace

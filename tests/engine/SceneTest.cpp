@@ -19,12 +19,15 @@ class Marker : public Component {
 // Destroys its target in its update, and counts its own updates.
 class Destroyer : public Component {
   public:
+    explicit Destroyer(int* updates) : updates_(updates) {}
     void Update() override {
-        ++updates;
+        ++*updates_;
         Destroy(target);
     }
     Ref<Object> target;
-    int updates = 0;
+
+  private:
+    int* updates_;
 };
 
 class SceneTest : public SceneFixture {};
@@ -114,15 +117,17 @@ TEST_F(SceneTest, DestroyingChildrenWhileWalkingThemIsSafe) {
 }
 
 TEST_F(SceneTest, ADestroyedObjectGetsNoFurtherCallbacksThatFrame) {
-    Destroyer& first = Object::Create("first").Add<Destroyer>();
-    Destroyer& second = Object::Create("second").Add<Destroyer>();
+    int firstUpdates = 0;
+    int secondUpdates = 0;
+    Destroyer& first = Object::Create("first").Add<Destroyer>(&firstUpdates);
+    const Destroyer& second = Object::Create("second").Add<Destroyer>(&secondUpdates);
     Step();
-    EXPECT_EQ(first.updates, 1);
-    EXPECT_EQ(second.updates, 1);
+    EXPECT_EQ(firstUpdates, 1);
+    EXPECT_EQ(secondUpdates, 1);
     first.target = Ref<Object>(second.Owner());
     Step();
-    EXPECT_EQ(first.updates, 2);
-    EXPECT_EQ(second.updates, 1) << "destroyed by the one before it";
+    EXPECT_EQ(firstUpdates, 2);
+    EXPECT_EQ(secondUpdates, 1) << "destroyed by the one before it";
 }
 
 struct Pose {
