@@ -87,6 +87,8 @@ Object& Object::AddChild(std::string childName, Vec3 position, Quat rotation) {
 void Object::SetParent(Ref<Object> parent) {
     Object* newParent = parent.Get();
     if (IsDestroyed() || newParent == parent_) return;
+    if (newParent && newParent->inScene_ != inScene_)
+        return Log("{} cannot move between the scene and a specimen", name);
     for (const Object* up = newParent; up; up = up->parent_) {
         if (up == this) return Log("{} cannot be put under its own descendant {}", name, newParent->name);
     }
