@@ -75,12 +75,13 @@ TEST_F(SceneTest, DestroyingNullOrTwiceIsHarmless) {
 }
 
 TEST_F(SceneTest, ADestroyedObjectVanishesFromLookUpsAtOnce) {
-    Object& base = Object::Create("base");
-    Object& turret = base.AddChild("turret");
+    Object& base = Object::Create("base", {10, 0, 0});
+    Object& turret = base.AddChild("turret", {0, 2, 0});
     turret.Add<Marker>();
     Object& other = Object::Create("other");
 
     Destroy(turret);
+    EXPECT_EQ(turret.Position(), Vec3(10, 2, 0)) << "still where it stood, under its parent";
     EXPECT_EQ(FindObject("turret"), nullptr);
     EXPECT_EQ(base.Child("turret"), nullptr);
     EXPECT_EQ(base.GetInChildren<Marker>(), nullptr);
