@@ -69,6 +69,16 @@ TEST_F(RoutineTest, ATimedWaitLastsItsScaledSecondsAndAtLeastAFrame) {
     }
 }
 
+TEST_F(RoutineTest, ATimedWaitCountsFromTheClockAsItStands) {
+    SetClock(100);
+    host.Launch(WaitOnce(Seconds(1)));
+    Step(29);
+    EXPECT_TRUE(resumedAt.empty());
+    Step();
+    EXPECT_EQ(resumedAt.size(), 1u);
+    EXPECT_EQ(Time::Now(), 101.0f);
+}
+
 TEST_F(RoutineTest, AtTimeScaleZeroATimedWaitNeverEnds) {
     Time::scale = 0;
     host.Launch(WaitOnce(Seconds(0.1f)));

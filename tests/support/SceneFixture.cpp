@@ -58,4 +58,9 @@ void SceneFixture::Step(int frames, bool render) {
     for (int i = 0; i < frames; ++i) Frame::Step(render);
 }
 
+void SceneFixture::SetClock(float seconds) {
+    Time::Detail::scaledFrames = static_cast<double>(seconds) * Time::FRAME_RATE;
+    Time::Detail::now = seconds;
+}
+
 void SceneFixture::RunFor(float seconds) { Step(static_cast<int>(std::ceil(seconds * Time::FRAME_RATE - 1e-4f))); }
