@@ -77,15 +77,6 @@ Rect Normalized(Rect rect) {
     return rect;
 }
 
-Rect Meet(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x);
-    const float top = std::max(a.y, b.y);
-    const float right = std::min(a.Right(), b.Right());
-    const float bottom = std::min(a.Bottom(), b.Bottom());
-    if (right <= left || bottom <= top) return {left, top, 0, 0};
-    return {left, top, right - left, bottom - top};
-}
-
 /// The screen's axis-aligned bounds of a rectangle under the matrix.
 Rect Bounds(const GuiMatrix& matrix, const Rect& rect) {
     const Vec2 corners[] = {matrix.Apply({rect.x, rect.y}), matrix.Apply({rect.Right(), rect.y}),
@@ -260,7 +251,7 @@ void DrawText(const Rect& rect, const Style& style, std::string_view text, const
     for (const SetLine& line : set.lines) {
         if (line.end == line.begin) continue;
         GuiDrawCommand command = Command(GuiDrawCommand::Kind::Text, style);
-        if (clip) command.clip = Meet(command.clip, *clip);
+        if (clip) command.clip = Intersection(command.clip, *clip);
         command.rect = rect;
         command.text = std::string(text.substr(line.begin, line.end - line.begin));
         command.baseline = line.baseline + shift;
@@ -514,7 +505,7 @@ Vec2 BeginScrollView(const Rect& view, Vec2 offset, const Rect& content) {
     const Vec2 room{std::max(0.0f, content.width - area.width), std::max(0.0f, content.height - area.height)};
     Vec2 moved = offset;
     if (!s.painting) {
-        const Rect onScreen = Meet(s.clip, Bounds(matrix, area));
+        const Rect onScreen = Intersection(s.clip, Bounds(matrix, area));
         s.scrollViews.push_back(onScreen);
         const float notches = InputFrame::ScrollWheel();
         if (notches != 0 && !s.wheelTaken && PointerOver(area)) {
@@ -530,7 +521,7 @@ Vec2 BeginScrollView(const Rect& view, Vec2 offset, const Rect& content) {
     }
     const Vec2 kept = glm::clamp(moved, Vec2{}, room);
     s.scrolls.push_back({matrix, s.clip, area, room, kept});
-    s.clip = Meet(s.clip, Bounds(matrix, area));
+    s.clip = Intersection(s.clip, Bounds(matrix, area));
     // Drawn as the caller has it, so that a list may slide in from beyond its end; what is returned stays in range.
     const Vec2 origin = Vec2{area.x + content.x, area.y + content.y} - moved;
     matrix = matrix * GuiMatrix{{1, 0}, {0, 1}, origin};

@@ -9,17 +9,18 @@
 
 struct InputEvent {
     enum class Kind {
-        PointerMove,   // position
-        PointerDown,   // position; the primary button or the first finger
-        PointerUp,     // position
+        PointerMove,  // position
+        PointerDown,  // position; the primary mouse button
+        PointerUp,    // position
         SecondaryDown,
         SecondaryUp,
-        Wheel,         // amount: notches, positive away from the player
-        TouchDown,     // finger, position: a real touch screen
+        Wheel,      // amount: notches, positive away from the player
+        TouchDown,  // finger, position: a real touch screen. The first finger down also acts as the pointer, so
+                    // pointer events that the system makes up from touches are not to be sent as well.
         TouchMove,
         TouchUp,
-        Text,          // text: what was typed, UTF-8
-        Key,           // key
+        Text,  // text: what was typed, UTF-8
+        Key,   // key
     };
     enum class KeyCode { None, Backspace, Delete, Left, Right, Home, End, Enter, Escape, Paste };
 
