@@ -21,6 +21,8 @@ constexpr float WHEEL_STEP = 40;
 // The position marker of a scroll view runs along its far edge, at Skin::scale 1.
 constexpr float THUMB_WIDTH = 6;
 constexpr float THUMB_INSET = 2;
+// A press in a scroll view that moves this far, in pixels, is a swipe of the list and presses nothing.
+constexpr float SWIPE_DISTANCE = 10;
 
 /// The control that a press began on. It is known again in later frames by its component's layer, its style and a
 /// rectangle near enough to the one it had, so that it may drift or swell a little while held.
@@ -29,6 +31,8 @@ struct Press {
     std::string style;
     Rect rect;
     bool seen = true;  // in this input pass
+    bool inList = false;
+    Vec2 start;  // the pointer, in GUI pixels
 };
 
 struct ScrollFrame {
@@ -158,7 +162,7 @@ Hit TakePointer(const Rect& rect, std::string_view style) {
     s.pointerTaken = true;
     hit.over = true;
     if (InputFrame::PressEdge()) {
-        s.pressed = Press{s.componentDepth, std::string(style), area};
+        s.pressed = Press{s.componentDepth, std::string(style), area, true, !s.scrolls.empty(), InputFrame::Pointer()};
         hit.pressed = true;
     }
     return hit;
@@ -613,6 +617,9 @@ void Begin(bool painting) {
     s.scrollViews.clear();
     // A new press belongs to nothing until a control takes it.
     if (InputFrame::PressEdge() || (!InputFrame::Held() && !InputFrame::ReleaseEdge())) s.pressed.reset();
+    if (s.pressed && s.pressed->inList && Length(InputFrame::Pointer() - s.pressed->start) > SWIPE_DISTANCE) {
+        s.pressed.reset();
+    }
     if (s.pressed) s.pressed->seen = false;
 }
 
