@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "RenderTest.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/InputFeed.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "platform/Png.h"
 
 using namespace render_test;
@@ -221,4 +227,43 @@ TEST(RenderScene, CullsWhatIsOutOfViewAndUploadsOnce) {
     }
     EXPECT_EQ(scene.SlotsDrawn(), 2) << "the first two are in view; the rest are aside, behind, or past the far plane";
     EXPECT_EQ(scene.CachedMeshes(), 1u);
+}
+
+// The whole road from the scene: the active cameras in order, the enabled renderers, and the animators' poses.
+TEST(RenderScene, RendersTheSceneThroughItsCameras) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    InputFeed::SetScreenSize(graphics->Width(), graphics->Height());
+
+    Object& eye = Object::Create("camera", {0, 10, 0}, LookRotation({0, -1, 0}, Z_AXIS));
+    Camera& camera = eye.Add<Camera>();
+    camera.background = {0, 0, 1, 1};
+    Object& inset = Object::Create("inset", {0, 40, 0}, LookRotation({0, -1, 0}, Z_AXIS));
+    Camera& small = inset.Add<Camera>();
+    small.viewport = {0, 0, 0.25f, 0.25f};
+    small.order = 1;
+    small.background = {1, 0, 0, 1};
+
+    Object::Create("box", {-3, 0, 0}).Add<Renderer>(Box(GRASS));
+    Object::Create("hidden", {3, 0, 0}).Add<Renderer>(Box({255, 255, 255, 255})).enabled = false;
+
+    // A limb that a clip holds three units to the side of its rest place.
+    auto mesh = std::make_shared<Mesh>(*Box({255, 255, 0, 255}, 1, {}, 0.5f));
+    mesh->bones = {{"root", {}, 0}, {"limb", {}, 0}};
+    mesh->radius = 4;
+    Clip clip{"reach", 1, true, {{"limb", {{0, {{}, {0, 0, 3}}}, {1, {{}, {0, 0, 3}}}}}}};
+    Object& figure = Object::Create("figure");
+    figure.Add<Animator>(std::make_shared<const std::vector<Clip>>(std::vector{clip}), "reach");
+    figure.AddChild("body").Add<Renderer>(MeshRef(mesh), Material{Shader::Unlit});
+
+    graphics->Render();
+    const Image image = graphics->Capture();
+    if (const std::string path = ShotPath("scene"); !path.empty()) WritePng(image, path);
+    const int unit = 14;  // pixels to a unit on the ground, from 10 up
+    EXPECT_TRUE(Near(image.At(WIDTH / 2 - 3 * unit, HEIGHT / 2), GRASS, 8));
+    EXPECT_TRUE(Near(image.At(WIDTH / 2 + 3 * unit, HEIGHT / 2), {0, 0, 255}, 0)) << "a disabled renderer";
+    EXPECT_TRUE(Near(image.At(WIDTH / 2, HEIGHT / 2 - 3 * unit), {255, 255, 0}, 8)) << "the limb, moved up the screen";
+    EXPECT_TRUE(Near(image.At(WIDTH / 2, HEIGHT / 2), {0, 0, 255}, 0)) << "not at its rest place";
+    EXPECT_TRUE(Near(image.At(4, HEIGHT - 4), {255, 0, 0}, 0)) << "the inset, bottom left, over the main camera";
+    Scene::Clear();
 }
