@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <span>
 
 #include "engine/Log.h"
 #include "platform/Fonts.h"
@@ -395,14 +396,18 @@ void GlGui::AddQuad(const Entry& entry, const Corner (&corners)[4], const Rect& 
                     bool text) {
     Page& page = *pages_[entry.page];
     page.lastUsed = frame_;
-    std::vector<Corner> polygon(std::begin(corners), std::end(corners));
     bool inside = true;
     for (const Corner& c : corners) {
         inside = inside && c.position.x >= clip.x && c.position.x <= clip.Right() && c.position.y >= clip.y &&
                  c.position.y <= clip.Bottom();
     }
-    if (!inside) polygon = ClipPolygon(std::move(polygon), clip);
-    if (polygon.size() < 3) return;
+    std::vector<Corner> clipped;
+    if (!inside) {
+        clipped = ClipPolygon(std::vector<Corner>(std::begin(corners), std::end(corners)), clip);
+        if (clipped.size() < 3) return;
+    }
+    const std::span<const Corner> polygon =
+        inside ? std::span<const Corner>(corners) : std::span<const Corner>(clipped);
 
     if (batches_.empty() || batches_.back().page != entry.page) {
         batches_.push_back({entry.page, static_cast<int>(vertices_.size()), 0});
@@ -413,6 +418,7 @@ void GlGui::AddQuad(const Entry& entry, const Corner (&corners)[4], const Rect& 
         return Vertex{c.position.x, c.position.y, u0 + c.uv.x * du,  v0 + c.uv.y * dv,
                       color,        outline,      text ? 1.0f : 0.0f};
     };
+    // A fan from the first corner.
     for (size_t i = 1; i + 1 < polygon.size(); ++i) {
         vertices_.push_back(vertex(polygon[0]));
         vertices_.push_back(vertex(polygon[i]));
