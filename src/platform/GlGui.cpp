@@ -17,8 +17,8 @@ namespace {
 constexpr int PAGE_SIZE = 2048;
 // Anything larger gets a texture of its own, kept while it is drawn.
 constexpr int LARGEST_PACKED = 1024;
-// Pages beyond this many make room by letting go of one that this frame did not use.
-constexpr int PAGES_BEFORE_EVICTING = 6;
+// Pages beyond this many make room by letting go of one that this frame did not use. Each is 16 MB.
+constexpr int PAGES_BEFORE_EVICTING = 3;
 constexpr int PADDING = 1;
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
@@ -150,6 +150,11 @@ GlGui::GlGui(Fonts& fonts, Pictures& pictures)
 
 GlGui::~GlGui() = default;
 
+int GlGui::Pages() const {
+    return static_cast<int>(
+        std::count_if(pages_.begin(), pages_.end(), [](const auto& page) { return static_cast<bool>(page->texture); }));
+}
+
 void GlGui::Draw(const std::vector<GuiDrawCommand>& commands, int width, int height) {
     ++frame_;
     drawCalls_ = 0;
@@ -192,7 +197,7 @@ void GlGui::Draw(const std::vector<GuiDrawCommand>& commands, int width, int hei
 }
 
 void GlGui::AddPicture(const GuiDrawCommand& command) {
-    if (!command.picture) return;
+    if (!command.picture || command.tint.a <= 0) return;
     const GuiMatrix& m = command.matrix;
     const float scaleX = Length(m.x), scaleY = Length(m.y);
     Rect rect = command.rect;
@@ -248,7 +253,7 @@ void GlGui::AddText(const GuiDrawCommand& command) {
     const GuiMatrix& m = command.matrix;
     const float scale = std::sqrt(std::abs(m.x.x * m.y.y - m.x.y * m.y.x));
     const float pixelSize = std::round(command.size * scale * 4) / 4;
-    if (pixelSize < 1 || command.text.empty()) return;
+    if (pixelSize < 1 || command.text.empty() || command.tint.a <= 0) return;
     const bool outlined = command.outline.a > 0;
     const float outline = outlined ? OutlineWidth(pixelSize) : 0;
     const Vec2 across = m.x / scale, down = m.y / scale;

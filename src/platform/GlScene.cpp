@@ -114,6 +114,7 @@ constexpr float POSED_SLACK = 1.3f;
 struct GlScene::Program {
     Gl::ProgramName name;
     GLint viewProjection, models, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture;
+    const SceneItem* placed = nullptr;  // whose matrices the program holds: the slots of one item share them
 
     explicit Program(const char* fragmentShader) : name(Gl::Program(VERTEX_SHADER, fragmentShader)) {
         const GLuint p = name.Get();
@@ -207,6 +208,7 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
         glUniform3f(program->sky, light.sky.r, light.sky.g, light.sky.b);
         glUniform3f(program->ground, light.ground.r, light.ground.g, light.ground.b);
         glUniform1i(program->texture, 0);
+        program->placed = nullptr;
     }
     current_ = nullptr;
 
@@ -225,23 +227,26 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
     const int count = std::min(pending.slot.count, static_cast<int>((*item.mesh)->vertices.size()) - first);
     if (count <= 0) return;
     const GLuint texture = material.texture ? TextureOf(material.texture) : 0;
-    const Program& program = *programs_[texture ? 1 : 0];
+    Program& program = *programs_[texture ? 1 : 0];
     if (current_ != &program) {
         glUseProgram(program.name.Get());
         current_ = &program;
     }
 
-    // Each bone's matrix carries the object's, so the shader needs only one product.
-    const int bones = std::clamp(item.poseCount, 1, Mesh::MAX_BONES);
-    std::array<Mat4, Mesh::MAX_BONES> models;
-    std::array<glm::mat3, Mesh::MAX_BONES> normals;
-    for (int b = 0; b < bones; ++b) {
-        models[b] = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
-        normals[b] = glm::transpose(glm::inverse(glm::mat3(models[b])));
+    if (program.placed != &item) {
+        // Each bone's matrix carries the object's, so the shader needs only one product.
+        const int bones = std::clamp(item.poseCount, 1, Mesh::MAX_BONES);
+        std::array<Mat4, Mesh::MAX_BONES> models;
+        std::array<glm::mat3, Mesh::MAX_BONES> normals;
+        for (int b = 0; b < bones; ++b) {
+            models[b] = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
+            normals[b] = glm::transpose(glm::inverse(glm::mat3(models[b])));
+        }
+        glUniformMatrix4fv(program.models, bones, GL_FALSE, glm::value_ptr(models[0]));
+        glUniformMatrix3fv(program.normals, bones, GL_FALSE, glm::value_ptr(normals[0]));
+        glUniform1i(program.lastBone, bones - 1);
+        program.placed = &item;
     }
-    glUniformMatrix4fv(program.models, bones, GL_FALSE, glm::value_ptr(models[0]));
-    glUniformMatrix3fv(program.normals, bones, GL_FALSE, glm::value_ptr(normals[0]));
-    glUniform1i(program.lastBone, bones - 1);
 
     const Color color = ShaderColor(material);
     glUniform4f(program.color, color.r, color.g, color.b, color.a);

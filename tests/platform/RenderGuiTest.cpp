@@ -227,3 +227,26 @@ TEST(RenderGui, ManyQuadsBatchIntoFewDraws) {
     EXPECT_EQ(gui.DrawCalls(), 1);
     EXPECT_EQ(gui.Pages(), 1);
 }
+
+// Sizes that change every frame, as in an animation, fill pages; those that this frame does not draw are let go.
+TEST(RenderGui, AtlasLetsGoOfSizesNoLongerDrawn) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = Window::Open({.width = WIDTH, .height = HEIGHT, .hidden = true}, nullptr);
+    ASSERT_TRUE(window);
+    auto fonts = Fonts::Open(FontFiles::Installed(), nullptr);
+    ASSERT_TRUE(fonts);
+    Pictures pictures;
+    GlGui gui(*fonts, pictures);
+    const auto halves = Svg(HALVES);
+    for (int frame = 0; frame < 40; ++frame) {
+        // Two sizes a frame, eight to a page: without letting go this would take ten pages.
+        const float grow = static_cast<float>(frame) * 3;
+        gui.Draw({PictureAt(halves, {0, 0, 900 + grow, 500}), PictureAt(halves, {0, 80, 900 + grow, 501})}, WIDTH,
+                 HEIGHT);
+        ASSERT_LE(gui.Pages(), 3);
+    }
+    Image image(WIDTH, HEIGHT);
+    glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    EXPECT_TRUE(Near(image.At(10, 10), RED, 8));
+    EXPECT_TRUE(Near(image.At(10, HEIGHT - 10), RED, 8));
+}
