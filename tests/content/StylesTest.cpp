@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 
 #include "content/Styles.h"
 
@@ -68,6 +70,29 @@ TEST(FontNames, RefuseWhatTheyCannotMean) {
                              "Font20Wibble", "Font20White!", "ButtonGreen", "WindowColourBlue", "20White"}) {
         EXPECT_FALSE(Content::ParseFontStyle(name)) << name;
     }
+}
+
+// Every font that the game's code names must mean something: sweep the sources for them.
+TEST(FontNames, EveryOneTheGameNamesParses) {
+    const auto sources = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src";
+    ASSERT_TRUE(std::filesystem::is_directory(sources));
+    const std::regex quoted(R"re("((Font|CountDownFont)[A-Za-z0-9]*)")re");
+    int seen = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const auto extension = entry.path().extension();
+        if (extension != ".cpp" && extension != ".h") continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        for (std::sregex_iterator m(code.begin(), code.end(), quoted), end; m != end; ++m) {
+            const std::string name = (*m)[1];
+            if (name == "Font" || name == "FontMetrics") continue;
+            EXPECT_TRUE(Content::ParseFontStyle(name)) << name << " in " << entry.path().filename();
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST(Recolour, SwapsEachCodeWhateverItsCase) {
