@@ -55,6 +55,17 @@ void AddGround() {
     }
 }
 
+/// Two lines of trees behind the wall, which only the low view of the knocked-out chicken sees.
+void AddBackdrop() {
+    Object& near = Object::Create("Trees1");
+    near.Add<Renderer>(TreeRow({-18, 45}, {8, 46}, 1));
+    Object& far = Object::Create("Trees2");
+    far.Add<Renderer>(TreeRow({-24, 50}, {12, 51}, 2));
+    Passive::trees1 = near;
+    Passive::trees2 = far;
+    near.active = far.active = false;
+}
+
 void AddChicken() {
     Object& chicken = chickenTemplate.Spawn(CHICKEN_START, Euler(0, 200, 0));
     Passive::chicken = chicken;
@@ -88,6 +99,7 @@ void Load(const std::filesystem::path& assetFolder) {
 void BuildHomeScene() {
     AddCamera();
     AddGround();
+    AddBackdrop();
     AddChicken();
     AddGame();
 }

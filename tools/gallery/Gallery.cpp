@@ -21,6 +21,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Skin.h"
+#include "game/core/Camera.h"
 #include "game/core/Rotations.h"
 #include "platform/Graphics.h"
 #include "platform/Png.h"
@@ -192,6 +193,11 @@ bool FarmShots(Graphics& graphics, const fs::path& dir) {
         ok = Save(Shoot(graphics, {}), dir / "farm-far.png") && ok;
         camera->SetPosition({-27, 40, 43});
         ok = Save(Shoot(graphics, {}), dir / "farm-corner.png") && ok;
+        // Where the camera swoops when the knocked-out chicken is tapped, with the trees shown for it.
+        Passive::ShowTrees(true);
+        camera->SetPosition({-5.3f, 5, 29.2f});
+        camera->LookAt({-4.3f, 0, 34.2f});
+        ok = Save(Shoot(graphics, {}), dir / "farm-revive.png") && ok;
         camera->SetPosition({0, 5, 20});
         camera->SetRotation(Euler(22, 0, 0));
         ok = Save(Shoot(graphics, {}), dir / "farm-low.png") && ok;

@@ -254,6 +254,25 @@ MeshRef ForestTile(float x0, float z0) {
     return b.Finish();
 }
 
+MeshRef TreeRow(Vec2 from, Vec2 to, uint32_t seed) {
+    Kit::MeshBuilder b;
+    b.DarkenTowardGround(5, 0.55f);
+    const Vec2 along = to - from;
+    const int count = std::max(static_cast<int>(Length(along) / 3.2f), 1);
+    const Vec2 across = Vec2{-along.y, along.x} / std::max(Length(along), 1e-3f);
+    for (int i = 0; i <= count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count);
+        const Vec2 at = from + along * t + across * (Random01(i, 0, seed) * 2.4f - 1.2f);
+        const float size = 0.8f + 0.45f * Random01(i, 1, seed);
+        if (Random01(i, 2, seed) < 0.6f) {
+            Pine(b, at.x, at.y, size, 0.95f);
+        } else {
+            RoundTree(b, at.x, at.y, size, 0.95f);
+        }
+    }
+    return b.Finish();
+}
+
 std::vector<Vec2> GroundTiles() {
     std::vector<Vec2> tiles;
     for (float x = -GROUND_REACH; x < GROUND_REACH; x += GROUND_TILE) {
