@@ -59,12 +59,12 @@ float DistanceToWall(float x, float z) {
 /// 0 on grass, 1 on bare earth.
 float Wear(float x, float z) {
     const float ragged = Noise(x, z, 3.5f, 7) * 2.2f;
-    float wear = Smooth(3.2f, 1.2f, DistanceToWall(x, z) - ragged + 0.8f);
+    float wear = Smooth(2.6f, 1.6f, DistanceToWall(x, z) - ragged + 0.8f);
     // The yard: a trodden patch where the chicken lives, and a path from it to the middle.
     const float yard = Length(Vec2{(x + 0.8f) / 9, (z - 31) / 6.5f}) - Noise(x, z, 4, 11) * 0.45f;
-    wear = std::max(wear, Smooth(1.0f, 0.75f, yard));
+    wear = std::max(wear, Smooth(1.0f, 0.86f, yard));
     const float middle = Length(Vec2{x / 8, z / 7}) - Noise(x, z, 4, 13) * 0.5f;
-    wear = std::max(wear, Smooth(1.0f, 0.7f, middle) * 0.85f);
+    wear = std::max(wear, Smooth(1.0f, 0.84f, middle) * 0.85f);
     const float path = std::abs(x + 0.5f + 3 * std::sin(z * 0.12f)) - 1.1f - Noise(x, z, 2.5f, 17);
     if (z > 0 && z < 31) wear = std::max(wear, Smooth(0.6f, -0.4f, path) * 0.8f);
     return Clamp01(wear);
@@ -165,6 +165,8 @@ Color GroundColour(float x, float z) {
     const float mottle = Noise(x, z, 5, 1) * 0.65f + Noise(x, z, 1.7f, 2) * 0.35f;
     Color grass = mottle < 0.5f ? Mix(GRASS_LUSH, GRASS, mottle * 2) : Mix(GRASS, GRASS_SUN, (mottle - 0.5f) * 2);
     const Color earth = Mix(EARTH_DARK, EARTH, Noise(x, z, 2.2f, 3));
+    // Broad swells of lighter and darker meadow, so that the grass never reads as one flat colour.
+    grass = grass.Shade(0.9f + 0.16f * Noise(x, z, 15, 5));
     Color ground = Mix(grass, earth, Wear(x, z));
     const Color floor = Mix(FOREST, GRASS_LUSH, 0.25f * mottle);
     ground = Mix(ground, floor, Woods(x, z));
