@@ -2,9 +2,14 @@
 
 #include <set>
 
+#include "content/Catalog.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
+#include "engine/Animator.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
 
 namespace {
 
@@ -57,6 +62,42 @@ TEST(Chicken, ClipsMoveHerOwnBonesAndLoopWithoutASeam) {
         }
     }
     EXPECT_EQ(names, (std::set<std::string>{"Hi-Idle", "Hi-Walk", "Hi-Run", "Hi-Peck", "Hi-Flap"}));
+}
+
+// What the game looks for on her: the clips it names, and the bone the knock-out's stars hang from.
+TEST(Chicken, TemplateCarriesWhatTheGameFindsOnHer) {
+    const Template chicken = Content::ChickenTemplate();
+    const Object& hen = chicken.Specimen();
+    ASSERT_NE(hen.Get<Renderer>(), nullptr);
+    const Animator* animator = hen.GetInChildren<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_GT(animator->ClipLength("Hi-Idle"), 0);
+    EXPECT_GT(animator->ClipLength("Hi-Run"), 0);
+    const Object* holder = hen.Child("weird holder");
+    ASSERT_NE(holder, nullptr);
+    const Object* bone = holder->Child("Bone014");
+    ASSERT_NE(bone, nullptr);
+    const float top = hen.Get<Renderer>()->mesh->center.y + hen.Get<Renderer>()->mesh->radius;
+    EXPECT_GT(holder->localPosition.y + bone->localPosition.y, 1.2f);
+    EXPECT_LT(holder->localPosition.y + bone->localPosition.y, top);
+    Scene::Clear();
+}
+
+TEST(Catalog, SolidModelsAreClosedAndEveryModelIsCheapToDraw) {
+    for (const Content::Model& model : Content::Models()) {
+        SCOPED_TRACE(model.name);
+        ASSERT_TRUE(model.mesh);
+        ASSERT_FALSE(model.mesh->vertices.empty());
+        if (model.solid) {
+            EXPECT_TRUE(Kit::IsClosed(*model.mesh));
+            EXPECT_GT(Kit::SignedVolume(*model.mesh), 0);
+        }
+        // A tile of forest is the largest single mesh the farm draws.
+        EXPECT_LT(model.mesh->vertices.size() / 3, 6000u);
+        for (const Mesh::Vertex& v : model.mesh->vertices) {
+            ASSERT_LT(v.bone, std::max<size_t>(model.mesh->bones.size(), 1));
+        }
+    }
 }
 
 float Brightness(Color c) { return c.r + c.g + c.b; }
