@@ -3,6 +3,7 @@
 
 #include "game/economy/BattleRefill.h"
 #include "game/economy/Economy.h"
+#include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
@@ -23,3 +24,23 @@ void Passive::CheckQuestComplete(int /*qType*/) { Unbuilt(); }
 void Passive::ResetQuests() { Unbuilt(); }
 
 void Researcher::ResetResearches() { Unbuilt(); }
+
+void Minter::Start() { Unbuilt(); }
+
+void Minter::Update() { Unbuilt(); }
+
+void Minter::DrawGui() { Unbuilt(); }
+
+void Minter::Interact(bool /*interact*/) { Unbuilt(); }
+
+void Minter::ApplyUpgrade() { Unbuilt(); }
+
+bool Passive::OfferVisible(int /*offer*/) {
+    Unbuilt();
+    return false;
+}
+
+bool Researcher::IsInWindowHack(int /*unlockedResearch*/) {
+    Unbuilt();
+    return false;
+}

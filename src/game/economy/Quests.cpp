@@ -1,5 +1,0 @@
-#include "game/economy/Quests.h"
-
-#include "engine/Unbuilt.h"
-
-void Passive::CheckQuestComplete(int /*qType*/) { Unbuilt(); }
