@@ -8,6 +8,7 @@
 #include "game/battle/PracticeBases.h"
 #include "game/battle/Titles.h"
 #include "game/core/Buyables.h"
+#include "rules/GroundPoint.h"
 #include "rules/Text.h"
 
 namespace {
