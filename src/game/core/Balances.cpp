@@ -4,4 +4,6 @@ void Passive::ResetBalances() {
     money = INITMONEY;
     gems = INITGEMS;
     mana = INITMANA;
+    metal = INITMETAL;
+    maxMetal = INITMAXMETAL;
 }

@@ -159,7 +159,22 @@ void ClearNotifications() {
 
 void AdvertLoaded() { interstitialLoaded = true; }
 
-void AdvertUnloaded() { interstitialLoaded = false; }
+void AdvertUnloaded() {
+    interstitialLoaded = false;
+    // The advert has gone: the sound comes back.
+    if (!showingAdvert) return;
+    showingAdvert = false;
+    Sounds::SetVolume(oldVolume);
+}
+
+Routine ShowAdvert() {
+    showingAdvert = true;
+    co_yield Seconds(ADVERTDELAY);
+    advertStarted = Time::Now();
+    oldVolume = Sounds::volume;
+    Sounds::SetVolume(0.0f);
+    if (Devices::adverts) Devices::adverts->ShowInterstitial();
+}
 
 void ResetNotifications() {
     notification = NONE;

@@ -4,7 +4,8 @@
 
 namespace Passive {
 
-/// The server's tuning in force: the last price table applied, or the defaults until the first arrives.
+/// The tuning in force. It holds the start-up values until the first table from the server has been applied, and
+/// only `SaveLoad::LoadGamePrices` and `SaveLoad::ApplyGamePrices` replace it, with a table checked whole.
 inline Rules::PriceTable prices;
 
 }  // namespace Passive

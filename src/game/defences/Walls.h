@@ -1,6 +1,20 @@
 #pragma once
 
+#include "rules/SecureRecord.h"
+
 namespace Passive {
+
+using Rules::NUMWALLS;
+
+/// Metal for a point of wall health: a segment's repair costs its missing health times this, and the metal store
+/// holds the whole ring's health times this.
+inline constexpr float REPAIRMULT = 0.03f;
+/// How many wall-hit marks are remembered.
+inline constexpr int MAXWALLHITS = 10;
+/// How far in front of its segment a buttress stands.
+inline constexpr float BUTTRESSOFFSET = 1.7f;
+/// The hot pots add their metal in steps of this many seconds.
+inline constexpr float METALINTERVAL = 10;
 
 /// Builds the ring of wall segments from the scene. Only the first call does anything.
 void InitWalls();

@@ -9,6 +9,14 @@ class Gold;
 // one such delivery is flying, any other is booked at once.
 namespace Passive {
 
+/// The most icons that one delivery sends flying.
+inline constexpr int MAXDOLLARS = 100;
+// A delivery of this much money, gems or mana sends the most icons; smaller ones send fewer.
+inline constexpr float MAXDOLLARMONEY = 10000;
+inline constexpr float MAXGEMMONEY = 1000;
+inline constexpr float MAXMANAMONEY = 400;
+inline constexpr float MAXSPEED = 0.01f;  ///< of an icon on its way to its bar
+
 inline Template aDollar;
 inline Template aGem;
 inline Template aMana;

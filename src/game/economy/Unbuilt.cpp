@@ -34,3 +34,13 @@ void Minter::DrawGui() { Unbuilt(); }
 void Minter::Interact(bool /*interact*/) { Unbuilt(); }
 
 void Minter::ApplyUpgrade() { Unbuilt(); }
+
+bool Passive::OfferVisible(int /*offer*/) {
+    Unbuilt();
+    return false;
+}
+
+bool Researcher::IsInWindowHack(int /*unlockedResearch*/) {
+    Unbuilt();
+    return false;
+}

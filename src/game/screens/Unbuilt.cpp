@@ -2,5 +2,8 @@
 #include "engine/Unbuilt.h"
 
 #include "game/screens/MainScreen.h"
+#include "game/screens/shop/ShopAnim.h"
 
 void Passive::DrawMainScreen() { Unbuilt(); }
+
+void ShopAnim::DestroyMe() { Unbuilt(); }

@@ -42,3 +42,10 @@ void ResetSpawnTimes();
 void DelaySpawnTimes(float seconds);
 
 }  // namespace ZombieSpawner
+
+namespace Passive {
+
+/// Ladder zombies come this many times less often than single ones.
+inline constexpr float LADDERSPAWNMULT = 6;
+
+}  // namespace Passive

@@ -19,6 +19,9 @@ class Spark : public Component {
 
 namespace Passive {
 
+/// Sparks wait in a pool of this many for their next hit.
+inline constexpr int NUMSPARKS = 999;
+
 inline Template aSpark;
 
 /// Shows a spark, and returns its object for the caller to adjust.

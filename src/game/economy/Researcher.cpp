@@ -1,8 +1,0 @@
-#include "game/economy/Researcher.h"
-
-#include "engine/Unbuilt.h"
-
-bool Researcher::IsInWindowHack(int /*unlockedResearch*/) {
-    Unbuilt();
-    return false;
-}

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/Time.h"
+#include "game/core/Banners.h"
+#include "game/core/Clock.h"
+#include "game/core/Difficulty.h"
+#include "game/core/NewEnemy.h"
+#include "game/core/Prices.h"
+#include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
+#include "game/economy/Researcher.h"
+#include "game/ui/DifficultyMeter.h"
+#include "game/zombies/Waves.h"
+
+namespace {
+
+using namespace Passive;
+
+class DifficultyClock : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetDifficulty();
+        ResetBanners();
+        ResetWindowState();
+        isPositioning = false;
+        paused = false;
+        unlockedResearch = NONE;
+        Researcher::upgrades.clear();
+        Researcher::researchIndex = NONE;
+        prices.difficultyIntervals = {60, 120, 300};
+        prices.difficultyIncrease = 600;
+        // The count-down has its own routine; these readings leave it be.
+        difficultyAnim = true;
+        At(100.0f);
+    }
+
+    static void At(float now) { Time::Detail::now = now; }
+
+    /// The clock one step short of `level`, due at 110.
+    static void DueTo(int level) {
+        difficulty = level - 1;
+        nextDifficultyTime = 110.0f;
+    }
+
+    static void AddResearch(int level, int turret) {
+        auto row = std::make_shared<ResearchRow>();
+        row->level = level;
+        row->myTurret = turret;
+        Researcher::upgrades.push_back(row);
+    }
+};
+
+TEST_F(DifficultyClock, IntervalsRunOutIntoALinearRise) {
+    const std::pair<int, int> cases[] = {{0, 60}, {1, 120}, {2, 300}, {3, 900}, {4, 1500}, {10, 5100}};
+    for (const auto& [level, seconds] : cases) EXPECT_EQ(DifficultyInterval(level), seconds) << level;
+}
+
+TEST_F(DifficultyClock, StepsOnceWhenStrictlyPastAndDriftsByTheOvershoot) {
+    DueTo(2);
+    At(110.0f);
+    DifficultyUpdate();
+    EXPECT_EQ(difficulty, 1);
+
+    At(110.4f);
+    DifficultyUpdate();
+    EXPECT_EQ(difficulty, 2);
+    EXPECT_FLOAT_EQ(nextDifficultyTime, 110.4f + 120.0f);
+    EXPECT_EQ(broadcastMessage, "Zombies got harder..");
+
+    // Long overdue: still one step a reading.
+    At(1000.0f);
+    DifficultyUpdate();
+    EXPECT_EQ(difficulty, 3);
+    EXPECT_FLOAT_EQ(nextDifficultyTime, 1300.0f);
+}
+
+TEST_F(DifficultyClock, StandsStillWhenStoppedPausedOrAttacking) {
+    At(500.0f);
+    DifficultyUpdate();
+    EXPECT_EQ(difficulty, 1);  // NONE: not started
+
+    for (const int window : {ATTACKING, BATTLEREPLAY}) {
+        DueTo(2);
+        windowState = window;
+        DifficultyUpdate();
+        EXPECT_EQ(difficulty, 1) << window;
+    }
+    windowState = NONE;
+    paused = true;
+    DifficultyUpdate();
+    EXPECT_EQ(difficulty, 1);
+}
+
+TEST_F(DifficultyClock, CatchUpStepsSilently) {
+    DueTo(UNLOCK_GIANT);
+    SaveLoad::fixedFrameRate = true;
+    SaveLoad::fakeTime = 111.0f;
+    ZombieSpawner::nextGiantTime = 7.0f;
+    DifficultyUpdate();
+    SaveLoad::fixedFrameRate = false;
+
+    EXPECT_EQ(difficulty, UNLOCK_GIANT);
+    EXPECT_FLOAT_EQ(nextDifficultyTime, 111.0f + 300.0f);
+    EXPECT_TRUE(broadcastMessage.empty());
+    EXPECT_EQ(windowState, NONE);
+    EXPECT_EQ(ZombieSpawner::nextGiantTime, 7.0f);
+}
+
+TEST_F(DifficultyClock, AnnouncesSixKindsOfZombie) {
+    const struct {
+        int level;
+        bool announced;
+    } cases[] = {{UNLOCK_GIANT, true},    {UNLOCK_GOLD, true},    {UNLOCK_DOG, true},
+                 {UNLOCK_KNIGHTS, true},  {UNLOCK_BLOOD, true},   {UNLOCK_CHEETAH, true},
+                 {UNLOCK_LADDERS, false}, {UNLOCK_SHAMAN, false}, {4, false}};
+    for (const auto& [level, announced] : cases) {
+        ResetWindowState();
+        ResetBanners();
+        DueTo(level);
+        At(111.0f);
+        DifficultyUpdate();
+        EXPECT_EQ(windowState == NEWENEMY, announced) << level;
+        EXPECT_EQ(broadcastMessage, "Zombies got harder..");
+    }
+    EXPECT_EQ(enemyDescription, "The Zombie Cheetah causes nearby Zombies to move faster!");
+
+    // The first giant follows ten seconds after its announcement.
+    DueTo(UNLOCK_GIANT);
+    ResetWindowState();
+    DifficultyUpdate();
+    EXPECT_FLOAT_EQ(ZombieSpawner::nextGiantTime, SimTime() + 10.0f);
+}
+
+TEST_F(DifficultyClock, ANewEnemyWaitsUntilThePlayerHasPlacedTheObject) {
+    DueTo(UNLOCK_DOG);
+    isPositioning = true;
+    At(111.0f);
+    DifficultyUpdate();
+    EXPECT_EQ(pendingEnemy, UNLOCK_DOG);
+    EXPECT_EQ(windowState, NONE);
+
+    // A later kind takes the place of the one that waits.
+    nextDifficultyTime = 111.0f;
+    difficulty = UNLOCK_KNIGHTS - 1;
+    At(112.0f);
+    DifficultyUpdate();
+    EXPECT_EQ(pendingEnemy, UNLOCK_KNIGHTS);
+
+    isPositioning = false;
+    windowState = SHOP;
+    DifficultyUpdate();
+    EXPECT_EQ(pendingEnemy, UNLOCK_KNIGHTS);
+
+    windowState = NONE;
+    DifficultyUpdate();
+    EXPECT_EQ(pendingEnemy, NONE);
+    EXPECT_EQ(windowState, NEWENEMY);
+    EXPECT_EQ(enemyDescription, "Zombie Knights take heavy hits with thick armour plating!");
+}
+
+TEST_F(DifficultyClock, AVictoryWindowHidesTheStep) {
+    DueTo(UNLOCK_DOG);
+    windowState = VICTORY;
+    At(111.0f);
+    DifficultyUpdate();
+    EXPECT_EQ(difficulty, UNLOCK_DOG);
+    EXPECT_EQ(windowState, VICTORY);
+    EXPECT_TRUE(broadcastMessage.empty());
+}
+
+TEST_F(DifficultyClock, UnlocksTheFirstNewResearchNotOfTheRunningKind) {
+    const struct {
+        int running;
+        int unlockedBefore;
+        int unlocked;
+    } cases[] = {
+        {NONE, NONE, 4},  // rows 4 and 7 open at 5: the first is news
+        {1, NONE, 7},     // row 1 works on row 4's kind of object, so 4 is no news
+        {NONE, 5, 7},     // one that waits already is replaced only by a later row
+        {NONE, 7, 7},
+    };
+    for (const auto& [running, unlockedBefore, unlocked] : cases) {
+        Researcher::upgrades.clear();
+        for (int i = 0; i < 8; ++i) AddResearch(i == 4 || i == 7 ? 5 : 1, i == 1 || i == 4 ? SAM : SNIPER);
+        Researcher::researchIndex = running;
+        unlockedResearch = unlockedBefore;
+        DueTo(5);
+        At(111.0f);
+        ResetWindowState();
+        DifficultyUpdate();
+        EXPECT_EQ(unlockedResearch, unlocked) << running << " " << unlockedBefore;
+    }
+}
+
+TEST_F(DifficultyClock, CountDownStartsFiveSecondsAhead) {
+    difficultyAnim = false;
+    DueTo(2);
+    SaveLoad::fastForwarding = true;
+    At(105.5f);
+    DifficultyUpdate();
+    EXPECT_FALSE(difficultyAnim);  // never in a catch-up
+    SaveLoad::fastForwarding = false;
+
+    At(104.98f);
+    DifficultyUpdate();
+    EXPECT_FALSE(difficultyAnim);
+    At(105.0f);
+    DifficultyUpdate();
+    EXPECT_TRUE(difficultyAnim);
+    EXPECT_EQ(difficultyText, "5");
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "game/core/Numbers.h"
+
+namespace {
+
+using namespace Passive;
+
+struct Case {
+    int64_t in;
+    int64_t out;
+};
+
+TEST(TidyNumber, RoundsToTwoSignificantDigitsHalvesUp) {
+    const Case cases[] = {{-250, -250},  {0, 0},           {99, 99},          {100, 100},        {101, 100},
+                          {105, 110},    {145, 150},       {149, 150},        {155, 160},        {999, 1000},
+                          {1000, 1000},  {1234, 1200},     {1249, 1200},      {1250, 1300},      {9949, 9900},
+                          {9950, 10000}, {123456, 120000}, {999999, 1000000}, {1000000, 1000000}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(TidyNumber(in), out) << in;
+}
+
+TEST(TidyTime, RoundsFinerWithinTheFirstHours) {
+    const Case cases[] = {{0, 0},       {45, 45},     {60, 60},       {61, 60},       {90, 120},      {599, 600},
+                          {3599, 3600}, {3600, 3600}, {3899, 3600},   {3900, 4200},   {5000, 4800},   {7199, 7200},
+                          {8099, 7200}, {8100, 9000}, {10799, 10800}, {12599, 10800}, {12600, 14400}, {86400, 86400}};
+    for (const auto& [in, out] : cases) EXPECT_EQ(TidyTime(in), out) << in;
+}
+
+TEST(SecsToHours, WritesClockText) {
+    const std::pair<int, const char*> cases[] = {
+        {-1, "00:00"},
+        {0, "00:00"},
+        {9, "00:09"},
+        {60, "01:00"},
+        {65, "01:05"},
+        {599, "09:59"},
+        {3599, "59:59"},
+        {3600, "1:00:00"},
+        {3725, "1:02:05"},
+        {36000, "10:00:00"},
+        {86399, "23:59:59"},
+        {86400, "1d:00:00:00"},
+        {86400 + 3600, "1d:1:00:00"},
+        {86400 + 3661, "1d:1:01:01"},
+        {2 * 86400 + 7205, "2d:2:00:05"},
+        {86400 + 59, "1d:00:00:59"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(SecsToHours(seconds), text) << seconds;
+}
+
+TEST(Div, RoundsTheQuotientHalfToEven) {
+    struct DivCase {
+        float i, j;
+        int64_t out;
+    };
+    const DivCase cases[] = {{5, 2, 2},   {7, 2, 4},   {10, 4, 2},  {14, 4, 4}, {2, 3, 1},         {1, 3, 0},
+                             {-5, 2, -2}, {-7, 2, -4}, {-2, 3, -1}, {0, 7, 0},  {69800, 1000, 70}, {-36500, 1000, -36}};
+    for (const auto& [i, j, out] : cases) EXPECT_EQ(Div(i, j), out) << i << " / " << j;
+}
+
+TEST(IsNumeric, AcceptsShortDecimalsOnly) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},          {"123", true},         {"-12", true},    {"1.5", true}, {"-1.5", true},
+        {"123456789", true}, {"1234567890", false}, {"-", false},     {".", false},  {".5", false},
+        {"-.5", false},      {"1.", false},         {"1.2.3", false}, {"+1", false}, {"1e5", false},
+        {"--1", false},      {"1-", false},
+    };
+    for (const auto& [text, numeric] : cases) EXPECT_EQ(IsNumeric(text), numeric) << '"' << text << '"';
+}
+
+TEST(IsSimpleNumeric, AcceptsDigitsOnly) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true}, {"007", true}, {"123456789", true}, {"1234567890", false}, {"-1", false}, {"1.0", false},
+    };
+    for (const auto& [text, numeric] : cases) EXPECT_EQ(IsSimpleNumeric(text), numeric) << '"' << text << '"';
+}
+
+TEST(RemoveCurrency, KeepsFromTheFirstDigit) {
+    EXPECT_EQ(RemoveCurrency("$1,250"), "1,250");
+    EXPECT_EQ(RemoveCurrency("25"), "25");
+    EXPECT_EQ(RemoveCurrency("EUR 3.99"), "3.99");
+}
+
+}  // namespace
+
+#include "game/ui/Layout.h"
+
+namespace {
+
+TEST(RectBuilderConstrainW, ScalesByHeightAndGivesTheSlackToTheLeft) {
+    using namespace Passive;
+    const struct {
+        int width, height;
+        float anchor;
+        Rect out;
+    } cases[] = {
+        {1024, 600, 0.0f, {100, 50, 200, 40}}, {1024, 600, 1.0f, {100, 50, 200, 40}},
+        {1280, 600, 0.0f, {100, 50, 200, 40}}, {1280, 600, 0.5f, {228, 50, 200, 40}},
+        {1280, 600, 1.0f, {356, 50, 200, 40}}, {1024, 768, 0.5f, {-15.36f, 64, 256, 51.2f}},
+    };
+    for (const auto& [width, height, anchor, out] : cases) {
+        screenWidth = width;
+        screenHeight = height;
+        const Rect got = RectBuilderConstrainW({100, 50, 200, 40}, anchor);
+        EXPECT_NEAR(got.x, out.x, 1e-3f) << width << "x" << height << " " << anchor;
+        EXPECT_NEAR(got.y, out.y, 1e-3f);
+        EXPECT_NEAR(got.width, out.width, 1e-3f);
+        EXPECT_NEAR(got.height, out.height, 1e-3f);
+    }
+}
+
+}  // namespace
