@@ -2,7 +2,6 @@
 
 #include "content/SoundBank.h"
 #include "content/Styles.h"
-#include "content/Wanderer.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
@@ -11,8 +10,10 @@
 #include "engine/Renderer.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
+#include "game/core/Controller.h"
 #include "game/core/Rotations.h"
 #include "game/core/Shadows.h"
+#include "game/core/SmoothFollow.h"
 
 namespace Content {
 namespace {
@@ -56,12 +57,20 @@ void AddGround() {
 
 void AddChicken() {
     Object& chicken = chickenTemplate.Spawn(CHICKEN_START, Euler(0, 200, 0));
-    chicken.Add<Wanderer>();
     Passive::chicken = chicken;
     Passive::chickenPos = CHICKEN_START;
     Object& shadow = Passive::aShadow.Spawn(CHICKEN_START + SHADOW_OFFSET, Passive::MAXROT);
     shadow.localScale = Vec3{1.05f};
     cursor::shadow = shadow;
+}
+
+/// The game rides on the main camera: its controller, the camera's follower and the chicken's walk.
+void AddGame() {
+    Object& rig = *Passive::mainCamTrans;
+    SmoothFollow::childLight = rig.Child("Light");
+    rig.Add<Passive::Controller>();
+    rig.Add<SmoothFollow>();
+    rig.Add<cursor>();
 }
 
 }  // namespace
@@ -80,6 +89,7 @@ void BuildHomeScene() {
     AddCamera();
     AddGround();
     AddChicken();
+    AddGame();
 }
 
 }  // namespace Content
