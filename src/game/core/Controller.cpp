@@ -144,6 +144,7 @@ void Update() {
 
 void Controller::Init() {
     CaptureCamera(Owner());
+    ResetAbsences();
     StartUp();
     Sounds::Init();
 }
