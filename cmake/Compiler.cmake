@@ -13,11 +13,6 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
                         -Wno-stringop-overread)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
-endif()
-
 if(LASTROOST_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -18,6 +18,17 @@ std::vector<std::filesystem::path> FindPictures(const std::filesystem::path& fol
     return found;
 }
 
+std::filesystem::path FindAssetFolder(std::filesystem::path start) {
+    std::error_code error;
+    start = std::filesystem::absolute(start, error);
+    for (std::filesystem::path at = start; !at.empty(); at = at.parent_path()) {
+        const std::filesystem::path assets = at / "assets";
+        if (std::filesystem::is_directory(assets / "families", error)) return assets;
+        if (at == at.parent_path()) break;
+    }
+    return {};
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return {};

@@ -47,9 +47,9 @@ class Animator : public Component {
     /// Starts the named clip at once, if one is given.
     explicit Animator(ClipSet clips, std::string_view first = {});
 
-    /// Switches at once. The clip that is playing goes on where it is.
+    /// Switches at once. The clip that is playing goes on where it is; one that has ended starts again.
     void Play(std::string_view name) { CrossFade(name, 0); }
-    /// Blends over. The clip that is playing goes on where it is.
+    /// Blends over. The clip that is playing goes on where it is; one that has ended starts again.
     void CrossFade(std::string_view name, float seconds = 0.3f);
     /// Plays from the first frame, even if it is playing.
     void Restart(std::string_view name);

@@ -18,10 +18,25 @@ namespace {
 const Rect NO_CLIP = GuiDrawCommand{}.clip;
 // How far one notch of the wheel moves a scroll view, in pixels at Skin::scale 1.
 constexpr float WHEEL_STEP = 40;
+// The position marker of a scroll view runs along its far edge, at Skin::scale 1.
+constexpr float THUMB_WIDTH = 6;
+constexpr float THUMB_INSET = 2;
+
+/// The control that a press began on. It is known again in later frames by its component's layer, its style and a
+/// rectangle near enough to the one it had, so that it may drift or swell a little while held.
+struct Press {
+    int component = 0;
+    std::string style;
+    Rect rect;
+    bool seen = true;  // in this input pass
+};
 
 struct ScrollFrame {
     GuiMatrix matrix;
     Rect clip;
+    Rect view;
+    Vec2 room;  // how far the content can move
+    Vec2 offset;
 };
 
 struct State {
@@ -34,8 +49,7 @@ struct State {
     // The input pass: the first control under the pointer takes it, and the press is remembered by the control it
     // began on, so that controls may come and go before the release.
     bool pointerTaken = false;
-    std::optional<uint64_t> pressed;
-    bool pressedSeen = false;
+    std::optional<Press> pressed;
     int componentDepth = 0;
     bool wheelTaken = false;
     std::vector<Rect> scrollViews;
@@ -90,7 +104,8 @@ std::optional<Vec2> Unapply(const GuiMatrix& matrix, Vec2 point) {
     const float determinant = matrix.x.x * matrix.y.y - matrix.y.x * matrix.x.y;
     if (std::abs(determinant) < 1e-12f) return std::nullopt;
     const Vec2 p = point - matrix.offset;
-    return Vec2{(p.x * matrix.y.y - p.y * matrix.y.x) / determinant, (p.y * matrix.x.x - p.x * matrix.x.y) / determinant};
+    return Vec2{(p.x * matrix.y.y - p.y * matrix.y.x) / determinant,
+                (p.y * matrix.x.x - p.x * matrix.x.y) / determinant};
 }
 
 bool PointerOver(const Rect& rect) {
@@ -100,8 +115,8 @@ bool PointerOver(const Rect& rect) {
     return local && Normalized(rect).Contains(*local);
 }
 
-/// Names a control by its component's layer, where it stands in its own coordinates and its style: the same control
-/// from frame to frame, whatever else is drawn before it.
+/// Names a text control by its component's layer, where it stands in its own coordinates and its style: the same
+/// control from frame to frame, whatever else is drawn before it.
 uint64_t ControlKey(const Rect& rect, std::string_view style) {
     uint64_t hash = 14695981039346656037ull;
     const auto mix = [&](uint64_t value) {
@@ -116,17 +131,46 @@ uint64_t ControlKey(const Rect& rect, std::string_view style) {
     return hash;
 }
 
-/// In the input pass, whether this control is the first under the pointer; a press there begins on it.
-bool TakePointer(const Rect& rect, uint64_t key) {
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+bool Near(const Rect& was, const Rect& is) {
+    const float slackX = std::max(4.0f, std::max(was.width, is.width) / 4);
+    const float slackY = std::max(4.0f, std::max(was.height, is.height) / 4);
+    const Vec2 moved = glm::abs(was.Center() - is.Center());
+    return moved.x <= slackX && moved.y <= slackY && std::abs(was.width - is.width) <= 2 * slackX &&
+           std::abs(was.height - is.height) <= 2 * slackY;
+}
+
+struct Hit {
+    bool over = false;     // the first control under the pointer in this pass
+    bool pressed = false;  // the control that the press began on
+};
+
+/// In the input pass: whether this control is the first under the pointer, where a press begins on it, and whether it
+/// is the one the press began on.
+Hit TakePointer(const Rect& rect, std::string_view style) {
     State& s = S();
-    if (!s.painting && s.pressed == key) s.pressedSeen = true;
-    if (s.painting || s.pointerTaken || !PointerOver(rect)) return false;
-    s.pointerTaken = true;
-    if (InputFrame::PressEdge()) {
-        s.pressed = key;
-        s.pressedSeen = true;
+    Hit hit;
+    if (s.painting) return hit;
+    const Rect area = Normalized(rect);
+    Press* press = s.pressed ? &*s.pressed : nullptr;
+    if (press && !press->seen && press->component == s.componentDepth && SameName(press->style, style) &&
+        Near(press->rect, area)) {
+        press->seen = true;
+        press->rect = area;
+        hit.pressed = true;
     }
-    return true;
+    if (s.pointerTaken || !PointerOver(rect)) return hit;
+    s.pointerTaken = true;
+    hit.over = true;
+    if (InputFrame::PressEdge()) {
+        s.pressed = Press{s.componentDepth, std::string(style), area};
+        hit.pressed = true;
+    }
+    return hit;
 }
 
 float FontSize(const Style& style) { return std::max(0.0f, static_cast<float>(style.fontSize) * Skin::scale); }
@@ -181,8 +225,7 @@ SetText Layout(const Rect& box, const Style& style, std::string_view text, bool 
     }
     set.lineHeight = fonts.LineHeight(style.typeface, set.size);
     set.ascent = fonts.Ascent(style.typeface, set.size);
-    const float top =
-        AlignIn(style.vertical, inner.y, inner.height, set.lineHeight * static_cast<float>(lines.size()));
+    const float top = AlignIn(style.vertical, inner.y, inner.height, set.lineHeight * static_cast<float>(lines.size()));
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto& line = lines[i];
         const float left = AlignIn(style.horizontal, inner.x, inner.width, line.width);
@@ -378,7 +421,7 @@ void EditText(const Rect& rect, std::string& text, int limit, Field kind) {
     };
 
     if (!s.painting) {
-        if (TakePointer(rect, key) && InputFrame::PressEdge()) {
+        if (TakePointer(rect, styleName).over && InputFrame::PressEdge()) {
             const Shown shown = shownOf();
             const SetText set = Layout(rect, style, shown.text, multiLine);
             const Vec2 local = Unapply(Gui::matrix, InputFrame::Pointer()).value_or(Vec2{});
@@ -445,20 +488,20 @@ void Box(const Rect& rect, std::string_view text, std::string_view styleName) {
 }
 
 bool Button(const Rect& rect) {
-    const uint64_t key = ControlKey(rect, "");
-    return TakePointer(rect, key) && InputFrame::ReleaseEdge() && S().pressed == key;
+    const Hit hit = TakePointer(rect, "");
+    return hit.over && hit.pressed && InputFrame::ReleaseEdge();
 }
 
 bool Button(const Rect& rect, std::string_view text, std::string_view style) {
     Box(rect, text, style);
-    const uint64_t key = ControlKey(rect, style);
-    return TakePointer(rect, key) && InputFrame::ReleaseEdge() && S().pressed == key;
+    const Hit hit = TakePointer(rect, style);
+    return hit.over && hit.pressed && InputFrame::ReleaseEdge();
 }
 
 bool RepeatButton(const Rect& rect, std::string_view text, std::string_view style) {
     Box(rect, text, style);
-    const uint64_t key = ControlKey(rect, style);
-    return TakePointer(rect, key) && InputFrame::Held() && S().pressed == key;
+    const Hit hit = TakePointer(rect, style);
+    return hit.over && hit.pressed && InputFrame::Held();
 }
 
 void TextField(const Rect& rect, std::string& text, int limit) { EditText(rect, text, limit, Field::Line); }
@@ -485,20 +528,42 @@ Vec2 BeginScrollView(const Rect& view, Vec2 offset, const Rect& content) {
             }
         }
     }
-    s.scrolls.push_back({matrix, s.clip});
+    const Vec2 kept = glm::clamp(moved, Vec2{}, room);
+    s.scrolls.push_back({matrix, s.clip, area, room, kept});
     s.clip = Meet(s.clip, Bounds(matrix, area));
     // Drawn as the caller has it, so that a list may slide in from beyond its end; what is returned stays in range.
     const Vec2 origin = Vec2{area.x + content.x, area.y + content.y} - moved;
     matrix = matrix * GuiMatrix{{1, 0}, {0, 1}, origin};
-    return glm::clamp(moved, Vec2{}, room);
+    return kept;
 }
 
 void EndScrollView() {
     State& s = S();
     if (s.scrolls.empty()) return;
-    matrix = s.scrolls.back().matrix;
-    s.clip = s.scrolls.back().clip;
+    const ScrollFrame frame = s.scrolls.back();
     s.scrolls.pop_back();
+    matrix = frame.matrix;
+    if (s.painting && (frame.room.x > 0 || frame.room.y > 0)) {
+        // The marker shows which part of the content is in view, and how much of it.
+        const Rect& view = frame.view;
+        const float width = THUMB_WIDTH * Skin::scale;
+        const float inset = THUMB_INSET * Skin::scale;
+        Rect thumb;
+        if (frame.room.y > 0) {
+            const float shown = view.height / (view.height + frame.room.y);
+            const float length = (view.height - 2 * inset) * shown;
+            thumb = {view.Right() - inset - width,
+                     view.y + inset + frame.offset.y / frame.room.y * (view.height - 2 * inset - length), width,
+                     length};
+        } else {
+            const float shown = view.width / (view.width + frame.room.x);
+            const float length = (view.width - 2 * inset) * shown;
+            thumb = {view.x + inset + frame.offset.x / frame.room.x * (view.width - 2 * inset - length),
+                     view.Bottom() - inset - width, length, width};
+        }
+        DrawPicture(thumb, Skin::Get(Skin::SCROLL_THUMB));
+    }
+    s.clip = frame.clip;
 }
 
 Vec2 TextSize(std::string_view text, std::string_view styleName) {
@@ -511,8 +576,7 @@ Vec2 TextSize(std::string_view text, std::string_view styleName) {
     const auto lines = TextLayout::Break(fonts, style.typeface, size, text, 0);
     float widest = 0;
     for (const auto& line : lines) widest = std::max(widest, line.width);
-    return {widest + padding,
-            fonts.LineHeight(style.typeface, size) * static_cast<float>(lines.size()) + padding};
+    return {widest + padding, fonts.LineHeight(style.typeface, size) * static_cast<float>(lines.size()) + padding};
 }
 
 float TextHeight(std::string_view text, std::string_view styleName, float width) {
@@ -529,6 +593,18 @@ float TextHeight(std::string_view text, std::string_view styleName, float width)
 
 const std::vector<GuiDrawCommand>& DrawList() { return S().drawn; }
 
+std::optional<Vec2> FindDrawn(std::string_view textOrStyle) {
+    const auto& drawn = S().drawn;
+    for (auto command = drawn.rbegin(); command != drawn.rend(); ++command) {
+        const bool named = command->kind == GuiDrawCommand::Kind::Text ? command->text == textOrStyle
+                                                                       : SameName(command->style, textOrStyle);
+        if (!named) continue;
+        const Vec2 centre = command->matrix.Apply(Normalized(command->rect).Center());
+        if (command->clip.Contains(centre)) return centre;
+    }
+    return std::nullopt;
+}
+
 }  // namespace Gui
 
 namespace GuiPass {
@@ -541,12 +617,12 @@ void Begin(bool painting) {
         return;
     }
     s.pointerTaken = false;
-    s.pressedSeen = false;
     s.wheelTaken = false;
     s.focusSeen = false;
     s.scrollViews.clear();
     // A new press belongs to nothing until a control takes it.
     if (InputFrame::PressEdge() || (!InputFrame::Held() && !InputFrame::ReleaseEdge())) s.pressed.reset();
+    if (s.pressed) s.pressed->seen = false;
 }
 
 void BeginComponent(int guiDepth) {
@@ -567,7 +643,7 @@ void End() {
         // does the control's going.
         if (!s.focusSeen || (InputFrame::PressEdge() && !s.pointerTaken)) s.focus.reset();
         // A press ends with its release, or with its control: one that skips a frame has gone.
-        if (InputFrame::ReleaseEdge() || !s.pressedSeen) s.pressed.reset();
+        if (InputFrame::ReleaseEdge() || (s.pressed && !s.pressed->seen)) s.pressed.reset();
         InputFrame::SetScrollViews(std::move(s.scrollViews));
         s.scrollViews.clear();
         return;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Gui.h"
@@ -34,7 +36,7 @@ struct GuiDrawCommand {
 
     // Picture: stretched over the rectangle, a negative width or height mirroring it.
     std::shared_ptr<const Picture> picture;
-    Rect rect;  ///< For text, the box it was set in, which does not clip it.
+    Rect rect;          ///< For text, the box it was set in, which does not clip it.
     std::string style;  ///< The name of the style drawn, so that what is on screen can be found by it.
 
     // Text: one laid-out line, starting at its baseline.
@@ -51,5 +53,9 @@ namespace Gui {
 
 /// What the last paint pass drew, already in drawing order.
 const std::vector<GuiDrawCommand>& DrawList();
+
+/// The centre, in GUI pixels, of the topmost visible box that the last paint pass drew with this text (a whole line of
+/// it) or in this style; empty when there is none.
+std::optional<Vec2> FindDrawn(std::string_view textOrStyle);
 
 }  // namespace Gui

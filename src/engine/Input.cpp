@@ -162,8 +162,8 @@ void ListFingers() {
         Touch touch;
         touch.position = finger.position;
         touch.delta = finger.position - finger.reported;
-        touch.phase = finger.began   ? Touch::Phase::Began
-                      : finger.ended ? Touch::Phase::Ended
+        touch.phase = finger.began            ? Touch::Phase::Began
+                      : finger.ended          ? Touch::Phase::Ended
                       : touch.delta != Vec2{} ? Touch::Phase::Moved
                                               : Touch::Phase::Stationary;
         if (finger.began) touch.delta = {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/ext/quaternion_common.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>
 
 #include "engine/Log.h"
@@ -17,8 +18,6 @@ Vec3 LossyScale(const Object& object) {
     for (const Object* up = object.Parent(); up; up = up->Parent()) scale *= up->localScale;
     return scale;
 }
-
-float SafeDivide(float a, float b) { return b == 0 ? a : a / b; }
 
 Object* FindActive(Object& object, std::string_view name) {
     if (!object.active) return nullptr;
@@ -91,15 +90,28 @@ void Object::SetParent(Ref<Object> parent) {
     for (const Object* up = newParent; up; up = up->parent_) {
         if (up == this) return Log("{} cannot be put under its own descendant {}", name, newParent->name);
     }
-    const Vec3 position = Position();
-    const Quat rotation = Rotation();
-    const Vec3 scale = LossyScale(*this);
+    const Mat4 world = WorldMatrix();
+    // Only its signs matter: those of the old scales over the new parent's.
+    const Vec3 scaleHint = LossyScale(*this) * (newParent ? LossyScale(*newParent) : Vec3{1, 1, 1});
     Unlink();
     Link(newParent);
-    SetPosition(position);
-    SetRotation(rotation);
-    const Vec3 above = newParent ? LossyScale(*newParent) : Vec3{1, 1, 1};
-    localScale = {SafeDivide(scale.x, above.x), SafeDivide(scale.y, above.y), SafeDivide(scale.z, above.z)};
+    SetLocalPose(newParent ? glm::inverse(newParent->WorldMatrix()) * world : world, scaleHint);
+}
+
+void Object::SetLocalPose(const Mat4& local, Vec3 scaleHint) {
+    localPosition = Vec3(local[3]);
+    Vec3 scale{Length(Vec3(local[0])), Length(Vec3(local[1])), Length(Vec3(local[2]))};
+    // A mirrored pose needs one negative scale: on the axis that was mirrored before, if any.
+    if (glm::determinant(glm::mat3(local)) < 0) {
+        const int axis = scaleHint.y < 0 ? 1 : scaleHint.z < 0 ? 2 : 0;
+        scale[axis] = -scale[axis];
+    }
+    glm::mat3 turn(1);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (scale[axis] != 0) turn[axis] = Vec3(local[axis]) / scale[axis];
+    }
+    SetLocalRotation(glm::quat_cast(turn));
+    localScale = scale;
 }
 
 Object* Object::Child(std::string_view childName) const {

@@ -129,6 +129,8 @@ class Object : public Entity {
     void Link(Object* parent);
     void Unlink();
     void MarkDestroyed();
+    /// From a matrix relative to the parent. The hint says which axis to mirror when it is mirrored.
+    void SetLocalPose(const Mat4& local, Vec3 scaleHint);
     /// Runs Init of every component here and below that has not had it.
     void InitTree();
 

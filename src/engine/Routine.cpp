@@ -31,7 +31,7 @@ Schedule& TheSchedule() {
     return schedule;
 }
 
-// On the same count as Time::Now, in double so that a wait never ends a frame early or late through rounding.
+// On the same count as Time::Now, in double; a wait gets a float's worth of slack, so that Seconds(0.1f) is 3 frames.
 double Clock() { return Time::Detail::scaledFrames / Time::FRAME_RATE; }
 
 Running* Find(uint64_t id) {
@@ -68,7 +68,7 @@ void Advance(Running& running) {
 bool IsDue(Running& running) {
     if (IsOver(running) || Time::Frame() <= running.waitedAtFrame) return false;
     switch (running.wait.kind) {
-        case Wait::Kind::Seconds: return Clock() >= running.due - 1e-9;
+        case Wait::Kind::Seconds: return Clock() >= running.due - 1e-5;
         case Wait::Kind::Task: return !Task{running.wait.task}.IsRunning();
         case Wait::Kind::EndOfFrame: return false;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "rules/GroundPoint.h"
@@ -56,5 +58,11 @@ class FieldReader {
     size_t position_;
     bool ok_ = true;
 };
+
+/// The save record's form of the quest states, one digit each: long runs of not done and of done are shortened.
+std::string EncodeQuestStates(std::string_view states);
+
+/// The digits back, or nothing when the code is broken or would give more than `maxLength` of them.
+std::optional<std::string> DecodeQuestStates(std::string_view code, size_t maxLength);
 
 }  // namespace Rules

@@ -82,12 +82,6 @@ void AddVoice(const Voice& v, std::vector<float>& out) {
 
 void Level(std::vector<float>& samples, float level) {
     if (samples.empty()) return;
-    // Take out any offset, which would only eat headroom.
-    double sum = 0;
-    for (float s : samples) sum += s;
-    const float mean = static_cast<float>(sum / static_cast<double>(samples.size()));
-    for (float& s : samples) s -= mean;
-
     Sound probe{samples};
     const float loud = Loudness(probe), peak = Peak(probe);
     if (loud <= 0 || peak <= 0) return;

@@ -40,7 +40,7 @@ inline constexpr float LOUDNESS = 0.14f;
 /// No sample of a sound goes beyond this, so that several can overlap before the mixer has to limit.
 inline constexpr float PEAK = 0.5f;
 
-/// Mixes the voices, takes out any offset, and brings the result to `LOUDNESS`, or lower where its peak would pass
+/// Mixes the voices and brings the result to `LOUDNESS`, or lower where its peak would pass
 /// `PEAK`. `level` scales the target: quiet sounds such as button clicks take less than 1.
 Sound Render(std::span<const Voice> voices, float level = 1);
 

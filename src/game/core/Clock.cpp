@@ -1,19 +1,14 @@
 #include "game/core/Clock.h"
 
 #include <cmath>
-#include <string>
 
-#include "game/core/Banners.h"
 #include "game/core/Difficulty.h"
 #include "game/core/QuestTable.h"
 #include "game/core/WindowState.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
-#include "game/persistence/LoadState.h"
 #include "game/server/Sync.h"
-#include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
-#include "rules/Numbers.h"
 
 namespace Passive {
 namespace {
@@ -61,19 +56,6 @@ void Pause(bool pause) {
     } else {
         EndPause();
     }
-}
-
-void PlayTimeUpdate() {
-    if (!Objectives::canSeePlayTime) return;
-    if (paused) {
-        playTime = NONE;
-        return;
-    }
-    playTime = Rules::RoundToInt(Time::Now() - sessionStart);
-    if (playTimeBonus >= NUMBONUSLEVELS - 1 || loadedOtherPlayer || SaveLoad::fastForwarding) return;
-    if (playTime < bonusLevels[playTimeBonus]) return;
-    ++playTimeBonus;
-    if (windowState == NONE) SetBroadcast("Playtime Bonus level " + std::to_string(playTimeBonus) + "!");
 }
 
 void ResetClock() {

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Time.h"
 #include "game/core/Banners.h"
-#include "game/core/Clock.h"
 #include "game/core/Rotations.h"
-#include "game/persistence/LoadState.h"
 #include "game/persistence/LocalStore.h"
 #include "game/zombies/Zombie.h"
 
@@ -22,19 +19,6 @@ void DropShadows(int keep) {
 }
 
 }  // namespace
-
-void CalcFrameRate() {
-    const float now = Time::Now();
-    if (!SaveLoad::fastForwarding && !SaveLoad::fixedFrameRate && SaveLoad::loadState == SaveLoad::LOADED) {
-        if (++framesCounted != FRAMEWINDOW) return;
-        // While time stands still a window takes no time at all, and says nothing of the rate.
-        if (const float span = now - lastCountTime; span > 0) {
-            myFramerate = 0.99f * myFramerate + 0.01f * (static_cast<float>(FRAMEWINDOW) / span);
-        }
-    }
-    framesCounted = 0;
-    lastCountTime = now;
-}
 
 void ZombieShadows() {
     if (!showingZombieShadows) {

@@ -53,6 +53,9 @@ class Researcher : public Building {
 
     /// Makes the table anew from the price table. The built-in rows keep their progress.
     static void BuildTable();
+    /// One of the researches of the game's own, by its number; past them, the row of a research that this version
+    /// does not know. Always the same row for the same number.
+    static std::shared_ptr<ResearchRow> GetUniqueTemplate(int i);
     static bool IsResearch(int row) { return row >= 0 && row < static_cast<int>(upgrades.size()); }
     static void ResetResearches();
 

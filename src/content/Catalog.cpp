@@ -1,0 +1,27 @@
+#include "content/Catalog.h"
+
+#include "content/kit/Shadow.h"
+#include "content/models/Chicken.h"
+#include "content/models/Ground.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+
+namespace Content {
+
+std::vector<Model> Models() {
+    Material unlit;
+    unlit.shader = Shader::Unlit;
+    Material decal;
+    decal.shader = Shader::UnlitTransparent;
+    return {
+        {"Chicken", ChickenMesh(), ChickenClips(), {}, false, true},
+        {"DizzyStars", DizzyStarsTemplate().Specimen().Get<Renderer>()->mesh, nullptr, unlit, true, true},
+        {"Shadow", Kit::BlobShadowMesh(1, 0.45f), nullptr, decal, true, false},
+        {"GroundYard", GroundTile(-16, 16), nullptr, {}, false, false},
+        {"GroundWallCorner", GroundTile(32, 32), nullptr, {}, false, false},
+        {"ForestEdge", ForestTile(64, -16), nullptr, {}, false, false},
+        {"ForestDeep", ForestTile(96, 96), nullptr, {}, false, false},
+    };
+}
+
+}  // namespace Content

@@ -1,0 +1,85 @@
+#include "content/Scenes.h"
+
+#include "content/SoundBank.h"
+#include "content/Styles.h"
+#include "content/Wanderer.h"
+#include "content/kit/Shadow.h"
+#include "content/models/Chicken.h"
+#include "content/models/Ground.h"
+#include "engine/Camera.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "game/core/Camera.h"
+#include "game/core/Chicken.h"
+#include "game/core/Rotations.h"
+#include "game/core/Shadows.h"
+
+namespace Content {
+namespace {
+
+bool loaded = false;
+Template chickenTemplate;
+
+// Where she starts, and where the camera first looks: the height is that of the starting zoom.
+constexpr Vec3 CHICKEN_START{-0.8f, 0.025f, 33};
+constexpr float CAMERA_PITCH = 85;
+constexpr Vec3 CAMERA_START{0, 43, 27};
+// Her shadow sits a little off her feet, away from the sun.
+constexpr Vec3 SHADOW_OFFSET{-0.4f, 0.02f, -0.4f};
+
+void AddCamera() {
+    Object& rig = Object::Create("Main Camera", CAMERA_START, Euler(CAMERA_PITCH, 0, 0));
+    Camera& camera = rig.Add<Camera>();
+    camera.fieldOfView = 60;
+    // Beyond the last trees there is only the forest's own dark, so no edge of the world ever shows.
+    camera.background = Rgb(0x1B3522);
+    // Warm sun from the south-west, high; a cool sky fill.
+    camera.lighting.toSun = Normalized(Vec3{0.45f, 0.85f, 0.3f});
+    camera.lighting.sun = Color{0.62f, 0.55f, 0.4f};
+    camera.lighting.sky = Color{0.5f, 0.56f, 0.66f};
+    camera.lighting.ground = Color{0.42f, 0.42f, 0.48f};
+    rig.AddChild("Light", {0, 4 - CAMERA_START.y, 0});
+    Passive::mainCamTrans = rig;
+    Passive::mainCam = camera;
+}
+
+void AddGround() {
+    Object& ground = Object::Create("Ground");
+    Object& forest = Object::Create("Forest");
+    for (Vec2 tile : GroundTiles()) {
+        ground.AddChild("Tile").Add<Renderer>(GroundTile(tile.x, tile.y));
+        if (MeshRef trees = ForestTile(tile.x, tile.y); !trees->vertices.empty()) {
+            forest.AddChild("Trees").Add<Renderer>(trees);
+        }
+    }
+}
+
+void AddChicken() {
+    Object& chicken = chickenTemplate.Spawn(CHICKEN_START, Euler(0, 200, 0));
+    chicken.Add<Wanderer>();
+    Passive::chicken = chicken;
+    Passive::chickenPos = CHICKEN_START;
+    Object& shadow = Passive::aShadow.Spawn(CHICKEN_START + SHADOW_OFFSET, Passive::MAXROT);
+    shadow.localScale = Vec3{1.05f};
+    cursor::shadow = shadow;
+}
+
+}  // namespace
+
+void Load(const std::filesystem::path& assetFolder) {
+    if (loaded) return;
+    loaded = true;
+    InstallSkin(assetFolder);
+    InstallSounds();
+    chickenTemplate = ChickenTemplate();
+    Passive::aDizzyObject = DizzyStarsTemplate();
+    Passive::aShadow = Kit::BlobShadow("Shadow", 1.0f, 0.45f);
+}
+
+void BuildHomeScene() {
+    AddCamera();
+    AddGround();
+    AddChicken();
+}
+
+}  // namespace Content

@@ -1,0 +1,150 @@
+#include "platform/FilePreferences.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+
+// The file is a header line, then for each entry the byte lengths of its key and its value, a line feed, the two
+// texts back to back and one more line feed. With lengths up front no character needs escaping.
+namespace {
+
+constexpr std::string_view HEADER = "Last Roost preferences 1\n";
+
+bool ReadLength(const std::string& text, size_t& at, char end, size_t& length) {
+    const char* first = text.data() + at;
+    const char* last = text.data() + text.size();
+    const auto [next, error] = std::from_chars(first, last, length);
+    if (error != std::errc() || next == first || next == last || *next != end) return false;
+    at = static_cast<size_t>(next - text.data()) + 1;
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+/// Moves the file to the first free name beside it, never replacing anything. Empty when it could not.
+std::filesystem::path MoveAside(const std::filesystem::path& file) {
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        std::filesystem::path aside = file;
+        aside += attempt == 1 ? std::string(".damaged") : fmt::format(".damaged-{}", attempt);
+        if (renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string FilePreferences::Format(const std::map<std::string, std::string>& entries) {
+    std::string text(HEADER);
+    for (const auto& [key, value] : entries) {
+        text += fmt::format("{} {}\n", key.size(), value.size());
+        text += key;
+        text += value;
+        text += '\n';
+    }
+    return text;
+}
+
+bool FilePreferences::Parse(const std::string& text, std::map<std::string, std::string>& entries) {
+    entries.clear();
+    if (!text.starts_with(HEADER)) return false;
+    size_t at = HEADER.size();
+    while (at < text.size()) {
+        size_t keyLength = 0, valueLength = 0;
+        if (!ReadLength(text, at, ' ', keyLength) || !ReadLength(text, at, '\n', valueLength)) return false;
+        if (keyLength > text.size() - at || valueLength > text.size() - at - keyLength) return false;
+        std::string key = text.substr(at, keyLength);
+        std::string value = text.substr(at + keyLength, valueLength);
+        at += keyLength + valueLength;
+        if (at >= text.size() || text[at] != '\n') return false;
+        ++at;
+        if (!entries.emplace(std::move(key), std::move(value)).second) return false;
+    }
+    return true;
+}
+
+FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+
+void FilePreferences::Load() {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) {
+        std::error_code error;
+        if (std::filesystem::exists(file_, error)) {
+            Log("Cannot read the preferences in {}; changes will not be kept", file_.string());
+            writable_ = false;
+        }
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (Parse(text.str(), entries_)) return;
+
+    entries_.clear();
+    setAside_ = MoveAside(file_);
+    if (setAside_.empty()) {
+        Log("The preferences in {} are damaged and cannot be moved aside; changes will not be kept", file_.string());
+        writable_ = false;
+    } else {
+        Log("The preferences in {} were damaged; they are kept in {}, and the game starts afresh", file_.string(),
+            setAside_.string());
+    }
+}
+
+std::string FilePreferences::Get(const std::string& key) const {
+    const auto entry = entries_.find(key);
+    return entry == entries_.end() ? std::string() : entry->second;
+}
+
+void FilePreferences::Set(const std::string& key, const std::string& value) {
+    const auto entry = entries_.find(key);
+    if (entry != entries_.end() && entry->second == value) return;
+    entries_[key] = value;
+    if (writable_ && !Write()) Log("Could not save the preferences in {}: {}", file_.string(), std::strerror(errno));
+}
+
+bool FilePreferences::Write() const {
+    std::string temp = file_.string() + ".XXXXXX";
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);  // made with mode 0600
+    if (fd < 0) return false;
+    bool saved = WriteAll(fd, Format(entries_)) && fsync(fd) == 0;
+    saved = close(fd) == 0 && saved;
+    saved = saved && rename(temp.c_str(), file_.c_str()) == 0;
+    if (!saved) {
+        const int error = errno;
+        unlink(temp.c_str());
+        errno = error;
+        return false;
+    }
+    SyncFolder(file_.parent_path().empty() ? std::filesystem::path(".") : file_.parent_path());
+    return true;
+}
+
+std::string MemoryPreferences::Get(const std::string& key) const {
+    const auto entry = entries_.find(key);
+    return entry == entries_.end() ? std::string() : entry->second;
+}

@@ -1,0 +1,328 @@
+#include "platform/GlScene.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/mat3x3.hpp>
+
+#include "engine/Image.h"
+#include "engine/Log.h"
+
+namespace {
+
+// Lighting is worked out at the corners: the triangles are what cost, and flat faces need nothing finer.
+constexpr const char* VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in uint a_bone;
+
+uniform mat4 u_viewProjection;
+uniform mat4 u_models[16];
+uniform mat3 u_normals[16];
+uniform int u_lastBone;
+uniform vec4 u_color;
+uniform float u_lit;
+uniform vec3 u_toSun;
+uniform vec3 u_sun;
+uniform vec3 u_sky;
+uniform vec3 u_ground;
+uniform float u_textureScale;
+
+out vec4 v_color;
+out vec2 v_uv;
+
+void main() {
+    int bone = min(int(a_bone), u_lastBone);
+    gl_Position = u_viewProjection * (u_models[bone] * vec4(a_position, 1.0));
+    vec3 normal = normalize(u_normals[bone] * a_normal);
+    vec3 light = mix(u_ground, u_sky, normal.y * 0.5 + 0.5) + u_sun * max(dot(normal, u_toSun), 0.0);
+    vec4 color = a_color * u_color;
+    v_color = vec4(color.rgb * mix(vec3(1.0), light, u_lit) * color.a, color.a);
+    v_uv = vec2(0.5 + a_position.x * u_textureScale, 0.5 - a_position.z * u_textureScale);
+}
+)";
+
+constexpr const char* FRAGMENT_SHADER = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+in vec2 v_uv;
+uniform sampler2D u_texture;
+uniform bool u_textured;
+out vec4 o_color;
+
+void main() {
+    o_color = u_textured ? v_color * texture(u_texture, v_uv) : v_color;
+}
+)";
+
+bool IsLit(Shader shader) {
+    return shader == Shader::Lit || shader == Shader::Tinted || shader == Shader::LitTransparent;
+}
+
+// What the vertex colours are multiplied by, the paint included; premultiplied in the shader.
+Color ShaderColor(const Material& material) {
+    const Color paint = material.paint;
+    switch (material.shader) {
+        case Shader::Lit: return paint.WithAlpha(1);
+        case Shader::Tinted: return (paint * material.color.Shade(2)).WithAlpha(1);
+        case Shader::Unlit: return (paint * material.color).WithAlpha(1);
+        case Shader::LitTransparent:
+        case Shader::UnlitTransparent:
+        case Shader::Glow: return paint * material.color;
+    }
+    return paint;
+}
+
+float MaxScale(const Mat4& m) {
+    const float x = glm::length(Vec3(m[0])), y = glm::length(Vec3(m[1])), z = glm::length(Vec3(m[2]));
+    return std::max({x, y, z});
+}
+
+// The six planes of the view's frustum, each facing inward, for -1..1 clip depth.
+std::array<glm::vec4, 6> FrustumPlanes(const Mat4& m) {
+    const auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    std::array<glm::vec4, 6> planes{row(3) + row(0), row(3) - row(0), row(3) + row(1),
+                                    row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    for (auto& plane : planes) plane /= std::max(glm::length(Vec3(plane)), 1e-12f);
+    return planes;
+}
+
+bool SphereOutside(const std::array<glm::vec4, 6>& planes, Vec3 center, float radius) {
+    for (const auto& plane : planes) {
+        if (glm::dot(Vec3(plane), center) + plane.w < -radius) return true;
+    }
+    return false;
+}
+
+// Limbs can swing out of the sphere of the rest pose.
+constexpr float POSED_SLACK = 1.3f;
+
+}  // namespace
+
+struct GlScene::Uniforms {
+    GLint viewProjection, models, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture,
+        textured;
+};
+
+GlScene::GlScene() : program_(Gl::Program(VERTEX_SHADER, FRAGMENT_SHADER)), uniforms_(std::make_unique<Uniforms>()) {
+    const GLuint p = program_.Get();
+    const auto at = [p](const char* name) { return glGetUniformLocation(p, name); };
+    *uniforms_ = {at("u_viewProjection"), at("u_models"),       at("u_normals"),
+                  at("u_lastBone"),       at("u_color"),        at("u_lit"),
+                  at("u_toSun"),          at("u_sun"),          at("u_sky"),
+                  at("u_ground"),         at("u_textureScale"), at("u_texture"),
+                  at("u_textured")};
+}
+
+GlScene::~GlScene() = default;
+
+void GlScene::Draw(const SceneFrame& frame) {
+    if (!program_) return;
+    if (++draws_ % 60 == 0) ForgetUnused();
+    slotsDrawn_ = 0;
+    glUseProgram(program_.Get());
+    glUniform1i(uniforms_->texture, 0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_SCISSOR_TEST);
+    for (const SceneView& view : frame.views) DrawView(frame, view);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    Gl::CheckErrors("the scene");
+}
+
+void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
+    const auto x = static_cast<GLint>(std::lround(view.pixels.x));
+    const auto y = static_cast<GLint>(std::lround(view.pixels.y));
+    const auto width = static_cast<GLsizei>(std::lround(view.pixels.Right())) - x;
+    const auto height = static_cast<GLsizei>(std::lround(view.pixels.Bottom())) - y;
+    if (width <= 0 || height <= 0) return;
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+    glDepthMask(GL_TRUE);
+    const Color& background = view.background;
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(background.a > 0 ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+
+    const Mat4 viewProjection = view.projection * view.view;
+    const auto planes = FrustumPlanes(viewProjection);
+    opaque_.clear();
+    transparent_.clear();
+    static const std::vector<Material> defaultMaterials{Material{}};
+    for (const SceneItem& item : frame.items) {
+        if (!item.mesh || !*item.mesh) continue;
+        const Mesh& mesh = **item.mesh;
+        if (mesh.vertices.empty()) continue;
+        const Vec3 center = TransformPoint(item.world, mesh.center);
+        const float radius = mesh.radius * MaxScale(item.world) * (item.poseCount > 1 ? POSED_SLACK : 1);
+        if (SphereOutside(planes, center, radius)) continue;
+        const float depth = (viewProjection * glm::vec4(center, 1)).w;
+        const GpuMesh& gpu = Upload(*item.mesh);
+        const auto& materials = item.materials && !item.materials->empty() ? *item.materials : defaultMaterials;
+        const std::vector<Mesh::Slot> whole{{0, static_cast<int>(mesh.vertices.size())}};
+        const auto& slots = mesh.slots.empty() ? whole : mesh.slots;
+        for (size_t s = 0; s < slots.size(); ++s) {
+            const Material& material = materials[std::min(s, materials.size() - 1)];
+            const Pending pending{&item, &gpu, &material, slots[s], depth};
+            (IsTransparent(material.shader) ? transparent_ : opaque_).push_back(pending);
+        }
+    }
+    // Far to near, so that nearer glass lies over what is behind it.
+    std::stable_sort(transparent_.begin(), transparent_.end(),
+                     [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
+
+    glUniformMatrix4fv(uniforms_->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const Lighting& light = view.lighting;
+    const Vec3 toSun = Normalized(light.toSun);
+    glUniform3f(uniforms_->toSun, toSun.x, toSun.y, toSun.z);
+    glUniform3f(uniforms_->sun, light.sun.r, light.sun.g, light.sun.b);
+    glUniform3f(uniforms_->sky, light.sky.r, light.sky.g, light.sky.b);
+    glUniform3f(uniforms_->ground, light.ground.r, light.ground.g, light.ground.b);
+
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Pending& pending : opaque_) DrawSlot(frame, pending);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const Pending& pending : transparent_) DrawSlot(frame, pending);
+}
+
+void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
+    const SceneItem& item = *pending.item;
+    const Material& material = *pending.material;
+    const int first = std::clamp(pending.slot.first, 0, static_cast<int>((*item.mesh)->vertices.size()));
+    const int count = std::min(pending.slot.count, static_cast<int>((*item.mesh)->vertices.size()) - first);
+    if (count <= 0) return;
+
+    // Each bone's matrix carries the object's, so the shader needs only one product.
+    const int bones = std::clamp(item.poseCount, 1, Mesh::MAX_BONES);
+    std::array<Mat4, Mesh::MAX_BONES> models;
+    std::array<glm::mat3, Mesh::MAX_BONES> normals;
+    for (int b = 0; b < bones; ++b) {
+        models[b] = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
+        normals[b] = glm::transpose(glm::inverse(glm::mat3(models[b])));
+    }
+    glUniformMatrix4fv(uniforms_->models, bones, GL_FALSE, glm::value_ptr(models[0]));
+    glUniformMatrix3fv(uniforms_->normals, bones, GL_FALSE, glm::value_ptr(normals[0]));
+    glUniform1i(uniforms_->lastBone, bones - 1);
+
+    const Color color = ShaderColor(material);
+    glUniform4f(uniforms_->color, color.r, color.g, color.b, color.a);
+    glUniform1f(uniforms_->lit, IsLit(material.shader) ? 1.0f : 0.0f);
+    const GLuint texture = material.texture ? TextureOf(material.texture) : 0;
+    glUniform1i(uniforms_->textured, texture ? 1 : 0);
+    if (texture) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glUniform1f(uniforms_->textureScale, 1 / std::max(material.textureSpan, 1e-6f));
+    }
+
+    if (material.shader == Shader::Glow)
+        glBlendFunc(GL_ONE, GL_ONE);
+    else
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Decals are seen from both sides; a mirrored object turns its triangles over.
+    if (material.shader == Shader::UnlitTransparent) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    glFrontFace(glm::determinant(glm::mat3(item.world)) < 0 ? GL_CCW : GL_CW);
+
+    glBindVertexArray(pending.mesh->layout.Get());
+    glDrawArrays(GL_TRIANGLES, first, count);
+    ++slotsDrawn_;
+}
+
+const GlScene::GpuMesh& GlScene::Upload(const MeshRef& mesh) {
+    auto found = meshes_.find(mesh.get());
+    // The address may have been freed and reused since it was uploaded.
+    if (found != meshes_.end() && found->second.source.lock() == mesh) return found->second;
+
+    GpuMesh gpu{mesh, Gl::NewBuffer(), Gl::NewVertexArray()};
+    glBindVertexArray(gpu.layout.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Mesh::Vertex)),
+                 mesh->vertices.data(), GL_STATIC_DRAW);
+    constexpr auto stride = static_cast<GLsizei>(sizeof(Mesh::Vertex));
+    const auto offset = [](size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(Mesh::Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(Mesh::Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(Mesh::Vertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, stride, offset(offsetof(Mesh::Vertex, bone)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    return meshes_.insert_or_assign(mesh.get(), std::move(gpu)).first->second;
+}
+
+GLuint GlScene::TextureOf(const std::shared_ptr<const Image>& image) {
+    if (image->width <= 0 || image->height <= 0) return 0;
+    auto found = textures_.find(image.get());
+    if (found != textures_.end() && found->second.source.lock() == image) return found->second.texture.Get();
+    GpuTexture gpu{image, Gl::UploadTexture(image->width, image->height, image->pixels.data())};
+    glBindTexture(GL_TEXTURE_2D, gpu.texture.Get());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return textures_.insert_or_assign(image.get(), std::move(gpu)).first->second.texture.Get();
+}
+
+void GlScene::ForgetUnused() {
+    std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.expired(); });
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+void SceneTarget::Begin(int width, int height, int samples) {
+    if (resolveFailed_) samples = 0;
+    if (width != width_ || height != height_ || samples != samples_ || !framebuffer_) {
+        width_ = width;
+        height_ = height;
+        samples_ = samples;
+        // The resolve copies between buffers of one format, so the colour buffer takes the window's.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint alphaBits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                              &alphaBits);
+        glGetError();  // a window without a back buffer of its own answers with an error: it has no alpha
+        GLuint names[2] = {};
+        glGenRenderbuffers(2, names);
+        color_.Reset(names[0]);
+        depth_.Reset(names[1]);
+        glBindRenderbuffer(GL_RENDERBUFFER, color_.Get());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_.Get());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        framebuffer_.Reset(framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_.Get());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Get());
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log("the frame's buffers are incomplete at {}x{} with {} samples", width, height, samples);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Get());
+}
+
+void SceneTarget::Resolve() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glGetError();
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (glGetError() != GL_NO_ERROR && samples_ > 0) {
+        Log("multisampling is off: the window's buffer does not take the resolve");
+        resolveFailed_ = true;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}

@@ -1,0 +1,111 @@
+// Draws meshes through the cameras that see them. It knows nothing of the scene graph: SceneFrame is the whole of
+// what it is told.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Material.h"
+#include "engine/Mesh.h"
+#include "platform/Gl.h"
+
+/// One camera's view. Pixels count from the bottom left of the drawable.
+struct SceneView {
+    Mat4 view;
+    Mat4 projection;
+    Rect pixels;
+    Color background;  ///< An opacity of 0 keeps what the views before drew.
+    Lighting lighting;
+};
+
+/// One renderer's mesh, placed.
+struct SceneItem {
+    const MeshRef* mesh = nullptr;
+    const std::vector<Material>* materials =
+        nullptr;  ///< By slot; the last serves further slots. Empty is the default.
+    Mat4 world;
+    /// The bone matrices of its pose are SceneFrame::poses[firstPose .. firstPose + poseCount); none is the rest pose.
+    int firstPose = 0;
+    int poseCount = 0;
+};
+
+/// What to draw this frame, in the views' order.
+struct SceneFrame {
+    std::vector<SceneView> views;
+    std::vector<SceneItem> items;
+    std::vector<Mat4> poses;
+
+    void Clear() {
+        views.clear();
+        items.clear();
+        poses.clear();
+    }
+};
+
+/// Draws a SceneFrame into the bound framebuffer, which must have a depth buffer.
+class GlScene {
+  public:
+    GlScene();
+    ~GlScene();
+
+    void Draw(const SceneFrame& frame);
+
+    /// Meshes and textures held on the graphics card. Those whose source is gone are let go at the next Draw.
+    size_t CachedMeshes() const { return meshes_.size(); }
+    size_t CachedTextures() const { return textures_.size(); }
+    /// Slots drawn by the last Draw, over all views: what culling spared.
+    int SlotsDrawn() const { return slotsDrawn_; }
+
+  private:
+    struct GpuMesh {
+        std::weak_ptr<const Mesh> source;
+        Gl::Buffer vertices;
+        Gl::VertexArray layout;
+    };
+    struct GpuTexture {
+        std::weak_ptr<const Image> source;
+        Gl::Texture texture;
+    };
+    // One slot of one item, waiting its turn.
+    struct Pending {
+        const SceneItem* item;
+        const GpuMesh* mesh;
+        const Material* material;
+        Mesh::Slot slot;
+        float depth;  // in front of the camera
+    };
+    struct Uniforms;
+
+    void DrawView(const SceneFrame& frame, const SceneView& view);
+    void DrawSlot(const SceneFrame& frame, const Pending& pending);
+    const GpuMesh& Upload(const MeshRef& mesh);
+    GLuint TextureOf(const std::shared_ptr<const Image>& image);
+    void ForgetUnused();
+
+    Gl::ProgramName program_;
+    std::unique_ptr<Uniforms> uniforms_;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const Image*, GpuTexture> textures_;
+    std::vector<Pending> opaque_, transparent_;
+    std::vector<Mat4> models_;
+    int slotsDrawn_ = 0;
+    int64_t draws_ = 0;
+};
+
+/// The frame's own colour and depth buffers, multisampled where it can be, resolved into the window's.
+class SceneTarget {
+  public:
+    /// Binds the buffers for drawing, (re)making them at this size.
+    void Begin(int width, int height, int samples);
+    /// Resolves into framebuffer 0 and leaves it bound.
+    void Resolve();
+
+  private:
+    Gl::Framebuffer framebuffer_;
+    Gl::Renderbuffer color_, depth_;
+    int width_ = 0, height_ = 0, samples_ = -1;
+    bool resolveFailed_ = false;
+};

@@ -1,0 +1,46 @@
+#include "platform/SceneSource.h"
+
+#include <span>
+
+#include "engine/Animator.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+
+namespace {
+
+// The animator that moves an object's bones sits on it or on one of its ancestors.
+const Animator* AnimatorOf(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent()) {
+        if (const auto* animator = at->Get<Animator>()) return animator;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void GatherScene(SceneFrame& frame, int width, int height) {
+    frame.Clear();
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    for (const Camera* camera : Scene::ActiveCameras()) {
+        const Rect& v = camera->viewport;
+        frame.views.push_back({camera->ViewMatrix(), camera->ProjectionMatrix(),
+                               Rect{v.x * w, v.y * h, v.width * w, v.height * h}, camera->background,
+                               camera->lighting});
+    }
+    if (frame.views.empty()) return;
+    Scene::ForEachRenderer([&frame](const Renderer& renderer, const Mat4& world) {
+        if (!renderer.mesh) return;
+        SceneItem item{&renderer.mesh, &renderer.materials, world};
+        const size_t bones = renderer.mesh->bones.size();
+        if (bones > 1) {
+            if (const Animator* animator = AnimatorOf(renderer.Owner())) {
+                item.firstPose = static_cast<int>(frame.poses.size());
+                item.poseCount = static_cast<int>(std::min<size_t>(bones, Mesh::MAX_BONES));
+                frame.poses.resize(frame.poses.size() + item.poseCount);
+                animator->Pose(*renderer.mesh, std::span(frame.poses).subspan(item.firstPose, item.poseCount));
+            }
+        }
+        frame.items.push_back(item);
+    });
+}

@@ -1,0 +1,89 @@
+#include "platform/Window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+// SDL quietly falls back to its offscreen driver when it finds no display; a player would then get no window at all.
+bool OffscreenByRequest() {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked && std::string_view(asked) == "offscreen";
+}
+
+bool Fail(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail(error, std::string("cannot open a window: no display (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    std::unique_ptr<Window> window(new Window);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !OffscreenByRequest()) {
+        Fail(error, "cannot open a window: no display (set DISPLAY or WAYLAND_DISPLAY)");
+        return nullptr;
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // The scene draws into a multisampled buffer of its own; the window's needs no depth or samples.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!window->window_) {
+        Fail(error, std::string("cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_) {
+        Fail(error, std::string("cannot draw: no OpenGL ES 3.0 (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version || std::string_view(version).find("OpenGL ES 3") == std::string_view::npos) {
+        Fail(error, std::string("cannot draw: OpenGL ES 3.0 is needed, found ") + (version ? version : "none"));
+        return nullptr;
+    }
+    // The game paces itself; a swap waits for the screen only where one is shown.
+    if (options.hidden || SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(options.hidden ? 0 : 1);
+    return window;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::DrawableWidth() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return width;
+}
+
+int Window::DrawableHeight() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    return height;
+}
+
+void Window::Swap() { SDL_GL_SwapWindow(window_); }
