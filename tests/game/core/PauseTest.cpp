@@ -16,11 +16,11 @@ namespace {
 
 // What a resume moves on: the difficulty step, the egg's two animation moments and the wave timers.
 std::vector<float*> ShiftedTimers() {
-    return {&Passive::nextDifficultyTime,      &Passive::presentStartTime,         &Passive::presentFlipTime,
-            &ZombieSpawner::nextSpawnTime,     &ZombieSpawner::nextCycleTime,      &ZombieSpawner::nextGiantTime,
-            &ZombieSpawner::nextDogTime,       &ZombieSpawner::nextGoldTime,       &ZombieSpawner::nextKnightsTime,
-            &ZombieSpawner::nextCheetahTime,   &ZombieSpawner::nextBloodTime,      &ZombieSpawner::nextShamanTime,
-            &ZombieSpawner::nextLadderTime,    &ZombieSpawner::nextBunchTime};
+    return {&Passive::nextDifficultyTime,    &Passive::presentStartTime,    &Passive::presentFlipTime,
+            &ZombieSpawner::nextSpawnTime,   &ZombieSpawner::nextCycleTime, &ZombieSpawner::nextGiantTime,
+            &ZombieSpawner::nextDogTime,     &ZombieSpawner::nextGoldTime,  &ZombieSpawner::nextKnightsTime,
+            &ZombieSpawner::nextCheetahTime, &ZombieSpawner::nextBloodTime, &ZombieSpawner::nextShamanTime,
+            &ZombieSpawner::nextLadderTime,  &ZombieSpawner::nextBunchTime};
 }
 
 class Pausing : public ::testing::Test {
