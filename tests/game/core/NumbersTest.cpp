@@ -110,3 +110,67 @@ TEST(RectBuilderConstrainW, ScalesByHeightAndGivesTheSlackToTheLeft) {
 }
 
 }  // namespace
+
+#include <map>
+
+#include "engine/InputFeed.h"
+#include "engine/Time.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using namespace Passive;
+
+class HeldButton : public SceneFixture {
+  protected:
+    void SetUp() override {
+        clicking = false;
+        nextInterval = 0;
+        InputFeed::Push({.kind = InputEvent::Kind::PointerDown, .position = {500, 300}});
+        Step();
+    }
+};
+
+TEST_F(HeldButton, StepsOnceThenFasterThenEveryCall) {
+    const float start = Time::Now();
+    int64_t value = CleverClickHold(1, 1000);
+    EXPECT_EQ(value, 2);
+    EXPECT_TRUE(clicking);
+
+    std::map<int, int64_t> rises;  // by tenth of a second since the press: the largest single rise
+    int64_t previous = value;
+    while (value < 1000 && Time::Now() - start < 60) {
+        Step();
+        value = CleverClickHold(value, 1000);
+        const float t = Time::Now() - start;
+        if (t < 0.6f) {
+            EXPECT_EQ(value, 2) << t;
+        }
+        int64_t& rise = rises[static_cast<int>(t * 10)];
+        rise = std::max(rise, value - previous);
+        previous = value;
+    }
+    EXPECT_EQ(value, 1000);
+    // Around 3.5 s a step is half of the 9 that is a hundredth of the way, every tenth of a second or so.
+    EXPECT_EQ(std::max({rises[33], rises[34], rises[35], rises[36], rises[37]}), 5);
+    EXPECT_EQ(rises[75], 9);  // from 7 s on, every call
+
+    // At the limit the hold ends, even with the button still down.
+    EXPECT_EQ(CleverClickHold(1000, 1000), 1000);
+    EXPECT_FALSE(clicking);
+}
+
+TEST_F(HeldButton, CountsDownAndStopsOnRelease) {
+    EXPECT_EQ(CleverClickHold(50, 0), 49);
+    RunFor(2);
+    const int64_t value = CleverClickHold(49, 0);
+    EXPECT_LT(value, 49);
+    EXPECT_GE(value, 0);
+
+    InputFeed::Push({.kind = InputEvent::Kind::PointerUp, .position = {500, 300}});
+    Step();
+    EXPECT_EQ(CleverClickHold(value, 0), value);
+    EXPECT_FALSE(clicking);
+}
+
+}  // namespace
