@@ -174,3 +174,50 @@ TEST_F(HeldButton, CountsDownAndStopsOnRelease) {
 }
 
 }  // namespace
+
+#include "engine/Camera.h"
+#include "engine/Object.h"
+#include "game/core/Camera.h"
+
+namespace {
+
+using namespace Passive;
+
+class WorldRect : public SceneFixture {
+  protected:
+    void SetUp() override {
+        screenWidth = 1024;
+        screenHeight = 600;
+        Object& object = Object::Create("Main Camera");
+        mainCam = &object.Add<Camera>();
+    }
+    void TearDown() override {
+        mainCam = nullptr;
+        SceneFixture::TearDown();
+    }
+
+    static void ExpectRect(Rect got, Rect want) {
+        EXPECT_NEAR(got.x, want.x, 0.01f);
+        EXPECT_NEAR(got.y, want.y, 0.01f);
+        EXPECT_NEAR(got.width, want.width, 0.01f);
+        EXPECT_NEAR(got.height, want.height, 0.01f);
+    }
+};
+
+TEST_F(WorldRect, CentresOnThePointOrSitsBesideIt) {
+    const Vec3 ahead{0, 0, 10};  // the middle of the screen, at (512, 300)
+    ExpectRect(RectOnWorldTarget(false, ahead, 20, 40), {502, 280, 20, 40});
+    ExpectRect(RectOnWorldTarget(true, ahead, 20, 40), {372, 290, 20, 40});
+
+    // Near the left edge the label keeps a tenth of the screen clear.
+    const Vec3 left = mainCam->ScreenToWorld({20, 300}, 10);
+    EXPECT_NEAR(RectOnWorldTarget(true, left, 20, 40).x, 102.4f, 0.01f);
+
+    // On a taller screen the size grows with the height, but the corner keeps the unscaled offset.
+    screenHeight = 768;
+    const Rect tall = RectOnWorldTarget(false, ahead, 20, 40);
+    EXPECT_NEAR(tall.width, 25.6f, 0.01f);
+    EXPECT_NEAR(tall.height, 51.2f, 0.01f);
+}
+
+}  // namespace
