@@ -9,17 +9,17 @@
 
 struct InputEvent {
     enum class Kind {
-        PointerMove,   // position
-        PointerDown,   // position; the primary button or the first finger
-        PointerUp,     // position
+        PointerMove,  // position
+        PointerDown,  // position; the primary button or the first finger
+        PointerUp,    // position
         SecondaryDown,
         SecondaryUp,
-        Wheel,         // amount: notches, positive away from the player
-        TouchDown,     // finger, position: a real touch screen
+        Wheel,      // amount: notches, positive away from the player
+        TouchDown,  // finger, position: a real touch screen
         TouchMove,
         TouchUp,
-        Text,          // text: what was typed, UTF-8
-        Key,           // key
+        Text,  // text: what was typed, UTF-8
+        Key,   // key
     };
     enum class KeyCode { None, Backspace, Delete, Left, Right, Home, End, Enter, Escape, Paste };
 

@@ -31,9 +31,9 @@ inline constexpr int PASSIVE = -2;
 /// What never changes about a skill. An attack skill runs from level 0 (not learned) to 6, and level L has effect
 /// L - 1. A passive skill starts at level 1, and level L has effect L.
 struct SkillInfo {
-    std::string_view name;  ///< Also the style of its icon.
-    int cooldown;           ///< Seconds; `NONE` when the effect is the cooldown; or `PASSIVE`.
-    float area;             ///< Radius of the target circle, or `NONE`.
+    std::string_view name;                  ///< Also the style of its icon.
+    int cooldown;                           ///< Seconds; `NONE` when the effect is the cooldown; or `PASSIVE`.
+    float area;                             ///< Radius of the target circle, or `NONE`.
     std::vector<int> difficultyReq;         ///< Entry L is the difficulty needed to leave level L.
     std::vector<std::string_view> effects;  ///< As shown to the player: "4s", "25", "60%".
     std::string_view effectText;            ///< The word shown after the effect.

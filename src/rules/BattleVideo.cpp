@@ -160,8 +160,8 @@ std::optional<BattleReport> ParseBattleReport(std::string_view text) {
     const auto name = TakeUtf16(text, nameLength);
     const auto video = TakeCounted(text, '%');
     if (!name || !video || !text.empty()) return std::nullopt;
-    return BattleReport{static_cast<FightKind>(kind), *moneyMult, *manaMult, *title, won == 1, std::string(*name),
-                        std::string(*video)};
+    return BattleReport{static_cast<FightKind>(kind), *moneyMult,         *manaMult, *title, won == 1,
+                        std::string(*name),           std::string(*video)};
 }
 
 }  // namespace Rules

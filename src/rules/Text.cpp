@@ -115,8 +115,8 @@ std::string ToUtf8(std::u16string_view text) {
     std::string bytes;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
-        const bool paired = (code & ~0x3FFu) == HIGH_SURROGATE && i + 1 < text.size() &&
-                            (text[i + 1] & ~0x3FFu) == LOW_SURROGATE;
+        const bool paired =
+            (code & ~0x3FFu) == HIGH_SURROGATE && i + 1 < text.size() && (text[i + 1] & ~0x3FFu) == LOW_SURROGATE;
         if (paired) code = FIRST_PAIRED + ((code - HIGH_SURROGATE) << 10) + (text[++i] - LOW_SURROGATE);
         AppendUtf8(bytes, IsSurrogate(code) ? REPLACEMENT : code);
     }
