@@ -178,6 +178,10 @@ Routine ShowAdvert() {
 }
 
 void ResetNotifications() {
+    notificationsEnabled = SaveLoad::LoadLocal(SaveLoad::NOTIFICATIONS) != "f";
+    if (Devices::adverts) {
+        Devices::adverts->onLoadedChanged = [](bool loaded) { loaded ? AdvertLoaded() : AdvertUnloaded(); };
+    }
     notification = NONE;
     notificationState = GROWING;
     rejectify = false;

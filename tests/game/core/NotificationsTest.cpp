@@ -16,6 +16,7 @@
 #include "game/economy/FlyingStart.h"
 #include "game/economy/Minter.h"
 #include "game/persistence/LoadState.h"
+#include "game/persistence/LocalStore.h"
 #include "game/persistence/NoticeKeys.h"
 #include "support/SceneFixture.h"
 
@@ -202,6 +203,29 @@ TEST_F(Notices, RemindersAreSentOnlyWhenAllowed) {
     EXPECT_EQ(reminders.scheduled.size(), 1u);
     ClearNotifications();
     EXPECT_EQ(reminders.cancelled, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Notices, StartUpTakesBackWhatTheDeviceRemembers) {
+    const struct {
+        const char* stored;
+        int unlocked;
+    } cases[] = {{"", NONE}, {"7", 7}, {"-3", NONE}, {"junk", NONE}};
+    for (const auto& [stored, unlocked] : cases) {
+        store.values[SaveLoad::UNLOCKEDRESEARCH] = stored;
+        ResetDifficulty();
+        EXPECT_EQ(unlockedResearch, unlocked) << '"' << stored << '"';
+    }
+
+    store.values[SaveLoad::NOTIFICATIONS] = "f";
+    ResetNotifications();
+    EXPECT_FALSE(notificationsEnabled);
+    store.values[SaveLoad::NOTIFICATIONS] = "";
+    ResetNotifications();
+    EXPECT_TRUE(notificationsEnabled);
 }
 
 }  // namespace
