@@ -295,3 +295,50 @@ TEST_F(DifficultyScene, NewEnemyStandsInFrontOfTheCameraAndGoesWithIt) {
 }
 
 }  // namespace
+
+#include "engine/Skin.h"
+
+namespace {
+
+using namespace Passive;
+
+class CountDown : public SceneFixture {
+  protected:
+    void SetUp() override {
+        Style style;
+        style.name = "CountDownFont2";
+        style.fontSize = 40;
+        style.textColor = {1, 1, 1, 1};
+        Skin::Add(style);
+        ResetDifficulty();
+        difficulty = 7;
+    }
+};
+
+TEST_F(CountDown, CountsFiveSecondsThenShowsTheLevelInRed) {
+    Launch(DifficultyAnim(false));
+    EXPECT_TRUE(difficultyAnim);
+    for (const char* shown : {"5", "4", "3", "2", "1"}) {
+        EXPECT_EQ(difficultyText, shown);
+        EXPECT_FALSE(animEnding);
+        RunFor(1.0f);
+    }
+    EXPECT_EQ(difficultyText, "x7");
+    EXPECT_TRUE(animEnding);
+    EXPECT_EQ(Skin::Get("CountDownFont2").textColor, (Color{1.0f, 0.1f, 0.1f, 1.0f}));
+
+    // The meter may have grown the font meanwhile; the end puts it and the colour back.
+    Skin::Get("CountDownFont2").fontSize = 90;
+    RunFor(2.1f);
+    EXPECT_FALSE(difficultyAnim);
+    EXPECT_EQ(Skin::Get("CountDownFont2").fontSize, 40);
+    EXPECT_EQ(Skin::Get("CountDownFont2").textColor, (Color{1, 1, 1, 1}));
+}
+
+TEST_F(CountDown, AfterAnOfflineBattleOnlyTheLevelIsShown) {
+    Launch(DifficultyAnim(true));
+    EXPECT_EQ(difficultyText, "x7");
+    EXPECT_TRUE(animEnding);
+}
+
+}  // namespace
