@@ -594,7 +594,7 @@ std::optional<Vec2> FindDrawn(std::string_view textOrStyle) {
         const bool named = command->kind == GuiDrawCommand::Kind::Text ? command->text == textOrStyle
                                                                        : SameName(command->style, textOrStyle);
         if (!named) continue;
-        const Vec2 centre = command->matrix.Apply(Normalized(command->rect).Center());
+        Vec2 centre = command->matrix.Apply(Normalized(command->rect).Center());
         if (command->clip.Contains(centre)) return centre;
     }
     return std::nullopt;
