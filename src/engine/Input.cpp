@@ -294,6 +294,7 @@ void SetScrollViews(std::vector<Rect> views) { S().scrollViews = std::move(views
 
 }  // namespace InputFrame
 
+// The frame's input is taken here; the GUI's passes are in Gui.cpp.
 namespace GuiPass {
 
 void BeginFrame() {
