@@ -213,7 +213,7 @@ TEST(RenderScene, CullsWhatIsOutOfViewAndUploadsOnce) {
     std::unique_ptr<Window> window = Window::Open({.width = WIDTH, .height = HEIGHT, .hidden = true}, nullptr);
     ASSERT_TRUE(window);
     GlScene scene;
-    SceneTarget target;
+    FrameTarget target;
     const MeshRef box = Box(GRASS);
     const std::vector<Material> lit{Material{}};
     SceneFrame frame;
