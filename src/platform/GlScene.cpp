@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 
@@ -180,11 +181,11 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
         if (!item.mesh || !*item.mesh) continue;
         const Mesh& mesh = **item.mesh;
         if (mesh.vertices.empty()) continue;
-        const Vec3 center = TransformPoint(item.world, mesh.center);
-        const float radius = mesh.radius * MaxScale(item.world) * (item.poseCount > 1 ? POSED_SLACK : 1);
+        const GpuMesh& gpu = Upload(*item.mesh);
+        const Vec3 center = TransformPoint(item.world, gpu.center);
+        const float radius = gpu.radius * MaxScale(item.world) * (item.poseCount > 1 ? POSED_SLACK : 1);
         if (SphereOutside(planes, center, radius)) continue;
         const float depth = (viewProjection * glm::vec4(center, 1)).w;
-        const GpuMesh& gpu = Upload(*item.mesh);
         const auto& materials = item.materials && !item.materials->empty() ? *item.materials : defaultMaterials;
         const std::vector<Mesh::Slot> whole{{0, static_cast<int>(mesh.vertices.size())}};
         const auto& slots = mesh.slots.empty() ? whole : mesh.slots;
@@ -280,7 +281,16 @@ const GlScene::GpuMesh& GlScene::Upload(const MeshRef& mesh) {
     // The address may have been freed and reused since it was uploaded.
     if (found != meshes_.end() && found->second.source.lock() == mesh) return found->second;
 
-    GpuMesh gpu{mesh, Gl::NewBuffer(), Gl::NewVertexArray()};
+    GpuMesh gpu{mesh, Gl::NewBuffer(), Gl::NewVertexArray(), mesh->center, mesh->radius};
+    if (gpu.radius <= 0) {
+        Vec3 low = mesh->vertices[0].position, high = low;
+        for (const Mesh::Vertex& vertex : mesh->vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        gpu.center = (low + high) / 2.0f;
+        gpu.radius = Length(high - low) / 2;
+    }
     glBindVertexArray(gpu.layout.Get());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Mesh::Vertex)),

@@ -65,6 +65,9 @@ class GlScene {
         std::weak_ptr<const Mesh> source;
         Gl::Buffer vertices;
         Gl::VertexArray layout;
+        // The mesh's own bounds, or bounds worked out here for a mesh that has none.
+        Vec3 center;
+        float radius = 0;
     };
     struct GpuTexture {
         std::weak_ptr<const Image> source;
