@@ -120,9 +120,10 @@ TEST(EnergyTube, HoldsWhatItsLevelHoldsAndStopsAtTheTop) {
     EXPECT_EQ(NextTubeCost(), 100);
 
     tubeState = NUMTUBELEVELS - 1;
-    InitTube();
-    EXPECT_EQ(energyMax, 250 + 50 * 15);
     EXPECT_EQ(NextTubeCost(), std::nullopt);
+    InitTube();
+    EXPECT_EQ(tubeState, 0) << "a base is rebuilt on a tube of the first level";
+    EXPECT_EQ(energyMax, 250);
     prices = saved;
 }
 
