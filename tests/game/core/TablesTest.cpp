@@ -119,6 +119,13 @@ TEST(EnergyTube, GoesBackToItsFirstLevelBeforeABaseIsRebuilt) {
     EXPECT_EQ(tubeState, 0);
     EXPECT_EQ(energyMax, 250);
     EXPECT_EQ(tubeHeight, 32);
+    EXPECT_EQ(NextTubeCost(), 100);
+
+    tubeState = NUMTUBELEVELS - 1;
+    EXPECT_EQ(NextTubeCost(), std::nullopt);
+    InitTube();
+    EXPECT_EQ(tubeState, 0) << "a base is rebuilt on a tube of the first level";
+    EXPECT_EQ(energyMax, 250);
     prices = saved;
 }
 
