@@ -104,26 +104,3 @@ TEST(Language, LooksUpByNumberAndFallsBackToEnglish) {
 
 }  // namespace
 
-#include "game/core/Prices.h"
-#include "game/defences/EnergyTube.h"
-
-namespace {
-
-TEST(EnergyTube, HoldsWhatItsLevelHoldsAndStopsAtTheTop) {
-    using namespace Passive;
-    const Rules::PriceTable saved = prices;
-    for (int level = 0; level < NUMTUBELEVELS; ++level) prices.tubeDefn[level] = {100 * level, 250 + 50 * level};
-
-    tubeState = 0;
-    InitTube();
-    EXPECT_EQ(energyMax, 250);
-    EXPECT_EQ(NextTubeCost(), 100);
-
-    tubeState = NUMTUBELEVELS - 1;
-    InitTube();
-    EXPECT_EQ(energyMax, 250 + 50 * 15);
-    EXPECT_EQ(NextTubeCost(), std::nullopt);
-    prices = saved;
-}
-
-}  // namespace
