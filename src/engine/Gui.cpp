@@ -21,6 +21,8 @@ constexpr float WHEEL_STEP = 40;
 // The position marker of a scroll view runs along its far edge, at Skin::scale 1.
 constexpr float THUMB_WIDTH = 6;
 constexpr float THUMB_INSET = 2;
+// A press in a scroll view that moves this far, in pixels, is a swipe of the list and presses nothing.
+constexpr float SWIPE_DISTANCE = 10;
 
 /// The control that a press began on. It is known again in later frames by its component's layer, its style and a
 /// rectangle near enough to the one it had, so that it may drift or swell a little while held.
@@ -29,6 +31,8 @@ struct Press {
     std::string style;
     Rect rect;
     bool seen = true;  // in this input pass
+    bool inList = false;
+    Vec2 start;  // the pointer, in GUI pixels
 };
 
 struct ScrollFrame {
@@ -75,15 +79,6 @@ Rect Normalized(Rect rect) {
         rect.height = -rect.height;
     }
     return rect;
-}
-
-Rect Meet(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x);
-    const float top = std::max(a.y, b.y);
-    const float right = std::min(a.Right(), b.Right());
-    const float bottom = std::min(a.Bottom(), b.Bottom());
-    if (right <= left || bottom <= top) return {left, top, 0, 0};
-    return {left, top, right - left, bottom - top};
 }
 
 /// The screen's axis-aligned bounds of a rectangle under the matrix.
@@ -167,7 +162,7 @@ Hit TakePointer(const Rect& rect, std::string_view style) {
     s.pointerTaken = true;
     hit.over = true;
     if (InputFrame::PressEdge()) {
-        s.pressed = Press{s.componentDepth, std::string(style), area};
+        s.pressed = Press{s.componentDepth, std::string(style), area, true, !s.scrolls.empty(), InputFrame::Pointer()};
         hit.pressed = true;
     }
     return hit;
@@ -260,7 +255,7 @@ void DrawText(const Rect& rect, const Style& style, std::string_view text, const
     for (const SetLine& line : set.lines) {
         if (line.end == line.begin) continue;
         GuiDrawCommand command = Command(GuiDrawCommand::Kind::Text, style);
-        if (clip) command.clip = Meet(command.clip, *clip);
+        if (clip) command.clip = Intersection(command.clip, *clip);
         command.rect = rect;
         command.text = std::string(text.substr(line.begin, line.end - line.begin));
         command.baseline = line.baseline + shift;
@@ -514,7 +509,7 @@ Vec2 BeginScrollView(const Rect& view, Vec2 offset, const Rect& content) {
     const Vec2 room{std::max(0.0f, content.width - area.width), std::max(0.0f, content.height - area.height)};
     Vec2 moved = offset;
     if (!s.painting) {
-        const Rect onScreen = Meet(s.clip, Bounds(matrix, area));
+        const Rect onScreen = Intersection(s.clip, Bounds(matrix, area));
         s.scrollViews.push_back(onScreen);
         const float notches = InputFrame::ScrollWheel();
         if (notches != 0 && !s.wheelTaken && PointerOver(area)) {
@@ -530,7 +525,7 @@ Vec2 BeginScrollView(const Rect& view, Vec2 offset, const Rect& content) {
     }
     const Vec2 kept = glm::clamp(moved, Vec2{}, room);
     s.scrolls.push_back({matrix, s.clip, area, room, kept});
-    s.clip = Meet(s.clip, Bounds(matrix, area));
+    s.clip = Intersection(s.clip, Bounds(matrix, area));
     // Drawn as the caller has it, so that a list may slide in from beyond its end; what is returned stays in range.
     const Vec2 origin = Vec2{area.x + content.x, area.y + content.y} - moved;
     matrix = matrix * GuiMatrix{{1, 0}, {0, 1}, origin};
@@ -622,6 +617,9 @@ void Begin(bool painting) {
     s.scrollViews.clear();
     // A new press belongs to nothing until a control takes it.
     if (InputFrame::PressEdge() || (!InputFrame::Held() && !InputFrame::ReleaseEdge())) s.pressed.reset();
+    if (s.pressed && s.pressed->inList && Length(InputFrame::Pointer() - s.pressed->start) > SWIPE_DISTANCE) {
+        s.pressed.reset();
+    }
     if (s.pressed) s.pressed->seen = false;
 }
 

@@ -10,12 +10,13 @@
 struct InputEvent {
     enum class Kind {
         PointerMove,  // position
-        PointerDown,  // position; the primary button or the first finger
+        PointerDown,  // position; the primary mouse button
         PointerUp,    // position
         SecondaryDown,
         SecondaryUp,
         Wheel,      // amount: notches, positive away from the player
-        TouchDown,  // finger, position: a real touch screen
+        TouchDown,  // finger, position: a real touch screen. The first finger down also acts as the pointer, so
+                    // pointer events that the system makes up from touches are not to be sent as well.
         TouchMove,
         TouchUp,
         Text,  // text: what was typed, UTF-8

@@ -44,16 +44,26 @@ void main() {
 }
 )";
 
+// Most meshes have no texture, and the software renderer would pay for a branch on every pixel.
 constexpr const char* FRAGMENT_SHADER = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 o_color;
+
+void main() {
+    o_color = v_color;
+}
+)";
+
+constexpr const char* TEXTURED_FRAGMENT_SHADER = R"(#version 300 es
 precision mediump float;
 in vec4 v_color;
 in vec2 v_uv;
 uniform sampler2D u_texture;
-uniform bool u_textured;
 out vec4 o_color;
 
 void main() {
-    o_color = u_textured ? v_color * texture(u_texture, v_uv) : v_color;
+    o_color = v_color * texture(u_texture, v_uv);
 }
 )";
 
@@ -101,29 +111,40 @@ constexpr float POSED_SLACK = 1.3f;
 
 }  // namespace
 
-struct GlScene::Uniforms {
-    GLint viewProjection, models, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture,
-        textured;
+struct GlScene::Program {
+    Gl::ProgramName name;
+    GLint viewProjection, models, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture;
+    const SceneItem* placed = nullptr;  // whose matrices the program holds: the slots of one item share them
+
+    explicit Program(const char* fragmentShader) : name(Gl::Program(VERTEX_SHADER, fragmentShader)) {
+        const GLuint p = name.Get();
+        const auto at = [p](const char* uniform) { return glGetUniformLocation(p, uniform); };
+        viewProjection = at("u_viewProjection");
+        models = at("u_models");
+        normals = at("u_normals");
+        lastBone = at("u_lastBone");
+        color = at("u_color");
+        lit = at("u_lit");
+        toSun = at("u_toSun");
+        sun = at("u_sun");
+        sky = at("u_sky");
+        ground = at("u_ground");
+        textureScale = at("u_textureScale");
+        texture = at("u_texture");
+    }
 };
 
-GlScene::GlScene() : program_(Gl::Program(VERTEX_SHADER, FRAGMENT_SHADER)), uniforms_(std::make_unique<Uniforms>()) {
-    const GLuint p = program_.Get();
-    const auto at = [p](const char* name) { return glGetUniformLocation(p, name); };
-    *uniforms_ = {at("u_viewProjection"), at("u_models"),       at("u_normals"),
-                  at("u_lastBone"),       at("u_color"),        at("u_lit"),
-                  at("u_toSun"),          at("u_sun"),          at("u_sky"),
-                  at("u_ground"),         at("u_textureScale"), at("u_texture"),
-                  at("u_textured")};
+GlScene::GlScene() {
+    programs_[0] = std::make_unique<Program>(FRAGMENT_SHADER);
+    programs_[1] = std::make_unique<Program>(TEXTURED_FRAGMENT_SHADER);
 }
 
 GlScene::~GlScene() = default;
 
 void GlScene::Draw(const SceneFrame& frame) {
-    if (!program_) return;
+    if (!programs_[0]->name || !programs_[1]->name) return;
     if (++draws_ % 60 == 0) ForgetUnused();
     slotsDrawn_ = 0;
-    glUseProgram(program_.Get());
-    glUniform1i(uniforms_->texture, 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_SCISSOR_TEST);
@@ -177,13 +198,19 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
 
-    glUniformMatrix4fv(uniforms_->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Lighting& light = view.lighting;
     const Vec3 toSun = Normalized(light.toSun);
-    glUniform3f(uniforms_->toSun, toSun.x, toSun.y, toSun.z);
-    glUniform3f(uniforms_->sun, light.sun.r, light.sun.g, light.sun.b);
-    glUniform3f(uniforms_->sky, light.sky.r, light.sky.g, light.sky.b);
-    glUniform3f(uniforms_->ground, light.ground.r, light.ground.g, light.ground.b);
+    for (const auto& program : programs_) {
+        glUseProgram(program->name.Get());
+        glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3f(program->toSun, toSun.x, toSun.y, toSun.z);
+        glUniform3f(program->sun, light.sun.r, light.sun.g, light.sun.b);
+        glUniform3f(program->sky, light.sky.r, light.sky.g, light.sky.b);
+        glUniform3f(program->ground, light.ground.r, light.ground.g, light.ground.b);
+        glUniform1i(program->texture, 0);
+        program->placed = nullptr;
+    }
+    current_ = nullptr;
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -199,28 +226,35 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
     const int first = std::clamp(pending.slot.first, 0, static_cast<int>((*item.mesh)->vertices.size()));
     const int count = std::min(pending.slot.count, static_cast<int>((*item.mesh)->vertices.size()) - first);
     if (count <= 0) return;
-
-    // Each bone's matrix carries the object's, so the shader needs only one product.
-    const int bones = std::clamp(item.poseCount, 1, Mesh::MAX_BONES);
-    std::array<Mat4, Mesh::MAX_BONES> models;
-    std::array<glm::mat3, Mesh::MAX_BONES> normals;
-    for (int b = 0; b < bones; ++b) {
-        models[b] = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
-        normals[b] = glm::transpose(glm::inverse(glm::mat3(models[b])));
+    const GLuint texture = material.texture ? TextureOf(material.texture) : 0;
+    Program& program = *programs_[texture ? 1 : 0];
+    if (current_ != &program) {
+        glUseProgram(program.name.Get());
+        current_ = &program;
     }
-    glUniformMatrix4fv(uniforms_->models, bones, GL_FALSE, glm::value_ptr(models[0]));
-    glUniformMatrix3fv(uniforms_->normals, bones, GL_FALSE, glm::value_ptr(normals[0]));
-    glUniform1i(uniforms_->lastBone, bones - 1);
+
+    if (program.placed != &item) {
+        // Each bone's matrix carries the object's, so the shader needs only one product.
+        const int bones = std::clamp(item.poseCount, 1, Mesh::MAX_BONES);
+        std::array<Mat4, Mesh::MAX_BONES> models;
+        std::array<glm::mat3, Mesh::MAX_BONES> normals;
+        for (int b = 0; b < bones; ++b) {
+            models[b] = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
+            normals[b] = glm::transpose(glm::inverse(glm::mat3(models[b])));
+        }
+        glUniformMatrix4fv(program.models, bones, GL_FALSE, glm::value_ptr(models[0]));
+        glUniformMatrix3fv(program.normals, bones, GL_FALSE, glm::value_ptr(normals[0]));
+        glUniform1i(program.lastBone, bones - 1);
+        program.placed = &item;
+    }
 
     const Color color = ShaderColor(material);
-    glUniform4f(uniforms_->color, color.r, color.g, color.b, color.a);
-    glUniform1f(uniforms_->lit, IsLit(material.shader) ? 1.0f : 0.0f);
-    const GLuint texture = material.texture ? TextureOf(material.texture) : 0;
-    glUniform1i(uniforms_->textured, texture ? 1 : 0);
+    glUniform4f(program.color, color.r, color.g, color.b, color.a);
+    glUniform1f(program.lit, IsLit(material.shader) ? 1.0f : 0.0f);
     if (texture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform1f(uniforms_->textureScale, 1 / std::max(material.textureSpan, 1e-6f));
+        glUniform1f(program.textureScale, 1 / std::max(material.textureSpan, 1e-6f));
     }
 
     if (material.shader == Shader::Glow)

@@ -2,6 +2,7 @@
 // what it is told.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -77,7 +78,7 @@ class GlScene {
         Mesh::Slot slot;
         float depth;  // in front of the camera
     };
-    struct Uniforms;
+    struct Program;
 
     void DrawView(const SceneFrame& frame, const SceneView& view);
     void DrawSlot(const SceneFrame& frame, const Pending& pending);
@@ -85,8 +86,8 @@ class GlScene {
     GLuint TextureOf(const std::shared_ptr<const Image>& image);
     void ForgetUnused();
 
-    Gl::ProgramName program_;
-    std::unique_ptr<Uniforms> uniforms_;
+    std::array<std::unique_ptr<Program>, 2> programs_;  // plain, textured
+    const Program* current_ = nullptr;
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Image*, GpuTexture> textures_;
     std::vector<Pending> opaque_, transparent_;

@@ -17,6 +17,8 @@ constexpr Color BEAK = Rgb(0xF7A71E);
 constexpr Color LEG = Rgb(0xF08A1C);
 constexpr Color EYE = Rgb(0x23201C);
 
+constexpr float CHICKEN_SCALE = 1.3f;
+
 // Where her head sits at rest, which the knock-out's stars find through "Bone014".
 constexpr Vec3 HEAD{0, 1.32f, 0.46f};
 
@@ -69,7 +71,9 @@ void Leg(Kit::MeshBuilder& b, float side) {
 
 MeshRef ChickenMesh() {
     Kit::MeshBuilder b;
-    b.DarkenTowardGround(1.4f, 0.72f);
+    // Drawn at a hen's proportions, then made a little larger than life: she is the one to watch.
+    b.PushFrame({.scale = Vec3{CHICKEN_SCALE}});
+    b.DarkenTowardGround(1.4f * CHICKEN_SCALE, 0.72f);
     const int body = b.AddBone("body", {0, 0.5f, 0});
     const int head = b.AddBone("head", {0, 1.05f, 0.3f}, body);
     const int wingL = b.AddBone("wingL", {0.48f, 1.02f, 0}, body);
@@ -91,6 +95,11 @@ MeshRef ChickenMesh() {
     Leg(b, -1);
     return b.Finish();
 }
+
+// The legs go up with the body in a hop, tucked under it.
+constexpr std::initializer_list<Kit::Key> HOP_LEGS{
+    {0, {}, {}},    {0.15f, {0, 0, 0}, {0, -0.08f, 0}}, {0.45f, {-30, 0, 0}, {0, 0.55f, 0}},
+    {0.8f, {}, {}}, {0.88f, {0, 0, 0}, {0, -0.06f, 0}}, {1, {}, {}}};
 
 ClipSet ChickenClips() {
     using Kit::Key;
@@ -174,21 +183,20 @@ ClipSet ChickenClips() {
                                    }));
 
     // A flustered hop with furious wings.
-    clips->push_back(
-        Kit::MakeClip("Hi-Flap", 0.8f, false,
-                      {
-                          Track("body", {{0, {}, {}},
-                                         {0.15f, {-10, 0, 0}, {0, -0.08f, 0}},
-                                         {0.45f, {-16, 0, 0}, {0, 0.55f, 0}},
-                                         {0.8f, {0, 0, 0}, {0, 0, 0}},
-                                         {0.88f, {6, 0, 0}, {0, -0.06f, 0}},
-                                         {1, {}, {}}}),
-                          Track("head", {{0, {}}, {0.3f, {-20, 0, 0}}, {0.8f, {-10, 0, 0}}, {1, {}}}),
-                          Waving("wingL", {.turn = {0, 0, 40}, .turnCentre = {0, 0, 45}, .beats = 5}),
-                          Waving("wingR", {.turn = {0, 0, -40}, .turnCentre = {0, 0, -45}, .beats = 5}),
-                          Track("legL", {{0, {}}, {0.35f, {-30, 0, 0}}, {0.75f, {-30, 0, 0}}, {0.85f, {}}, {1, {}}}),
-                          Track("legR", {{0, {}}, {0.35f, {-30, 0, 0}}, {0.75f, {-30, 0, 0}}, {0.85f, {}}, {1, {}}}),
-                      }));
+    clips->push_back(Kit::MakeClip("Hi-Flap", 0.8f, false,
+                                   {
+                                       Track("body", {{0, {}, {}},
+                                                      {0.15f, {-10, 0, 0}, {0, -0.08f, 0}},
+                                                      {0.45f, {-16, 0, 0}, {0, 0.55f, 0}},
+                                                      {0.8f, {0, 0, 0}, {0, 0, 0}},
+                                                      {0.88f, {6, 0, 0}, {0, -0.06f, 0}},
+                                                      {1, {}, {}}}),
+                                       Track("head", {{0, {}}, {0.3f, {-20, 0, 0}}, {0.8f, {-10, 0, 0}}, {1, {}}}),
+                                       Waving("wingL", {.turn = {0, 0, 40}, .turnCentre = {0, 0, 45}, .beats = 5}),
+                                       Waving("wingR", {.turn = {0, 0, -40}, .turnCentre = {0, 0, -45}, .beats = 5}),
+                                       Track("legL", HOP_LEGS),
+                                       Track("legR", HOP_LEGS),
+                                   }));
     return clips;
 }
 
@@ -196,7 +204,7 @@ Template ChickenTemplate() {
     return Template("Chicken", [mesh = ChickenMesh(), clips = ChickenClips()](Object& chicken) {
         chicken.Add<Renderer>(mesh);
         chicken.Add<Animator>(clips, "Hi-Idle");
-        Object& holder = chicken.AddChild("weird holder", HEAD);
+        Object& holder = chicken.AddChild("weird holder", HEAD * CHICKEN_SCALE);
         holder.AddChild("Bone014", Vec3{0, 0.2f, 0});
     });
 }
