@@ -1,14 +1,48 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/Object.h"
+#include "engine/Template.h"
+
+class Cannon;
+class LogThrower;
+class MachineGun;
+class Sam;
+class Sniper;
+class Tar;
+class Turret;
 
 namespace Passive {
 
 inline int numTurrets = 0;  ///< Turret slots handed out; each indexes every zombie's distance checks.
 
+// The placed turrets of each kind, in the order of placing, as the tick walks them. `RefreshPlacedScripts` keeps
+// them; between two changes to the placed objects they are never resized, so a tick allocates nothing.
+inline std::vector<MachineGun*> gunScripts;
+inline std::vector<Sam*> samScripts;
+inline std::vector<Sniper*> sniperScripts;
+inline std::vector<Cannon*> cannonScripts;
+inline std::vector<Tar*> tarScripts;
+inline std::vector<LogThrower*> throwerScripts;
+/// All of them, kind by kind as above: what the EMP chip can jam.
+inline std::vector<Turret*> turretScripts;
+
+/// The ring that shows where a tapped log thrower aims, modelled z-up with a radius of 1.
+inline Template aThrowerRange;
+
 /// One tick of every turret: machine guns, SAMs, snipers, cannons, tar slicks, then log throwers. A turret's first
 /// tick also sets it up.
 void TurretsUpdate();
+
+/// Starts every turret before a catch-up, kind by kind: SAMs, machine guns, snipers, cannons, tar slicks and log
+/// throwers. Those already started are left as they are.
+void StartTurretsForCatchUp();
+/// One step of a catch-up: machine guns take their cheap tick, the others their own.
+void TurretsCatchUpStep();
+/// After a catch-up or a replay, shows again the bullets, rockets and logs that it left out.
+void TurretsEfficientToReal();
 
 /// Rebuilds the lists of turrets that the tick walks. After every change to the placed objects.
 void RefreshPlacedScripts();
@@ -23,5 +57,12 @@ void ShowLogs();
 
 /// Shows the range ring of a tapped log thrower round the point it aims at.
 void ShowThrowerRange(Object& thrower);
+/// Takes the ring away again.
+void HideThrowerRange();
+
+/// The cloud table moved its cloud `from` into the place `to`: a cannon blowing it follows.
+void SmokeCloudMoved(int from, int to);
+/// Cloud `cloud` has gone before it came to rest: the cannon blowing it lets go.
+void SmokeCloudGone(int cloud);
 
 }  // namespace Passive

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/Math.h"
 #include "rules/SecureRecord.h"
 
 namespace Passive {
@@ -15,6 +18,9 @@ inline constexpr int MAXWALLHITS = 10;
 inline constexpr float BUTTRESSOFFSET = 1.7f;
 /// The hot pots add their metal in steps of this many seconds.
 inline constexpr float METALINTERVAL = 10;
+
+/// Where each segment stands at rest, on the ground.
+inline std::array<Vec3, NUMWALLS> wallPosns{};
 
 /// Builds the ring of wall segments from the scene. Only the first call does anything.
 void InitWalls();

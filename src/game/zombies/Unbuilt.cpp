@@ -2,6 +2,7 @@
 #include "engine/Unbuilt.h"
 
 #include "game/zombies/Blasts.h"
+#include "game/zombies/DistChecks.h"
 #include "game/zombies/Emp.h"
 #include "game/zombies/InsideWalls.h"
 #include "game/zombies/SmokeCover.h"
@@ -10,6 +11,7 @@
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
 #include "game/zombies/ZombieStream.h"
+#include "game/zombies/effects/Spark.h"
 
 Vec3 Passive::InsideWalls(Vec3 pos, float /*extraOffset*/) {
     Unbuilt();
@@ -31,3 +33,24 @@ void Zombie::UpdateAll() { Unbuilt(); }
 void Passive::FlyingZombiesUpdate() { Unbuilt(); }
 
 void Passive::ZombieBuffsUpdate() { Unbuilt(); }
+
+void Zombie::Damage(int /*damageType*/, float /*amount*/) { Unbuilt(); }
+
+void Zombie::ShowTar() { Unbuilt(); }
+
+void Zombie::PlayHit() const { Unbuilt(); }
+
+void Zombie::PlayWalk() const { Unbuilt(); }
+
+void DistChecks::ResetSlot(int /*slot*/) { Unbuilt(); }
+
+void Passive::Explode(Vec3 /*pos*/) { Unbuilt(); }
+
+void Passive::ThrowZombie(Zombie& /*zombie*/, Vec3 /*end*/) { Unbuilt(); }
+
+void Passive::MoveSmoke(int /*cloud*/, Vec2 /*loc*/) { Unbuilt(); }
+
+Object& Passive::SpawnSpark(Vec3 posn) {
+    Unbuilt();
+    return aSpark.Spawn(posn);
+}
