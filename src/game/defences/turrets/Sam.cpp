@@ -126,7 +126,7 @@ void Sam::StartSalvo(float now) {
     launchTime = NONE;
     const Vec3 at = targetZombieScript->myPosition;
     const float lead = targetZombieScript->state == Zombie::FOLLOWING ? FOLLOWLEAD : WALKLEAD;
-    target = at - Normalized(Passive::chickenPos - at) * lead;
+    target = at - Normalized(at - Passive::chickenPos) * lead;
     target.y = 0;
 }
 
