@@ -167,9 +167,11 @@ void LogThrower::MyUpdate() {
             for (int i = 1; i < numLogs; ++i) {
                 Object* log = logObjects_[i].Get();
                 if (!log) {
-                    Log("logObjects[i] = null, i = {} logObjects.length = {} theTime = {} launchTime = {} launched = "
-                        "{}",
-                        i, MAXLOGS, now, launchTime, launched);
+                    if (aLog)
+                        Log("logObjects[i] = null, i = {} logObjects.length = {} theTime = {} launchTime = {} launched "
+                            "= "
+                            "{}",
+                            i, MAXLOGS, now, launchTime, launched);
                     continue;
                 }
                 const Vec3 toGo = launchLoc_ - log->Position();

@@ -1,0 +1,124 @@
+// Faults that the turrets once had, and the tables that must never overrun.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TurretTest.h"
+#include "engine/Template.h"
+#include "game/core/Buyables.h"
+#include "game/defences/Walls.h"
+#include "game/defences/turrets/Cannon.h"
+#include "game/defences/turrets/LogThrower.h"
+#include "game/defences/turrets/MachineGun.h"
+#include "game/defences/turrets/Sam.h"
+#include "game/zombies/SmokeCover.h"
+
+namespace {
+
+using TurretFaults = Battlefield;
+
+TEST_F(TurretFaults, ACannonFollowsTheCloudItBlowsWhenTheTableMovesIt) {
+    Passive::placedObjects = {};
+    Cannon& blowing = Place<Cannon>({0, 0, 10});
+    Cannon& other = Place<Cannon>({0, 0, -10});
+    Passive::placedObjects[CANNON] = {blowing.Owner(), other.Owner()};
+    Passive::RefreshPlacedScripts();
+    Passive::numSmokers = 3;
+    Passive::smokeLocs = {};
+    blowing.FlingSmoker(2, 1, {0, 0, 1});
+    other.FlingSmoker(0, 1, {0, 0, 1});
+    // Cloud 1 expires, and the last cloud takes its place.
+    Passive::SmokeCloudGone(1);
+    Passive::SmokeCloudMoved(2, 1);
+    EXPECT_TRUE(blowing.flingingSmoker);
+    EXPECT_EQ(blowing.mySmoker, 1);
+    EXPECT_EQ(other.mySmoker, 0);
+    Passive::SmokeCloudGone(1);
+    EXPECT_FALSE(blowing.flingingSmoker);
+    EXPECT_TRUE(other.flingingSmoker);
+    Passive::placedObjects = {};
+    Passive::RefreshPlacedScripts();
+}
+
+TEST_F(TurretFaults, AThrowerUpgradedBeforeItsStartKeepsItsArmAndReloads) {
+    Object& object = Object::Create("Thrower", {0, 0, 36});
+    const Quat rest = Euler(-20, 0, 0);
+    object.AddChild("Arm", {0, 2, 0}, rest);
+    object.AddChild("LoadMarker", {0, 2, 0}, Euler(40, 0, 0));
+    LogThrower& thrower = object.Add<LogThrower>();
+    thrower.myTarget = {0, 0, 60};
+    thrower.mySecondTarget = {0, 0, 65};
+    // A moved thrower's copy takes its levels first.
+    thrower.Upgrade();
+    thrower.Upgrade();
+    EXPECT_NEAR(std::abs(glm::dot(object.Child("Arm")->Rotation(), rest)), 1, 1e-5f);
+    thrower.MyStart();
+    EXPECT_EQ(thrower.numLogs, 3);
+    AddZombie({0, 1.8f, 60}, 0.5f);
+    int most = 0;
+    for (int k = 1; k < 20 * 12; ++k) {
+        SetStep(k);
+        thrower.MyUpdate();
+        most = std::max(most, thrower.launched);
+    }
+    EXPECT_EQ(most, 3) << "a whole bunch of three went";
+    thrower.ResetThrower();
+    EXPECT_NEAR(std::abs(glm::dot(object.Child("Arm")->Rotation(), rest)), 1, 1e-5f)
+        << "the reset raises the arm to rest";
+}
+
+TEST_F(TurretFaults, SettingUpADroppedGunAgainKeepsItsBullets) {
+    static std::vector<Ref<Object>> made;
+    made.clear();
+    const Template bullet("Bullet", [](Object& object) { made.push_back(object); });
+    Object& object = Object::Create("Gun", {0, 0, 10});
+    object.AddChild("Barrel1");
+    object.AddChild("Barrel2");
+    MachineGun& gun = object.Add<MachineGun>();
+    gun.levelBullets.fill(bullet);
+    gun.myBullet = bullet;
+    gun.MyStart();
+    gun.Upgrade();
+    gun.Init();  // the drop sets the gun up again
+    gun.Upgrade();
+    int alive = 0;
+    for (const Ref<Object>& one : made) alive += one ? 1 : 0;
+    EXPECT_EQ(alive, MachineGun::MAXBULLETS);
+}
+
+TEST_F(TurretFaults, AShamanIsLedTowardTheNearestSegment) {
+    for (int w = 0; w < Passive::NUMWALLS; ++w)
+        Passive::wallPosns[w] = {-30.0f + 6 * static_cast<float>(w % 11), 0, w < 11 ? 40.0f : -40.0f};
+    LogThrower& thrower = Place<LogThrower>({0, 0, 36});
+    thrower.myTarget = {0, 0, 60};
+    thrower.mySecondTarget = {0, 0, 65};
+    thrower.MyStart();
+    Zombie& shaman = AddZombie({10, 1.8f, 58}, 1, Zombie::SHAMAN, Zombie::SHAMANSTAND);
+    ASSERT_EQ(shaman.targetWall, NONE);
+    // Started, the thrower waits out a first reload, then aims.
+    const auto aimed = [&thrower] { return thrower.launching && thrower.launchTime < 1000; };
+    for (int k = 1; k < 20 * 7 && !aimed(); ++k) {
+        SetStep(k);
+        thrower.MyUpdate();
+    }
+    ASSERT_TRUE(aimed());
+    const Vec3 nearest = Passive::wallPosns[7];  // (12, 0, 40)
+    const Vec3 aim = shaman.myPosition + Normalized(nearest - shaman.myPosition) * thrower.zombieOffset;
+    EXPECT_NEAR(thrower.logTargets[0].x, aim.x, 1e-4f);
+    EXPECT_NEAR(thrower.logTargets[0].z, aim.z, 1e-4f);
+}
+
+TEST_F(TurretFaults, ARackTakesNoMoreRocketsThanItHolds) {
+    Sam& sam = Place<Sam>({0, 0, 0});
+    sam.MyStart();
+    ASSERT_EQ(sam.ammo, Sam::MAXROCKETS);
+    sam.LoadRockets(1);
+    EXPECT_EQ(sam.ammo, Sam::MAXROCKETS);
+    sam.ammo = 5;
+    sam.LoadRockets(4);
+    EXPECT_EQ(sam.ammo, 5) << "all or none";
+    sam.LoadRockets(3);
+    EXPECT_EQ(sam.ammo, Sam::MAXROCKETS);
+}
+
+}  // namespace
