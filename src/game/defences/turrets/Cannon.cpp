@@ -202,9 +202,7 @@ void Cannon::SmokerGone(int cloud) {
 
 void Cannon::ShowBlast(float now, Vec3 n) {
     if (aWind) {
-        Object& wind = aWind.Spawn(myPosition + n * 0.1f, Passive::MAXROT);
-        wind.SetRotation(Euler(0, myAngle, 0) * Passive::MAXROT);
-        myWind_ = wind;
+        myWind_ = aWind.Spawn(myPosition + n * 0.1f, Euler(0, myAngle, 0));
     }
     Sounds::PlaySound(Sounds::SNIPER);
     recoilTimer = now + RECOIL_SECONDS;
@@ -217,7 +215,9 @@ void Cannon::ShowBlast(float now, Vec3 n) {
 void Cannon::Animate(float now, float step) {
     if (Object* wind = myWind_.Get()) {
         const float age = now + myShotFreq - nextShootTime;
-        wind->localScale = Vec3{0.7f, 1, 0.7f} * std::min(1.0f, age * WINDSPEED * 0.25f);
+        // The gust shoots out to its full length in a tenth of its short life, then thins.
+        const float grown = std::min(1.0f, age * WINDSPEED * 0.25f);
+        wind->localScale = Vec3{1.3f - grown * 0.3f, 1.3f - grown * 0.3f, grown};
         if (age > WIND_SECONDS) Destroy(myWind_);
     }
     if (Object* top = rotatingBit_.Get()) {

@@ -5,8 +5,10 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
+#include "game/core/Rotations.h"
 #include "game/core/Sounds.h"
 #include "game/defences/Walls.h"
+#include "game/defences/turrets/Looks.h"
 #include "game/persistence/LoadState.h"
 
 namespace {
@@ -81,6 +83,7 @@ void LogThrower::MyStart() {
 void LogThrower::Upgrade() {
     if (!RaiseLevel()) return;
     numLogs = version + 1;
+    Looks::SetMesh(Owner().Child("Frame"), levelFrames[version]);
     ResetThrower();
     zombieOffset = static_cast<float>(numLogs) + 10;
 }
@@ -197,8 +200,7 @@ void LogThrower::Release(float now) {
     const int k = launched;
     startTimes[k] = now;
     if (!SaveLoad::fastForwarding && aLogShadow) {
-        Object* arm = rotatingBit_.Get();
-        logShadows_[k] = aLogShadow.Spawn({launchLoc_.x, 0.2f, launchLoc_.z}, arm ? arm->Rotation() : Quat{});
+        logShadows_[k] = aLogShadow.Spawn({launchLoc_.x, 0.2f, launchLoc_.z}, Passive::MAXROT);
     }
     ++launched;
     releaseTime = now + (launched == numLogs ? journeyTime : SHOTFREQ);
@@ -311,8 +313,7 @@ void LogThrower::Land(int i, float now) {
         Destroy(myDustKick_);
         myDustKick_ = nullptr;
         if (aDustKick) {
-            Object* log = logObjects_[i].Get();
-            myDustKick_ = aDustKick.Spawn({landing.x, 0, landing.z}, log ? log->Rotation() : Quat{});
+            myDustKick_ = aDustKick.Spawn({landing.x, 0, landing.z});
             dustTimer_ = Time::Now() + DUST_SECONDS;
         }
         Sounds::PlaySound(Sounds::INTERACT);
@@ -357,7 +358,7 @@ void LogThrower::EfficientToReal() {
         for (int i = 0; i < launched; ++i) {
             if (startTimes[i] == NONE || !arm) continue;
             logObjects_[i] = MakeLooseLog();
-            if (aLogShadow) logShadows_[i] = aLogShadow.Spawn(logPosns_[i], arm->Rotation());
+            if (aLogShadow) logShadows_[i] = aLogShadow.Spawn(logPosns_[i], Passive::MAXROT);
         }
         for (int i = launched; i < numLogs && launching && arm; ++i) logObjects_[i] = MakeLog(i, 0);
     } else {

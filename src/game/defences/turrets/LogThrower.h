@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/Mesh.h"
 #include "engine/Template.h"
 #include "game/defences/turrets/Turret.h"
 
@@ -59,6 +60,7 @@ class LogThrower : public Turret {
 
     // What it looks like. The content fills these in.
     Template aLog, aLogShadow, aDustKick;
+    std::array<MeshRef, MAXVERSION + 1> levelFrames;  ///< By level; the arm stays.
 
   private:
     void EndBunch(float now);

@@ -49,7 +49,7 @@ void MachineGun::InitBullets() {
         bullets_[i] = nullptr;
         bulletRends_[i] = nullptr;
         if (!myBullet) continue;
-        Object& bullet = myBullet.Spawn({}, Passive::MAXROT);
+        Object& bullet = myBullet.Spawn();
         bullets_[i] = bullet;
         bulletRends_[i] = bullet.GetInChildren<Renderer>();
         if (Renderer* rend = bulletRends_[i].Get()) rend->enabled = false;
@@ -113,7 +113,7 @@ void MachineGun::FireBullet(float now, bool live) {
     if (live) {
         if (Object* bullet = bullets_[k].Get(); bullet && barrel) {
             bullet->SetPosition(barrel->Position());
-            bullet->SetRotation(Euler(0, myAngle, 0) * Passive::MAXROT);
+            bullet->SetRotation(Euler(0, myAngle, 0));
         }
         if (Renderer* rend = bulletRends_[k].Get()) rend->enabled = true;
         if (now > soundEndTime) {
@@ -128,7 +128,7 @@ void MachineGun::FireBullet(float now, bool live) {
 }
 
 void MachineGun::ShowFlash(Object& barrel) const {
-    Looks::Flash(muzzleFlash, barrel.Position() + Owner().Forward() * 1.1f, barrel.Rotation());
+    Looks::Flash(muzzleFlash, barrel.Position() + Owner().Forward() * 1.1f * barrel.localScale.y, Owner().Rotation());
 }
 
 void MachineGun::RemoveBullet(int i, bool live) {

@@ -1,6 +1,8 @@
 #include "game/defences/turrets/Tar.h"
 
+#include "engine/Object.h"
 #include "game/core/Buyables.h"
+#include "game/defences/turrets/Looks.h"
 
 float Tar::Range() { return Passive::buyables[TAR].range; }
 
@@ -16,6 +18,7 @@ void Tar::Upgrade() {
     float mult = 1;
     for (int i = 0; i < version; ++i) mult *= STICKINESS;
     mySpeedMult = mult * INITSPEEDMULT;
+    Looks::SetMesh(Owner().Child("Rim"), levelRims[version]);
 }
 
 void Tar::MyUpdate() {

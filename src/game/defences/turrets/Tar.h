@@ -1,6 +1,9 @@
 // A pool of tar: no harm, but every zombie but a cheetah wades through it, and stays slow for a while after.
 #pragma once
 
+#include <array>
+
+#include "engine/Mesh.h"
 #include "game/defences/turrets/Turret.h"
 
 class Tar : public Turret {
@@ -19,4 +22,7 @@ class Tar : public Turret {
     void Jam(bool /*jammed*/) override {}
 
     float mySpeedMult = INITSPEEDMULT;
+
+    /// The rim of the pool at each level, which the content fills in. The tar itself stays as it is.
+    std::array<MeshRef, MAXVERSION + 1> levelRims;
 };
