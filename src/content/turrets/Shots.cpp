@@ -120,9 +120,10 @@ Template RocketTrail() {
     fire.Cone(0.34f, 2.6f, 6, {.at = {0, 0, -0.65f}, .turn = {-90, 0, 0}});
     MeshBuilder smoke;
     smoke.SetColor(Rgb(0xDAD6CF));
-    for (int i = 0; i < 4; ++i) {
-        const float z = -2.6f - 1.1f * static_cast<float>(i);
-        smoke.Sphere(0.35f + 0.14f * static_cast<float>(i), 2, 6, {.at = {0.1f * static_cast<float>(i % 2), 0, z}});
+    for (int i = 0; i < 5; ++i) {
+        const float z = -2.4f - 0.75f * static_cast<float>(i);
+        const float side = 0.12f * static_cast<float>(i % 2 * 2 - 1);
+        smoke.Sphere(0.22f + 0.07f * static_cast<float>(i), 3, 6, {.at = {side, -side, z}});
     }
     return Template("RocketTrail", [flame = fire.Finish(), puffs = smoke.Finish()](Object& trail) {
         trail.Add<Renderer>(flame, Glow(0.9f));
