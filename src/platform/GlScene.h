@@ -91,6 +91,7 @@ class GlScene {
 
     std::array<std::unique_ptr<Program>, 2> programs_;  // plain, textured
     const Program* current_ = nullptr;
+    Mat4 viewProjection_;  // of the view being drawn
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Image*, GpuTexture> textures_;
     std::vector<Pending> opaque_, transparent_;
