@@ -9,3 +9,8 @@ void Passive::InitTube() {
     tubeHeight = static_cast<float>(TUBESECTION * (tubeState + 1));
     energyMax = prices.tubeDefn[0].holds;
 }
+
+std::optional<int> Passive::NextTubeCost() {
+    if (tubeState < 0 || tubeState + 1 >= NUMTUBELEVELS) return std::nullopt;
+    return prices.tubeDefn[tubeState + 1].cost;
+}
