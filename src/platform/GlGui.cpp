@@ -133,17 +133,16 @@ GlGui::GlGui(Fonts& fonts, Pictures& pictures)
     glBindVertexArray(layout_.Get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.Get());
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    const auto at = [](size_t bytes) { return reinterpret_cast<const void*>(bytes); };
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, outline)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, outline)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, text)));
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, text)));
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
