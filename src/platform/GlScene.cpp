@@ -191,8 +191,10 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
         const auto& slots = mesh.slots.empty() ? whole : mesh.slots;
         for (size_t s = 0; s < slots.size(); ++s) {
             const Material& material = materials[std::min(s, materials.size() - 1)];
-            const Pending pending{&item, &gpu, &material, slots[s], depth};
-            (IsTransparent(material.shader) ? transparent_ : opaque_).push_back(pending);
+            const bool transparent = IsTransparent(material.shader);
+            // Faded right out: nothing to draw.
+            if (transparent && material.color.a * material.paint.a <= 0) continue;
+            (transparent ? transparent_ : opaque_).push_back({&item, &gpu, &material, slots[s], depth});
         }
     }
     // Far to near, so that nearer glass lies over what is behind it.
