@@ -6,21 +6,25 @@
 #include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <string>
 
 #include "engine/Image.h"
 #include "engine/Log.h"
 
 namespace {
 
-// Lighting is worked out at the corners: the triangles are what cost, and flat faces need nothing finer.
-constexpr const char* VERTEX_SHADER = R"(#version 300 es
+// Lighting is worked out at the corners: the triangles are what cost, and flat faces need nothing finer. Looking up
+// a bone's matrix costs at every corner too, so a mesh without a pose has a shader of its own that never does.
+constexpr const char* VERSION = "#version 300 es\n";
+constexpr const char* POSED = "#define POSED\n";
+
+constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in uint a_bone;
 
 uniform mat4 u_toClip[16];  // by bone, from the mesh to the view's clip space
-
 uniform mat3 u_normals[16];
 uniform int u_lastBone;
 uniform vec4 u_color;
@@ -35,7 +39,11 @@ out vec4 v_color;
 out vec2 v_uv;
 
 void main() {
+#ifdef POSED
     int bone = min(int(a_bone), u_lastBone);
+#else
+    const int bone = 0;
+#endif
     gl_Position = u_toClip[bone] * vec4(a_position, 1.0);
     vec3 normal = normalize(u_normals[bone] * a_normal);
     vec3 light = mix(u_ground, u_sky, normal.y * 0.5 + 0.5) + u_sun * max(dot(normal, u_toSun), 0.0);
@@ -46,7 +54,7 @@ void main() {
 )";
 
 // Most meshes have no texture, and the software renderer would pay for a branch on every pixel.
-constexpr const char* FRAGMENT_SHADER = R"(#version 300 es
+constexpr const char* FRAGMENT_SHADER = R"(
 precision mediump float;
 in vec4 v_color;
 out vec4 o_color;
@@ -56,7 +64,7 @@ void main() {
 }
 )";
 
-constexpr const char* TEXTURED_FRAGMENT_SHADER = R"(#version 300 es
+constexpr const char* TEXTURED_FRAGMENT_SHADER = R"(
 precision mediump float;
 in vec4 v_color;
 in vec2 v_uv;
@@ -117,7 +125,9 @@ struct GlScene::Program {
     GLint toClip, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture;
     const SceneItem* placed = nullptr;  // whose matrices the program holds: the slots of one item share them
 
-    explicit Program(const char* fragmentShader) : name(Gl::Program(VERTEX_SHADER, fragmentShader)) {
+    Program(bool posed, const char* fragmentShader)
+        : name(Gl::Program((std::string(VERSION) + (posed ? POSED : "") + VERTEX_SHADER).c_str(),
+                           (std::string(VERSION) + fragmentShader).c_str())) {
         const GLuint p = name.Get();
         const auto at = [p](const char* uniform) { return glGetUniformLocation(p, uniform); };
         toClip = at("u_toClip");
@@ -135,14 +145,18 @@ struct GlScene::Program {
 };
 
 GlScene::GlScene() {
-    programs_[0] = std::make_unique<Program>(FRAGMENT_SHADER);
-    programs_[1] = std::make_unique<Program>(TEXTURED_FRAGMENT_SHADER);
+    for (int posed = 0; posed < 2; ++posed) {
+        programs_[ProgramIndex(posed, false)] = std::make_unique<Program>(posed, FRAGMENT_SHADER);
+        programs_[ProgramIndex(posed, true)] = std::make_unique<Program>(posed, TEXTURED_FRAGMENT_SHADER);
+    }
 }
 
 GlScene::~GlScene() = default;
 
 void GlScene::Draw(const SceneFrame& frame) {
-    if (!programs_[0]->name || !programs_[1]->name) return;
+    for (const auto& program : programs_) {
+        if (!program->name) return;
+    }
     if (++draws_ % 60 == 0) ForgetUnused();
     slotsDrawn_ = 0;
     glEnable(GL_DEPTH_TEST);
@@ -229,7 +243,7 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
     const int count = std::min(pending.slot.count, static_cast<int>((*item.mesh)->vertices.size()) - first);
     if (count <= 0) return;
     const GLuint texture = material.texture ? TextureOf(material.texture) : 0;
-    Program& program = *programs_[texture ? 1 : 0];
+    Program& program = *programs_[ProgramIndex(item.poseCount > 1, texture != 0)];
     if (current_ != &program) {
         glUseProgram(program.name.Get());
         current_ = &program;
