@@ -293,6 +293,21 @@ int AddFamilies(const std::filesystem::path& folder) {
     return added;
 }
 
+/// The text controls type dark on their light wells, from the left.
+void DressTextControls() {
+    for (const std::string_view name : {Skin::TEXT_FIELD, Skin::TEXT_AREA}) {
+        Style* style = Skin::Find(name);
+        if (!style) continue;
+        style->fontSize = 20;
+        style->textColor = OUTLINE;
+        style->outlineColor = {0, 0, 0, 0};
+        style->horizontal = Align::Start;
+        style->vertical = name == Skin::TEXT_AREA ? Align::Start : Align::Center;
+        style->wordWrap = name == Skin::TEXT_AREA;
+        style->padding = 8;
+    }
+}
+
 }  // namespace
 
 int AddPictures(const std::filesystem::path& assetFolder) {
@@ -308,7 +323,9 @@ int AddPictures(const std::filesystem::path& assetFolder) {
         Skin::Add(PictureStyle(file.stem().string(), std::move(svg), 0, false));
         ++added;
     }
-    return added + AddFamilies(assetFolder / "families");
+    added += AddFamilies(assetFolder / "families");
+    DressTextControls();
+    return added;
 }
 
 void InstallSkin(const std::filesystem::path& assetFolder) {

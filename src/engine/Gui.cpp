@@ -44,6 +44,7 @@ struct ScrollFrame {
 };
 
 struct State {
+    bool inPass = false;  // controls outside the passes see nothing
     bool painting = false;
     Rect clip = NO_CLIP;
     std::vector<ScrollFrame> scrolls;
@@ -149,7 +150,7 @@ struct Hit {
 Hit TakePointer(const Rect& rect, std::string_view style) {
     State& s = S();
     Hit hit;
-    if (s.painting) return hit;
+    if (!s.inPass || s.painting) return hit;
     const Rect area = Normalized(rect);
     Press* press = s.pressed ? &*s.pressed : nullptr;
     if (press && !press->seen && press->component == s.componentDepth && SameName(press->style, style) &&
@@ -416,6 +417,7 @@ void EditText(const Rect& rect, std::string& text, int limit, Field kind) {
     };
 
     if (!s.painting) {
+        if (!s.inPass) return;
         if (TakePointer(rect, styleName).over && InputFrame::PressEdge()) {
             const Shown shown = shownOf();
             const SetText set = Layout(rect, style, shown.text, multiLine);
@@ -508,7 +510,7 @@ Vec2 BeginScrollView(const Rect& view, Vec2 offset, const Rect& content) {
     const Rect area = Normalized(view);
     const Vec2 room{std::max(0.0f, content.width - area.width), std::max(0.0f, content.height - area.height)};
     Vec2 moved = offset;
-    if (!s.painting) {
+    if (s.inPass && !s.painting) {
         const Rect onScreen = Intersection(s.clip, Bounds(matrix, area));
         s.scrollViews.push_back(onScreen);
         const float notches = InputFrame::ScrollWheel();
@@ -594,7 +596,7 @@ std::optional<Vec2> FindDrawn(std::string_view textOrStyle) {
         const bool named = command->kind == GuiDrawCommand::Kind::Text ? command->text == textOrStyle
                                                                        : SameName(command->style, textOrStyle);
         if (!named) continue;
-        const Vec2 centre = command->matrix.Apply(Normalized(command->rect).Center());
+        Vec2 centre = command->matrix.Apply(Normalized(command->rect).Center());
         if (command->clip.Contains(centre)) return centre;
     }
     return std::nullopt;
@@ -606,6 +608,7 @@ namespace GuiPass {
 
 void Begin(bool painting) {
     State& s = S();
+    s.inPass = true;
     s.painting = painting;
     if (painting) {
         s.drawing.clear();
@@ -636,6 +639,7 @@ void BeginComponent(int guiDepth) {
 void End() {
     State& s = S();
     BeginComponent(0);
+    s.inPass = false;
     if (!s.painting) {
         // A click anywhere but on the text control that has the keyboard takes the keyboard away from it, and so
         // does the control's going.

@@ -1,5 +1,6 @@
 // What the platform tells the engine about the player's hands. Events queue up, and each frame takes at most one
-// press or release edge of the pointer, so that a click whose down and up arrive together still spans two frames.
+// press or release edge of the pointer, and never both a move and an edge of it, so that a click whose down and up
+// arrive together still spans two frames, and a drag that arrives at once is still seen to move.
 #pragma once
 
 #include <cstdint>

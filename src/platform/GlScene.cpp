@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 
@@ -180,11 +181,11 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
         if (!item.mesh || !*item.mesh) continue;
         const Mesh& mesh = **item.mesh;
         if (mesh.vertices.empty()) continue;
-        const Vec3 center = TransformPoint(item.world, mesh.center);
-        const float radius = mesh.radius * MaxScale(item.world) * (item.poseCount > 1 ? POSED_SLACK : 1);
+        const GpuMesh& gpu = Upload(*item.mesh);
+        const Vec3 center = TransformPoint(item.world, gpu.center);
+        const float radius = gpu.radius * MaxScale(item.world) * (item.poseCount > 1 ? POSED_SLACK : 1);
         if (SphereOutside(planes, center, radius)) continue;
         const float depth = (viewProjection * glm::vec4(center, 1)).w;
-        const GpuMesh& gpu = Upload(*item.mesh);
         const auto& materials = item.materials && !item.materials->empty() ? *item.materials : defaultMaterials;
         const std::vector<Mesh::Slot> whole{{0, static_cast<int>(mesh.vertices.size())}};
         const auto& slots = mesh.slots.empty() ? whole : mesh.slots;
@@ -280,7 +281,16 @@ const GlScene::GpuMesh& GlScene::Upload(const MeshRef& mesh) {
     // The address may have been freed and reused since it was uploaded.
     if (found != meshes_.end() && found->second.source.lock() == mesh) return found->second;
 
-    GpuMesh gpu{mesh, Gl::NewBuffer(), Gl::NewVertexArray()};
+    GpuMesh gpu{mesh, Gl::NewBuffer(), Gl::NewVertexArray(), mesh->center, mesh->radius};
+    if (gpu.radius <= 0) {
+        Vec3 low = mesh->vertices[0].position, high = low;
+        for (const Mesh::Vertex& vertex : mesh->vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        gpu.center = (low + high) / 2.0f;
+        gpu.radius = Length(high - low) / 2;
+    }
     glBindVertexArray(gpu.layout.Get());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Mesh::Vertex)),
@@ -316,47 +326,56 @@ void GlScene::ForgetUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-void SceneTarget::Begin(int width, int height, int samples) {
-    if (resolveFailed_) samples = 0;
-    if (width != width_ || height != height_ || samples != samples_ || !framebuffer_) {
+namespace {
+
+Gl::Renderbuffer NewRenderbuffer(int samples, GLenum format, int width, int height) {
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    return Gl::Renderbuffer(name);
+}
+
+Gl::Framebuffer NewFramebuffer(GLuint color, GLuint depth) {
+    GLuint name = 0;
+    glGenFramebuffers(1, &name);
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log("a frame buffer is incomplete");
+    return Gl::Framebuffer(name);
+}
+
+}  // namespace
+
+void FrameTarget::Begin(int width, int height, int samples) {
+    if (width != width_ || height != height_ || samples != samples_ || !scene_) {
         width_ = width;
         height_ = height;
         samples_ = samples;
-        // The resolve copies between buffers of one format, so the colour buffer takes the window's.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        GLint alphaBits = 0;
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
-                                              &alphaBits);
-        glGetError();  // a window without a back buffer of its own answers with an error: it has no alpha
-        GLuint names[2] = {};
-        glGenRenderbuffers(2, names);
-        color_.Reset(names[0]);
-        depth_.Reset(names[1]);
-        glBindRenderbuffer(GL_RENDERBUFFER, color_.Get());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_.Get());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-        GLuint framebuffer = 0;
-        glGenFramebuffers(1, &framebuffer);
-        framebuffer_.Reset(framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_.Get());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Get());
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log("the frame's buffers are incomplete at {}x{} with {} samples", width, height, samples);
-        }
+        // A resolve copies only between buffers of one format: both are ours, and alike.
+        sceneColor_ = NewRenderbuffer(samples, GL_RGBA8, width, height);
+        sceneDepth_ = NewRenderbuffer(samples, GL_DEPTH_COMPONENT24, width, height);
+        frameColor_ = NewRenderbuffer(0, GL_RGBA8, width, height);
+        scene_ = NewFramebuffer(sceneColor_.Get(), sceneDepth_.Get());
+        frame_ = NewFramebuffer(frameColor_.Get(), 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Get());
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.Get());
 }
 
-void SceneTarget::Resolve() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glGetError();
+void FrameTarget::Resolve() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.Get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.Get());
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    if (glGetError() != GL_NO_ERROR && samples_ > 0) {
-        Log("multisampling is off: the window's buffer does not take the resolve");
-        resolveFailed_ = true;
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.Get());
+}
+
+void FrameTarget::Present() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.Get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
+
+void FrameTarget::BindForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.Get()); }

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "RenderTest.h"
+#include "engine/Component.h"
+#include "engine/Devices.h"
+#include "engine/Gui.h"
+#include "engine/InputFeed.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
 #include "platform/Fonts.h"
 #include "platform/GlGui.h"
 #include "platform/Pictures.h"
@@ -249,4 +255,53 @@ TEST(RenderGui, AtlasLetsGoOfSizesNoLongerDrawn) {
     glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     EXPECT_TRUE(Near(image.At(10, 10), RED, 8));
     EXPECT_TRUE(Near(image.At(10, HEIGHT - 10), RED, 8));
+}
+
+namespace {
+
+class Panel : public Component {
+  public:
+    void DrawGui() override { Gui::Box({40, 30, 160, 60}, "Go Now", "RenderTestPanel"); }
+};
+
+}  // namespace
+
+// From a component's box, through the GUI's layout with these fonts, to the screen: the plate fills its box and the
+// label sits centred in it, as wide as the layout measured it.
+TEST(RenderGui, DrawsWhatTheGuiLaysOut) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    Devices::fonts = &graphics->Fonts();
+    InputFeed::SetScreenSize(graphics->Width(), graphics->Height());
+    Style style;
+    style.name = "RenderTestPanel";
+    style.picture = Svg(FRAME, 5);
+    style.fontSize = 24;
+    style.textColor = {1, 1, 0, 1};
+    Skin::Add(style);
+    Object::Create("interface").Add<Panel>();
+    Frame::Step();
+    graphics->Render();
+    const Image image = graphics->Capture();
+    if (const std::string path = ShotPath("gui-layout"); !path.empty()) WritePng(image, path);
+
+    EXPECT_TRUE(Near(image.At(42, 60), BLUE, 8));
+    EXPECT_TRUE(Near(image.At(197, 60), BLUE, 8));
+    EXPECT_TRUE(Near(image.At(38, 60), BLACK, 0));
+    // The yellow of the label.
+    int left = WIDTH, right = 0;
+    for (int y = 30; y < 90; ++y) {
+        for (int x = 40; x < 200; ++x) {
+            const auto& p = image.At(x, y);
+            if (p[0] > 200 && p[1] > 200 && p[2] < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    const float width = MeasuredWidth(graphics->Fonts(), Typeface::Text, 24, "Go Now");
+    EXPECT_NEAR(right + 1 - left, width, 3);
+    EXPECT_NEAR((left + right + 1) / 2.0f, 120, 2);
+    Scene::Clear();
+    Devices::fonts = nullptr;
 }

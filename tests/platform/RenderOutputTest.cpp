@@ -14,7 +14,7 @@ TEST(RenderOutput, CaptureWritesAndReadsBackAsPng) {
     auto graphics = OpenHidden();
     ASSERT_TRUE(graphics);
     SceneFrame frame;
-    frame.views.push_back(TopView(10, {0, 0, WIDTH, HEIGHT / 2}, Color{0, 0.5f, 1, 1}));     // the bottom half
+    frame.views.push_back(TopView(10, {0, 0, WIDTH, HEIGHT / 2}, Color{0, 0.5f, 1, 1}));        // the bottom half
     frame.views.push_back(TopView(10, {0, HEIGHT / 2, WIDTH, HEIGHT / 2}, Color{1, 1, 0, 1}));  // the top half
     graphics->Draw(frame, {});
     const Image image = graphics->Capture();

@@ -213,20 +213,27 @@ TEST(RenderScene, CullsWhatIsOutOfViewAndUploadsOnce) {
     std::unique_ptr<Window> window = Window::Open({.width = WIDTH, .height = HEIGHT, .hidden = true}, nullptr);
     ASSERT_TRUE(window);
     GlScene scene;
-    SceneTarget target;
+    FrameTarget target;
     const MeshRef box = Box(GRASS);
     const std::vector<Material> lit{Material{}};
     SceneFrame frame;
     frame.views.push_back(TopView());
     const Vec3 places[] = {{0, 0, 0}, {5, 0, 0}, {30, 0, 0}, {0, 0, -30}, {0, 20, 0}, {0, -800, 0}};
     for (const Vec3& place : places) frame.items.push_back({&box, &lit, glm::translate(Mat4(1), place)});
+    // Built far from its origin and left without bounds: it is still seen where its triangles are.
+    auto unbounded = std::make_shared<Mesh>(*Box(GRASS, 0, {30, 0, 0}));
+    unbounded->center = {};
+    unbounded->radius = 0;
+    const MeshRef away = unbounded;
+    frame.items.push_back({&away, &lit, glm::translate(Mat4(1), Vec3{-28, 0, 0})});
     for (int i = 0; i < 3; ++i) {
         target.Begin(WIDTH, HEIGHT, 4);
         scene.Draw(frame);
         target.Resolve();
     }
-    EXPECT_EQ(scene.SlotsDrawn(), 2) << "the first two are in view; the rest are aside, behind, or past the far plane";
-    EXPECT_EQ(scene.CachedMeshes(), 1u);
+    EXPECT_EQ(scene.SlotsDrawn(), 3) << "two boxes and the unbounded one are in view; the rest are aside, behind, "
+                                        "or past the far plane";
+    EXPECT_EQ(scene.CachedMeshes(), 2u);
 }
 
 // The whole road from the scene: the active cameras in order, the enabled renderers, and the animators' poses.

@@ -120,9 +120,9 @@ void Tuft(Kit::MeshBuilder& b, float x, float z, float seed, float shade) {
     // Sunlit blades round a darker heart: from above, a small star of bright grass.
     const Color blade = Mix(GRASS, GRASS_SUN, 0.4f + 0.6f * seed).Shade(shade);
     b.SetColor(GRASS_LUSH.Shade(0.9f * shade));
-    b.Cone(0.3f, 0.35f, 4, {.at = {x, 0, z}, .turn = {0, seed * 90, 0}});
-    for (int k = 0; k < 5; ++k) {
-        const float yaw = seed * 360 + static_cast<float>(k) * 72;
+    b.Cone(0.3f, 0.35f, 3, {.at = {x, 0, z}, .turn = {0, seed * 90, 0}});
+    for (int k = 0; k < 4; ++k) {
+        const float yaw = seed * 360 + static_cast<float>(k) * 90;
         b.SetColor(blade.Shade(k % 2 ? 1.08f : 0.96f));
         b.Cone(0.14f, 0.6f + 0.3f * seed, 3, {.at = {x, 0, z}, .turn = {35, yaw, 0}});
     }
@@ -217,7 +217,7 @@ MeshRef GroundTile(float x0, float z0) {
                 Stone(b, x, z, 0.3f + 0.45f * seed, seed);
             } else if (roll < 0.065f && wear < 0.15f && woods < 0.3f) {
                 Flowers(b, x, z, seed);
-            } else if (roll < 0.2f + 0.2f * woods && wear < 0.35f) {
+            } else if (roll < 0.2f + 0.2f * woods && wear < 0.35f && m < FOREST_EDGE + 6) {
                 Tuft(b, x, z, seed, shade);
             }
         }

@@ -229,3 +229,25 @@ TEST_F(Notices, StartUpTakesBackWhatTheDeviceRemembers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Notices, TheEmailCheckTakesItsTurnAsAPrompt) {
+    paused = true;
+    difficulty = 11;
+    popup = 33;
+    FinishedMint();
+    CheckNotifications();
+    EXPECT_TRUE(infoScreen);
+    EXPECT_EQ(popup, 34);
+    EXPECT_EQ(notification, NONE);  // the check stands in for the badges this time
+}
+
+TEST_F(Notices, ResearchNewsWaitsForALab) {
+    unlockedResearch = 3;
+    CheckNotifications();
+    EXPECT_EQ(notification, NONE);
+    EXPECT_EQ(unlockedResearch, 3);
+}
+
+}  // namespace

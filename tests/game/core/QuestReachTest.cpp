@@ -112,7 +112,11 @@ class Player {
         return prices.wallCosts.front() > 0 && level > 0 ? "" : "the wall is free";
     }
 
-    static std::string Defence(int kind) { return prices.defences[kind].cost > 0 ? "" : "the defence is free"; }
+    /// The defences are bought in the wall's window.
+    std::string Defence(int kind) const {
+        if (!hasWall_) return "the wall's window is not open yet";
+        return prices.defences[kind].cost > 0 ? "" : "the defence is free";
+    }
 
     std::string Learn(int skill, int level) {
         if (std::string problem = Allow(ARENA, 1); !problem.empty()) return problem;

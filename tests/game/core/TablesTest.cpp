@@ -109,14 +109,16 @@ TEST(Language, LooksUpByNumberAndFallsBackToEnglish) {
 
 namespace {
 
-TEST(EnergyTube, HoldsWhatItsLevelHoldsAndStopsAtTheTop) {
+TEST(EnergyTube, GoesBackToItsFirstLevelBeforeABaseIsRebuilt) {
     using namespace Passive;
     const Rules::PriceTable saved = prices;
-    for (int level = 0; level < NUMTUBELEVELS; ++level) prices.tubeDefn[level] = {100 * level, 250 + 50 * level};
+    for (int level = 0; level < Rules::NUMTUBELEVELS; ++level) prices.tubeDefn[level] = {100 * level, 250 + 50 * level};
 
-    tubeState = 0;
+    tubeState = Rules::NUMTUBELEVELS - 1;
     InitTube();
+    EXPECT_EQ(tubeState, 0);
     EXPECT_EQ(energyMax, 250);
+    EXPECT_EQ(tubeHeight, 32);
     EXPECT_EQ(NextTubeCost(), 100);
 
     tubeState = NUMTUBELEVELS - 1;

@@ -103,6 +103,13 @@ TEST_F(GamePrices, TheTuningFileAppliesInOneCall) {
     EXPECT_FALSE(SaveLoad::ApplyPriceFile(TUNINGFILE + ".absent", &error));
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
     EXPECT_EQ(Stored(), TuningText()) << "a file that is not there takes nothing away";
+
+    const std::filesystem::path misspelt = std::filesystem::temp_directory_path() / "lastroost-prices-test.toml";
+    std::ofstream(misspelt) << "[gems]\nseconds_per_gem = 60.0\nsecond_per_gem = 30.0\n";
+    EXPECT_FALSE(SaveLoad::ApplyPriceFile(misspelt.string(), &error));
+    std::filesystem::remove(misspelt);
+    EXPECT_TRUE(error.starts_with("prices: ")) << error;
+    EXPECT_EQ(Stored(), TuningText());
 }
 
 }  // namespace
