@@ -191,6 +191,9 @@ bool FarmShots(Graphics& graphics, const fs::path& dir) {
     if (Object* camera = FindObject("Main Camera")) {
         camera->SetPosition({0, 60, -5});
         ok = Save(Shoot(graphics, {}), dir / "farm-far.png") && ok;
+        // As close as a pinch comes, over the chicken.
+        camera->SetPosition({-0.8f, 25, 31});
+        ok = Save(Shoot(graphics, {}), dir / "farm-near.png") && ok;
         camera->SetPosition({-27, 40, 43});
         ok = Save(Shoot(graphics, {}), dir / "farm-corner.png") && ok;
         // Where the camera swoops when the knocked-out chicken is tapped, with the trees shown for it.
