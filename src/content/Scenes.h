@@ -12,4 +12,7 @@ void Load(const std::filesystem::path& assetFolder);
 /// chicken. Call Load first. The scene should be empty.
 void BuildHomeScene();
 
+/// Builds the trailer: the game's advertisement, played by `lastroost --scene trailer`. Call Load first.
+void BuildTrailerScene();
+
 }  // namespace Content

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <span>
 
 #include "engine/Log.h"
 #include "platform/Fonts.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr int PAGE_SIZE = 2048;
 // Anything larger gets a texture of its own, kept while it is drawn.
 constexpr int LARGEST_PACKED = 1024;
-// Pages beyond this many make room by letting go of one that this frame did not use.
-constexpr int PAGES_BEFORE_EVICTING = 6;
+// Pages beyond this many make room by letting go of one that this frame did not use. Each is 16 MB.
+constexpr int PAGES_BEFORE_EVICTING = 3;
 constexpr int PADDING = 1;
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
@@ -149,6 +150,11 @@ GlGui::GlGui(Fonts& fonts, Pictures& pictures)
 
 GlGui::~GlGui() = default;
 
+int GlGui::Pages() const {
+    return static_cast<int>(
+        std::count_if(pages_.begin(), pages_.end(), [](const auto& page) { return static_cast<bool>(page->texture); }));
+}
+
 void GlGui::Draw(const std::vector<GuiDrawCommand>& commands, int width, int height) {
     ++frame_;
     drawCalls_ = 0;
@@ -191,7 +197,7 @@ void GlGui::Draw(const std::vector<GuiDrawCommand>& commands, int width, int hei
 }
 
 void GlGui::AddPicture(const GuiDrawCommand& command) {
-    if (!command.picture) return;
+    if (!command.picture || command.tint.a <= 0) return;
     const GuiMatrix& m = command.matrix;
     const float scaleX = Length(m.x), scaleY = Length(m.y);
     Rect rect = command.rect;
@@ -247,7 +253,7 @@ void GlGui::AddText(const GuiDrawCommand& command) {
     const GuiMatrix& m = command.matrix;
     const float scale = std::sqrt(std::abs(m.x.x * m.y.y - m.x.y * m.y.x));
     const float pixelSize = std::round(command.size * scale * 4) / 4;
-    if (pixelSize < 1 || command.text.empty()) return;
+    if (pixelSize < 1 || command.text.empty() || command.tint.a <= 0) return;
     const bool outlined = command.outline.a > 0;
     const float outline = outlined ? OutlineWidth(pixelSize) : 0;
     const Vec2 across = m.x / scale, down = m.y / scale;
@@ -395,14 +401,18 @@ void GlGui::AddQuad(const Entry& entry, const Corner (&corners)[4], const Rect& 
                     bool text) {
     Page& page = *pages_[entry.page];
     page.lastUsed = frame_;
-    std::vector<Corner> polygon(std::begin(corners), std::end(corners));
     bool inside = true;
     for (const Corner& c : corners) {
         inside = inside && c.position.x >= clip.x && c.position.x <= clip.Right() && c.position.y >= clip.y &&
                  c.position.y <= clip.Bottom();
     }
-    if (!inside) polygon = ClipPolygon(std::move(polygon), clip);
-    if (polygon.size() < 3) return;
+    std::vector<Corner> clipped;
+    if (!inside) {
+        clipped = ClipPolygon(std::vector<Corner>(std::begin(corners), std::end(corners)), clip);
+        if (clipped.size() < 3) return;
+    }
+    const std::span<const Corner> polygon =
+        inside ? std::span<const Corner>(corners) : std::span<const Corner>(clipped);
 
     if (batches_.empty() || batches_.back().page != entry.page) {
         batches_.push_back({entry.page, static_cast<int>(vertices_.size()), 0});
@@ -413,6 +423,7 @@ void GlGui::AddQuad(const Entry& entry, const Corner (&corners)[4], const Rect& 
         return Vertex{c.position.x, c.position.y, u0 + c.uv.x * du,  v0 + c.uv.y * dv,
                       color,        outline,      text ? 1.0f : 0.0f};
     };
+    // A fan from the first corner.
     for (size_t i = 1; i + 1 < polygon.size(); ++i) {
         vertices_.push_back(vertex(polygon[0]));
         vertices_.push_back(vertex(polygon[i]));

@@ -23,7 +23,8 @@ class GlGui {
 
     /// Of the last Draw.
     int DrawCalls() const { return drawCalls_; }
-    int Pages() const { return static_cast<int>(pages_.size()); }
+    /// Textures held now.
+    int Pages() const;
 
     /// The outline's width at a size, in pixels.
     static float OutlineWidth(float size);

@@ -29,11 +29,12 @@ std::unique_ptr<Machine> Machine::Desktop(const std::filesystem::path& dataFolde
     return machine;
 }
 
-std::unique_ptr<Machine> Machine::Headless(std::unique_ptr<HttpClient> http) {
+std::unique_ptr<Machine> Machine::Headless(std::unique_ptr<HttpClient> http,
+                                           std::unique_ptr<PreferenceStore> preferences) {
     std::unique_ptr<Machine> machine(new Machine());
     machine->audio_ = std::make_unique<SilentAudio>();
     machine->http_ = std::move(http);
-    machine->preferences_ = std::make_unique<MemoryPreferences>();
+    machine->preferences_ = std::move(preferences);
     machine->desktop_ = std::make_unique<HeadlessDesktop>();
     // Nobody is there to see a reminder: it is only logged.
     machine->notifications_ = MakeNotifications(machine->clock_, [](const DesktopNotifications::Reminder& reminder) {

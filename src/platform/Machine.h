@@ -16,8 +16,9 @@ class Machine {
   public:
     /// The player's desktop: the sound card if there is one, the network, the preference file in the data folder.
     static std::unique_ptr<Machine> Desktop(const std::filesystem::path& dataFolder);
-    /// Silent, with preferences in memory, links unopened and the network given: for the driver and the tests.
-    static std::unique_ptr<Machine> Headless(std::unique_ptr<HttpClient> http);
+    /// Silent, with links unopened and the network and preferences given: for the driver and the tests.
+    static std::unique_ptr<Machine> Headless(std::unique_ptr<HttpClient> http,
+                                             std::unique_ptr<PreferenceStore> preferences);
 
     /// Takes the devices back from the engine.
     ~Machine();

@@ -23,8 +23,6 @@ void Passive::CheckQuestComplete(int /*qType*/) { Unbuilt(); }
 
 void Passive::ResetQuests() { Unbuilt(); }
 
-void Researcher::ResetResearches() { Unbuilt(); }
-
 void Minter::Start() { Unbuilt(); }
 
 void Minter::Update() { Unbuilt(); }

@@ -1,0 +1,38 @@
+#include "app/DataFolder.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+std::unique_ptr<DataFolder> DataFolder::Open(const std::filesystem::path& path, std::string& error) {
+    std::error_code failure;
+    const bool made = std::filesystem::create_directories(path, failure);
+    if (failure) {
+        error = fmt::format("cannot make the data folder {}: {}", path.string(), failure.message());
+        return nullptr;
+    }
+    if (made) std::filesystem::permissions(path, std::filesystem::perms::owner_all, failure);
+
+    // The lock also proves that we can write here. The browser and other programs we start must not inherit it.
+    const std::filesystem::path lockFile = path / "lock";
+    const int lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0) {
+        error = fmt::format("cannot write to the data folder {}: {}", path.string(), std::strerror(errno));
+        return nullptr;
+    }
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const int reason = errno;
+        close(lock);
+        error = reason == EWOULDBLOCK
+                    ? fmt::format("another copy of the game is already using {}", path.string())
+                    : fmt::format("cannot lock the data folder {}: {}", path.string(), std::strerror(reason));
+        return nullptr;
+    }
+    return std::unique_ptr<DataFolder>(new DataFolder(path, lock));
+}
+
+DataFolder::~DataFolder() { close(lock_); }

@@ -1,0 +1,4 @@
+#include "content/Scenes.h"
+#include "engine/Unbuilt.h"
+
+void Content::BuildTrailerScene() { Unbuilt(); }

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "drive/Script.h"
+
+namespace {
+
+using Kind = DriveLine::Kind;
+
+TEST(ScriptTest, ReadsEveryKindOfLine) {
+    const std::string script = R"(# a comment, then a blank line
+
+wait 1.5
+away 3600
+tap 512 300
+hold 10 20 2
+drag 1 2 3 4
+wheel -2
+type Chicken Little, "the brave"
+type "  spaced  "
+press "Buy Now"
+press ButtonGreen
+ground -14.5 10
+get money
+expect windowState == -1
+until money >= 250 60
+expect motto == "Come at me"
+texts
+see "Not enough gold!"
+shot pictures/farm.png
+)";
+    std::vector<DriveLine> lines;
+    std::string error;
+    ASSERT_TRUE(ParseScript(script, lines, error)) << error;
+    ASSERT_EQ(lines.size(), 18u);
+
+    EXPECT_EQ(lines[0].kind, Kind::Wait);
+    EXPECT_EQ(lines[0].number, 3);
+    EXPECT_EQ(lines[0].numbers, std::vector<float>{1.5f});
+    EXPECT_EQ(lines[3].numbers, (std::vector<float>{10, 20, 2}));
+    EXPECT_EQ(lines[5].numbers, std::vector<float>{-2});
+    EXPECT_EQ(lines[6].text, "Chicken Little, \"the brave\"") << "type takes the rest of the line";
+    EXPECT_EQ(lines[7].text, "  spaced  ");
+    EXPECT_EQ(lines[8].text, "Buy Now");
+    EXPECT_EQ(lines[9].text, "ButtonGreen");
+    EXPECT_EQ(lines[10].numbers, (std::vector<float>{-14.5f, 10}));
+    EXPECT_EQ(lines[11].text, "money");
+    EXPECT_EQ(lines[12].text, "windowState");
+    EXPECT_EQ(lines[12].op, "==");
+    EXPECT_EQ(lines[12].value, "-1");
+    EXPECT_EQ(lines[13].kind, Kind::Until);
+    EXPECT_EQ(lines[13].op, ">=");
+    EXPECT_EQ(lines[13].value, "250");
+    EXPECT_EQ(lines[13].numbers, std::vector<float>{60});
+    EXPECT_EQ(lines[14].value, "Come at me");
+    EXPECT_EQ(lines[15].kind, Kind::Texts);
+    EXPECT_EQ(lines[16].text, "Not enough gold!");
+    EXPECT_EQ(lines[17].text, "pictures/farm.png");
+}
+
+TEST(ScriptTest, NamesTheFirstBadLine) {
+    const struct {
+        std::string script;
+        std::string error;
+    } cases[] = {
+        {"wait 1\nwiat 2\nbogus 3\n", "line 2: wiat 2: there is no command \"wiat\""},
+        {"tap 10\n", "line 1: tap 10: tap takes 2 arguments"},
+        {"tap 10 20 30\n", "line 1: tap 10 20 30: tap takes 2 arguments"},
+        {"wait soon\n", "line 1: wait soon: \"soon\" is not a number"},
+        {"wait 1x\n", "line 1: wait 1x: \"1x\" is not a number"},
+        {"expect money = 5\n", "line 1: expect money = 5: \"=\" is not one of == != < <= > >="},
+        {"press \"Buy\n", "line 1: press \"Buy: a quote is not closed"},
+        {"until money > 5\n", "line 1: until money > 5: until takes 4 arguments"},
+    };
+    for (const auto& test : cases) {
+        std::vector<DriveLine> lines;
+        std::string error;
+        EXPECT_FALSE(ParseScript(test.script, lines, error)) << test.script;
+        EXPECT_EQ(error, test.error);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// lastroost-drive [SCRIPT]: plays the real game headless, from a script or standard input. See Script.cpp for the
+// lines it takes.
+#include <fmt/format.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/DataFolder.h"
+#include "app/Options.h"
+#include "app/Paths.h"
+#include "content/Scenes.h"
+#include "drive/Driver.h"
+#include "engine/Devices.h"
+#include "engine/Scene.h"
+#include "platform/CurlHttp.h"
+#include "platform/FilePreferences.h"
+#include "platform/Graphics.h"
+#include "platform/Machine.h"
+#include "platform/MainLoop.h"
+
+namespace {
+
+constexpr std::string_view PROGRAM = "lastroost-drive";
+
+/// A data folder of the run's own, gone when the run ends.
+class TemporaryFolder {
+  public:
+    TemporaryFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "lastroost-drive-XXXXXX").string();
+        if (mkdtemp(name.data()) != nullptr) path_ = name;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+bool ReadScript(const std::string& file, std::string& script) {
+    std::ostringstream text;
+    if (file.empty()) {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream in(file);
+        if (!in) return false;
+        text << in.rdbuf();
+    }
+    script = text.str();
+    return true;
+}
+
+double SystemClock() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App command("Plays Last Roost headless, as fast as it can, from a script or standard input.",
+                     std::string(PROGRAM));
+    GameOptions options;
+    AddGameOptions(command, options);
+    std::string scriptFile;
+    double clockOffset = 0;
+    std::string base;
+    command.add_option("SCRIPT", scriptFile, "The lines to play; standard input when there is none")
+        ->check(CLI::ExistingFile);
+    command.add_option("--clock-offset", clockOffset, "Seconds to move the wall clock on from now")
+        ->type_name("SECONDS");
+    command.add_option("--base", base, "Starts on a reference base")->check(CLI::IsMember({"early", "mid", "late"}));
+    if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
+    if (!base.empty()) return Refuse(PROGRAM, "--base: the reference bases are not available yet", 2);
+
+    std::string script, error;
+    std::vector<DriveLine> lines;
+    if (!ReadScript(scriptFile, script)) return Refuse(PROGRAM, fmt::format("cannot read {}", scriptFile));
+    if (!ParseScript(script, lines, error)) return Refuse(PROGRAM, error);
+    Settings settings;
+    if (!LoadSettings(options, settings, error)) return Refuse(PROGRAM, error, 2);
+
+    TemporaryFolder scratch;
+    const std::unique_ptr<DataFolder> folder =
+        DataFolder::Open(options.dataFolder.empty() ? scratch.Path() : options.dataFolder, error);
+    if (!folder) return Refuse(PROGRAM, error);
+
+    // Pictures need a renderer, though never a display; without them nothing is drawn at all.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    GraphicsOptions screen;
+    screen.window.width = options.width;
+    screen.window.height = options.height;
+    const bool takesPictures = std::any_of(lines.begin(), lines.end(),
+                                           [](const DriveLine& line) { return line.kind == DriveLine::Kind::Shot; });
+    screen.mode = takesPictures ? GraphicsOptions::Mode::Hidden : GraphicsOptions::Mode::Headless;
+    const std::unique_ptr<Graphics> graphics = Graphics::Open(screen, &error);
+    if (!graphics) return Refuse(PROGRAM, error);
+
+    const std::unique_ptr<Machine> machine = Machine::Headless(
+        std::make_unique<CurlHttp>(), std::make_unique<FilePreferences>(folder->Path() / "preferences"));
+    Driver driver(*graphics, *machine, std::cout);
+    driver.SetWallClock(SystemClock() + clockOffset);
+    machine->Install([&driver] { return driver.WallClock(); });
+    Devices::fonts = &graphics->Fonts();
+
+    Content::Load(Paths::AssetFolder());
+    if (options.scene == "trailer") {
+        Content::BuildTrailerScene();
+    } else {
+        Content::BuildHomeScene();
+    }
+
+    int status = 0;
+    for (const DriveLine& line : lines) {
+        if (!driver.Play(line, error)) {
+            status = Refuse(PROGRAM, fmt::format("line {}: {}: {}", line.number, line.source, error));
+            break;
+        }
+    }
+    std::cout.flush();
+    Frame::Quit();
+    MainLoop::FinishRequests(*machine, MainLoop::QUIT_GRACE_SECONDS);
+    Scene::Clear();
+    Devices::fonts = nullptr;
+    return status;
+}

@@ -1,0 +1,258 @@
+#include "drive/Driver.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <ostream>
+
+#include "drive/Values.h"
+#include "engine/Camera.h"
+#include "engine/GuiDraw.h"
+#include "engine/InputFeed.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "platform/Graphics.h"
+#include "platform/Machine.h"
+#include "platform/MainLoop.h"
+#include "platform/Png.h"
+
+namespace {
+
+using Kind = DriveLine::Kind;
+
+constexpr float CANVAS_WIDTH = 1024;
+constexpr float CANVAS_HEIGHT = 600;
+/// Frames for a tap to land and for the GUI to answer it.
+constexpr int TAP_FRAMES = 3;
+constexpr float DRAG_SECONDS = 0.5f;
+
+int Frames(float seconds) { return std::max(0, static_cast<int>(std::lround(seconds * Time::FRAME_RATE))); }
+
+InputEvent Pointer(InputEvent::Kind kind, Vec2 position) {
+    InputEvent event;
+    event.kind = kind;
+    event.position = position;
+    return event;
+}
+
+bool Compare(const DriveValues::Value& value, const std::string& op, const std::string& wanted, std::string& error,
+             bool& holds) {
+    if (const auto* number = std::get_if<double>(&value)) {
+        char* end = nullptr;
+        const double other = std::strtod(wanted.c_str(), &end);
+        if (wanted.empty() || *end != '\0') {
+            error = fmt::format("\"{}\" is not a number", wanted);
+            return false;
+        }
+        holds = op == "=="   ? *number == other
+                : op == "!=" ? *number != other
+                : op == "<"  ? *number < other
+                : op == "<=" ? *number <= other
+                : op == ">"  ? *number > other
+                             : *number >= other;
+        return true;
+    }
+    const std::string& text = std::get<std::string>(value);
+    if (op != "==" && op != "!=") {
+        error = "a text can only be compared with == or !=";
+        return false;
+    }
+    holds = (text == wanted) == (op == "==");
+    return true;
+}
+
+}  // namespace
+
+Driver::Driver(Graphics& graphics, Machine& machine, std::ostream& out)
+    : graphics_(graphics), machine_(machine), out_(out) {
+    InputFeed::SetScreenSize(graphics_.Width(), graphics_.Height());
+}
+
+void Driver::Step() {
+    // Game time waits for the server, as a player's would while a reply is on its way.
+    const auto start = std::chrono::steady_clock::now();
+    const auto patience = std::chrono::duration<float>(REPLY_PATIENCE);
+    while (machine_.Http().IsBusy() && std::chrono::steady_clock::now() - start < patience) machine_.Http().Poll(0.05f);
+    machine_.Http().Poll(0);
+    machine_.Tick(false);
+    Frame::Step(true);
+    wallClock_ += 1.0 / Time::FRAME_RATE;
+}
+
+void Driver::EnsureAFrame() {
+    if (Time::Frame() == 0) Step();
+}
+
+void Driver::Run(float seconds) {
+    for (int frame = Frames(seconds); frame > 0; --frame) Step();
+}
+
+Vec2 Driver::FromCanvas(float x, float y) const {
+    const auto width = static_cast<float>(graphics_.Width()), height = static_cast<float>(graphics_.Height());
+    return {x * width / CANVAS_WIDTH, height - y * height / CANVAS_HEIGHT};
+}
+
+void Driver::Tap(Vec2 screen) {
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, screen));
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerDown, screen));
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerUp, screen));
+    for (int frame = 0; frame < TAP_FRAMES; ++frame) Step();
+}
+
+bool Driver::Ground(float x, float z, std::string& error) {
+    const std::vector<const Camera*> cameras = Scene::ActiveCameras();
+    if (cameras.empty()) {
+        error = "no camera looks at the ground";
+        return false;
+    }
+    const Vec3 screen = cameras.front()->WorldToScreen({x, 0, z});
+    if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= static_cast<float>(graphics_.Width()) ||
+        screen.y >= static_cast<float>(graphics_.Height())) {
+        error = "that point of the ground is not on the screen";
+        return false;
+    }
+    Tap({screen.x, screen.y});
+    return true;
+}
+
+bool Driver::Press(const std::string& label, std::string& error) {
+    const std::optional<Vec2> centre = Gui::FindDrawn(label);
+    if (!centre) {
+        error = fmt::format("nothing on the screen is drawn with \"{}\"", label);
+        return false;
+    }
+    // The GUI counts from the top left.
+    Tap({centre->x, static_cast<float>(graphics_.Height()) - centre->y});
+    return true;
+}
+
+bool Driver::Check(const DriveLine& line, bool& holds, std::string& error) const {
+    const DriveValues::Reader* reader = DriveValues::Find(line.text);
+    if (reader == nullptr) {
+        error = fmt::format("there is no value \"{}\"", line.text);
+        return false;
+    }
+    return Compare((*reader)(), line.op, line.value, error, holds);
+}
+
+void Driver::Away(float seconds) {
+    Frame::SetMinimised(true);
+    InputFeed::Reset();
+    // What was sent before the player left is answered before the time away is counted.
+    MainLoop::FinishRequests(machine_, REPLY_PATIENCE);
+    wallClock_ += seconds;
+    machine_.Tick(true);
+    Frame::SetMinimised(false);
+}
+
+bool Driver::See(const std::string& text) const {
+    std::string screen;
+    for (const GuiDrawCommand& command : Gui::DrawList()) {
+        if (command.kind != GuiDrawCommand::Kind::Text) continue;
+        if (command.text.find(text) != std::string::npos) return true;
+        screen += command.text + ' ';
+    }
+    // A sentence may be wrapped over several lines.
+    return screen.find(text) != std::string::npos;
+}
+
+bool Driver::Shot(const std::string& file, std::string& error) {
+    graphics_.Render();
+    const Image picture = graphics_.Capture();
+    if (picture.width == 0) {
+        error = "no picture: the game is drawing nothing";
+        return false;
+    }
+    return WritePng(picture, file, &error);
+}
+
+bool Driver::Play(const DriveLine& line, std::string& error) {
+    const std::vector<float>& n = line.numbers;
+    const bool looks = line.kind == Kind::Press || line.kind == Kind::Ground || line.kind == Kind::Texts ||
+                       line.kind == Kind::See || line.kind == Kind::Shot;
+    if (looks) EnsureAFrame();
+    switch (line.kind) {
+        case Kind::Wait: Run(n[0]); return true;
+        case Kind::Away: Away(n[0]); return true;
+        case Kind::Tap: Tap(FromCanvas(n[0], n[1])); return true;
+        case Kind::Hold: {
+            const Vec2 at = FromCanvas(n[0], n[1]);
+            InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, at));
+            InputFeed::Push(Pointer(InputEvent::Kind::PointerDown, at));
+            Run(n[2]);
+            InputFeed::Push(Pointer(InputEvent::Kind::PointerUp, at));
+            Run(1.0f / Time::FRAME_RATE);
+            return true;
+        }
+        case Kind::Drag: {
+            const Vec2 from = FromCanvas(n[0], n[1]), to = FromCanvas(n[2], n[3]);
+            InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, from));
+            InputFeed::Push(Pointer(InputEvent::Kind::PointerDown, from));
+            Step();
+            const int frames = Frames(DRAG_SECONDS);
+            for (int frame = 1; frame <= frames; ++frame) {
+                InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, Lerp(from, to, float(frame) / float(frames))));
+                Step();
+            }
+            InputFeed::Push(Pointer(InputEvent::Kind::PointerUp, to));
+            for (int frame = 0; frame < TAP_FRAMES; ++frame) Step();
+            return true;
+        }
+        case Kind::Wheel: {
+            InputEvent wheel;
+            wheel.kind = InputEvent::Kind::Wheel;
+            wheel.amount = n[0];
+            InputFeed::Push(wheel);
+            for (int frame = 0; frame < TAP_FRAMES; ++frame) Step();
+            return true;
+        }
+        case Kind::Type: {
+            InputEvent typed;
+            typed.kind = InputEvent::Kind::Text;
+            typed.text = line.text;
+            InputFeed::Push(typed);
+            Step();
+            return true;
+        }
+        case Kind::Press: return Press(line.text, error);
+        case Kind::Ground: return Ground(n[0], n[1], error);
+        case Kind::Get: {
+            const DriveValues::Reader* reader = DriveValues::Find(line.text);
+            if (reader == nullptr) {
+                error = fmt::format("there is no value \"{}\"", line.text);
+                return false;
+            }
+            out_ << line.text << " = " << DriveValues::ToText((*reader)()) << '\n';
+            return true;
+        }
+        case Kind::Expect: {
+            bool holds = false;
+            if (!Check(line, holds, error)) return false;
+            if (!holds)
+                error = fmt::format("{} is {}", line.text, DriveValues::ToText((*DriveValues::Find(line.text))()));
+            return holds;
+        }
+        case Kind::Until: {
+            bool holds = false;
+            for (int frame = Frames(n[0]); frame >= 0; --frame) {
+                if (!Check(line, holds, error)) return false;
+                if (holds) return true;
+                if (frame > 0) Step();
+            }
+            error = fmt::format("{} is still {}", line.text, DriveValues::ToText((*DriveValues::Find(line.text))()));
+            return false;
+        }
+        case Kind::Texts:
+            for (const GuiDrawCommand& command : Gui::DrawList()) {
+                if (command.kind == GuiDrawCommand::Kind::Text) out_ << command.text << '\n';
+            }
+            return true;
+        case Kind::See:
+            if (See(line.text)) return true;
+            error = fmt::format("\"{}\" is not on the screen", line.text);
+            return false;
+        case Kind::Shot: return Shot(line.text, error);
+    }
+    return false;
+}

@@ -1,0 +1,52 @@
+// Plays the real game headless, line by line, as fast as the machine allows. Time moves only as the driver steps
+// the game, and waits for requests in flight, so a slow answer never looks like a time-out.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "drive/Script.h"
+#include "engine/Math.h"
+
+class Graphics;
+class Machine;
+
+class Driver {
+  public:
+    /// Real seconds that one step may wait for the replies it depends on.
+    static constexpr float REPLY_PATIENCE = 30;
+
+    /// Output of get and texts goes to `out`.
+    Driver(Graphics& graphics, Machine& machine, std::ostream& out);
+
+    /// The wall clock that the game is given: the start, moved on by every step and absence.
+    double WallClock() const { return wallClock_; }
+    void SetWallClock(double seconds) { wallClock_ = seconds; }
+
+    /// Plays one line; false with the reason in `error` when it fails.
+    bool Play(const DriveLine& line, std::string& error);
+
+    /// One frame of the game.
+    void Step();
+    /// As many frames as make up the game seconds.
+    void Run(float seconds);
+
+  private:
+    /// Before the first frame nothing is on the screen yet, not even the scene's own start.
+    void EnsureAFrame();
+    /// A point of the 1024 x 600 canvas, top left first, in screen pixels from the bottom left.
+    Vec2 FromCanvas(float x, float y) const;
+    void Tap(Vec2 screen);
+    bool Ground(float x, float z, std::string& error);
+    bool Press(const std::string& label, std::string& error);
+    bool Check(const DriveLine& line, bool& holds, std::string& error) const;
+    void Away(float seconds);
+    bool See(const std::string& text) const;
+    bool Shot(const std::string& file, std::string& error);
+
+    Graphics& graphics_;
+    Machine& machine_;
+    std::ostream& out_;
+    double wallClock_ = 0;
+};

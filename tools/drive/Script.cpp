@@ -1,0 +1,128 @@
+#include "drive/Script.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using Kind = DriveLine::Kind;
+
+/// What each command takes after its name: N a number, T a text (quoted if it has blanks), R the rest of the line,
+/// V a value's name, O a comparison.
+const std::map<std::string, std::pair<Kind, std::string>, std::less<>>& Commands() {
+    static const std::map<std::string, std::pair<Kind, std::string>, std::less<>> commands = {
+        {"wait", {Kind::Wait, "N"}},   {"away", {Kind::Away, "N"}},       {"tap", {Kind::Tap, "NN"}},
+        {"hold", {Kind::Hold, "NNN"}}, {"drag", {Kind::Drag, "NNNN"}},    {"wheel", {Kind::Wheel, "N"}},
+        {"type", {Kind::Type, "R"}},   {"press", {Kind::Press, "T"}},     {"ground", {Kind::Ground, "NN"}},
+        {"get", {Kind::Get, "V"}},     {"expect", {Kind::Expect, "VOT"}}, {"until", {Kind::Until, "VOTN"}},
+        {"texts", {Kind::Texts, ""}},  {"see", {Kind::See, "T"}},         {"shot", {Kind::Shot, "T"}},
+    };
+    return commands;
+}
+
+/// Splits at blanks; "a quoted text" is one word, and \" inside it a quote.
+bool Split(std::string_view line, std::vector<std::string>& words) {
+    size_t at = 0;
+    while (true) {
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+        if (at >= line.size()) return true;
+        std::string word;
+        if (line[at] == '"') {
+            for (++at; at < line.size() && line[at] != '"'; ++at) {
+                if (line[at] == '\\' && at + 1 < line.size() && line[at + 1] == '"') ++at;
+                word += line[at];
+            }
+            if (at >= line.size()) return false;  // no closing quote
+            ++at;
+        } else {
+            while (at < line.size() && line[at] != ' ' && line[at] != '\t') word += line[at++];
+        }
+        words.push_back(std::move(word));
+    }
+}
+
+bool ReadNumber(const std::string& word, float& number) {
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+std::string RestOfLine(std::string_view line, std::string_view command) {
+    std::string_view rest = line.substr(line.find(command) + command.size());
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(" \t")));
+    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+    return std::string(rest);
+}
+
+bool ParseLine(std::string_view source, DriveLine& line, std::string& why) {
+    std::vector<std::string> words;
+    if (!Split(source, words)) {
+        why = "a quote is not closed";
+        return false;
+    }
+    const auto command = Commands().find(words[0]);
+    if (command == Commands().end()) {
+        why = fmt::format("there is no command \"{}\"", words[0]);
+        return false;
+    }
+    const auto& [kind, takes] = command->second;
+    line.kind = kind;
+    if (takes == "R") {
+        line.text = RestOfLine(source, words[0]);
+        return true;
+    }
+    if (words.size() != takes.size() + 1) {
+        why = fmt::format("{} takes {} argument{}", words[0], takes.size(), takes.size() == 1 ? "" : "s");
+        return false;
+    }
+    for (size_t i = 0; i < takes.size(); ++i) {
+        const std::string& word = words[i + 1];
+        switch (takes[i]) {
+            case 'N': {
+                float number = 0;
+                if (!ReadNumber(word, number)) {
+                    why = fmt::format("\"{}\" is not a number", word);
+                    return false;
+                }
+                line.numbers.push_back(number);
+                break;
+            }
+            case 'O':
+                if (word != "==" && word != "!=" && word != "<" && word != "<=" && word != ">" && word != ">=") {
+                    why = fmt::format("\"{}\" is not one of == != < <= > >=", word);
+                    return false;
+                }
+                line.op = word;
+                break;
+            case 'V': line.text = word; break;
+            // After a comparison, the value to compare with.
+            case 'T': (line.op.empty() ? line.text : line.value) = word; break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& script, std::vector<DriveLine>& lines, std::string& error) {
+    std::istringstream in(script);
+    std::string source;
+    for (int number = 1; std::getline(in, source); ++number) {
+        if (!source.empty() && source.back() == '\r') source.pop_back();
+        const size_t start = source.find_first_not_of(" \t");
+        if (start == std::string::npos || source[start] == '#') continue;
+        DriveLine line;
+        line.number = number;
+        line.source = source.substr(start);
+        std::string why;
+        if (!ParseLine(line.source, line, why)) {
+            error = fmt::format("line {}: {}: {}", number, line.source, why);
+            return false;
+        }
+        lines.push_back(std::move(line));
+    }
+    return true;
+}

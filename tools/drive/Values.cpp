@@ -1,0 +1,60 @@
+#include "drive/Values.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "game/core/Balances.h"
+#include "game/core/Difficulty.h"
+#include "game/core/WindowState.h"
+#include "game/tutorial/Objectives.h"
+
+namespace {
+
+template <class Number>
+DriveValues::Reader Read(const Number& field) {
+    return [&field] { return static_cast<double>(field); };
+}
+
+const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
+    static const std::map<std::string, DriveValues::Reader, std::less<>> table = {
+        // The clocks
+        {"time", [] { return static_cast<double>(Time::Now()); }},
+        {"frame", [] { return static_cast<double>(Time::Frame()); }},
+        {"wallClock", [] { return Time::WallClock(); }},
+        {"timeScale", Read(Time::scale)},
+        // Content that the game asked for and that is not there
+        {"missing", [] { return static_cast<double>(MissingContent().size()); }},
+        // The game
+        {"windowState", Read(Passive::windowState)},
+        {"money", Read(Passive::money)},
+        {"gems", Read(Passive::gems)},
+        {"mana", Read(Passive::mana)},
+        {"energy", Read(Passive::energy)},
+        {"metal", Read(Passive::metal)},
+        {"difficulty", Read(Passive::difficulty)},
+        {"objective", Read(Objectives::objective)},
+    };
+    return table;
+}
+
+}  // namespace
+
+const DriveValues::Reader* DriveValues::Find(std::string_view name) {
+    const auto entry = Table().find(name);
+    return entry == Table().end() ? nullptr : &entry->second;
+}
+
+std::vector<std::string> DriveValues::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, reader] : Table()) names.push_back(name);
+    return names;
+}
+
+std::string DriveValues::ToText(const Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return fmt::format("{}", std::get<double>(value));
+}
