@@ -4,14 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 
-#include "content/Assets.h"
 #include "content/Catalog.h"
 #include "content/Scenes.h"
 #include "content/SoundBank.h"
-#include "content/Styles.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Devices.h"
