@@ -65,6 +65,7 @@ TEST_F(Selecting, HoldingAnObjectShrinksItAndLiftsItAfterThePressTime) {
 
     RunFor(0.4f);
     EXPECT_EQ(Passive::selectedType, NONE) << "lifted into placement";
+    EXPECT_EQ(gun.localScale, Vec3(1)) << "and carried at its own size";
     Release(at);
 }
 
