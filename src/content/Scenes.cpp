@@ -93,7 +93,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallSounds();
     chickenTemplate = ChickenTemplate();
     Passive::aDizzyObject = DizzyStarsTemplate();
-    Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.45f);
+    Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
 }
 
 void BuildHomeScene() {

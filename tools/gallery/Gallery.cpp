@@ -4,14 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 
-#include "content/Assets.h"
 #include "content/Catalog.h"
 #include "content/Scenes.h"
 #include "content/SoundBank.h"
-#include "content/Styles.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Devices.h"
@@ -21,7 +18,9 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Skin.h"
+#include "engine/Time.h"
 #include "game/core/Camera.h"
+#include "game/core/Chicken.h"
 #include "game/core/Rotations.h"
 #include "platform/Graphics.h"
 #include "platform/Png.h"
@@ -191,6 +190,18 @@ bool FarmShots(Graphics& graphics, const fs::path& dir) {
     if (Object* camera = FindObject("Main Camera")) {
         camera->SetPosition({0, 60, -5});
         ok = Save(Shoot(graphics, {}), dir / "farm-far.png") && ok;
+        // As close as a pinch comes, over the chicken.
+        camera->SetPosition({-0.8f, 25, 31});
+        ok = Save(Shoot(graphics, {}), dir / "farm-near.png") && ok;
+        // Knocked out, with the stars going round.
+        Passive::reviveTimer = Time::Now() + 60;
+        for (int i = 0; i < 15; ++i) Frame::Step(false);
+        camera->SetPosition({-4, 9, 26});
+        camera->LookAt(Passive::chicken ? Passive::chicken->Position() : Vec3{});
+        ok = Save(Shoot(graphics, {}), dir / "farm-knocked-out.png") && ok;
+        Passive::reviveTimer = 0;
+        for (int i = 0; i < 3; ++i) Frame::Step(false);
+        camera->SetRotation(Euler(85, 0, 0));
         camera->SetPosition({-27, 40, 43});
         ok = Save(Shoot(graphics, {}), dir / "farm-corner.png") && ok;
         // Where the camera swoops when the knocked-out chicken is tapped, with the trees shown for it.

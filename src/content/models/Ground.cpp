@@ -117,14 +117,14 @@ void Flowers(Kit::MeshBuilder& b, float x, float z, float seed) {
 }
 
 void Tuft(Kit::MeshBuilder& b, float x, float z, float seed, float shade) {
-    // Sunlit blades round a darker heart: from above, a small star of bright grass.
-    const Color blade = Mix(GRASS, GRASS_SUN, 0.4f + 0.6f * seed).Shade(shade);
-    b.SetColor(GRASS_LUSH.Shade(0.9f * shade));
-    b.Cone(0.3f, 0.35f, 3, {.at = {x, 0, z}, .turn = {0, seed * 90, 0}});
+    // A clump of stout spikes, leaning a little apart: from above, a faceted knot of brighter grass.
+    const Color blade = Mix(GRASS, GRASS_SUN, 0.3f + 0.6f * seed).Shade(1.08f * shade);
     for (int k = 0; k < 4; ++k) {
         const float yaw = seed * 360 + static_cast<float>(k) * 90;
-        b.SetColor(blade.Shade(k % 2 ? 1.08f : 0.96f));
-        b.Cone(0.14f, 0.6f + 0.3f * seed, 3, {.at = {x, 0, z}, .turn = {35, yaw, 0}});
+        const float turn = yaw * DEG_TO_RAD;
+        b.SetColor(blade.Shade(1.0f + 0.05f * static_cast<float>(k % 2)));
+        b.Cone(0.26f, 0.36f + 0.08f * static_cast<float>(k) + 0.15f * seed, 4,
+               {.at = {x + 0.16f * std::sin(turn), 0, z + 0.16f * std::cos(turn)}, .turn = {18, yaw, 0}});
     }
 }
 
