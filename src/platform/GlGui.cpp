@@ -216,7 +216,11 @@ void GlGui::AddPicture(const GuiDrawCommand& command) {
     const PictureKey key{command.picture.get(), width, height};
     auto found = pictureCache_.find(key);
     if (found == pictureCache_.end() || found->second.source.lock() != command.picture) {
+        // A painted picture may draw with GL itself, into a buffer of its own; the GUI draws on where it was.
+        GLint framebuffer = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
         const Image image = pictures_.Rasterise(command.picture, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
         PictureEntry entry{command.picture, {}};
         if (image.width != width || image.height != height ||
             !Place(width, height, reinterpret_cast<const uint8_t*>(image.pixels.data()), entry.entry)) {
