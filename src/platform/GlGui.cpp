@@ -160,10 +160,11 @@ void GlGui::Draw(const std::vector<GuiDrawCommand>& commands, int width, int hei
     vertices_.clear();
     batches_.clear();
     for (const GuiDrawCommand& command : commands) {
-        if (command.kind == GuiDrawCommand::Kind::Picture)
+        if (command.kind == GuiDrawCommand::Kind::Picture) {
             AddPicture(command);
-        else
+        } else {
             AddText(command);
+        }
     }
     // Large pictures that were not drawn for a while give their memory back.
     for (size_t i = 0; i < pages_.size(); ++i) {

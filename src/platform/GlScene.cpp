@@ -274,10 +274,8 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
         glUniform1f(program.textureScale, 1 / std::max(material.textureSpan, 1e-6f));
     }
 
-    if (material.shader == Shader::Glow)
-        glBlendFunc(GL_ONE, GL_ONE);
-    else
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Colours are premultiplied; a glow only adds.
+    glBlendFunc(GL_ONE, material.shader == Shader::Glow ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     // Decals are seen from both sides; a mirrored object turns its triangles over.
     if (material.shader == Shader::UnlitTransparent) {
         glDisable(GL_CULL_FACE);
