@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <span>
 #include <string>
 
 #include "engine/Image.h"
@@ -186,23 +187,33 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
     glClear(background.a > 0 ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
     viewProjection_ = view.projection * view.view;
-    const Mat4& viewProjection = viewProjection_;
-    const auto planes = FrustumPlanes(viewProjection);
+    GatherSlots(frame);
+    SetLight(view.lighting);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Pending& pending : opaque_) DrawSlot(frame, pending);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const Pending& pending : transparent_) DrawSlot(frame, pending);
+}
+
+void GlScene::GatherSlots(const SceneFrame& frame) {
+    const auto planes = FrustumPlanes(viewProjection_);
     opaque_.clear();
     transparent_.clear();
-    static const std::vector<Material> defaultMaterials{Material{}};
+    static const Material defaultMaterial;
     for (const SceneItem& item : frame.items) {
-        if (!item.mesh || !*item.mesh) continue;
+        if (!item.mesh || !*item.mesh || (*item.mesh)->vertices.empty()) continue;
         const Mesh& mesh = **item.mesh;
-        if (mesh.vertices.empty()) continue;
         const GpuMesh& gpu = Upload(*item.mesh);
         const Vec3 center = TransformPoint(item.world, gpu.center);
         const float radius = gpu.radius * MaxScale(item.world) * (item.poseCount > 1 ? POSED_SLACK : 1);
         if (SphereOutside(planes, center, radius)) continue;
-        const float depth = (viewProjection * glm::vec4(center, 1)).w;
-        const auto& materials = item.materials && !item.materials->empty() ? *item.materials : defaultMaterials;
-        const std::vector<Mesh::Slot> whole{{0, static_cast<int>(mesh.vertices.size())}};
-        const auto& slots = mesh.slots.empty() ? whole : mesh.slots;
+        const float depth = (viewProjection_ * glm::vec4(center, 1)).w;
+        const std::span<const Material> materials =
+            item.materials && !item.materials->empty() ? std::span(*item.materials) : std::span(&defaultMaterial, 1);
+        const Mesh::Slot whole{0, static_cast<int>(mesh.vertices.size())};
+        const std::span<const Mesh::Slot> slots = mesh.slots.empty() ? std::span(&whole, 1) : std::span(mesh.slots);
         for (size_t s = 0; s < slots.size(); ++s) {
             const Material& material = materials[std::min(s, materials.size() - 1)];
             const bool transparent = IsTransparent(material.shader);
@@ -214,8 +225,9 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
     // Far to near, so that nearer glass lies over what is behind it.
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
+}
 
-    const Lighting& light = view.lighting;
+void GlScene::SetLight(const Lighting& light) {
     const Vec3 toSun = Normalized(light.toSun);
     for (const auto& program : programs_) {
         glUseProgram(program->name.Get());
@@ -227,13 +239,6 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
         program->placed = nullptr;
     }
     current_ = nullptr;
-
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    for (const Pending& pending : opaque_) DrawSlot(frame, pending);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    for (const Pending& pending : transparent_) DrawSlot(frame, pending);
 }
 
 void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {

@@ -84,6 +84,9 @@ class GlScene {
     struct Program;
 
     void DrawView(const SceneFrame& frame, const SceneView& view);
+    /// Sorts the slots of what the view can see into opaque_ and transparent_.
+    void GatherSlots(const SceneFrame& frame);
+    void SetLight(const Lighting& light);
     void DrawSlot(const SceneFrame& frame, const Pending& pending);
     const GpuMesh& Upload(const MeshRef& mesh);
     GLuint TextureOf(const std::shared_ptr<const Image>& image);
