@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 
 constexpr int WIDTH = 1024, HEIGHT = 600;
 constexpr Color SKY = Rgb(0x8FB7C9);
-constexpr Color PAPER = Rgb(0x3A3631);
 constexpr Color OUTLINE = Rgb(0x23201C);
 
 /// Shots laid out in a grid.
