@@ -227,7 +227,7 @@ bool PictureSheets(Graphics& graphics, const fs::path& dir) {
     for (const Style* style : Skin::All()) {
         if (style->picture) pictures.push_back(style);
     }
-    constexpr int COLUMNS = 8, ROWS = 4;
+    constexpr int COLUMNS = 6, ROWS = 4;
     constexpr float CELL_W = static_cast<float>(WIDTH) / COLUMNS, CELL_H = static_cast<float>(HEIGHT) / ROWS;
     const auto backdrop = std::make_shared<Picture>();
     backdrop->svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="1" height="2" )"
@@ -239,7 +239,10 @@ bool PictureSheets(Graphics& graphics, const fs::path& dir) {
             const Style& style = *pictures[page * COLUMNS * ROWS + i];
             const float x = static_cast<float>(i % COLUMNS) * CELL_W, y = static_cast<float>(i / COLUMNS) * CELL_H;
             gui.push_back(PictureAt(style.picture, {x + 14, y + 8, CELL_W - 28, CELL_H - 40}, style.name));
-            gui.push_back(Text(style.name, {x + 6, y + CELL_H - 10}, 14));
+            // Long names are cut at the cell's edge rather than run into the next.
+            GuiDrawCommand label = Text(style.name, {x + 6, y + CELL_H - 10}, 14);
+            label.clip = {x, y, CELL_W - 4, CELL_H};
+            gui.push_back(std::move(label));
         }
         ok = Save(ShootGuiOnly(graphics, gui), dir / fmt::format("pictures-{}.png", page + 1)) && ok;
     }
