@@ -212,7 +212,7 @@ Template ChickenTemplate() {
     });
 }
 
-Template DizzyStarsTemplate() {
+MeshRef DizzyStarsMesh() {
     Kit::MeshBuilder b;
     std::vector<Vec2> star;
     for (int i = 0; i < 10; ++i) {
@@ -229,9 +229,13 @@ Template DizzyStarsTemplate() {
                   {.at = {0.45f * std::sin(angle), 0.45f * std::cos(angle), 0.05f * static_cast<float>(i % 2)},
                    .turn = {90, 0, 0}});
     }
+    return b.Finish();
+}
+
+Template DizzyStarsTemplate() {
     Material glow;
     glow.shader = Shader::Unlit;
-    return Template("DizzyStars", [mesh = b.Finish(), glow](Object& stars) { stars.Add<Renderer>(mesh, glow); });
+    return Template("DizzyStars", [mesh = DizzyStarsMesh(), glow](Object& stars) { stars.Add<Renderer>(mesh, glow); });
 }
 
 }  // namespace Content

@@ -19,6 +19,7 @@ ClipSet ChickenClips();
 Template ChickenTemplate();
 
 /// The stars that circle her head while she is knocked out; modelled z-up.
+MeshRef DizzyStarsMesh();
 Template DizzyStarsTemplate();
 
 }  // namespace Content
