@@ -312,61 +312,16 @@ const GlGui::Entry* GlGui::Glyph(Typeface typeface, float size, float outline, b
 
 bool GlGui::Place(int width, int height, const uint8_t* rgba, Entry& entry) {
     const int paddedWidth = width + 2 * PADDING, paddedHeight = height + 2 * PADDING;
-    int chosen = -1;
     stbrp_rect packed{0, paddedWidth, paddedHeight, 0, 0, 0};
     const bool dedicated = width > LARGEST_PACKED || height > LARGEST_PACKED;
-    if (!dedicated) {
-        for (size_t i = 0; i < pages_.size() && chosen < 0; ++i) {
-            Page& page = *pages_[i];
-            if (!page.dedicated && page.texture && stbrp_pack_rects(&page.packer, &packed, 1) && packed.was_packed) {
-                chosen = static_cast<int>(i);
-            }
-        }
-    }
+    int chosen = dedicated ? -1 : PackIntoOpenPages(packed);
     if (chosen < 0) {
-        // A new page, in the place of one let go if there are many; never one that this frame has drawn from.
-        int reuse = -1;
-        int regular = 0;
-        for (size_t i = 0; i < pages_.size(); ++i) {
-            const Page& page = *pages_[i];
-            if (!page.texture) {
-                if (reuse < 0) reuse = static_cast<int>(i);
-                continue;
-            }
-            if (page.dedicated) continue;
-            ++regular;
-        }
-        if (!dedicated && regular >= PAGES_BEFORE_EVICTING) {
-            int oldest = -1;
-            for (size_t i = 0; i < pages_.size(); ++i) {
-                const Page& page = *pages_[i];
-                if (page.texture && !page.dedicated && page.lastUsed < frame_ &&
-                    (oldest < 0 || page.lastUsed < pages_[oldest]->lastUsed)) {
-                    oldest = static_cast<int>(i);
-                }
-            }
-            if (oldest >= 0) {
-                EvictPage(oldest);
-                reuse = oldest;
-            }
-        }
-        if (reuse < 0) {
-            reuse = static_cast<int>(pages_.size());
-            pages_.push_back(std::make_unique<Page>());
-        }
-        Page& page = *pages_[reuse];
-        page.dedicated = dedicated;
-        page.width = dedicated ? paddedWidth : PAGE_SIZE;
-        page.height = dedicated ? paddedHeight : PAGE_SIZE;
-        const std::vector<uint8_t> clear(static_cast<size_t>(page.width) * page.height * 4, 0);
-        page.texture = Gl::UploadTexture(page.width, page.height, clear.data());
-        page.ResetPacker();
+        chosen = OpenPage(dedicated, paddedWidth, paddedHeight);
         packed = {0, paddedWidth, paddedHeight, 0, 0, 0};
-        if (!stbrp_pack_rects(&page.packer, &packed, 1) || !packed.was_packed) {
+        if (!stbrp_pack_rects(&pages_[chosen]->packer, &packed, 1) || !packed.was_packed) {
             Log("a picture of {}x{} does not fit the GUI's atlas", width, height);
             return false;
         }
-        chosen = reuse;
     }
 
     Page& page = *pages_[chosen];
@@ -388,6 +343,48 @@ bool GlGui::Place(int width, int height, const uint8_t* rgba, Entry& entry) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, packed.x, packed.y, paddedWidth, paddedHeight, GL_RGBA, GL_UNSIGNED_BYTE,
                     padded.data());
     return true;
+}
+
+int GlGui::PackIntoOpenPages(stbrp_rect& rect) {
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        Page& page = *pages_[i];
+        if (!page.dedicated && page.texture && stbrp_pack_rects(&page.packer, &rect, 1) && rect.was_packed) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int GlGui::OpenPage(bool dedicated, int width, int height) {
+    // In the place of one let go if there are many; never one that this frame has drawn from.
+    int chosen = -1, regular = 0, oldest = -1;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const Page& page = *pages_[i];
+        if (!page.texture) {
+            if (chosen < 0) chosen = static_cast<int>(i);
+        } else if (!page.dedicated) {
+            ++regular;
+            if (page.lastUsed < frame_ && (oldest < 0 || page.lastUsed < pages_[oldest]->lastUsed)) {
+                oldest = static_cast<int>(i);
+            }
+        }
+    }
+    if (!dedicated && regular >= PAGES_BEFORE_EVICTING && oldest >= 0) {
+        EvictPage(oldest);
+        chosen = oldest;
+    }
+    if (chosen < 0) {
+        chosen = static_cast<int>(pages_.size());
+        pages_.push_back(std::make_unique<Page>());
+    }
+    Page& page = *pages_[chosen];
+    page.dedicated = dedicated;
+    page.width = dedicated ? width : PAGE_SIZE;
+    page.height = dedicated ? height : PAGE_SIZE;
+    const std::vector<uint8_t> clear(static_cast<size_t>(page.width) * page.height * 4, 0);
+    page.texture = Gl::UploadTexture(page.width, page.height, clear.data());
+    page.ResetPacker();
+    return chosen;
 }
 
 void GlGui::EvictPage(int page) {

@@ -19,8 +19,8 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in uint a_bone;
 
-uniform mat4 u_viewProjection;
-uniform mat4 u_models[16];
+uniform mat4 u_toClip[16];  // by bone, from the mesh to the view's clip space
+
 uniform mat3 u_normals[16];
 uniform int u_lastBone;
 uniform vec4 u_color;
@@ -36,7 +36,7 @@ out vec2 v_uv;
 
 void main() {
     int bone = min(int(a_bone), u_lastBone);
-    gl_Position = u_viewProjection * (u_models[bone] * vec4(a_position, 1.0));
+    gl_Position = u_toClip[bone] * vec4(a_position, 1.0);
     vec3 normal = normalize(u_normals[bone] * a_normal);
     vec3 light = mix(u_ground, u_sky, normal.y * 0.5 + 0.5) + u_sun * max(dot(normal, u_toSun), 0.0);
     vec4 color = a_color * u_color;
@@ -114,14 +114,13 @@ constexpr float POSED_SLACK = 1.3f;
 
 struct GlScene::Program {
     Gl::ProgramName name;
-    GLint viewProjection, models, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture;
+    GLint toClip, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture;
     const SceneItem* placed = nullptr;  // whose matrices the program holds: the slots of one item share them
 
     explicit Program(const char* fragmentShader) : name(Gl::Program(VERTEX_SHADER, fragmentShader)) {
         const GLuint p = name.Get();
         const auto at = [p](const char* uniform) { return glGetUniformLocation(p, uniform); };
-        viewProjection = at("u_viewProjection");
-        models = at("u_models");
+        toClip = at("u_toClip");
         normals = at("u_normals");
         lastBone = at("u_lastBone");
         color = at("u_color");
@@ -172,7 +171,8 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
     glClearColor(background.r, background.g, background.b, 1);
     glClear(background.a > 0 ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
-    const Mat4 viewProjection = view.projection * view.view;
+    viewProjection_ = view.projection * view.view;
+    const Mat4& viewProjection = viewProjection_;
     const auto planes = FrustumPlanes(viewProjection);
     opaque_.clear();
     transparent_.clear();
@@ -203,7 +203,6 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
     const Vec3 toSun = Normalized(light.toSun);
     for (const auto& program : programs_) {
         glUseProgram(program->name.Get());
-        glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform3f(program->toSun, toSun.x, toSun.y, toSun.z);
         glUniform3f(program->sun, light.sun.r, light.sun.g, light.sun.b);
         glUniform3f(program->sky, light.sky.r, light.sky.g, light.sky.b);
@@ -235,15 +234,16 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
     }
 
     if (program.placed != &item) {
-        // Each bone's matrix carries the object's, so the shader needs only one product.
+        // Each bone's matrix carries the object's and the camera's, so the shader needs only one product.
         const int bones = std::clamp(item.poseCount, 1, Mesh::MAX_BONES);
-        std::array<Mat4, Mesh::MAX_BONES> models;
+        std::array<Mat4, Mesh::MAX_BONES> toClip;
         std::array<glm::mat3, Mesh::MAX_BONES> normals;
         for (int b = 0; b < bones; ++b) {
-            models[b] = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
-            normals[b] = glm::transpose(glm::inverse(glm::mat3(models[b])));
+            const Mat4 world = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
+            toClip[b] = viewProjection_ * world;
+            normals[b] = glm::transpose(glm::inverse(glm::mat3(world)));
         }
-        glUniformMatrix4fv(program.models, bones, GL_FALSE, glm::value_ptr(models[0]));
+        glUniformMatrix4fv(program.toClip, bones, GL_FALSE, glm::value_ptr(toClip[0]));
         glUniformMatrix3fv(program.normals, bones, GL_FALSE, glm::value_ptr(normals[0]));
         glUniform1i(program.lastBone, bones - 1);
         program.placed = &item;

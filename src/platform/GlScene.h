@@ -25,8 +25,8 @@ struct SceneView {
 /// One renderer's mesh, placed.
 struct SceneItem {
     const MeshRef* mesh = nullptr;
-    const std::vector<Material>* materials =
-        nullptr;  ///< By slot; the last serves further slots. Empty is the default.
+    /// By slot; the last serves further slots. None, or an empty list, is the default material.
+    const std::vector<Material>* materials = nullptr;
     Mat4 world;
     /// The bone matrices of its pose are SceneFrame::poses[firstPose .. firstPose + poseCount); none is the rest pose.
     int firstPose = 0;
@@ -54,7 +54,7 @@ class GlScene {
 
     void Draw(const SceneFrame& frame);
 
-    /// Meshes and textures held on the graphics card. Those whose source is gone are let go at the next Draw.
+    /// Meshes and textures held on the graphics card. Those whose source is gone are let go every 60 draws.
     size_t CachedMeshes() const { return meshes_.size(); }
     size_t CachedTextures() const { return textures_.size(); }
     /// Slots drawn by the last Draw, over all views: what culling spared.
@@ -91,10 +91,10 @@ class GlScene {
 
     std::array<std::unique_ptr<Program>, 2> programs_;  // plain, textured
     const Program* current_ = nullptr;
+    Mat4 viewProjection_;  // of the view being drawn
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Image*, GpuTexture> textures_;
     std::vector<Pending> opaque_, transparent_;
-    std::vector<Mat4> models_;
     int slotsDrawn_ = 0;
     int64_t draws_ = 0;
 };

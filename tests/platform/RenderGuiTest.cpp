@@ -33,6 +33,10 @@ const std::string HALVES = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20"
 const std::string FRAME = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 30">
   <rect width="30" height="30" fill="#00f"/><rect x="5" y="5" width="20" height="20" fill="#f00"/></svg>)";
 
+// The same, with a size of its own twice that of its view box: a slice is measured in the view box's units.
+const std::string LARGE_FRAME = R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 30 30">
+  <rect width="30" height="30" fill="#00f"/><rect x="5" y="5" width="20" height="20" fill="#f00"/></svg>)";
+
 GuiDrawCommand PictureAt(std::shared_ptr<const Picture> picture, Rect rect) {
     GuiDrawCommand command;
     command.picture = std::move(picture);
@@ -94,6 +98,7 @@ TEST(RenderGui, PicturesFillTheirRectangles) {
     auto graphics = OpenHidden();
     ASSERT_TRUE(graphics);
     const auto halves = Svg(HALVES), framed = Svg(FRAME, 5), square = Svg(FRAME, 0, true);
+    const auto largeFrame = Svg(LARGE_FRAME, 5);
 
     GuiDrawCommand clipped = PictureAt(halves, {40, 30, 100, 50});
     clipped.clip = {0, 0, 90, 1000};
@@ -116,6 +121,9 @@ TEST(RenderGui, PicturesFillTheirRectangles) {
         {"sliced",
          PictureAt(framed, {20, 20, 200, 60}),
          {{{25, 50}, BLUE}, {{35, 50}, RED}, {{215, 50}, BLUE}, {{205, 50}, RED}, {{120, 25}, BLUE}, {{120, 35}, RED}}},
+        {"sliced, with a size of its own",
+         PictureAt(largeFrame, {20, 20, 200, 60}),
+         {{{25, 50}, BLUE}, {{28, 50}, BLUE}, {{35, 50}, RED}, {{120, 28}, BLUE}, {{120, 35}, RED}}},
         // Square, so 60 by 60 in the middle of the box.
         {"keeps its shape",
          PictureAt(square, {20, 20, 200, 60}),

@@ -86,7 +86,7 @@ TEST(RenderOutput, HeadlessTwinMeasuresAsTheRealOne) {
     EXPECT_GT(fonts.Advance(Typeface::Text, 20, U'\u00e9'), 0) << "accented letters";
 }
 
-// With no display, or no font, the player is told so in one line.
+// With no display, or no font, the player is told so in one line; pictures of the game need no display.
 TEST(RenderOutput, MissingDisplayOrFontIsOneClearLine) {
     GraphicsOptions noFont;
     noFont.mode = GraphicsOptions::Mode::Headless;
@@ -102,4 +102,9 @@ TEST(RenderOutput, MissingDisplayOrFontIsOneClearLine) {
     EXPECT_FALSE(Graphics::Open(GraphicsOptions{}, &error));
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
+
+    // A window that is never shown needs no display.
+    GraphicsOptions hidden;
+    hidden.mode = GraphicsOptions::Mode::Hidden;
+    EXPECT_TRUE(Graphics::Open(hidden, &error)) << error;
 }
