@@ -15,6 +15,7 @@ std::vector<Model> Models() {
         {"Chicken", ChickenMesh(), ChickenClips(), {}, false, true},
         {"DizzyStars", DizzyStarsMesh(), nullptr, unlit, true, true},
         {"Shadow", Kit::BlobShadowMesh(1, 0.45f), nullptr, decal, true, false},
+        {"ChickenHalo", ChickenHaloMesh(), nullptr, decal, false, false},
         {"GroundYard", GroundTile(-16, 16), nullptr, {}, false, false},
         {"GroundWallCorner", GroundTile(32, 32), nullptr, {}, false, false},
         {"ForestEdge", ForestTile(64, -16), nullptr, {}, false, false},

@@ -22,6 +22,7 @@
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
 #include "game/core/Rotations.h"
+#include "game/defences/TapSelection.h"
 #include "platform/Graphics.h"
 #include "platform/Png.h"
 #include "platform/SceneSource.h"
@@ -192,6 +193,12 @@ bool FarmShots(Graphics& graphics, const fs::path& dir) {
         // As close as a pinch comes, over the chicken.
         camera->SetPosition({-0.8f, 25, 31});
         ok = Save(Shoot(graphics, {}), dir / "farm-near.png") && ok;
+        // Picked up to be sent somewhere.
+        Passive::SelectChicken(true);
+        Frame::Step(false);
+        camera->SetPosition({-0.8f, 25, 31});
+        ok = Save(Shoot(graphics, {}), dir / "farm-selected.png") && ok;
+        Passive::SelectChicken(false);
         // Knocked out, with the stars going round.
         Passive::reviveTimer = Time::Now() + 60;
         for (int i = 0; i < 15; ++i) Frame::Step(false);

@@ -4,8 +4,10 @@
 
 #include "content/kit/Clips.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/kit/Shadow.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
+#include "engine/Time.h"
 
 namespace Content {
 namespace {
@@ -209,6 +211,36 @@ Template ChickenTemplate() {
         chicken.Add<Animator>(clips, "Hi-Idle");
         Object& holder = chicken.AddChild("weird holder", HEAD * CHICKEN_SCALE);
         holder.AddChild("Bone014", Vec3{0, 0.2f, 0});
+    });
+}
+
+namespace {
+
+/// Swells and shrinks a little, over and over, so that a mark on the ground catches the eye.
+class Breathe : public Component {
+  public:
+    void Update() override {
+        const float swell = 1 + 0.08f * std::sin(2 * PI * Time::Now() / 1.1f);
+        Owner().localScale = Vec3{swell, 1, swell};
+    }
+};
+
+}  // namespace
+
+MeshRef ChickenHaloMesh() {
+    // A bright line with a soft haze either side of it.
+    constexpr Kit::Band BANDS[] = {{0.7f, 0}, {1.15f, 0.35f}, {1.32f, 1}, {1.5f, 0.35f}, {1.95f, 0}};
+    return Kit::GlowRing(BANDS, Rgb(0xD8FF7A));
+}
+
+Template ChickenHaloTemplate() {
+    Material glow;
+    glow.shader = Shader::UnlitTransparent;
+    return Template("ChickenHalo", [mesh = ChickenHaloMesh(), glow](Object& halo) {
+        // Just off the ground, so that it never flickers with it.
+        Object& ring = halo.AddChild("Ring", {0, 0.05f, 0});
+        ring.Add<Renderer>(mesh, glow);
+        ring.Add<Breathe>();
     });
 }
 
