@@ -89,7 +89,8 @@ class GlScene {
     GLuint TextureOf(const std::shared_ptr<const Image>& image);
     void ForgetUnused();
 
-    std::array<std::unique_ptr<Program>, 2> programs_;  // plain, textured
+    static constexpr int ProgramIndex(bool posed, bool textured) { return (posed ? 2 : 0) + (textured ? 1 : 0); }
+    std::array<std::unique_ptr<Program>, 4> programs_;
     const Program* current_ = nullptr;
     Mat4 viewProjection_;  // of the view being drawn
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
