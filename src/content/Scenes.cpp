@@ -2,7 +2,6 @@
 
 #include "content/SoundBank.h"
 #include "content/Styles.h"
-#include "content/Wanderer.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
@@ -11,8 +10,10 @@
 #include "engine/Renderer.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
+#include "game/core/Controller.h"
 #include "game/core/Rotations.h"
 #include "game/core/Shadows.h"
+#include "game/core/SmoothFollow.h"
 
 namespace Content {
 namespace {
@@ -54,14 +55,33 @@ void AddGround() {
     }
 }
 
+/// Two lines of trees behind the wall, which only the low view of the knocked-out chicken sees.
+void AddBackdrop() {
+    Object& near = Object::Create("Trees1");
+    near.Add<Renderer>(TreeRow({-18, 45}, {8, 46}, 1));
+    Object& far = Object::Create("Trees2");
+    far.Add<Renderer>(TreeRow({-24, 50}, {12, 51}, 2));
+    Passive::trees1 = near;
+    Passive::trees2 = far;
+    near.active = far.active = false;
+}
+
 void AddChicken() {
     Object& chicken = chickenTemplate.Spawn(CHICKEN_START, Euler(0, 200, 0));
-    chicken.Add<Wanderer>();
     Passive::chicken = chicken;
     Passive::chickenPos = CHICKEN_START;
     Object& shadow = Passive::aShadow.Spawn(CHICKEN_START + SHADOW_OFFSET, Passive::MAXROT);
     shadow.localScale = Vec3{1.05f};
     cursor::shadow = shadow;
+}
+
+/// The game rides on the main camera: its controller, the camera's follower and the chicken's walk.
+void AddGame() {
+    Object& rig = *Passive::mainCamTrans;
+    SmoothFollow::childLight = rig.Child("Light");
+    rig.Add<Passive::Controller>();
+    rig.Add<SmoothFollow>();
+    rig.Add<cursor>();
 }
 
 }  // namespace
@@ -73,13 +93,15 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallSounds();
     chickenTemplate = ChickenTemplate();
     Passive::aDizzyObject = DizzyStarsTemplate();
-    Passive::aShadow = Kit::BlobShadow("Shadow", 1.0f, 0.45f);
+    Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
 }
 
 void BuildHomeScene() {
     AddCamera();
     AddGround();
+    AddBackdrop();
     AddChicken();
+    AddGame();
 }
 
 }  // namespace Content

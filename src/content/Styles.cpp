@@ -21,8 +21,7 @@ struct Ink {
     bool light;  // needs an outline to read on the farm and on light plates
 };
 
-// Longer words first where one begins another ("lightred" before "red" would not matter, "goldoffer" before "gold"
-// does).
+// Where one word begins another ("gold" and "goldoffer"), the longer comes first.
 constexpr std::array INKS{
     Ink{"goldoffer", Rgb(0xFFC933), true},  Ink{"gemoffer", Rgb(0xB65CF2), true},
     Ink{"manaoffer", Rgb(0x3FA9F5), true},  Ink{"energyoffer", Rgb(0xB6F03C), true},
@@ -293,6 +292,21 @@ int AddFamilies(const std::filesystem::path& folder) {
     return added;
 }
 
+/// The text controls type dark on their light wells, from the left.
+void DressTextControls() {
+    for (const std::string_view name : {Skin::TEXT_FIELD, Skin::TEXT_AREA}) {
+        Style* style = Skin::Find(name);
+        if (!style) continue;
+        style->fontSize = 20;
+        style->textColor = OUTLINE;
+        style->outlineColor = {0, 0, 0, 0};
+        style->horizontal = Align::Start;
+        style->vertical = name == Skin::TEXT_AREA ? Align::Start : Align::Center;
+        style->wordWrap = name == Skin::TEXT_AREA;
+        style->padding = 8;
+    }
+}
+
 }  // namespace
 
 int AddPictures(const std::filesystem::path& assetFolder) {
@@ -308,7 +322,9 @@ int AddPictures(const std::filesystem::path& assetFolder) {
         Skin::Add(PictureStyle(file.stem().string(), std::move(svg), 0, false));
         ++added;
     }
-    return added + AddFamilies(assetFolder / "families");
+    added += AddFamilies(assetFolder / "families");
+    DressTextControls();
+    return added;
 }
 
 void InstallSkin(const std::filesystem::path& assetFolder) {

@@ -34,8 +34,8 @@ class Component : public Entity {
 
     bool HasStarted() const { return started_; }
 
-    /// The callbacks that a kind of component overrides; the frame calls only those.
-    enum Callbacks : unsigned { UPDATE = 1, LATE_UPDATE = 2, DRAW_GUI = 4, ON_PAUSE = 8, ON_QUIT = 16, START = 32 };
+    // Bits for the callbacks that a kind of component overrides; the frame calls only those.
+    static constexpr unsigned UPDATE = 1, LATE_UPDATE = 2, DRAW_GUI = 4, ON_PAUSE = 8, ON_QUIT = 16, START = 32;
 
   private:
     friend class Object;

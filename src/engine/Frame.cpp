@@ -32,7 +32,7 @@ void StartDue() {
 
 // Those added meanwhile wait for their Start in the next frame.
 void CallEach(const std::vector<Component*>& list, void (Component::*callback)()) {
-    for (size_t i = 0, count = list.size(); i < count && i < list.size(); ++i) {
+    for (size_t i = 0, count = list.size(); i < count; ++i) {
         Component* component = list[i];
         if (component->HasStarted() && SceneRegistry::IsLive(*component)) (component->*callback)();
     }
@@ -40,7 +40,8 @@ void CallEach(const std::vector<Component*>& list, void (Component::*callback)()
 
 // Front to back for input, so that the nearest component takes a tap; back to front for paint, so that it lies on top.
 void RunGuiPass(bool painting) {
-    std::vector<Component*> order;
+    static std::vector<Component*> order;
+    order.clear();
     for (Component* component : SceneRegistry::Get().guiDrawers) {
         if (component->HasStarted() && SceneRegistry::IsLive(*component)) order.push_back(component);
     }

@@ -21,6 +21,8 @@ constexpr float WHEEL_STEP = 40;
 // The position marker of a scroll view runs along its far edge, at Skin::scale 1.
 constexpr float THUMB_WIDTH = 6;
 constexpr float THUMB_INSET = 2;
+// A press in a scroll view that moves this far, in pixels, is a swipe of the list and presses nothing.
+constexpr float SWIPE_DISTANCE = 10;
 
 /// The control that a press began on. It is known again in later frames by its component's layer, its style and a
 /// rectangle near enough to the one it had, so that it may drift or swell a little while held.
@@ -29,6 +31,8 @@ struct Press {
     std::string style;
     Rect rect;
     bool seen = true;  // in this input pass
+    bool inList = false;
+    Vec2 start;  // the pointer, in GUI pixels
 };
 
 struct ScrollFrame {
@@ -40,6 +44,7 @@ struct ScrollFrame {
 };
 
 struct State {
+    bool inPass = false;  // controls outside the passes see nothing
     bool painting = false;
     Rect clip = NO_CLIP;
     std::vector<ScrollFrame> scrolls;
@@ -75,15 +80,6 @@ Rect Normalized(Rect rect) {
         rect.height = -rect.height;
     }
     return rect;
-}
-
-Rect Meet(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x);
-    const float top = std::max(a.y, b.y);
-    const float right = std::min(a.Right(), b.Right());
-    const float bottom = std::min(a.Bottom(), b.Bottom());
-    if (right <= left || bottom <= top) return {left, top, 0, 0};
-    return {left, top, right - left, bottom - top};
 }
 
 /// The screen's axis-aligned bounds of a rectangle under the matrix.
@@ -154,7 +150,7 @@ struct Hit {
 Hit TakePointer(const Rect& rect, std::string_view style) {
     State& s = S();
     Hit hit;
-    if (s.painting) return hit;
+    if (!s.inPass || s.painting) return hit;
     const Rect area = Normalized(rect);
     Press* press = s.pressed ? &*s.pressed : nullptr;
     if (press && !press->seen && press->component == s.componentDepth && SameName(press->style, style) &&
@@ -167,7 +163,7 @@ Hit TakePointer(const Rect& rect, std::string_view style) {
     s.pointerTaken = true;
     hit.over = true;
     if (InputFrame::PressEdge()) {
-        s.pressed = Press{s.componentDepth, std::string(style), area};
+        s.pressed = Press{s.componentDepth, std::string(style), area, true, !s.scrolls.empty(), InputFrame::Pointer()};
         hit.pressed = true;
     }
     return hit;
@@ -260,7 +256,7 @@ void DrawText(const Rect& rect, const Style& style, std::string_view text, const
     for (const SetLine& line : set.lines) {
         if (line.end == line.begin) continue;
         GuiDrawCommand command = Command(GuiDrawCommand::Kind::Text, style);
-        if (clip) command.clip = Meet(command.clip, *clip);
+        if (clip) command.clip = Intersection(command.clip, *clip);
         command.rect = rect;
         command.text = std::string(text.substr(line.begin, line.end - line.begin));
         command.baseline = line.baseline + shift;
@@ -421,6 +417,7 @@ void EditText(const Rect& rect, std::string& text, int limit, Field kind) {
     };
 
     if (!s.painting) {
+        if (!s.inPass) return;
         if (TakePointer(rect, styleName).over && InputFrame::PressEdge()) {
             const Shown shown = shownOf();
             const SetText set = Layout(rect, style, shown.text, multiLine);
@@ -513,8 +510,8 @@ Vec2 BeginScrollView(const Rect& view, Vec2 offset, const Rect& content) {
     const Rect area = Normalized(view);
     const Vec2 room{std::max(0.0f, content.width - area.width), std::max(0.0f, content.height - area.height)};
     Vec2 moved = offset;
-    if (!s.painting) {
-        const Rect onScreen = Meet(s.clip, Bounds(matrix, area));
+    if (s.inPass && !s.painting) {
+        const Rect onScreen = Intersection(s.clip, Bounds(matrix, area));
         s.scrollViews.push_back(onScreen);
         const float notches = InputFrame::ScrollWheel();
         if (notches != 0 && !s.wheelTaken && PointerOver(area)) {
@@ -530,7 +527,7 @@ Vec2 BeginScrollView(const Rect& view, Vec2 offset, const Rect& content) {
     }
     const Vec2 kept = glm::clamp(moved, Vec2{}, room);
     s.scrolls.push_back({matrix, s.clip, area, room, kept});
-    s.clip = Meet(s.clip, Bounds(matrix, area));
+    s.clip = Intersection(s.clip, Bounds(matrix, area));
     // Drawn as the caller has it, so that a list may slide in from beyond its end; what is returned stays in range.
     const Vec2 origin = Vec2{area.x + content.x, area.y + content.y} - moved;
     matrix = matrix * GuiMatrix{{1, 0}, {0, 1}, origin};
@@ -599,7 +596,7 @@ std::optional<Vec2> FindDrawn(std::string_view textOrStyle) {
         const bool named = command->kind == GuiDrawCommand::Kind::Text ? command->text == textOrStyle
                                                                        : SameName(command->style, textOrStyle);
         if (!named) continue;
-        const Vec2 centre = command->matrix.Apply(Normalized(command->rect).Center());
+        Vec2 centre = command->matrix.Apply(Normalized(command->rect).Center());
         if (command->clip.Contains(centre)) return centre;
     }
     return std::nullopt;
@@ -611,6 +608,7 @@ namespace GuiPass {
 
 void Begin(bool painting) {
     State& s = S();
+    s.inPass = true;
     s.painting = painting;
     if (painting) {
         s.drawing.clear();
@@ -622,6 +620,9 @@ void Begin(bool painting) {
     s.scrollViews.clear();
     // A new press belongs to nothing until a control takes it.
     if (InputFrame::PressEdge() || (!InputFrame::Held() && !InputFrame::ReleaseEdge())) s.pressed.reset();
+    if (s.pressed && s.pressed->inList && Length(InputFrame::Pointer() - s.pressed->start) > SWIPE_DISTANCE) {
+        s.pressed.reset();
+    }
     if (s.pressed) s.pressed->seen = false;
 }
 
@@ -638,6 +639,7 @@ void BeginComponent(int guiDepth) {
 void End() {
     State& s = S();
     BeginComponent(0);
+    s.inPass = false;
     if (!s.painting) {
         // A click anywhere but on the text control that has the keyboard takes the keyboard away from it, and so
         // does the control's going.

@@ -49,13 +49,15 @@ bool Button(const Rect& rect, std::string_view text, std::string_view style);
 /// True once in each frame that it is held.
 bool RepeatButton(const Rect& rect, std::string_view text, std::string_view style);
 
-// Each edits the text in place, and cuts it to the limit in characters. A click gives it the keyboard.
+// Each edits the text in place, and cuts it to the limit in characters (none at 0 or below). A click gives it the
+// keyboard, and a click on anything else takes it away.
 void TextField(const Rect& rect, std::string& text, int limit);
 void PasswordField(const Rect& rect, std::string& text, int limit);
 void TextArea(const Rect& rect, std::string& text, int limit);
 
 /// Until EndScrollView, rectangles are relative to the content's top left and clipped to the view. Returns the offset,
-/// moved by the wheel and kept within the content, for the caller to store.
+/// moved by the wheel and kept within the content, for the caller to store; this pass draws at the offset as given, so
+/// that a list can slide in from beyond its end. A press that moves while in the view is a swipe and presses nothing.
 [[nodiscard]] Vec2 BeginScrollView(const Rect& view, Vec2 offset, const Rect& content);
 void EndScrollView();
 

@@ -66,72 +66,80 @@ State& S() {
 
 Vec2 ToGui(Vec2 screen) { return {screen.x, static_cast<float>(S().height) - screen.y}; }
 
-// Applies queued events until one would be a second edge of the same button or finger, which waits for the next frame.
+// Applies queued events until one must wait for the next frame: a second edge of the same button or finger, or an
+// edge of the pointer after it has moved, or a move after its edge. So a click that arrives at once still spans two
+// frames, and a drag that arrives at once is still seen to press, move and let go.
 void TakeEvents() {
     State& s = S();
     constexpr int POINTER = -1;
     constexpr int SECONDARY = -2;
     std::set<int> edged;
+    bool pointerMoved = false;
     float wheel = 0;
-    const auto edge = [&](int key) { return !edged.insert(key).second; };
+    const auto edgeWaits = [&] { return edged.contains(POINTER) || pointerMoved; };
+    const auto movePointer = [&](Vec2 position) {
+        pointerMoved = pointerMoved || position != s.pointer;
+        s.pointer = position;
+    };
     while (!s.queue.empty()) {
         const InputEvent& event = s.queue.front();
         using Kind = InputEvent::Kind;
         switch (event.kind) {
-            case Kind::PointerMove: s.pointer = event.position; break;
+            case Kind::PointerMove:
+                if (edged.contains(POINTER)) goto done;
+                movePointer(event.position);
+                break;
             case Kind::PointerDown:
-                if (edged.contains(POINTER)) goto done;
+            case Kind::PointerUp: {
+                const bool down = event.kind == Kind::PointerDown;
+                // A touch screen's pointer goes down and up with its finger.
+                if (s.pointerFinger >= 0 || down == s.held) break;
+                if (edgeWaits()) goto done;
+                edged.insert(POINTER);
                 s.pointer = event.position;
-                if (!s.held) {
-                    edge(POINTER);
-                    s.held = s.pressed = true;
-                }
+                s.held = down;
+                (down ? s.pressed : s.released) = true;
                 break;
-            case Kind::PointerUp:
-                if (edged.contains(POINTER)) goto done;
-                s.pointer = event.position;
-                if (s.held && s.pointerFinger < 0) {
-                    edge(POINTER);
-                    s.held = false;
-                    s.released = true;
-                }
-                break;
+            }
             case Kind::SecondaryDown:
             case Kind::SecondaryUp:
-                if (edge(SECONDARY)) goto done;
+                if (!edged.insert(SECONDARY).second) goto done;
                 s.secondaryHeld = event.kind == Kind::SecondaryDown;
                 break;
             case Kind::Wheel: wheel += event.amount; break;
             case Kind::TouchDown: {
-                const bool drives = s.fingers.empty() && !s.held;
-                if (edged.contains(event.finger) || (drives && edged.contains(POINTER))) goto done;
-                edge(event.finger);
                 if (s.fingers.contains(event.finger)) break;
+                const bool drives = s.fingers.empty() && !s.held;
+                if (edged.contains(event.finger) || (drives && edgeWaits())) goto done;
+                edged.insert(event.finger);
                 s.fingers[event.finger] = {event.position, event.position};
                 if (drives) {
-                    edge(POINTER);
+                    edged.insert(POINTER);
                     s.pointerFinger = event.finger;
                     s.pointer = event.position;
                     s.held = s.pressed = true;
                 }
                 break;
             }
-            case Kind::TouchMove:
-                if (const auto found = s.fingers.find(event.finger); found != s.fingers.end()) {
-                    found->second.position = event.position;
-                    if (event.finger == s.pointerFinger) s.pointer = event.position;
-                }
+            case Kind::TouchMove: {
+                const auto found = s.fingers.find(event.finger);
+                if (found == s.fingers.end()) break;
+                const bool drives = event.finger == s.pointerFinger;
+                if (edged.contains(event.finger) || (drives && edged.contains(POINTER))) goto done;
+                found->second.position = event.position;
+                if (drives) movePointer(event.position);
                 break;
+            }
             case Kind::TouchUp: {
                 const auto found = s.fingers.find(event.finger);
                 if (found == s.fingers.end() || found->second.ended) break;
                 const bool drives = event.finger == s.pointerFinger;
-                if (edged.contains(event.finger) || (drives && edged.contains(POINTER))) goto done;
-                edge(event.finger);
+                if (edged.contains(event.finger) || (drives && edgeWaits())) goto done;
+                edged.insert(event.finger);
                 found->second.position = event.position;
                 found->second.ended = true;
                 if (drives) {
-                    edge(POINTER);
+                    edged.insert(POINTER);
                     s.pointerFinger = -1;
                     s.pointer = event.position;
                     s.held = false;
@@ -286,6 +294,7 @@ void SetScrollViews(std::vector<Rect> views) { S().scrollViews = std::move(views
 
 }  // namespace InputFrame
 
+// The frame's input is taken here; the GUI's passes are in Gui.cpp.
 namespace GuiPass {
 
 void BeginFrame() {

@@ -1,5 +1,6 @@
 // What the platform tells the engine about the player's hands. Events queue up, and each frame takes at most one
-// press or release edge of the pointer, so that a click whose down and up arrive together still spans two frames.
+// press or release edge of the pointer, and never both a move and an edge of it, so that a click whose down and up
+// arrive together still spans two frames, and a drag that arrives at once is still seen to move.
 #pragma once
 
 #include <cstdint>
@@ -10,12 +11,13 @@
 struct InputEvent {
     enum class Kind {
         PointerMove,  // position
-        PointerDown,  // position; the primary button or the first finger
+        PointerDown,  // position; the primary mouse button
         PointerUp,    // position
         SecondaryDown,
         SecondaryUp,
         Wheel,      // amount: notches, positive away from the player
-        TouchDown,  // finger, position: a real touch screen
+        TouchDown,  // finger, position: a real touch screen. The first finger down also acts as the pointer, so
+                    // pointer events that the system makes up from touches are not to be sent as well.
         TouchMove,
         TouchUp,
         Text,  // text: what was typed, UTF-8

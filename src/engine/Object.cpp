@@ -87,6 +87,8 @@ Object& Object::AddChild(std::string childName, Vec3 position, Quat rotation) {
 void Object::SetParent(Ref<Object> parent) {
     Object* newParent = parent.Get();
     if (IsDestroyed() || newParent == parent_) return;
+    if (newParent && newParent->inScene_ != inScene_)
+        return Log("{} cannot move between the scene and a specimen", name);
     for (const Object* up = newParent; up; up = up->parent_) {
         if (up == this) return Log("{} cannot be put under its own descendant {}", name, newParent->name);
     }
@@ -149,7 +151,7 @@ void Object::Attach(std::unique_ptr<Component> component, unsigned callbacks) {
     if (IsDestroyed()) attached.destroyed_ = true;
     if (!inScene_ || IsDestroyed()) return;
     SceneRegistry::Register(attached, callbacks);
-    if (SceneRegistry::Get().templatesBuilding == 0) {
+    if (!IsBuilding()) {
         attached.initialised_ = true;
         attached.Init();
     }
@@ -181,6 +183,7 @@ void Object::MarkDestroyed() {
 }
 
 void Object::InitTree() {
+    if (!inScene_) return;
     // By index: an Init may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& component = *components_[i];
@@ -190,6 +193,13 @@ void Object::InitTree() {
     }
     const std::vector<Object*>& children = Children();
     for (size_t i = 0; i < children.size(); ++i) children[i]->InitTree();
+}
+
+bool Object::IsBuilding() const {
+    for (const Object* object = this; object; object = object->parent_) {
+        if (object->building_) return true;
+    }
+    return false;
 }
 
 void Destroy(Ref<Object> object) {

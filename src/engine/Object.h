@@ -97,32 +97,16 @@ class Object : public Entity {
     template <class T>
     static constexpr unsigned CallbacksOf() {
         using Plain = void (Component::*)();
-        unsigned callbacks = 0;
-        if (!requires {
-                { &T::Start } -> std::same_as<Plain>;
-            })
-            callbacks |= Component::START;
-        if (!requires {
-                { &T::Update } -> std::same_as<Plain>;
-            })
-            callbacks |= Component::UPDATE;
-        if (!requires {
-                { &T::LateUpdate } -> std::same_as<Plain>;
-            })
-            callbacks |= Component::LATE_UPDATE;
-        if (!requires {
-                { &T::DrawGui } -> std::same_as<Plain>;
-            })
-            callbacks |= Component::DRAW_GUI;
-        if (!requires {
-                { &T::OnPause } -> std::same_as<void (Component::*)(bool)>;
-            })
-            callbacks |= Component::ON_PAUSE;
-        if (!requires {
-                { &T::OnQuit } -> std::same_as<Plain>;
-            })
-            callbacks |= Component::ON_QUIT;
-        return callbacks;
+        // One that T leaves alone still has the type of Component's; one hidden from us counts as T's own.
+        constexpr bool start = !requires { requires std::same_as<decltype(&T::Start), Plain>; };
+        constexpr bool update = !requires { requires std::same_as<decltype(&T::Update), Plain>; };
+        constexpr bool late = !requires { requires std::same_as<decltype(&T::LateUpdate), Plain>; };
+        constexpr bool gui = !requires { requires std::same_as<decltype(&T::DrawGui), Plain>; };
+        constexpr bool pause = !requires { requires std::same_as<decltype(&T::OnPause), void (Component::*)(bool)>; };
+        constexpr bool quit = !requires { requires std::same_as<decltype(&T::OnQuit), Plain>; };
+        return (start ? Component::START : 0u) | (update ? Component::UPDATE : 0) |
+               (late ? Component::LATE_UPDATE : 0) | (gui ? Component::DRAW_GUI : 0) |
+               (pause ? Component::ON_PAUSE : 0) | (quit ? Component::ON_QUIT : 0);
     }
 
     void Attach(std::unique_ptr<Component> component, unsigned callbacks);
@@ -133,6 +117,8 @@ class Object : public Entity {
     void SetLocalPose(const Mat4& local, Vec3 scaleHint);
     /// Runs Init of every component here and below that has not had it.
     void InitTree();
+    /// Whether a template is still building this object, or one above it.
+    bool IsBuilding() const;
 
     Quat localRotation_;
     Object* parent_ = nullptr;
@@ -141,6 +127,7 @@ class Object : public Entity {
     std::vector<std::unique_ptr<Component>> components_;
     bool buried_ = false;  // destroyed in its own right, not with a parent: freed on its own
     bool inScene_ = true;  // false for a template's specimen and all under it
+    bool building_ = false;
 };
 
 /// Takes the object and all under it out of the scene at once; it is freed, with its routines, at the end of the

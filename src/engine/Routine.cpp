@@ -26,9 +26,10 @@ struct Schedule {
     int64_t frameEnds = 0;
 };
 
+// Never destroyed: routines still waiting at exit are left alone, whatever their locals would do as they went.
 Schedule& TheSchedule() {
-    static Schedule schedule;
-    return schedule;
+    static auto* schedule = new Schedule;
+    return *schedule;
 }
 
 // On the same count as Time::Now, in double; a wait gets a float's worth of slack, so that Seconds(0.1f) is 3 frames.

@@ -27,9 +27,10 @@ void DropDestroyed(std::vector<T*>& list) {
 
 }  // namespace
 
+// Never destroyed, like the objects it lists, so that nothing done at exit finds it gone.
 SceneRegistry::Lists& SceneRegistry::Get() {
-    static Lists lists;
-    return lists;
+    static auto* lists = new Lists;
+    return *lists;
 }
 
 void SceneRegistry::Register(Component& component, unsigned callbacks) {

@@ -21,7 +21,6 @@ struct Lists {
     std::vector<Component*> listeners;  // for the pause and the quit
     std::vector<Camera*> cameras;
 
-    int templatesBuilding = 0;  // Init waits while a template is building an object
     bool stepping = false;
 };
 

@@ -8,22 +8,27 @@
 
 namespace {
 
-std::string Key(std::string_view name) {
-    std::string key(name);
-    std::ranges::transform(key, key.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return key;
-}
+// Orders names without regard to case, so that a look-up needs no lowered copy of the name.
+struct CaseLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        return std::ranges::lexicographical_compare(
+            a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+    }
+};
+
+using StyleMap = std::map<std::string, Style, CaseLess>;
 
 // Styles live in nodes, so that the references that Get hands out stay good as more are added.
-std::map<std::string, Style>& Styles() {
-    static std::map<std::string, Style> styles;
+StyleMap& Styles() {
+    static StyleMap styles;
     return styles;
 }
 
 // Names that are neither added nor parsed: each gets a plain style of its own, so that what the game changes in one
 // stays there, and the parser is asked only once.
-std::map<std::string, Style>& Unknown() {
-    static std::map<std::string, Style> unknown;
+StyleMap& Unknown() {
+    static StyleMap unknown;
     return unknown;
 }
 
@@ -32,26 +37,23 @@ std::map<std::string, Style>& Unknown() {
 namespace Skin {
 
 void Add(Style style) {
-    const std::string key = Key(style.name);
-    Unknown().erase(key);
-    Styles().insert_or_assign(key, std::move(style));
+    std::string key = style.name;
+    Styles().insert_or_assign(std::move(key), std::move(style));
 }
 
 Style* Find(std::string_view name) {
     if (name.empty()) return nullptr;
-    const std::string key = Key(name);
-    if (const auto found = Styles().find(key); found != Styles().end()) return &found->second;
-    if (!parser || Unknown().contains(key)) return nullptr;
+    if (const auto found = Styles().find(name); found != Styles().end()) return &found->second;
+    if (!parser || Unknown().contains(name)) return nullptr;
     std::optional<Style> parsed = parser(name);
     if (!parsed) return nullptr;
     parsed->name = std::string(name);
-    return &Styles().insert_or_assign(key, std::move(*parsed)).first->second;
+    return &Styles().insert_or_assign(std::string(name), std::move(*parsed)).first->second;
 }
 
 Style& Get(std::string_view name) {
     if (Style* style = Find(name)) return *style;
-    const std::string key = Key(name);
-    const auto [unknown, added] = Unknown().try_emplace(key);
+    const auto [unknown, added] = Unknown().try_emplace(std::string(name));
     if (added) {
         unknown->second.name = std::string(name);
         if (!name.empty()) ReportMissing("style", name);

@@ -1,7 +1,6 @@
 #include "engine/Template.h"
 
 #include "engine/Log.h"
-#include "engine/SceneRegistry.h"
 
 struct Template::Recipe {
     std::string name;
@@ -24,7 +23,8 @@ Object& Template::SpawnUnder(Object& parent, Vec3 localPosition, Quat localRotat
     Object& object = Build(parent.AddChild(RequireRecipe().name));
     object.localPosition = localPosition;
     object.SetLocalRotation(localRotation);
-    object.InitTree();
+    // Made as a part of an object that is still being built: that one's Init round covers this.
+    if (!object.IsBuilding()) object.InitTree();
     return object;
 }
 
@@ -45,9 +45,8 @@ Template::Recipe& Template::RequireRecipe() const {
 }
 
 Object& Template::Build(Object& object) const {
-    int& building = SceneRegistry::Get().templatesBuilding;
-    ++building;
+    object.building_ = true;
     RequireRecipe().build(object);
-    --building;
+    object.building_ = false;
     return object;
 }

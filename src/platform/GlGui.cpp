@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <span>
 
 #include "engine/Log.h"
 #include "platform/Fonts.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr int PAGE_SIZE = 2048;
 // Anything larger gets a texture of its own, kept while it is drawn.
 constexpr int LARGEST_PACKED = 1024;
-// Pages beyond this many make room by letting go of one that this frame did not use.
-constexpr int PAGES_BEFORE_EVICTING = 6;
+// Pages beyond this many make room by letting go of one that this frame did not use. Each is 16 MB.
+constexpr int PAGES_BEFORE_EVICTING = 3;
 constexpr int PADDING = 1;
 
 constexpr const char* VERTEX_SHADER = R"(#version 300 es
@@ -149,6 +150,11 @@ GlGui::GlGui(Fonts& fonts, Pictures& pictures)
 
 GlGui::~GlGui() = default;
 
+int GlGui::Pages() const {
+    return static_cast<int>(
+        std::count_if(pages_.begin(), pages_.end(), [](const auto& page) { return static_cast<bool>(page->texture); }));
+}
+
 void GlGui::Draw(const std::vector<GuiDrawCommand>& commands, int width, int height) {
     ++frame_;
     drawCalls_ = 0;
@@ -191,7 +197,7 @@ void GlGui::Draw(const std::vector<GuiDrawCommand>& commands, int width, int hei
 }
 
 void GlGui::AddPicture(const GuiDrawCommand& command) {
-    if (!command.picture) return;
+    if (!command.picture || command.tint.a <= 0) return;
     const GuiMatrix& m = command.matrix;
     const float scaleX = Length(m.x), scaleY = Length(m.y);
     Rect rect = command.rect;
@@ -247,7 +253,7 @@ void GlGui::AddText(const GuiDrawCommand& command) {
     const GuiMatrix& m = command.matrix;
     const float scale = std::sqrt(std::abs(m.x.x * m.y.y - m.x.y * m.y.x));
     const float pixelSize = std::round(command.size * scale * 4) / 4;
-    if (pixelSize < 1 || command.text.empty()) return;
+    if (pixelSize < 1 || command.text.empty() || command.tint.a <= 0) return;
     const bool outlined = command.outline.a > 0;
     const float outline = outlined ? OutlineWidth(pixelSize) : 0;
     const Vec2 across = m.x / scale, down = m.y / scale;
@@ -306,61 +312,16 @@ const GlGui::Entry* GlGui::Glyph(Typeface typeface, float size, float outline, b
 
 bool GlGui::Place(int width, int height, const uint8_t* rgba, Entry& entry) {
     const int paddedWidth = width + 2 * PADDING, paddedHeight = height + 2 * PADDING;
-    int chosen = -1;
     stbrp_rect packed{0, paddedWidth, paddedHeight, 0, 0, 0};
     const bool dedicated = width > LARGEST_PACKED || height > LARGEST_PACKED;
-    if (!dedicated) {
-        for (size_t i = 0; i < pages_.size() && chosen < 0; ++i) {
-            Page& page = *pages_[i];
-            if (!page.dedicated && page.texture && stbrp_pack_rects(&page.packer, &packed, 1) && packed.was_packed) {
-                chosen = static_cast<int>(i);
-            }
-        }
-    }
+    int chosen = dedicated ? -1 : PackIntoOpenPages(packed);
     if (chosen < 0) {
-        // A new page, in the place of one let go if there are many; never one that this frame has drawn from.
-        int reuse = -1;
-        int regular = 0;
-        for (size_t i = 0; i < pages_.size(); ++i) {
-            const Page& page = *pages_[i];
-            if (!page.texture) {
-                if (reuse < 0) reuse = static_cast<int>(i);
-                continue;
-            }
-            if (page.dedicated) continue;
-            ++regular;
-        }
-        if (!dedicated && regular >= PAGES_BEFORE_EVICTING) {
-            int oldest = -1;
-            for (size_t i = 0; i < pages_.size(); ++i) {
-                const Page& page = *pages_[i];
-                if (page.texture && !page.dedicated && page.lastUsed < frame_ &&
-                    (oldest < 0 || page.lastUsed < pages_[oldest]->lastUsed)) {
-                    oldest = static_cast<int>(i);
-                }
-            }
-            if (oldest >= 0) {
-                EvictPage(oldest);
-                reuse = oldest;
-            }
-        }
-        if (reuse < 0) {
-            reuse = static_cast<int>(pages_.size());
-            pages_.push_back(std::make_unique<Page>());
-        }
-        Page& page = *pages_[reuse];
-        page.dedicated = dedicated;
-        page.width = dedicated ? paddedWidth : PAGE_SIZE;
-        page.height = dedicated ? paddedHeight : PAGE_SIZE;
-        const std::vector<uint8_t> clear(static_cast<size_t>(page.width) * page.height * 4, 0);
-        page.texture = Gl::UploadTexture(page.width, page.height, clear.data());
-        page.ResetPacker();
+        chosen = OpenPage(dedicated, paddedWidth, paddedHeight);
         packed = {0, paddedWidth, paddedHeight, 0, 0, 0};
-        if (!stbrp_pack_rects(&page.packer, &packed, 1) || !packed.was_packed) {
+        if (!stbrp_pack_rects(&pages_[chosen]->packer, &packed, 1) || !packed.was_packed) {
             Log("a picture of {}x{} does not fit the GUI's atlas", width, height);
             return false;
         }
-        chosen = reuse;
     }
 
     Page& page = *pages_[chosen];
@@ -384,6 +345,48 @@ bool GlGui::Place(int width, int height, const uint8_t* rgba, Entry& entry) {
     return true;
 }
 
+int GlGui::PackIntoOpenPages(stbrp_rect& rect) {
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        Page& page = *pages_[i];
+        if (!page.dedicated && page.texture && stbrp_pack_rects(&page.packer, &rect, 1) && rect.was_packed) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int GlGui::OpenPage(bool dedicated, int width, int height) {
+    // In the place of one let go if there are many; never one that this frame has drawn from.
+    int chosen = -1, regular = 0, oldest = -1;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const Page& page = *pages_[i];
+        if (!page.texture) {
+            if (chosen < 0) chosen = static_cast<int>(i);
+        } else if (!page.dedicated) {
+            ++regular;
+            if (page.lastUsed < frame_ && (oldest < 0 || page.lastUsed < pages_[oldest]->lastUsed)) {
+                oldest = static_cast<int>(i);
+            }
+        }
+    }
+    if (!dedicated && regular >= PAGES_BEFORE_EVICTING && oldest >= 0) {
+        EvictPage(oldest);
+        chosen = oldest;
+    }
+    if (chosen < 0) {
+        chosen = static_cast<int>(pages_.size());
+        pages_.push_back(std::make_unique<Page>());
+    }
+    Page& page = *pages_[chosen];
+    page.dedicated = dedicated;
+    page.width = dedicated ? width : PAGE_SIZE;
+    page.height = dedicated ? height : PAGE_SIZE;
+    const std::vector<uint8_t> clear(static_cast<size_t>(page.width) * page.height * 4, 0);
+    page.texture = Gl::UploadTexture(page.width, page.height, clear.data());
+    page.ResetPacker();
+    return chosen;
+}
+
 void GlGui::EvictPage(int page) {
     std::erase_if(glyphs_, [page](const auto& glyph) { return glyph.second.page == page; });
     std::erase_if(pictureCache_, [page](const auto& picture) { return picture.second.entry.page == page; });
@@ -395,14 +398,18 @@ void GlGui::AddQuad(const Entry& entry, const Corner (&corners)[4], const Rect& 
                     bool text) {
     Page& page = *pages_[entry.page];
     page.lastUsed = frame_;
-    std::vector<Corner> polygon(std::begin(corners), std::end(corners));
     bool inside = true;
     for (const Corner& c : corners) {
         inside = inside && c.position.x >= clip.x && c.position.x <= clip.Right() && c.position.y >= clip.y &&
                  c.position.y <= clip.Bottom();
     }
-    if (!inside) polygon = ClipPolygon(std::move(polygon), clip);
-    if (polygon.size() < 3) return;
+    std::vector<Corner> clipped;
+    if (!inside) {
+        clipped = ClipPolygon(std::vector<Corner>(std::begin(corners), std::end(corners)), clip);
+        if (clipped.size() < 3) return;
+    }
+    const std::span<const Corner> polygon =
+        inside ? std::span<const Corner>(corners) : std::span<const Corner>(clipped);
 
     if (batches_.empty() || batches_.back().page != entry.page) {
         batches_.push_back({entry.page, static_cast<int>(vertices_.size()), 0});
@@ -413,6 +420,7 @@ void GlGui::AddQuad(const Entry& entry, const Corner (&corners)[4], const Rect& 
         return Vertex{c.position.x, c.position.y, u0 + c.uv.x * du,  v0 + c.uv.y * dv,
                       color,        outline,      text ? 1.0f : 0.0f};
     };
+    // A fan from the first corner.
     for (size_t i = 1; i + 1 < polygon.size(); ++i) {
         vertices_.push_back(vertex(polygon[0]));
         vertices_.push_back(vertex(polygon[i]));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
 
@@ -18,8 +19,8 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in uint a_bone;
 
-uniform mat4 u_viewProjection;
-uniform mat4 u_models[16];
+uniform mat4 u_toClip[16];  // by bone, from the mesh to the view's clip space
+
 uniform mat3 u_normals[16];
 uniform int u_lastBone;
 uniform vec4 u_color;
@@ -35,7 +36,7 @@ out vec2 v_uv;
 
 void main() {
     int bone = min(int(a_bone), u_lastBone);
-    gl_Position = u_viewProjection * (u_models[bone] * vec4(a_position, 1.0));
+    gl_Position = u_toClip[bone] * vec4(a_position, 1.0);
     vec3 normal = normalize(u_normals[bone] * a_normal);
     vec3 light = mix(u_ground, u_sky, normal.y * 0.5 + 0.5) + u_sun * max(dot(normal, u_toSun), 0.0);
     vec4 color = a_color * u_color;
@@ -44,16 +45,26 @@ void main() {
 }
 )";
 
+// Most meshes have no texture, and the software renderer would pay for a branch on every pixel.
 constexpr const char* FRAGMENT_SHADER = R"(#version 300 es
+precision mediump float;
+in vec4 v_color;
+out vec4 o_color;
+
+void main() {
+    o_color = v_color;
+}
+)";
+
+constexpr const char* TEXTURED_FRAGMENT_SHADER = R"(#version 300 es
 precision mediump float;
 in vec4 v_color;
 in vec2 v_uv;
 uniform sampler2D u_texture;
-uniform bool u_textured;
 out vec4 o_color;
 
 void main() {
-    o_color = u_textured ? v_color * texture(u_texture, v_uv) : v_color;
+    o_color = v_color * texture(u_texture, v_uv);
 }
 )";
 
@@ -101,29 +112,39 @@ constexpr float POSED_SLACK = 1.3f;
 
 }  // namespace
 
-struct GlScene::Uniforms {
-    GLint viewProjection, models, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture,
-        textured;
+struct GlScene::Program {
+    Gl::ProgramName name;
+    GLint toClip, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture;
+    const SceneItem* placed = nullptr;  // whose matrices the program holds: the slots of one item share them
+
+    explicit Program(const char* fragmentShader) : name(Gl::Program(VERTEX_SHADER, fragmentShader)) {
+        const GLuint p = name.Get();
+        const auto at = [p](const char* uniform) { return glGetUniformLocation(p, uniform); };
+        toClip = at("u_toClip");
+        normals = at("u_normals");
+        lastBone = at("u_lastBone");
+        color = at("u_color");
+        lit = at("u_lit");
+        toSun = at("u_toSun");
+        sun = at("u_sun");
+        sky = at("u_sky");
+        ground = at("u_ground");
+        textureScale = at("u_textureScale");
+        texture = at("u_texture");
+    }
 };
 
-GlScene::GlScene() : program_(Gl::Program(VERTEX_SHADER, FRAGMENT_SHADER)), uniforms_(std::make_unique<Uniforms>()) {
-    const GLuint p = program_.Get();
-    const auto at = [p](const char* name) { return glGetUniformLocation(p, name); };
-    *uniforms_ = {at("u_viewProjection"), at("u_models"),       at("u_normals"),
-                  at("u_lastBone"),       at("u_color"),        at("u_lit"),
-                  at("u_toSun"),          at("u_sun"),          at("u_sky"),
-                  at("u_ground"),         at("u_textureScale"), at("u_texture"),
-                  at("u_textured")};
+GlScene::GlScene() {
+    programs_[0] = std::make_unique<Program>(FRAGMENT_SHADER);
+    programs_[1] = std::make_unique<Program>(TEXTURED_FRAGMENT_SHADER);
 }
 
 GlScene::~GlScene() = default;
 
 void GlScene::Draw(const SceneFrame& frame) {
-    if (!program_) return;
+    if (!programs_[0]->name || !programs_[1]->name) return;
     if (++draws_ % 60 == 0) ForgetUnused();
     slotsDrawn_ = 0;
-    glUseProgram(program_.Get());
-    glUniform1i(uniforms_->texture, 0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_SCISSOR_TEST);
@@ -150,7 +171,8 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
     glClearColor(background.r, background.g, background.b, 1);
     glClear(background.a > 0 ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
-    const Mat4 viewProjection = view.projection * view.view;
+    viewProjection_ = view.projection * view.view;
+    const Mat4& viewProjection = viewProjection_;
     const auto planes = FrustumPlanes(viewProjection);
     opaque_.clear();
     transparent_.clear();
@@ -159,11 +181,11 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
         if (!item.mesh || !*item.mesh) continue;
         const Mesh& mesh = **item.mesh;
         if (mesh.vertices.empty()) continue;
-        const Vec3 center = TransformPoint(item.world, mesh.center);
-        const float radius = mesh.radius * MaxScale(item.world) * (item.poseCount > 1 ? POSED_SLACK : 1);
+        const GpuMesh& gpu = Upload(*item.mesh);
+        const Vec3 center = TransformPoint(item.world, gpu.center);
+        const float radius = gpu.radius * MaxScale(item.world) * (item.poseCount > 1 ? POSED_SLACK : 1);
         if (SphereOutside(planes, center, radius)) continue;
         const float depth = (viewProjection * glm::vec4(center, 1)).w;
-        const GpuMesh& gpu = Upload(*item.mesh);
         const auto& materials = item.materials && !item.materials->empty() ? *item.materials : defaultMaterials;
         const std::vector<Mesh::Slot> whole{{0, static_cast<int>(mesh.vertices.size())}};
         const auto& slots = mesh.slots.empty() ? whole : mesh.slots;
@@ -177,13 +199,18 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
 
-    glUniformMatrix4fv(uniforms_->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Lighting& light = view.lighting;
     const Vec3 toSun = Normalized(light.toSun);
-    glUniform3f(uniforms_->toSun, toSun.x, toSun.y, toSun.z);
-    glUniform3f(uniforms_->sun, light.sun.r, light.sun.g, light.sun.b);
-    glUniform3f(uniforms_->sky, light.sky.r, light.sky.g, light.sky.b);
-    glUniform3f(uniforms_->ground, light.ground.r, light.ground.g, light.ground.b);
+    for (const auto& program : programs_) {
+        glUseProgram(program->name.Get());
+        glUniform3f(program->toSun, toSun.x, toSun.y, toSun.z);
+        glUniform3f(program->sun, light.sun.r, light.sun.g, light.sun.b);
+        glUniform3f(program->sky, light.sky.r, light.sky.g, light.sky.b);
+        glUniform3f(program->ground, light.ground.r, light.ground.g, light.ground.b);
+        glUniform1i(program->texture, 0);
+        program->placed = nullptr;
+    }
+    current_ = nullptr;
 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -199,28 +226,36 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
     const int first = std::clamp(pending.slot.first, 0, static_cast<int>((*item.mesh)->vertices.size()));
     const int count = std::min(pending.slot.count, static_cast<int>((*item.mesh)->vertices.size()) - first);
     if (count <= 0) return;
-
-    // Each bone's matrix carries the object's, so the shader needs only one product.
-    const int bones = std::clamp(item.poseCount, 1, Mesh::MAX_BONES);
-    std::array<Mat4, Mesh::MAX_BONES> models;
-    std::array<glm::mat3, Mesh::MAX_BONES> normals;
-    for (int b = 0; b < bones; ++b) {
-        models[b] = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
-        normals[b] = glm::transpose(glm::inverse(glm::mat3(models[b])));
+    const GLuint texture = material.texture ? TextureOf(material.texture) : 0;
+    Program& program = *programs_[texture ? 1 : 0];
+    if (current_ != &program) {
+        glUseProgram(program.name.Get());
+        current_ = &program;
     }
-    glUniformMatrix4fv(uniforms_->models, bones, GL_FALSE, glm::value_ptr(models[0]));
-    glUniformMatrix3fv(uniforms_->normals, bones, GL_FALSE, glm::value_ptr(normals[0]));
-    glUniform1i(uniforms_->lastBone, bones - 1);
+
+    if (program.placed != &item) {
+        // Each bone's matrix carries the object's and the camera's, so the shader needs only one product.
+        const int bones = std::clamp(item.poseCount, 1, Mesh::MAX_BONES);
+        std::array<Mat4, Mesh::MAX_BONES> toClip;
+        std::array<glm::mat3, Mesh::MAX_BONES> normals;
+        for (int b = 0; b < bones; ++b) {
+            const Mat4 world = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
+            toClip[b] = viewProjection_ * world;
+            normals[b] = glm::transpose(glm::inverse(glm::mat3(world)));
+        }
+        glUniformMatrix4fv(program.toClip, bones, GL_FALSE, glm::value_ptr(toClip[0]));
+        glUniformMatrix3fv(program.normals, bones, GL_FALSE, glm::value_ptr(normals[0]));
+        glUniform1i(program.lastBone, bones - 1);
+        program.placed = &item;
+    }
 
     const Color color = ShaderColor(material);
-    glUniform4f(uniforms_->color, color.r, color.g, color.b, color.a);
-    glUniform1f(uniforms_->lit, IsLit(material.shader) ? 1.0f : 0.0f);
-    const GLuint texture = material.texture ? TextureOf(material.texture) : 0;
-    glUniform1i(uniforms_->textured, texture ? 1 : 0);
+    glUniform4f(program.color, color.r, color.g, color.b, color.a);
+    glUniform1f(program.lit, IsLit(material.shader) ? 1.0f : 0.0f);
     if (texture) {
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform1f(uniforms_->textureScale, 1 / std::max(material.textureSpan, 1e-6f));
+        glUniform1f(program.textureScale, 1 / std::max(material.textureSpan, 1e-6f));
     }
 
     if (material.shader == Shader::Glow)
@@ -246,7 +281,16 @@ const GlScene::GpuMesh& GlScene::Upload(const MeshRef& mesh) {
     // The address may have been freed and reused since it was uploaded.
     if (found != meshes_.end() && found->second.source.lock() == mesh) return found->second;
 
-    GpuMesh gpu{mesh, Gl::NewBuffer(), Gl::NewVertexArray()};
+    GpuMesh gpu{mesh, Gl::NewBuffer(), Gl::NewVertexArray(), mesh->center, mesh->radius};
+    if (gpu.radius <= 0) {
+        Vec3 low = mesh->vertices[0].position, high = low;
+        for (const Mesh::Vertex& vertex : mesh->vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        gpu.center = (low + high) / 2.0f;
+        gpu.radius = Length(high - low) / 2;
+    }
     glBindVertexArray(gpu.layout.Get());
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.Get());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Mesh::Vertex)),
@@ -282,47 +326,56 @@ void GlScene::ForgetUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second.source.expired(); });
 }
 
-void SceneTarget::Begin(int width, int height, int samples) {
-    if (resolveFailed_) samples = 0;
-    if (width != width_ || height != height_ || samples != samples_ || !framebuffer_) {
+namespace {
+
+Gl::Renderbuffer NewRenderbuffer(int samples, GLenum format, int width, int height) {
+    GLuint name = 0;
+    glGenRenderbuffers(1, &name);
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+    return Gl::Renderbuffer(name);
+}
+
+Gl::Framebuffer NewFramebuffer(GLuint color, GLuint depth) {
+    GLuint name = 0;
+    glGenFramebuffers(1, &name);
+    glBindFramebuffer(GL_FRAMEBUFFER, name);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    if (depth) glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) Log("a frame buffer is incomplete");
+    return Gl::Framebuffer(name);
+}
+
+}  // namespace
+
+void FrameTarget::Begin(int width, int height, int samples) {
+    if (width != width_ || height != height_ || samples != samples_ || !scene_) {
         width_ = width;
         height_ = height;
         samples_ = samples;
-        // The resolve copies between buffers of one format, so the colour buffer takes the window's.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        GLint alphaBits = 0;
-        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
-                                              &alphaBits);
-        glGetError();  // a window without a back buffer of its own answers with an error: it has no alpha
-        GLuint names[2] = {};
-        glGenRenderbuffers(2, names);
-        color_.Reset(names[0]);
-        depth_.Reset(names[1]);
-        glBindRenderbuffer(GL_RENDERBUFFER, color_.Get());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, width, height);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_.Get());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
-        GLuint framebuffer = 0;
-        glGenFramebuffers(1, &framebuffer);
-        framebuffer_.Reset(framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_.Get());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Get());
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log("the frame's buffers are incomplete at {}x{} with {} samples", width, height, samples);
-        }
+        // A resolve copies only between buffers of one format: both are ours, and alike.
+        sceneColor_ = NewRenderbuffer(samples, GL_RGBA8, width, height);
+        sceneDepth_ = NewRenderbuffer(samples, GL_DEPTH_COMPONENT24, width, height);
+        frameColor_ = NewRenderbuffer(0, GL_RGBA8, width, height);
+        scene_ = NewFramebuffer(sceneColor_.Get(), sceneDepth_.Get());
+        frame_ = NewFramebuffer(frameColor_.Get(), 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Get());
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_.Get());
 }
 
-void SceneTarget::Resolve() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glGetError();
+void FrameTarget::Resolve() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.Get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.Get());
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    if (glGetError() != GL_NO_ERROR && samples_ > 0) {
-        Log("multisampling is off: the window's buffer does not take the resolve");
-        resolveFailed_ = true;
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.Get());
+}
+
+void FrameTarget::Present() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.Get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
+
+void FrameTarget::BindForReading() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, frame_.Get()); }

@@ -2,6 +2,7 @@
 // what it is told.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -24,8 +25,8 @@ struct SceneView {
 /// One renderer's mesh, placed.
 struct SceneItem {
     const MeshRef* mesh = nullptr;
-    const std::vector<Material>* materials =
-        nullptr;  ///< By slot; the last serves further slots. Empty is the default.
+    /// By slot; the last serves further slots. None, or an empty list, is the default material.
+    const std::vector<Material>* materials = nullptr;
     Mat4 world;
     /// The bone matrices of its pose are SceneFrame::poses[firstPose .. firstPose + poseCount); none is the rest pose.
     int firstPose = 0;
@@ -53,7 +54,7 @@ class GlScene {
 
     void Draw(const SceneFrame& frame);
 
-    /// Meshes and textures held on the graphics card. Those whose source is gone are let go at the next Draw.
+    /// Meshes and textures held on the graphics card. Those whose source is gone are let go every 60 draws.
     size_t CachedMeshes() const { return meshes_.size(); }
     size_t CachedTextures() const { return textures_.size(); }
     /// Slots drawn by the last Draw, over all views: what culling spared.
@@ -64,6 +65,9 @@ class GlScene {
         std::weak_ptr<const Mesh> source;
         Gl::Buffer vertices;
         Gl::VertexArray layout;
+        // The mesh's own bounds, or bounds worked out here for a mesh that has none.
+        Vec3 center;
+        float radius = 0;
     };
     struct GpuTexture {
         std::weak_ptr<const Image> source;
@@ -77,7 +81,7 @@ class GlScene {
         Mesh::Slot slot;
         float depth;  // in front of the camera
     };
-    struct Uniforms;
+    struct Program;
 
     void DrawView(const SceneFrame& frame, const SceneView& view);
     void DrawSlot(const SceneFrame& frame, const Pending& pending);
@@ -85,27 +89,34 @@ class GlScene {
     GLuint TextureOf(const std::shared_ptr<const Image>& image);
     void ForgetUnused();
 
-    Gl::ProgramName program_;
-    std::unique_ptr<Uniforms> uniforms_;
+    std::array<std::unique_ptr<Program>, 2> programs_;  // plain, textured
+    const Program* current_ = nullptr;
+    Mat4 viewProjection_;  // of the view being drawn
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Image*, GpuTexture> textures_;
     std::vector<Pending> opaque_, transparent_;
-    std::vector<Mat4> models_;
     int slotsDrawn_ = 0;
     int64_t draws_ = 0;
 };
 
-/// The frame's own colour and depth buffers, multisampled where it can be, resolved into the window's.
-class SceneTarget {
+/// The frame's own buffers: the scene's, multisampled where it can be, resolved into a plain one of the same format
+/// that the GUI draws over, that pictures are read from, and that is copied to the window.
+class FrameTarget {
   public:
-    /// Binds the buffers for drawing, (re)making them at this size.
+    /// Binds the scene's buffers for drawing, (re)making them at this size.
     void Begin(int width, int height, int samples);
-    /// Resolves into framebuffer 0 and leaves it bound.
+    /// Resolves the scene into the frame and leaves the frame bound.
     void Resolve();
+    /// Copies the frame into the window's back buffer.
+    void Present();
+    /// Binds the frame for reading.
+    void BindForReading() const;
+    /// The size of the last frame; 0 before the first.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
 
   private:
-    Gl::Framebuffer framebuffer_;
-    Gl::Renderbuffer color_, depth_;
+    Gl::Framebuffer scene_, frame_;
+    Gl::Renderbuffer sceneColor_, sceneDepth_, frameColor_;
     int width_ = 0, height_ = 0, samples_ = -1;
-    bool resolveFailed_ = false;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Gl.h"
 #include "platform/GlGui.h"
 #include "platform/GlScene.h"
 #include "platform/Pictures.h"
@@ -34,14 +35,19 @@ class GlGraphics final : public Graphics {
         scene_.Draw(scene);
         target_.Resolve();
         gui_.Draw(gui, width, height);
+        target_.Present();
+        Gl::CheckErrors("the frame");
     }
 
     Image Capture() override {
-        const int width = Width(), height = Height();
+        const int width = target_.Width(), height = target_.Height();
+        if (width <= 0 || height <= 0) return {};
         Image image(width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        // From the frame itself: a hidden window's own buffer need hold nothing.
+        target_.BindForReading();
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         // GL's rows run from the bottom; the window is opaque.
         for (int y = 0; y < height / 2; ++y) {
             std::swap_ranges(&image.At(0, y), &image.At(0, y) + width, &image.At(0, height - 1 - y));
@@ -62,7 +68,7 @@ class GlGraphics final : public Graphics {
     int samples_;
     Pictures pictures_;
     GlScene scene_;
-    SceneTarget target_;
+    FrameTarget target_;
     GlGui gui_;
     SceneFrame frame_;
 };

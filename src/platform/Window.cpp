@@ -24,12 +24,20 @@ bool Fail(std::string* error, std::string text) {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // A window that is never shown needs no display: where nothing else is asked for, it is drawn offscreen.
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    bool started = false;
+    if (options.hidden && !driverChosen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail(error, std::string("cannot open a window: no display (") + SDL_GetError() + ")");
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window);
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !OffscreenByRequest()) {
+    if (!options.hidden && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !OffscreenByRequest()) {
         Fail(error, "cannot open a window: no display (set DISPLAY or WAYLAND_DISPLAY)");
         return nullptr;
     }

@@ -15,7 +15,7 @@ namespace {
 
 // Nothing that the server sends comes near these; a count beyond one is a broken table, not a long one.
 constexpr int MAXLIST = 1000;
-constexpr int MAXLISTCOUNT = NUMTUBELEVELS - 1;
+constexpr int LASTTUBELEVEL = NUMTUBELEVELS - 1;  ///< the most levels that a tube list may give
 constexpr int MAXINT = std::numeric_limits<int>::max();
 /// The play-time presents keep their first ten thresholds whatever the top level is.
 constexpr int MINBONUSLEVEL = 10;
@@ -96,11 +96,11 @@ void FillTube(std::array<TubeLevel, NUMTUBELEVELS>& tube, int TubeLevel::* cell,
 }
 
 void ReadTube(Fields& fields, PriceTable& table) {
-    const int prices = fields.Int(0, MAXLISTCOUNT);
+    const int prices = fields.Int(0, LASTTUBELEVEL);
     for (int level = 1; level <= prices && fields.Ok(); ++level) table.tubeDefn[level].cost = fields.Int();
     FillTube(table.tubeDefn, &TubeLevel::cost, prices, fields.Int());
 
-    const int holds = fields.Int(0, MAXLISTCOUNT);
+    const int holds = fields.Int(0, LASTTUBELEVEL);
     for (int level = 0; level <= holds && fields.Ok(); ++level) table.tubeDefn[level].holds = fields.Int();
     FillTube(table.tubeDefn, &TubeLevel::holds, holds, fields.Int());
 }

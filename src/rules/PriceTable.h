@@ -44,7 +44,8 @@ struct TubeLevel {
 struct ResearchTerms {
     int myTurret = NONE;  ///< the object type whose limit rises, or NONE for a
                           ///< unique research
-    int amount = 1;       ///< by how many; for a unique research, its number
+    int amount = 1;       ///< by how many; for a unique research, its number, and NUMUNIQUERESEARCHES for
+                          ///< one that this game does not know
     int level = 1;        ///< the difficulty that opens it
     int time = 0;         ///< seconds
     int64_t cost = 0;     ///< energy
@@ -140,8 +141,9 @@ struct PriceTable {
     WaveTuning waves;
 };
 
-/// Reads and checks the whole "/"-separated text. Offers and speed-up lists
-/// that it leaves out stay as in `previous`.
+/// Reads and checks the whole "/"-separated text, and gives nothing unless all of it is sound. Offers, speed-up
+/// lists and the price of the tube's first level, which it leaves out, stay as in `previous`. Rows of the research
+/// table that name one unique research all hold what the last of them says.
 std::optional<PriceTable> ParsePriceTable(std::string_view text, const PriceTable& previous = {});
 
 /// The text that the server sends for the contents of data/prices.toml. Its

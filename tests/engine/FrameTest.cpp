@@ -98,6 +98,18 @@ TEST_F(FrameTest, AnObjectMadeDuringTheUpdateStartsInTheNextFrame) {
     EXPECT_THAT(events, ElementsAre("b start", "b update", "b late", "b input", "b paint"));
 }
 
+// Its callbacks are out of the frame's sight, which must not cost it them.
+class Private : public Component {
+    void Update() override { events.push_back("private update"); }
+    void DrawGui() override { events.push_back("private gui"); }
+};
+
+TEST_F(FrameTest, CallbacksThatAreNotPublicStillRun) {
+    Object::Create("a").Add<Private>();
+    Step();
+    EXPECT_THAT(events, ElementsAre("private update", "private gui", "private gui"));
+}
+
 TEST_F(FrameTest, StartRunsOnceEvenWhenCalledByHand) {
     Recorder& recorder = Object::Create("a").Add<Recorder>("a");
     recorder.EnsureStarted();

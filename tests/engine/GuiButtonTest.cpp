@@ -255,7 +255,7 @@ TEST(GuiButton, TintMatrixAndClipResetForEachComponent) {
 
 TEST(GuiButton, LowerDepthPaintsOnTopWhoeverDrawsIt) {
     AddPictureStyle("Plain");
-    // Input runs front to back and so does this paint pass: depth alone must put the arrow on top.
+    // The back component sets a depth in front of the other's: it must lie on top though the other paints later.
     const std::vector<Part> parts{
         {0, [] { Gui::Box({0, 0, 1, 1}, "front", "Plain"); }},
         {3,

@@ -26,11 +26,12 @@ inline void AddPictureStyle(std::string_view name) {
     Skin::Add(style);
 }
 
-/// One frame: the input taken, the input pass front to back, then the paint pass.
+/// One frame as the loop runs it: the input taken, the input pass front to back, then the paint pass back to front.
 inline void Frame(std::vector<Part> parts) {
     std::ranges::stable_sort(parts, [](const Part& a, const Part& b) { return a.guiDepth < b.guiDepth; });
     GuiPass::BeginFrame();
     for (const bool painting : {false, true}) {
+        if (painting) std::ranges::reverse(parts);
         GuiPass::Begin(painting);
         for (const Part& part : parts) {
             GuiPass::BeginComponent(part.guiDepth);

@@ -51,6 +51,22 @@ TEST(GuiInput, MouseIsTouchZeroWithADeadZone) {
     EXPECT_EQ(Input::Touches()[0].position, (Vec2{100, 500}));
 }
 
+TEST(GuiInput, DragThatArrivesAtOnceStillPressesMovesAndLetsGo) {
+    Down({100, 100});
+    Move({150, 100});
+    Move({200, 100});
+    Up({200, 100});
+    const std::vector<std::pair<Phase, float>> expected{{Phase::Began, 100}, {Phase::Moved, 200}, {Phase::Ended, 200}};
+    for (const auto& [phase, x] : expected) {
+        Step();
+        ASSERT_EQ(Input::Touches().size(), 1u);
+        EXPECT_EQ(Input::Touches()[0].phase, phase);
+        EXPECT_EQ(Input::Touches()[0].position.x, x);
+        EXPECT_EQ(Input::Pressed(), phase == Phase::Began);
+        EXPECT_EQ(Input::Released(), phase == Phase::Ended);
+    }
+}
+
 TEST(GuiInput, WheelIsAPinchOfTwoFingers) {
     Move({500, 300});
     Wheel(2);

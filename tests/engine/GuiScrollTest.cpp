@@ -90,6 +90,27 @@ TEST_F(GuiScroll, ButtonsAnswerInContentCoordinatesOnlyWhereVisible) {
     EXPECT_EQ(List(), -1);
 }
 
+TEST_F(GuiScroll, SwipingTheListPressesNothing) {
+    // The game scrolls the list with the touch; the entry stays under the pointer but was not tapped.
+    Down({150, 150});
+    List();
+    for (const float y : {140.0f, 120.0f}) {
+        Move({150, y});
+        offset.y += 150 - y;
+        List();
+    }
+    Up({150, 120});
+    EXPECT_EQ(List(), -1);
+    // A small wobble is still a tap.
+    offset = {};
+    Down({150, 150});
+    List();
+    Move({153, 146});
+    List();
+    Up({153, 146});
+    EXPECT_EQ(List(), 1);
+}
+
 TEST_F(GuiScroll, WheelScrollsTheViewUnderThePointerAndIsAPinchElsewhere) {
     Move({150, 150});
     List();  // the input learns where the views are

@@ -54,6 +54,29 @@ TEST(GuiText, Wrapping) {
         EXPECT_EQ(Broken(test.text, test.width), test.lines) << test.text << " " << test.width;
 }
 
+TEST(GuiText, Utf8CountsWholeCharactersAndSurvivesStrayBytes) {
+    struct Case {
+        std::string_view text;
+        size_t characters;
+        std::string_view firstTwo;
+    };
+    const std::vector<Case> cases{
+        {"ab\xC3\xA9", 3, "ab"},
+        {"\xE2\x82\xAC\xF0\x9F\x90\x94x", 3, "\xE2\x82\xAC\xF0\x9F\x90\x94"},
+        {"\xC3", 1, "\xC3"},           // cut short
+        {"\x80\x80z", 3, "\x80\x80"},  // stray continuations
+        {"\xC3(z", 3, "\xC3("},        // a lead without its continuation
+        {"", 0, ""},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(Utf8::CountCharacters(test.text), test.characters);
+        EXPECT_EQ(Utf8::Prefix(test.text, 2), test.firstTwo);
+    }
+    std::string encoded;
+    for (const char32_t c : {U'a', U'\u00E9', U'\u20AC', U'\U0001F414'}) Utf8::Append(encoded, c);
+    EXPECT_EQ(encoded, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x90\x94");
+}
+
 TEST(GuiText, MeasuringCountsPaddingAndScale) {
     Style style = Label("Padded");
     style.padding = 2;

@@ -31,6 +31,9 @@ class RoutineTest : public SceneFixture {
   protected:
     RoutineTest() { resumedAt.clear(); }
     Host& host = Object::Create("host").Add<Host>();
+    // For routines that outlive the test's body, until the scene is cleared.
+    int disabled = 0;
+    bool freedDisabled = false;
 };
 
 TEST_F(RoutineTest, LaunchingRunsToTheFirstWaitInsideTheCall) {
@@ -64,6 +67,16 @@ TEST_F(RoutineTest, ATimedWaitLastsItsScaledSecondsAndAtLeastAFrame) {
         ASSERT_EQ(resumedAt.size(), 1u) << timed.seconds << " s at scale " << timed.scale;
         EXPECT_EQ(resumedAt[0] - launched, timed.frames) << timed.seconds << " s at scale " << timed.scale;
     }
+}
+
+TEST_F(RoutineTest, ATimedWaitCountsFromTheClockAsItStands) {
+    SetClock(100);
+    host.Launch(WaitOnce(Seconds(1)));
+    Step(29);
+    EXPECT_TRUE(resumedAt.empty());
+    Step();
+    EXPECT_EQ(resumedAt.size(), 1u);
+    EXPECT_EQ(Time::Now(), 101.0f);
 }
 
 TEST_F(RoutineTest, AtTimeScaleZeroATimedWaitNeverEnds) {
@@ -183,18 +196,34 @@ TEST_F(RoutineTest, ARoutineEndsWhenItsObjectIsDestroyedWhileItWaits) {
     EXPECT_TRUE(freed);
 }
 
+Routine DestroysLater(Ref<Object> victim) {
+    co_yield NextFrame();
+    Destroy(victim);
+}
+
+TEST_F(RoutineTest, ARoutineDestroyedByAnEarlierRoutineInTheSameFrameDoesNotResume) {
+    int count = 0;
+    bool freed = false;
+    Launch(DestroysLater(host.Owner()));
+    host.Launch(Counts(&count, &freed));
+    Step();
+    EXPECT_EQ(count, 1);
+    EXPECT_TRUE(freed);
+}
+
 TEST_F(RoutineTest, RoutinesWithoutAnOwnerAndOfDisabledOnesGoOn) {
     int loose = 0;
-    int disabled = 0;
     bool freedLoose = false;
-    bool freedDisabled = false;
-    Launch(Counts(&loose, &freedLoose));
+    const Task looseTask = Launch(Counts(&loose, &freedLoose));
     host.enabled = false;
     host.Owner().active = false;
     host.Launch(Counts(&disabled, &freedDisabled));
     Step(4);
     EXPECT_EQ(loose, 5);
     EXPECT_EQ(disabled, 5);
+    looseTask.Stop();
+    Step();
+    EXPECT_TRUE(freedLoose);
 }
 
 }  // namespace

@@ -19,12 +19,15 @@ class Marker : public Component {
 // Destroys its target in its update, and counts its own updates.
 class Destroyer : public Component {
   public:
+    explicit Destroyer(int* updates) : updates_(updates) {}
     void Update() override {
-        ++updates;
+        ++*updates_;
         Destroy(target);
     }
     Ref<Object> target;
-    int updates = 0;
+
+  private:
+    int* updates_;
 };
 
 class SceneTest : public SceneFixture {};
@@ -72,12 +75,13 @@ TEST_F(SceneTest, DestroyingNullOrTwiceIsHarmless) {
 }
 
 TEST_F(SceneTest, ADestroyedObjectVanishesFromLookUpsAtOnce) {
-    Object& base = Object::Create("base");
-    Object& turret = base.AddChild("turret");
+    Object& base = Object::Create("base", {10, 0, 0});
+    Object& turret = base.AddChild("turret", {0, 2, 0});
     turret.Add<Marker>();
     Object& other = Object::Create("other");
 
     Destroy(turret);
+    EXPECT_EQ(turret.Position(), Vec3(10, 2, 0)) << "still where it stood, under its parent";
     EXPECT_EQ(FindObject("turret"), nullptr);
     EXPECT_EQ(base.Child("turret"), nullptr);
     EXPECT_EQ(base.GetInChildren<Marker>(), nullptr);
@@ -114,15 +118,17 @@ TEST_F(SceneTest, DestroyingChildrenWhileWalkingThemIsSafe) {
 }
 
 TEST_F(SceneTest, ADestroyedObjectGetsNoFurtherCallbacksThatFrame) {
-    Destroyer& first = Object::Create("first").Add<Destroyer>();
-    Destroyer& second = Object::Create("second").Add<Destroyer>();
+    int firstUpdates = 0;
+    int secondUpdates = 0;
+    Destroyer& first = Object::Create("first").Add<Destroyer>(&firstUpdates);
+    const Destroyer& second = Object::Create("second").Add<Destroyer>(&secondUpdates);
     Step();
-    EXPECT_EQ(first.updates, 1);
-    EXPECT_EQ(second.updates, 1);
+    EXPECT_EQ(firstUpdates, 1);
+    EXPECT_EQ(secondUpdates, 1);
     first.target = Ref<Object>(second.Owner());
     Step();
-    EXPECT_EQ(first.updates, 2);
-    EXPECT_EQ(second.updates, 1) << "destroyed by the one before it";
+    EXPECT_EQ(firstUpdates, 2);
+    EXPECT_EQ(secondUpdates, 1) << "destroyed by the one before it";
 }
 
 struct Pose {
@@ -219,7 +225,12 @@ TEST_F(SceneTest, ATemplateInitialisesItsObjectOncePlaced) {
     Object& under = spark.SpawnUnder(parent, {0, 0, 5});
     EXPECT_EQ(under.Parent(), &parent);
     EXPECT_EQ(under.Get<Placed>()->placedAt, Vec3(10, 0, 5));
-    EXPECT_EQ(builds, 2);
+
+    // A part made by another template is initialised once the whole is placed.
+    const Template turret("Turret", [&spark](Object& object) { spark.SpawnUnder(object, {0, 1, 0}); });
+    const Object& built = turret.Spawn({-4, 0, 0});
+    EXPECT_EQ(built.Child("Spark")->Get<Placed>()->placedAt, Vec3(-4, 1, 0));
+    EXPECT_EQ(builds, 3);
 }
 
 TEST_F(SceneTest, ASpecimenIsNeverInitialisedUpdatedOrInTheScene) {

@@ -18,6 +18,8 @@ class SceneFixture : public ::testing::Test {
     void Step(int frames = 1, bool render = true);
     /// The frames of that many seconds of real time, whatever the time scale.
     void RunFor(float seconds);
+    /// Moves the game's clock to that time at once, as though frames had run up to it: timed routines see it too.
+    static void SetClock(float seconds);
 
     /// Seconds since 1970 by the wall clock that the game is given.
     double wallClock = 1.8e9;

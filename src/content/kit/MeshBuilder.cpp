@@ -59,20 +59,26 @@ void MeshBuilder::PopFrame() {
     if (frames_.size() > 1) frames_.pop_back();
 }
 
-void MeshBuilder::Emit(const Mat4& frame, Vec3 a, Vec3 b, Vec3 c) {
+void MeshBuilder::Emit(const Mat4& frame, Vec3 a, Vec3 b, Vec3 c) { Emit(frame, a, b, c, {color_, color_, color_}); }
+
+void MeshBuilder::Emit(const Mat4& frame, Vec3 a, Vec3 b, Vec3 c, std::array<Color, 3> colours) {
     a = TransformPoint(frame, a);
     b = TransformPoint(frame, b);
     c = TransformPoint(frame, c);
     // A mirroring frame turns the winding inside out.
-    if (glm::determinant(Mat4(frame)) < 0) std::swap(b, c);
+    if (glm::determinant(Mat4(frame)) < 0) {
+        std::swap(b, c);
+        std::swap(colours[1], colours[2]);
+    }
     const Vec3 n = glm::cross(b - a, c - a);
     if (SqrLength(n) < MIN_AREA * MIN_AREA) return;
     const Vec3 normal = Normalized(n);
-    for (const Vec3& p : {a, b, c}) {
+    const Vec3 corners[] = {a, b, c};
+    for (int k = 0; k < 3; ++k) {
         Mesh::Vertex v;
-        v.position = p;
+        v.position = corners[k];
         v.normal = normal;
-        v.color = Bytes(color_);
+        v.color = Bytes(colours[static_cast<size_t>(k)]);
         v.bone = static_cast<uint32_t>(bone_);
         mesh_.vertices.push_back(v);
     }
@@ -81,6 +87,14 @@ void MeshBuilder::Emit(const Mat4& frame, Vec3 a, Vec3 b, Vec3 c) {
 void MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 outward) {
     if (glm::dot(glm::cross(b - a, c - a), outward) < 0) std::swap(b, c);
     Emit(frames_.back(), a, b, c);
+}
+
+void MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 outward, const std::array<Color, 3>& colours) {
+    if (glm::dot(glm::cross(b - a, c - a), outward) < 0) {
+        Emit(frames_.back(), a, c, b, {colours[0], colours[2], colours[1]});
+    } else {
+        Emit(frames_.back(), a, b, c, colours);
+    }
 }
 
 void MeshBuilder::Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward) {

@@ -1,6 +1,7 @@
 // Chunky low-poly models from a few solids, flat shaded, coloured per part.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ class MeshBuilder {
 
     /// One triangle in the current frame, in any order: `outward` says which side is its front.
     void Triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 outward);
+    /// The same, with a colour at each corner, blended across the face.
+    void Triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 outward, const std::array<Color, 3>& colours);
     /// A quad a-b-c-d round its edge, fronting `outward`.
     void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward);
 
@@ -82,6 +85,7 @@ class MeshBuilder {
   private:
     Mat4 Frame(const Place& place) const;
     void Emit(const Mat4& frame, Vec3 a, Vec3 b, Vec3 c);
+    void Emit(const Mat4& frame, Vec3 a, Vec3 b, Vec3 c, std::array<Color, 3> colours);
     void LatheIn(const Mat4& frame, std::span<const Ring> profile, int sides);
 
     Mesh mesh_;

@@ -127,11 +127,21 @@ float Loudness(const Sound& sound) {
     const size_t window = static_cast<size_t>(RATE * 0.05f);
     const auto& s = sound.samples;
     if (s.empty()) return 0;
+    // The ear hears little of the lowest notes: weigh them down before measuring, so that a low horn is brought up
+    // to sound as loud as a high chime.
+    const float k = std::exp(-2 * PI * 150 / RATE);
+    float in = 0, out = 0;
+    std::vector<double> heard(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        out = k * (out + s[i] - in);
+        in = s[i];
+        heard[i] = static_cast<double>(out) * out;
+    }
     // A running sum of squares over a sliding window.
     double sum = 0, best = 0;
-    for (size_t i = 0; i < s.size(); ++i) {
-        sum += static_cast<double>(s[i]) * s[i];
-        if (i >= window) sum -= static_cast<double>(s[i - window]) * s[i - window];
+    for (size_t i = 0; i < heard.size(); ++i) {
+        sum += heard[i];
+        if (i >= window) sum -= heard[i - window];
         best = std::max(best, sum);
     }
     const size_t span = std::min(window, s.size());

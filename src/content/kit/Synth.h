@@ -49,7 +49,7 @@ Sound Render(std::span<const Voice> voices, float level = 1);
 Sound RenderLoop(std::span<const Voice> voices, float seconds, float level = 1);
 
 float Peak(const Sound& sound);
-/// The RMS of the loudest 50 ms.
+/// The RMS of the loudest 50 ms, with the lowest notes weighed down as the ear hears them.
 float Loudness(const Sound& sound);
 float Seconds(const Sound& sound);
 

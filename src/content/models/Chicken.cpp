@@ -17,12 +17,14 @@ constexpr Color BEAK = Rgb(0xF7A71E);
 constexpr Color LEG = Rgb(0xF08A1C);
 constexpr Color EYE = Rgb(0x23201C);
 
+constexpr float CHICKEN_SCALE = 1.3f;
+
 // Where her head sits at rest, which the knock-out's stars find through "Bone014".
 constexpr Vec3 HEAD{0, 1.32f, 0.46f};
 
 void Head(Kit::MeshBuilder& b) {
     b.SetColor(FEATHER);
-    b.Sphere(0.34f, 5, 8, {.at = HEAD, .scale = {1, 1.05f, 1.05f}});
+    b.Sphere(0.34f, 5, 9, {.at = HEAD, .scale = {1, 1.05f, 1.05f}});
     // The comb: three red lobes along the crown, big enough to read from above.
     b.SetColor(COMB);
     b.Sphere(0.13f, 3, 6, {.at = HEAD + Vec3{0, 0.33f, 0.13f}});
@@ -32,15 +34,18 @@ void Head(Kit::MeshBuilder& b) {
     b.Sphere(0.09f, 3, 6, {.at = HEAD + Vec3{0, -0.2f, 0.26f}, .scale = {0.8f, 1.5f, 0.8f}});
     b.SetColor(BEAK);
     b.Cone(0.12f, 0.3f, 5, {.at = HEAD + Vec3{0, -0.04f, 0.27f}, .turn = {90, 0, 0}, .scale = {1, 1, 0.75f}});
-    b.SetColor(EYE);
     for (float side : {-1.0f, 1.0f}) {
-        b.Box({0.07f, 0.1f, 0.07f}, {.at = HEAD + Vec3{side * 0.26f, 0.06f, 0.16f}, .turn = {0, side * 35, 0}});
+        b.SetColor(EYE);
+        b.Box({0.08f, 0.11f, 0.08f}, {.at = HEAD + Vec3{side * 0.26f, 0.06f, 0.16f}, .turn = {0, side * 35, 0}});
+        // A glint, which makes the eye look back at you.
+        b.SetColor(FEATHER);
+        b.Box({0.03f, 0.035f, 0.03f}, {.at = HEAD + Vec3{side * 0.295f, 0.09f, 0.18f}, .turn = {0, side * 35, 0}});
     }
 }
 
 void Body(Kit::MeshBuilder& b) {
     b.SetColor(FEATHER);
-    b.Sphere(0.62f, 5, 9, {.at = {0, 0.82f, -0.05f}, .scale = {0.95f, 0.82f, 1.1f}});
+    b.Sphere(0.62f, 6, 10, {.at = {0, 0.82f, -0.05f}, .scale = {0.95f, 0.82f, 1.1f}});
     b.Sphere(0.42f, 4, 8, {.at = {0, 0.82f, 0.38f}});  // her breast, puffed out
     b.SetColor(FEATHER_SHADE);
     // The tail: a fan of three plumes swept up behind.
@@ -69,7 +74,9 @@ void Leg(Kit::MeshBuilder& b, float side) {
 
 MeshRef ChickenMesh() {
     Kit::MeshBuilder b;
-    b.DarkenTowardGround(1.4f, 0.72f);
+    // Drawn at a hen's proportions, then made a little larger than life: she is the one to watch.
+    b.PushFrame({.scale = Vec3{CHICKEN_SCALE}});
+    b.DarkenTowardGround(1.4f * CHICKEN_SCALE, 0.72f);
     const int body = b.AddBone("body", {0, 0.5f, 0});
     const int head = b.AddBone("head", {0, 1.05f, 0.3f}, body);
     const int wingL = b.AddBone("wingL", {0.48f, 1.02f, 0}, body);
@@ -91,6 +98,11 @@ MeshRef ChickenMesh() {
     Leg(b, -1);
     return b.Finish();
 }
+
+// The legs go up with the body in a hop, tucked under it.
+constexpr std::initializer_list<Kit::Key> HOP_LEGS{
+    {0, {}, {}},    {0.15f, {0, 0, 0}, {0, -0.08f, 0}}, {0.45f, {-30, 0, 0}, {0, 0.55f, 0}},
+    {0.8f, {}, {}}, {0.88f, {0, 0, 0}, {0, -0.06f, 0}}, {1, {}, {}}};
 
 ClipSet ChickenClips() {
     using Kit::Key;
@@ -174,21 +186,20 @@ ClipSet ChickenClips() {
                                    }));
 
     // A flustered hop with furious wings.
-    clips->push_back(
-        Kit::MakeClip("Hi-Flap", 0.8f, false,
-                      {
-                          Track("body", {{0, {}, {}},
-                                         {0.15f, {-10, 0, 0}, {0, -0.08f, 0}},
-                                         {0.45f, {-16, 0, 0}, {0, 0.55f, 0}},
-                                         {0.8f, {0, 0, 0}, {0, 0, 0}},
-                                         {0.88f, {6, 0, 0}, {0, -0.06f, 0}},
-                                         {1, {}, {}}}),
-                          Track("head", {{0, {}}, {0.3f, {-20, 0, 0}}, {0.8f, {-10, 0, 0}}, {1, {}}}),
-                          Waving("wingL", {.turn = {0, 0, 40}, .turnCentre = {0, 0, 45}, .beats = 5}),
-                          Waving("wingR", {.turn = {0, 0, -40}, .turnCentre = {0, 0, -45}, .beats = 5}),
-                          Track("legL", {{0, {}}, {0.35f, {-30, 0, 0}}, {0.75f, {-30, 0, 0}}, {0.85f, {}}, {1, {}}}),
-                          Track("legR", {{0, {}}, {0.35f, {-30, 0, 0}}, {0.75f, {-30, 0, 0}}, {0.85f, {}}, {1, {}}}),
-                      }));
+    clips->push_back(Kit::MakeClip("Hi-Flap", 0.8f, false,
+                                   {
+                                       Track("body", {{0, {}, {}},
+                                                      {0.15f, {-10, 0, 0}, {0, -0.08f, 0}},
+                                                      {0.45f, {-16, 0, 0}, {0, 0.55f, 0}},
+                                                      {0.8f, {0, 0, 0}, {0, 0, 0}},
+                                                      {0.88f, {6, 0, 0}, {0, -0.06f, 0}},
+                                                      {1, {}, {}}}),
+                                       Track("head", {{0, {}}, {0.3f, {-20, 0, 0}}, {0.8f, {-10, 0, 0}}, {1, {}}}),
+                                       Waving("wingL", {.turn = {0, 0, 40}, .turnCentre = {0, 0, 45}, .beats = 5}),
+                                       Waving("wingR", {.turn = {0, 0, -40}, .turnCentre = {0, 0, -45}, .beats = 5}),
+                                       Track("legL", HOP_LEGS),
+                                       Track("legR", HOP_LEGS),
+                                   }));
     return clips;
 }
 
@@ -196,7 +207,7 @@ Template ChickenTemplate() {
     return Template("Chicken", [mesh = ChickenMesh(), clips = ChickenClips()](Object& chicken) {
         chicken.Add<Renderer>(mesh);
         chicken.Add<Animator>(clips, "Hi-Idle");
-        Object& holder = chicken.AddChild("weird holder", HEAD);
+        Object& holder = chicken.AddChild("weird holder", HEAD * CHICKEN_SCALE);
         holder.AddChild("Bone014", Vec3{0, 0.2f, 0});
     });
 }

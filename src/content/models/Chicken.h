@@ -7,7 +7,8 @@
 
 namespace Content {
 
-/// She stands on her origin facing +z, about 1.7 tall. Her limbs are the bones body, head, wingL, wingR, legL, legR.
+/// She stands on her origin facing +z, about 2.4 tall to the top of her comb. Her limbs are the bones body, head,
+/// wingL, wingR, legL, legR.
 MeshRef ChickenMesh();
 
 /// Hi-Idle, Hi-Walk, Hi-Run (loops), Hi-Peck and Hi-Flap (once each).

@@ -19,7 +19,7 @@ constexpr Color BARK = Rgb(0x6B4A2E);
 
 // The wall's lines and the yard, where feet and carts have worn the grass away.
 constexpr float WALL_X = 36, WALL_Z = 40;
-constexpr float CELL = 2.0f;
+constexpr float CELL = 1.6f;
 
 float Smooth(float edge0, float edge1, float t) {
     const float u = Clamp01((t - edge0) / (edge1 - edge0));
@@ -59,12 +59,12 @@ float DistanceToWall(float x, float z) {
 /// 0 on grass, 1 on bare earth.
 float Wear(float x, float z) {
     const float ragged = Noise(x, z, 3.5f, 7) * 2.2f;
-    float wear = Smooth(3.2f, 1.2f, DistanceToWall(x, z) - ragged + 0.8f);
+    float wear = Smooth(2.6f, 1.6f, DistanceToWall(x, z) - ragged + 0.8f);
     // The yard: a trodden patch where the chicken lives, and a path from it to the middle.
     const float yard = Length(Vec2{(x + 0.8f) / 9, (z - 31) / 6.5f}) - Noise(x, z, 4, 11) * 0.45f;
-    wear = std::max(wear, Smooth(1.0f, 0.75f, yard));
+    wear = std::max(wear, Smooth(1.0f, 0.86f, yard));
     const float middle = Length(Vec2{x / 8, z / 7}) - Noise(x, z, 4, 13) * 0.5f;
-    wear = std::max(wear, Smooth(1.0f, 0.7f, middle) * 0.85f);
+    wear = std::max(wear, Smooth(1.0f, 0.84f, middle) * 0.85f);
     const float path = std::abs(x + 0.5f + 3 * std::sin(z * 0.12f)) - 1.1f - Noise(x, z, 2.5f, 17);
     if (z > 0 && z < 31) wear = std::max(wear, Smooth(0.6f, -0.4f, path) * 0.8f);
     return Clamp01(wear);
@@ -83,27 +83,58 @@ float Gloom(float x, float z) {
 }
 
 void Stone(Kit::MeshBuilder& b, float x, float z, float size, float seed) {
-    b.SetColor(STONE.Shade(0.85f + 0.25f * seed));
-    b.Sphere(size, 3, 5, {.at = {x, size * 0.15f, z}, .turn = {0, seed * 300, 0}, .scale = {1.2f, 0.55f, 0.9f}});
+    const Color grey = STONE.Shade(0.8f + 0.25f * seed);
+    b.SetColor(grey.Shade(0.85f));
+    b.Sphere(size, 3, 5, {.at = {x, size * 0.1f, z}, .turn = {0, seed * 300, 0}, .scale = {1.25f, 0.5f, 0.95f}});
+    // A paler cap where the sun catches it, which is what reads from above.
+    b.SetColor(grey.Shade(1.12f));
+    b.Sphere(size * 0.7f, 2, 5,
+             {.at = {x - size * 0.15f, size * 0.3f, z + size * 0.1f},
+              .turn = {0, seed * 170, 0},
+              .scale = {1.2f, 0.45f, 0.9f}});
 }
 
 void Flower(Kit::MeshBuilder& b, float x, float z, float seed) {
-    const Color petals[] = {Rgb(0xFFFFFF), Rgb(0xFFE14D), Rgb(0xF28DC0), Rgb(0x9FB7FF), Rgb(0xFF8C5A)};
-    const float height = 0.35f + 0.2f * seed;
+    const Color petals[] = {Rgb(0xFFFFFF), Rgb(0xFFE14D), Rgb(0xF28DC0), Rgb(0xA9BFFF), Rgb(0xFF8C5A)};
+    const float height = 0.3f + 0.2f * seed;
     b.SetColor(GRASS_LUSH);
-    b.Cylinder(0.04f, 0.03f, height, 3, {.at = {x, 0, z}});
+    b.Cylinder(0.05f, 0.04f, height, 3, {.at = {x, 0, z}});
     b.SetColor(petals[static_cast<int>(seed * 97) % 5]);
-    b.Cylinder(0.22f, 0.16f, 0.06f, 5, {.at = {x, height, z}, .turn = {0, seed * 200, 0}});
+    b.Cylinder(0.36f, 0.26f, 0.08f, 5, {.at = {x, height, z}, .turn = {0, seed * 200, 0}});
     b.SetColor(Rgb(0xF5B21C));
-    b.Cylinder(0.08f, 0.05f, 0.1f, 4, {.at = {x, height + 0.02f, z}});
+    b.Cylinder(0.13f, 0.08f, 0.12f, 4, {.at = {x, height + 0.03f, z}});
+}
+
+/// A few flowers of one kind together, as they grow.
+void Flowers(Kit::MeshBuilder& b, float x, float z, float seed) {
+    const int count = 2 + static_cast<int>(seed * 4);
+    for (int i = 0; i < count; ++i) {
+        const float angle = static_cast<float>(i) * 2.4f + seed * 6;
+        const float r = i == 0 ? 0 : 0.5f + 0.25f * static_cast<float>(i % 2);
+        Flower(b, x + r * std::sin(angle), z + r * std::cos(angle),
+               std::fmod(seed + 0.013f * static_cast<float>(i), 1.0f));
+    }
 }
 
 void Tuft(Kit::MeshBuilder& b, float x, float z, float seed, float shade) {
-    b.SetColor(GRASS_LUSH.Shade(0.8f * shade));
-    for (int blade = 0; blade < 3; ++blade) {
-        const float yaw = seed * 360 + static_cast<float>(blade) * 120;
-        b.Cone(0.14f, 0.55f + 0.25f * seed, 3, {.at = {x, 0, z}, .turn = {22, yaw, 0}});
+    // A clump of stout spikes, leaning a little apart: from above, a faceted knot of brighter grass.
+    const Color blade = Mix(GRASS, GRASS_SUN, 0.3f + 0.6f * seed).Shade(1.08f * shade);
+    for (int k = 0; k < 4; ++k) {
+        const float yaw = seed * 360 + static_cast<float>(k) * 90;
+        const float turn = yaw * DEG_TO_RAD;
+        b.SetColor(blade.Shade(1.0f + 0.05f * static_cast<float>(k % 2)));
+        b.Cone(0.26f, 0.36f + 0.08f * static_cast<float>(k) + 0.15f * seed, 4,
+               {.at = {x + 0.16f * std::sin(turn), 0, z + 0.16f * std::cos(turn)}, .turn = {18, yaw, 0}});
     }
+}
+
+/// A low round bush, where the clearing gives way to the trees.
+void Bush(Kit::MeshBuilder& b, float x, float z, float size, float shade) {
+    const Color leaves = Mix(FOREST, GRASS_LUSH, 0.55f).Shade(shade);
+    b.SetColor(leaves);
+    b.Sphere(1.1f * size, 3, 6, {.at = {x, 0.5f * size, z}, .turn = {0, x * 11, 0}, .scale = {1, 0.75f, 1}});
+    b.SetColor(leaves.Shade(1.15f));
+    b.Sphere(0.7f * size, 2, 5, {.at = {x + 0.45f * size, 0.8f * size, z + 0.3f * size}});
 }
 
 void Pine(Kit::MeshBuilder& b, float x, float z, float size, float shade) {
@@ -134,6 +165,8 @@ Color GroundColour(float x, float z) {
     const float mottle = Noise(x, z, 5, 1) * 0.65f + Noise(x, z, 1.7f, 2) * 0.35f;
     Color grass = mottle < 0.5f ? Mix(GRASS_LUSH, GRASS, mottle * 2) : Mix(GRASS, GRASS_SUN, (mottle - 0.5f) * 2);
     const Color earth = Mix(EARTH_DARK, EARTH, Noise(x, z, 2.2f, 3));
+    // Broad swells of lighter and darker meadow, so that the grass never reads as one flat colour.
+    grass = grass.Shade(0.9f + 0.16f * Noise(x, z, 15, 5));
     Color ground = Mix(grass, earth, Wear(x, z));
     const Color floor = Mix(FOREST, GRASS_LUSH, 0.25f * mottle);
     ground = Mix(ground, floor, Woods(x, z));
@@ -143,40 +176,49 @@ Color GroundColour(float x, float z) {
 
 MeshRef GroundTile(float x0, float z0) {
     Kit::MeshBuilder b;
-    const int cells = static_cast<int>(GROUND_TILE / CELL);
+    const int cells = static_cast<int>(std::lround(GROUND_TILE / CELL));
     for (int i = 0; i < cells; ++i) {
         for (int j = 0; j < cells; ++j) {
             const float x = x0 + static_cast<float>(i) * CELL, z = z0 + static_cast<float>(j) * CELL;
             const Vec3 a{x, 0, z}, c{x + CELL, 0, z + CELL};
             const Vec3 p{x + CELL, 0, z}, q{x, 0, z + CELL};
-            // Alternate diagonals, and colour each triangle from its middle: the faceted look of the rest.
+            // Alternate diagonals. The colour blends smoothly from corner to corner, and each face is lit a shade
+            // apart from its neighbours: the faceted look of everything else, without stair-stepped edges.
             const bool flip = ((i + j) & 1) != 0;
             const Vec3 split[2][3] = {{a, p, c}, {a, c, q}};
             const Vec3 other[2][3] = {{a, p, q}, {p, c, q}};
+            const int gx = static_cast<int>(std::floor(x / CELL)), gz = static_cast<int>(std::floor(z / CELL));
             for (int t = 0; t < 2; ++t) {
                 const Vec3* v = flip ? other[t] : split[t];
-                const Vec3 mid = (v[0] + v[1] + v[2]) / 3.0f;
-                b.SetColor(GroundColour(mid.x, mid.z));
-                b.Triangle(v[0], v[1], v[2], Y_AXIS);
+                const float facet = 0.95f + 0.1f * Random01(gx, gz, 40 + static_cast<uint32_t>(t));
+                b.Triangle(v[0], v[1], v[2], Y_AXIS,
+                           {GroundColour(v[0].x, v[0].z).Shade(facet), GroundColour(v[1].x, v[1].z).Shade(facet),
+                            GroundColour(v[2].x, v[2].z).Shade(facet)});
             }
         }
     }
-    // Scatter, one candidate a cell, by a hash of the cell so that it never changes.
-    for (int i = 0; i < cells; ++i) {
-        for (int j = 0; j < cells; ++j) {
-            const int gx = static_cast<int>(x0 / CELL) + i, gz = static_cast<int>(z0 / CELL) + j;
-            const float x = (static_cast<float>(gx) + Random01(gx, gz, 21)) * CELL;
-            const float z = (static_cast<float>(gz) + Random01(gx, gz, 22)) * CELL;
+    // Scatter, one candidate every two cells, by a hash of its place so that it never changes.
+    constexpr float SCATTER = 2;
+    const int spots = static_cast<int>(GROUND_TILE / SCATTER);
+    for (int i = 0; i < spots; ++i) {
+        for (int j = 0; j < spots; ++j) {
+            const int gx = static_cast<int>(std::floor(x0 / SCATTER)) + i;
+            const int gz = static_cast<int>(std::floor(z0 / SCATTER)) + j;
+            const float x = (static_cast<float>(gx) + 0.1f + 0.8f * Random01(gx, gz, 21)) * SCATTER;
+            const float z = (static_cast<float>(gz) + 0.1f + 0.8f * Random01(gx, gz, 22)) * SCATTER;
             const float roll = Random01(gx, gz, 23), seed = Random01(gx, gz, 24);
             const float wear = Wear(x, z), woods = Woods(x, z);
             const float m = std::max(std::abs(x), std::abs(z));
+            const float shade = m > FOREST_EDGE ? Gloom(x, z) : 1.0f;
             if (m > GROUND_REACH - 1 || DistanceToWall(x, z) < 2.5f) continue;
-            if (roll < 0.035f + 0.05f * wear) {
-                Stone(b, x, z, 0.25f + 0.35f * seed, seed);
-            } else if (roll < 0.09f && wear < 0.2f && woods < 0.3f) {
-                Flower(b, x, z, seed);
-            } else if (roll < 0.2f + 0.25f * woods && wear < 0.4f) {
-                Tuft(b, x, z, seed, m > FOREST_EDGE ? Gloom(x, z) : 1.0f);
+            if (m > FOREST_EDGE - 9 && m < FOREST_EDGE + 4 && roll < 0.08f) {
+                Bush(b, x, z, 0.8f + 0.6f * seed, shade);
+            } else if (roll < 0.03f + 0.05f * wear) {
+                Stone(b, x, z, 0.3f + 0.45f * seed, seed);
+            } else if (roll < 0.065f && wear < 0.15f && woods < 0.3f) {
+                Flowers(b, x, z, seed);
+            } else if (roll < 0.2f + 0.2f * woods && wear < 0.35f && m < FOREST_EDGE + 6) {
+                Tuft(b, x, z, seed, shade);
             }
         }
     }
@@ -209,6 +251,25 @@ MeshRef ForestTile(float x0, float z0) {
             } else {
                 RoundTree(b, x, z, size, shade);
             }
+        }
+    }
+    return b.Finish();
+}
+
+MeshRef TreeRow(Vec2 from, Vec2 to, uint32_t seed) {
+    Kit::MeshBuilder b;
+    b.DarkenTowardGround(5, 0.55f);
+    const Vec2 along = to - from;
+    const int count = std::max(static_cast<int>(Length(along) / 3.2f), 1);
+    const Vec2 across = Vec2{-along.y, along.x} / std::max(Length(along), 1e-3f);
+    for (int i = 0; i <= count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count);
+        const Vec2 at = from + along * t + across * (Random01(i, 0, seed) * 2.4f - 1.2f);
+        const float size = 0.8f + 0.45f * Random01(i, 1, seed);
+        if (Random01(i, 2, seed) < 0.6f) {
+            Pine(b, at.x, at.y, size, 0.95f);
+        } else {
+            RoundTree(b, at.x, at.y, size, 0.95f);
         }
     }
     return b.Finish();

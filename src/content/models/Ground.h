@@ -1,6 +1,7 @@
 // The farm's ground and the forest round it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Math.h"
@@ -23,6 +24,9 @@ MeshRef GroundTile(float x, float z);
 
 /// The trees on one tile; empty inside the forest's edge.
 MeshRef ForestTile(float x, float z);
+
+/// A line of trees from one point to another, a tree every few units: the backdrop of close views.
+MeshRef TreeRow(Vec2 from, Vec2 to, uint32_t seed);
 
 /// The near corner of every tile, covering the whole reach.
 std::vector<Vec2> GroundTiles();

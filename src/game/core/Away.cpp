@@ -76,6 +76,13 @@ void OnApplicationPause(bool pausing) {
     }
 }
 
+void ResetAbsences() {
+    clockPauseTime = 0;
+    firstPause = false;
+    lastSaveRequest = 0;
+    numReloads = 0;
+}
+
 void FastForwardEverything(int secs) {
     const float now = Time::Now();
     ClearNotifications();

@@ -11,6 +11,9 @@ inline int offlineResearchTime = 0;  ///< Seconds of research that the last skip
 /// longer one the base is fetched from the server again.
 void OnApplicationPause(bool pausing);
 
+/// Forgets the absences of an earlier controller: a new one starts with its full count of quick catch-ups.
+void ResetAbsences();
+
 /// Skips time on the own base by saving it, loading it again and catching up `secs` seconds.
 void FastForwardEverything(int secs);
 

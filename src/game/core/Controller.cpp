@@ -1,5 +1,8 @@
 #include "game/core/Controller.h"
 
+#include <charconv>
+#include <string>
+
 #include "engine/Object.h"
 #include "game/battle/Attack.h"
 #include "game/core/Away.h"
@@ -29,6 +32,7 @@
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
 #include "game/persistence/LoadState.h"
+#include "game/persistence/LocalStore.h"
 #include "game/screens/MainScreen.h"
 #include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
@@ -64,6 +68,18 @@ void ResetBase() {
     syncTimer = NONE;
 }
 
+/// The player's choices that the device keeps. A missing one reads as "", which leaves the default.
+void ReadSettings() {
+    notificationsEnabled = SaveLoad::LoadLocal(SaveLoad::NOTIFICATIONS) != "f";
+    // A research unlocked by the last difficulty step that the player has not yet been told of.
+    const std::string research = SaveLoad::LoadLocal(SaveLoad::UNLOCKEDRESEARCH);
+    int row = NONE;
+    if (const auto [end, fault] = std::from_chars(research.data(), research.data() + research.size(), row);
+        fault == std::errc() && end == research.data() + research.size()) {
+        unlockedResearch = row;
+    }
+}
+
 void ResetChickenPlace() {
     if (const Object* hen = chicken.Get()) chickenPos = hen->Position();
     ResetChickenState();
@@ -81,6 +97,7 @@ void StartUp() {
     ResetSelection();
     ResetPointer();
     ResetShadows();
+    ReadSettings();
     ResetClock();
     ResetCamera();
     ResetEconomy();
@@ -127,6 +144,7 @@ void Update() {
 
 void Controller::Init() {
     CaptureCamera(Owner());
+    ResetAbsences();
     StartUp();
     Sounds::Init();
 }

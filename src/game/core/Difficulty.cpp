@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/Time.h"
 #include "game/core/Banners.h"
 #include "game/core/Buyables.h"
@@ -18,6 +21,7 @@
 #include "game/persistence/NoticeKeys.h"
 #include "game/ui/DifficultyMeter.h"
 #include "game/zombies/Waves.h"
+#include "rules/Numbers.h"
 
 namespace Passive {
 namespace {
@@ -57,7 +61,7 @@ bool SameKindAsRunning(int i) {
 /// Notes the first row that opens at the new level, for the lab's toast.
 void UnlockResearch() {
     const auto& rows = Researcher::upgrades;
-    for (int i = unlockedResearch + 1; i < static_cast<int>(rows.size()); ++i) {
+    for (int i = std::max(unlockedResearch + 1, 0); i < static_cast<int>(rows.size()); ++i) {
         if (rows[i]->level != difficulty || SameKindAsRunning(i)) continue;
         SetUnlockedResearch(i);
         if (!SaveLoad::fastForwarding) CheckNotifications();
@@ -130,6 +134,9 @@ void SetUnlockedResearch(int row) {
 }
 
 void ResetDifficulty() {
+    // A research that was unlocked in an earlier run is still news.
+    const std::optional<int> stored = Rules::ParseInt(SaveLoad::LoadLocal(SaveLoad::UNLOCKEDRESEARCH));
+    unlockedResearch = stored && *stored >= 0 ? *stored : NONE;
     difficulty = 1;
     nextDifficultyTime = NONE;
     pendingEnemy = NONE;

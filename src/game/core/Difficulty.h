@@ -34,7 +34,7 @@ inline bool upgradesShown = false;           ///< There are none, or the player 
 /// One reading of the difficulty clock, live or in a catch-up. It takes one step at most.
 void DifficultyUpdate();
 
-/// The seconds from the step to `level` + 1 until the next one.
+/// How long the level above `level` lasts, in seconds: the wait from the step up from `level` to the next step.
 int DifficultyInterval(int level);
 
 // The count-down on the difficulty meter before a step, and the new level after it.

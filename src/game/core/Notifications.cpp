@@ -87,7 +87,8 @@ bool AnnounceOffers() {
     for (size_t i = 0; i < digits.size() && i < stored.size(); ++i) digits[i] = stored[i] == '1' ? '1' : '0';
     bool changed = false;
     for (int i = 0; i < NUMOFFERS; ++i) {
-        if (digits[i] != '0' || !OfferVisible(i)) continue;
+        // Every offer is asked, for the timing that the question also works out.
+        if (!OfferVisible(i) || digits[i] != '0') continue;
         digits[i] = '1';
         changed = true;
     }
@@ -177,6 +178,10 @@ Routine ShowAdvert() {
 }
 
 void ResetNotifications() {
+    notificationsEnabled = SaveLoad::LoadLocal(SaveLoad::NOTIFICATIONS) != "f";
+    if (Devices::adverts) {
+        Devices::adverts->onLoadedChanged = [](bool loaded) { loaded ? AdvertLoaded() : AdvertUnloaded(); };
+    }
     notification = NONE;
     notificationState = GROWING;
     rejectify = false;

@@ -12,6 +12,9 @@ namespace Passive {
 /// Each object type as the shop builds it.
 inline std::array<Template, NUMOBJECTTYPES> buyableObjects;
 
+/// A placed object turns in steps of 360 / NUMROTATIONS degrees.
+inline constexpr float NUMROTATIONS = 64;
+
 inline bool isPositioning = false;  ///< An object follows the finger until the player drops it.
 inline Ref<Object> positioning;     ///< That object.
 inline int positioningType = NONE;

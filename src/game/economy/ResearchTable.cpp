@@ -27,8 +27,9 @@ const std::array<Row, Rules::NUMUNIQUERESEARCHES> uniqueUpgrades{
 const Row unknownTemplate = std::make_shared<ResearchRow>(ResearchRow{
     .name = "Update game", .level = 1, .icon = "Question Mark", .done = true, .myTurret = NONE, .type = TYPE_UNKNOWN});
 
-/// A row that lets more objects of a type be placed. Its name and icon are the type's, once a lab has started.
-ResearchRow ResearchTemplate() { return {.name = "", .level = 1, .icon = "-", .myTurret = SAM, .type = TYPE_TURRET}; }
+/// What a row that lets more objects of a type stand starts from. Its name and icon become the type's once a lab has
+/// started.
+const ResearchRow researchTemplate{.name = "", .level = 1, .icon = "-", .myTurret = SAM, .type = TYPE_TURRET};
 
 }  // namespace
 
@@ -43,7 +44,7 @@ void Researcher::BuildTable() {
         if (terms.myTurret == NONE) {
             row = GetUniqueTemplate(terms.amount);
         } else {
-            row = std::make_shared<ResearchRow>(ResearchTemplate());
+            row = std::make_shared<ResearchRow>(researchTemplate);
             row->myTurret = terms.myTurret;
             row->amount = terms.amount;
         }

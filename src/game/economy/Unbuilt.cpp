@@ -23,8 +23,6 @@ void Passive::CheckQuestComplete(int /*qType*/) { Unbuilt(); }
 
 void Passive::ResetQuests() { Unbuilt(); }
 
-void Researcher::ResetResearches() { Unbuilt(); }
-
 void Minter::Start() { Unbuilt(); }
 
 void Minter::Update() { Unbuilt(); }
@@ -44,3 +42,11 @@ bool Researcher::IsInWindowHack(int /*unlockedResearch*/) {
     Unbuilt();
     return false;
 }
+
+void Researcher::Start() { Unbuilt(); }
+
+void Researcher::Update() { Unbuilt(); }
+
+void Researcher::DrawGui() { Unbuilt(); }
+
+void Researcher::Interact(bool /*interact*/) { Unbuilt(); }

@@ -32,6 +32,9 @@ void LoadServer(std::string id);
 
 namespace Passive {
 
+inline std::string loadedAccount = "N/A";  ///< The name of the player whose base is on show.
+/// The developer's override of the seconds away: any other number takes the place of the time measured.
+inline std::string debugVal = "0";
 inline bool loadedOtherPlayer = false;  ///< A friend's or an opponent's base is on show.
 
 }  // namespace Passive

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Math.h"
 #include "rules/None.h"
 
@@ -28,6 +30,13 @@ inline float extraButtonWidth = 40;
 
 /// Takes over the screen's size when it has changed, and rescales the fonts and touch areas to it. Once a frame.
 void CheckScreenSize();
+
+// The skin's own sizes, at the 1024 x 600 canvas, which every rescaling starts from. Remembered on the first reading.
+inline float baseTextField = NONE;
+inline float baseTextArea = NONE;
+inline std::vector<int> baseFontSizes;
+inline std::vector<float> baseFixedWidths;
+inline std::vector<float> baseFixedHeights;
 
 /// Pixels to a canvas unit, along each axis of the stretched canvas.
 float WidthScale();

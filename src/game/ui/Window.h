@@ -74,6 +74,8 @@ inline constexpr float BORDERTHICKNESS = 4;
 inline constexpr float TITLEBARTHICKNESS = 64;
 inline constexpr float GLOWSIZE = 1.4f;  ///< Size of a glow, relative to its window.
 
+inline Rect currentWindow{0, 0, 0, 0};  ///< The window drawn last, while it is being drawn.
+
 /// A window names only what differs from a plain, opaque, dark grey panel.
 struct WindowLook {
     Corners corners = NOCORNERS;

@@ -130,3 +130,52 @@ TEST_F(Banners, TickerCrossesTheScreenAtItsSpeed) {
 }
 
 }  // namespace
+
+#include "engine/Routine.h"
+#include "game/ui/Animations.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using namespace Passive;
+
+class ScreenEffects : public SceneFixture {};
+
+TEST_F(ScreenEffects, DarkeningFadeRisesInTwentyStepsAndStays) {
+    Launch(FadeScreen("FadeBlack", true, 2.0f));
+    EXPECT_EQ(fadeColour, "FadeBlack");
+    EXPECT_FLOAT_EQ(fadeAlpha, 0.05f);  // the first step comes at once
+    RunFor(1.0f);
+    EXPECT_NEAR(fadeAlpha, 0.55f, 0.001f);
+    RunFor(1.1f);
+    EXPECT_EQ(fadeAlpha, 1.0f);
+    EXPECT_EQ(fadeColour, "FadeBlack");
+}
+
+TEST_F(ScreenEffects, LighteningFadeEndsWithNoOverlay) {
+    Launch(FadeScreen("FadeRed", false, 1.0f));
+    EXPECT_FLOAT_EQ(fadeAlpha, 0.95f);
+    // Each wait lasts whole frames, so the fade takes a little longer than asked.
+    RunFor(0.5f);
+    EXPECT_GT(fadeAlpha, 0.0f);
+    RunFor(1.0f);
+    EXPECT_EQ(fadeAlpha, 0.0f);
+    EXPECT_TRUE(fadeColour.empty());
+}
+
+TEST_F(ScreenEffects, GemFlashTogglesAndEndsDark) {
+    gemFlash = false;
+    Launch(GemFlash());
+    EXPECT_TRUE(gemFlash);
+    int changes = 0;
+    bool last = gemFlash;
+    for (int frame = 0; frame < 5 * Time::FRAME_RATE; ++frame) {
+        Step();
+        if (gemFlash != last) ++changes;
+        last = gemFlash;
+    }
+    EXPECT_EQ(changes, 21);
+    EXPECT_FALSE(gemFlash);
+}
+
+}  // namespace

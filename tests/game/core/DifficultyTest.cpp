@@ -213,3 +213,132 @@ TEST_F(DifficultyClock, CountDownStartsFiveSecondsAhead) {
 }
 
 }  // namespace
+
+#include "engine/Object.h"
+#include "engine/Template.h"
+#include "game/core/Buyables.h"
+#include "game/core/Camera.h"
+#include "game/economy/Minter.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using namespace Passive;
+
+class DifficultyScene : public SceneFixture {
+  protected:
+    void SetUp() override {
+        ResetDifficulty();
+        ResetBanners();
+        ResetWindowState();
+        for (auto& list : placedObjects) list.clear();
+    }
+    void TearDown() override {
+        for (auto& list : placedObjects) list.clear();
+        mainCamTrans = nullptr;
+        SceneFixture::TearDown();
+    }
+
+    static Object& PlaceMinter(Vec3 at, int version) {
+        Object& object = Object::Create("Minter", at);
+        object.Add<Minter>().version = version;
+        placedObjects[MINTER].push_back(&object);
+        return object;
+    }
+};
+
+TEST_F(DifficultyScene, ListsWhatBecameUpgradableAtExactlyThisLevel) {
+    // A minter's second upgrade needs 10, its third 12; a lab never counts.
+    PlaceMinter({1, 0, 2}, 1);
+    PlaceMinter({3, 0, 4}, 2);
+    PlaceMinter({5, 0, 6}, 5);
+    placedObjects[RESEARCHER].push_back(&Object::Create("Lab"));
+
+    difficulty = 10;
+    SetUpgradableTurrets();
+    ASSERT_EQ(upgradableTurrets.size(), 1u);
+    EXPECT_EQ(upgradableTurrets[0], Vec3(1, 0, 2));
+    EXPECT_FALSE(upgradesShown);
+    EXPECT_EQ(broadcastMessage, "New Upgrades available!");
+
+    difficulty = 11;
+    SetUpgradableTurrets();
+    EXPECT_TRUE(upgradableTurrets.empty());
+    EXPECT_TRUE(upgradesShown);
+}
+
+TEST_F(DifficultyScene, NewEnemyStandsInFrontOfTheCameraAndGoesWithIt) {
+    Object& camera = Object::Create("Camera", {0, 40, 0});
+    mainCamTrans = &camera;
+    aMonsterBackdrop = Template("Backdrop", [](Object&) {});
+    enemyDogGraphic = Template("Dog", [](Object&) {});
+
+    NewEnemyScreen(UNLOCK_DOG);
+    EXPECT_EQ(windowState, NEWENEMY);
+    EXPECT_TRUE(showingNewEnemy);
+    EXPECT_EQ(enemyDescription, "Zombie Dogs run fast and jump over walls!");
+    ASSERT_EQ(camera.Children().size(), 2u);
+    EXPECT_NEAR(camera.Children()[0]->Position().y, 40 - 2.2f, 1e-4f);
+    EXPECT_NEAR(camera.Children()[1]->Position().y, 40 - 2.0f, 1e-4f);
+
+    // A second screen replaces the first one's models.
+    NewEnemyScreen(UNLOCK_DOG);
+    Step();
+    EXPECT_EQ(camera.Children().size(), 2u);
+
+    RemoveNewEnemy();
+    Step();
+    EXPECT_FALSE(showingNewEnemy);
+    EXPECT_TRUE(camera.Children().empty());
+    aMonsterBackdrop = {};
+    enemyDogGraphic = {};
+}
+
+}  // namespace
+
+#include "engine/Skin.h"
+
+namespace {
+
+using namespace Passive;
+
+class CountDown : public SceneFixture {
+  protected:
+    void SetUp() override {
+        Style style;
+        style.name = "CountDownFont2";
+        style.fontSize = 40;
+        style.textColor = {1, 1, 1, 1};
+        Skin::Add(style);
+        ResetDifficulty();
+        difficulty = 7;
+    }
+};
+
+TEST_F(CountDown, CountsFiveSecondsThenShowsTheLevelInRed) {
+    Launch(DifficultyAnim(false));
+    EXPECT_TRUE(difficultyAnim);
+    for (const char* shown : {"5", "4", "3", "2", "1"}) {
+        EXPECT_EQ(difficultyText, shown);
+        EXPECT_FALSE(animEnding);
+        RunFor(1.0f);
+    }
+    EXPECT_EQ(difficultyText, "x7");
+    EXPECT_TRUE(animEnding);
+    EXPECT_EQ(Skin::Get("CountDownFont2").textColor, (Color{1.0f, 0.1f, 0.1f, 1.0f}));
+
+    // The meter may have grown the font meanwhile; the end puts it and the colour back.
+    Skin::Get("CountDownFont2").fontSize = 90;
+    RunFor(2.1f);
+    EXPECT_FALSE(difficultyAnim);
+    EXPECT_EQ(Skin::Get("CountDownFont2").fontSize, 40);
+    EXPECT_EQ(Skin::Get("CountDownFont2").textColor, (Color{1, 1, 1, 1}));
+}
+
+TEST_F(CountDown, AfterAnOfflineBattleOnlyTheLevelIsShown) {
+    Launch(DifficultyAnim(true));
+    EXPECT_EQ(difficultyText, "x7");
+    EXPECT_TRUE(animEnding);
+}
+
+}  // namespace

@@ -110,3 +110,114 @@ TEST(RectBuilderConstrainW, ScalesByHeightAndGivesTheSlackToTheLeft) {
 }
 
 }  // namespace
+
+#include <map>
+
+#include "engine/InputFeed.h"
+#include "engine/Time.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using namespace Passive;
+
+class HeldButton : public SceneFixture {
+  protected:
+    void SetUp() override {
+        clicking = false;
+        nextInterval = 0;
+        InputFeed::Push({.kind = InputEvent::Kind::PointerDown, .position = {500, 300}});
+        Step();
+    }
+};
+
+TEST_F(HeldButton, StepsOnceThenFasterThenEveryCall) {
+    const float start = Time::Now();
+    int64_t value = CleverClickHold(1, 1000);
+    EXPECT_EQ(value, 2);
+    EXPECT_TRUE(clicking);
+
+    std::map<int, int64_t> rises;  // by tenth of a second since the press: the largest single rise
+    int64_t previous = value;
+    while (value < 1000 && Time::Now() - start < 60) {
+        Step();
+        value = CleverClickHold(value, 1000);
+        const float t = Time::Now() - start;
+        if (t < 0.6f) {
+            EXPECT_EQ(value, 2) << t;
+        }
+        int64_t& rise = rises[static_cast<int>(t * 10)];
+        rise = std::max(rise, value - previous);
+        previous = value;
+    }
+    EXPECT_EQ(value, 1000);
+    // Around 3.5 s a step is half of the 9 that is a hundredth of the way, every tenth of a second or so.
+    EXPECT_EQ(std::max({rises[33], rises[34], rises[35], rises[36], rises[37]}), 5);
+    EXPECT_EQ(rises[75], 9);  // from 7 s on, every call
+
+    // At the limit the hold ends, even with the button still down.
+    EXPECT_EQ(CleverClickHold(1000, 1000), 1000);
+    EXPECT_FALSE(clicking);
+}
+
+TEST_F(HeldButton, CountsDownAndStopsOnRelease) {
+    EXPECT_EQ(CleverClickHold(50, 0), 49);
+    RunFor(2);
+    const int64_t value = CleverClickHold(49, 0);
+    EXPECT_LT(value, 49);
+    EXPECT_GE(value, 0);
+
+    InputFeed::Push({.kind = InputEvent::Kind::PointerUp, .position = {500, 300}});
+    Step();
+    EXPECT_EQ(CleverClickHold(value, 0), value);
+    EXPECT_FALSE(clicking);
+}
+
+}  // namespace
+
+#include "engine/Camera.h"
+#include "engine/Object.h"
+#include "game/core/Camera.h"
+
+namespace {
+
+using namespace Passive;
+
+class WorldRect : public SceneFixture {
+  protected:
+    void SetUp() override {
+        screenWidth = 1024;
+        screenHeight = 600;
+        Object& object = Object::Create("Main Camera");
+        mainCam = &object.Add<Camera>();
+    }
+    void TearDown() override {
+        mainCam = nullptr;
+        SceneFixture::TearDown();
+    }
+
+    static void ExpectRect(Rect got, Rect want) {
+        EXPECT_NEAR(got.x, want.x, 0.01f);
+        EXPECT_NEAR(got.y, want.y, 0.01f);
+        EXPECT_NEAR(got.width, want.width, 0.01f);
+        EXPECT_NEAR(got.height, want.height, 0.01f);
+    }
+};
+
+TEST_F(WorldRect, CentresOnThePointOrSitsBesideIt) {
+    const Vec3 ahead{0, 0, 10};  // the middle of the screen, at (512, 300)
+    ExpectRect(RectOnWorldTarget(false, ahead, 20, 40), {502, 280, 20, 40});
+    ExpectRect(RectOnWorldTarget(true, ahead, 20, 40), {372, 290, 20, 40});
+
+    // Near the left edge the label keeps a tenth of the screen clear.
+    const Vec3 left = mainCam->ScreenToWorld({20, 300}, 10);
+    EXPECT_NEAR(RectOnWorldTarget(true, left, 20, 40).x, 102.4f, 0.01f);
+
+    // On a taller screen the size grows with the height, but the corner keeps the unscaled offset.
+    screenHeight = 768;
+    const Rect tall = RectOnWorldTarget(false, ahead, 20, 40);
+    EXPECT_NEAR(tall.width, 25.6f, 0.01f);
+    EXPECT_NEAR(tall.height, 51.2f, 0.01f);
+}
+
+}  // namespace

@@ -103,3 +103,30 @@ TEST(Language, LooksUpByNumberAndFallsBackToEnglish) {
 }
 
 }  // namespace
+
+#include "game/core/Prices.h"
+#include "game/defences/EnergyTube.h"
+
+namespace {
+
+TEST(EnergyTube, GoesBackToItsFirstLevelBeforeABaseIsRebuilt) {
+    using namespace Passive;
+    const Rules::PriceTable saved = prices;
+    for (int level = 0; level < Rules::NUMTUBELEVELS; ++level) prices.tubeDefn[level] = {100 * level, 250 + 50 * level};
+
+    tubeState = Rules::NUMTUBELEVELS - 1;
+    InitTube();
+    EXPECT_EQ(tubeState, 0);
+    EXPECT_EQ(energyMax, 250);
+    EXPECT_EQ(tubeHeight, 32);
+    EXPECT_EQ(NextTubeCost(), 100);
+
+    tubeState = NUMTUBELEVELS - 1;
+    EXPECT_EQ(NextTubeCost(), std::nullopt);
+    InitTube();
+    EXPECT_EQ(tubeState, 0) << "a base is rebuilt on a tube of the first level";
+    EXPECT_EQ(energyMax, 250);
+    prices = saved;
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/Catalog.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/models/Chicken.h"
+#include "content/models/Ground.h"
+#include "engine/Animator.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+
+namespace {
+
+TEST(Chicken, IsASolidFigureOfTheRightSize) {
+    const MeshRef chicken = Content::ChickenMesh();
+    EXPECT_TRUE(Kit::IsClosed(*chicken));
+    Vec3 low{1e9f}, high{-1e9f};
+    for (const Mesh::Vertex& v : chicken->vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+    }
+    // She stands on her origin, reads at the camera's height, and wears her comb and beak toward +z.
+    EXPECT_NEAR(low.y, 0, 0.02f);
+    EXPECT_GT(high.y, 1.8f);
+    EXPECT_LT(high.y, 2.6f);
+    float redZ = 0;
+    int red = 0;
+    for (const Mesh::Vertex& v : chicken->vertices) {
+        if (v.color[0] > 150 && v.color[1] < 90) {
+            redZ += v.position.z;
+            ++red;
+        }
+    }
+    ASSERT_GT(red, 0);
+    EXPECT_GT(redZ / static_cast<float>(red), 0.2f);
+    EXPECT_NEAR(low.x, -high.x, 0.01f);
+    EXPECT_LT(chicken->vertices.size() / 3, 1200u);
+}
+
+TEST(Chicken, ClipsMoveHerOwnBonesAndLoopWithoutASeam) {
+    const MeshRef chicken = Content::ChickenMesh();
+    std::set<std::string> bones;
+    for (const Mesh::Bone& bone : chicken->bones) bones.insert(bone.name);
+    const ClipSet clips = Content::ChickenClips();
+
+    std::set<std::string> names;
+    for (const Clip& clip : *clips) {
+        names.insert(clip.name);
+        EXPECT_GT(clip.length, 0) << clip.name;
+        for (const Clip::Track& track : clip.tracks) {
+            EXPECT_TRUE(bones.contains(track.bone)) << clip.name << " moves " << track.bone;
+            ASSERT_GE(track.keys.size(), 2u);
+            EXPECT_EQ(track.keys.front().at, 0) << clip.name << " " << track.bone;
+            EXPECT_EQ(track.keys.back().at, 1) << clip.name << " " << track.bone;
+            if (!clip.loops) continue;
+            const BonePose& first = track.keys.front().pose;
+            const BonePose& last = track.keys.back().pose;
+            EXPECT_LT(Length(first.turn - last.turn), 0.01f) << clip.name << " " << track.bone;
+            EXPECT_LT(Length(first.move - last.move), 0.001f) << clip.name << " " << track.bone;
+        }
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"Hi-Idle", "Hi-Walk", "Hi-Run", "Hi-Peck", "Hi-Flap"}));
+}
+
+// What the game looks for on her: the clips it names, and the bone the knock-out's stars hang from.
+TEST(Chicken, TemplateCarriesWhatTheGameFindsOnHer) {
+    const Template chicken = Content::ChickenTemplate();
+    const Object& hen = chicken.Specimen();
+    ASSERT_NE(hen.Get<Renderer>(), nullptr);
+    const Animator* animator = hen.GetInChildren<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_GT(animator->ClipLength("Hi-Idle"), 0);
+    EXPECT_GT(animator->ClipLength("Hi-Run"), 0);
+    const Object* holder = hen.Child("weird holder");
+    ASSERT_NE(holder, nullptr);
+    const Object* bone = holder->Child("Bone014");
+    ASSERT_NE(bone, nullptr);
+    const float top = hen.Get<Renderer>()->mesh->center.y + hen.Get<Renderer>()->mesh->radius;
+    EXPECT_GT(holder->localPosition.y + bone->localPosition.y, 1.2f);
+    EXPECT_LT(holder->localPosition.y + bone->localPosition.y, top);
+    Scene::Clear();
+}
+
+TEST(Catalog, SolidModelsAreClosedAndEveryModelIsCheapToDraw) {
+    for (const Content::Model& model : Content::Models()) {
+        SCOPED_TRACE(model.name);
+        ASSERT_TRUE(model.mesh);
+        ASSERT_FALSE(model.mesh->vertices.empty());
+        if (model.solid) {
+            EXPECT_TRUE(Kit::IsClosed(*model.mesh));
+            EXPECT_GT(Kit::SignedVolume(*model.mesh), 0);
+        }
+        // A tile of forest is the largest single mesh the farm draws.
+        EXPECT_LT(model.mesh->vertices.size() / 3, 6000u);
+        for (const Mesh::Vertex& v : model.mesh->vertices) {
+            ASSERT_LT(v.bone, std::max<size_t>(model.mesh->bones.size(), 1));
+        }
+    }
+}
+
+float Brightness(Color c) { return c.r + c.g + c.b; }
+bool IsEarthy(Color c) { return c.r > c.g * 0.9f; }  // brown rather than green
+
+TEST(Ground, WearsAlongTheWallsAndDarkensIntoTheForest) {
+    struct Spot {
+        float x, z;
+        bool earth;
+    };
+    const Spot spots[] = {{36, 0, true},   {-36, 12, true},   {0, 40, true},  {10, -40, true},
+                          {20, 10, false}, {-20, -20, false}, {50, 0, false}, {0, -52, false}};
+    for (const Spot& s : spots) EXPECT_EQ(IsEarthy(Content::GroundColour(s.x, s.z)), s.earth) << s.x << ", " << s.z;
+    EXPECT_GT(Brightness(Content::GroundColour(55, 0)), Brightness(Content::GroundColour(75, 0)));
+    EXPECT_GT(Brightness(Content::GroundColour(75, 0)), Brightness(Content::GroundColour(120, 0)));
+}
+
+TEST(Ground, TilesCoverTheReachAndTreesStandOnlyBeyondTheEdge) {
+    float lowX = 1e9f, highX = -1e9f;
+    int forests = 0;
+    for (Vec2 tile : Content::GroundTiles()) {
+        lowX = std::min(lowX, tile.x);
+        highX = std::max(highX, tile.x + Content::GROUND_TILE);
+        const MeshRef trees = Content::ForestTile(tile.x, tile.y);
+        forests += trees->vertices.empty() ? 0 : 1;
+        for (const Mesh::Vertex& v : trees->vertices) {
+            EXPECT_GT(std::max(std::abs(v.position.x), std::abs(v.position.z)), Content::FOREST_EDGE - 2);
+        }
+    }
+    EXPECT_LE(lowX, -Content::GROUND_REACH);
+    EXPECT_GE(highX, Content::GROUND_REACH);
+    EXPECT_GT(forests, 20);
+    // The clearing's ground is flat, for the taps that find a point on it.
+    const MeshRef middle = Content::GroundTile(0, 0);
+    for (const Mesh::Vertex& v : middle->vertices) {
+        if (v.normal.y > 0.999f) {
+            EXPECT_GE(v.position.y, -1e-4f);
+        }
+    }
+}
+
+}  // namespace

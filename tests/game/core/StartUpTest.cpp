@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "content/Assets.h"
+#include "content/Scenes.h"
+#include "engine/Devices.h"
+#include "engine/Object.h"
+#include "engine/Services.h"
+#include "engine/Time.h"
+#include "game/core/Balances.h"
+#include "game/core/Buyables.h"
+#include "game/core/Controller.h"
+#include "game/core/Difficulty.h"
+#include "game/core/Notifications.h"
+#include "game/core/Randy.h"
+#include "game/core/Shadows.h"
+#include "game/core/WindowState.h"
+#include "game/persistence/GamePrices.h"
+#include "game/persistence/LocalStore.h"
+#include "game/tutorial/Objectives.h"
+#include "rules/Ids.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+class MemoryPreferences : public PreferenceStore {
+  public:
+    std::string Get(const std::string& key) const override {
+        const auto found = values.find(key);
+        return found == values.end() ? std::string() : found->second;
+    }
+    void Set(const std::string& key, const std::string& value) override { values[key] = value; }
+
+    std::map<std::string, std::string> values;
+};
+
+class StartingUp : public SceneFixture {
+  protected:
+    StartingUp() { Devices::preferences = &preferences; }
+    ~StartingUp() override { Devices::preferences = nullptr; }
+
+    /// The main camera with the controller on it, through the first frame.
+    void StartScene() {
+        Object& camera = Object::Create("Main Camera", {0, 43, 0});
+        camera.Add<Passive::Controller>();
+        Step();
+    }
+
+    MemoryPreferences preferences;
+};
+
+TEST_F(StartingUp, AFreshDeviceStartsANewGame) {
+    Passive::money = 5;
+    Passive::difficulty = 9;
+    Passive::windowState = Passive::SHOP;
+    Randy::randomSeed = 77;
+    Randy::rewardSeed = 77;
+    StartScene();
+
+    EXPECT_EQ(Passive::money, 200);
+    EXPECT_EQ(Passive::gems, 150);
+    EXPECT_EQ(Passive::mana, 50);
+    EXPECT_EQ(Passive::difficulty, 1);
+    EXPECT_EQ(Passive::windowState, NONE);
+    EXPECT_TRUE(Passive::showingZombieShadows);
+    EXPECT_TRUE(Passive::notificationsEnabled);
+    EXPECT_EQ(Passive::unlockedResearch, NONE);
+    EXPECT_EQ(Randy::randomSeed, 0);
+    EXPECT_EQ(Randy::rewardSeed, 0);
+    for (const auto& placed : Passive::placedObjects) EXPECT_TRUE(placed.empty());
+}
+
+TEST_F(StartingUp, OnlyAnOffSwitchTurnsASettingOff) {
+    struct Case {
+        std::string stored;
+        bool on;
+    };
+    for (const Case& c : {Case{"f", false}, Case{"", true}, Case{"F", true}, Case{"false", true}}) {
+        preferences.values[SaveLoad::SHADOWS] = c.stored;
+        preferences.values[SaveLoad::NOTIFICATIONS] = c.stored;
+        Passive::StartUp();
+        EXPECT_EQ(Passive::showingZombieShadows, c.on) << '"' << c.stored << '"';
+        EXPECT_EQ(Passive::notificationsEnabled, c.on) << '"' << c.stored << '"';
+    }
+}
+
+TEST_F(StartingUp, AResearchThatWaitsToBeAnnouncedIsRemembered) {
+    Passive::unlockedResearch = NONE;
+    preferences.values[SaveLoad::UNLOCKEDRESEARCH] = "12";
+    Passive::StartUp();
+    EXPECT_EQ(Passive::unlockedResearch, 12);
+
+    Passive::unlockedResearch = NONE;
+    preferences.values[SaveLoad::UNLOCKEDRESEARCH] = "12x";
+    Passive::StartUp();
+    EXPECT_EQ(Passive::unlockedResearch, NONE) << "a damaged setting announces nothing";
+}
+
+/// The game's own tuning file, found from wherever the tests run.
+std::string PriceFile() {
+    for (std::filesystem::path folder = std::filesystem::current_path(); !folder.empty();
+         folder = folder.parent_path()) {
+        if (std::filesystem::exists(folder / "data/prices.toml")) return folder / "data/prices.toml";
+        if (folder == folder.root_path()) break;
+    }
+    return {};
+}
+
+// Until the tutorial exists, every game begins as one that has been through it.
+TEST_F(StartingUp, TheGameBeginsWithTheTutorialBehindIt) {
+    Content::Load(Content::FindAssetFolder(std::filesystem::current_path()));
+    std::string error;
+    ASSERT_TRUE(SaveLoad::ApplyPriceFile(PriceFile(), &error)) << error;
+    StartScene();
+    EXPECT_TRUE(Objectives::complete);
+    EXPECT_EQ(Objectives::objective, 75);
+    for (const bool gate :
+         {Objectives::canSelect, Objectives::canDragCamera, Objectives::canSeeShop, Objectives::canSpawnZombies,
+          Objectives::canSeePlayTime, Objectives::canSeeBonus, Objectives::canPause, Objectives::canCompleteQuests}) {
+        EXPECT_TRUE(gate);
+    }
+    EXPECT_FALSE(Objectives::canBuyWall) << "the wall waits for its quest";
+    EXPECT_EQ(Passive::buyables[RESEARCHER].maxOwned, 1);
+    EXPECT_EQ(Passive::buyables[MACHINEGUN].maxOwned, Passive::INITGUNS);
+    EXPECT_EQ(Passive::buyables[SAM].maxOwned, 0);
+
+    // The difficulty clock runs from the start.
+    ASSERT_NE(Passive::nextDifficultyTime, NONE);
+    RunFor(Passive::nextDifficultyTime - Time::Now() + 0.5f);
+    EXPECT_EQ(Passive::difficulty, 2);
+}
+
+TEST_F(StartingUp, LoadingAGameLeavesARunningDifficultyClockAlone) {
+    StartScene();
+    Passive::nextDifficultyTime = 500;
+    Objectives::LoadObjective();
+    EXPECT_EQ(Passive::nextDifficultyTime, 500);
+    EXPECT_TRUE(Objectives::complete);
+}
+
+}  // namespace

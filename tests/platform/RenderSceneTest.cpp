@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include "RenderTest.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/InputFeed.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "platform/Png.h"
+
+using namespace render_test;
+
+namespace {
+
+constexpr Image::Pixel GRASS{0x6F, 0xAE, 0x45, 255};
+
+Image Draw(Graphics& graphics, const SceneFrame& frame, const std::string& shot = {}) {
+    graphics.Draw(frame, {});
+    Image image = graphics.Capture();
+    if (const std::string path = ShotPath(shot); !shot.empty() && !path.empty()) WritePng(image, path);
+    return image;
+}
+
+struct ShaderCase {
+    const char* name;
+    Material material;
+    Vec3 scale;
+    Image::Pixel expected;  // at the middle of the box's top
+};
+
+}  // namespace
+
+// The top of a box seen from above, under the default light, shows its own colour under every opaque shader.
+TEST(RenderScene, BoxTopShowsItsColourUnderEachOpaqueShader) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    const MeshRef box = Box(GRASS);
+    const Color half{0.5f, 0.5f, 0.5f, 1};
+    const ShaderCase cases[] = {
+        {"lit", {Shader::Lit, Color{0, 0, 0, 1}}, {1, 1, 1}, GRASS},
+        {"lit ignores colour, takes paint", {Shader::Lit, Color{0, 0, 1, 1}, half}, {1, 1, 1}, {0x38, 0x57, 0x23}},
+        {"tinted neutral", {Shader::Tinted, NEUTRAL_TINT}, {1, 1, 1}, GRASS},
+        {"tinted brighter", {Shader::Tinted, Color{1, 0.5f, 0.5f, 1}}, {1, 1, 1}, {0xDE, 0xAE, 0x45}},
+        {"unlit red", {Shader::Unlit, Color{1, 0, 0, 1}}, {1, 1, 1}, {0x6F, 0, 0}},
+        {"mirrored in x", {Shader::Lit}, {-1, 1, 1}, GRASS},
+        {"mirrored in two", {Shader::Lit}, {-1, 1, -1}, GRASS},
+        {"mirrored upside down", {Shader::Unlit}, {1, -1, 1}, GRASS},
+    };
+    for (const ShaderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Material> materials{c.material};
+        SceneFrame frame;
+        frame.views.push_back(TopView());
+        frame.items.push_back({&box, &materials, glm::scale(Mat4(1), c.scale)});
+        const Image image = Draw(*graphics, frame, std::string("box-") + c.name);
+        EXPECT_TRUE(Near(image.At(WIDTH / 2, HEIGHT / 2), c.expected, 8));
+        EXPECT_TRUE(Near(image.At(4, 4), {0, 0, 0}, 0)) << "the background";
+    }
+}
+
+// Lighting: a face turned from the sun is darker than the top, and the sun's colour warms what it faces.
+TEST(RenderScene, SunAndFillLightTheFaces) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    const MeshRef box = Box({200, 200, 200, 255});
+    const std::vector<Material> lit{Material{}};
+    SceneFrame frame;
+    SceneView view = TopView();
+    // From the south-west and above, so that the top, the south face and the west face are all in view.
+    view.view = glm::lookAtLH(Vec3{-5, 6, -5}, Vec3{0, 0, 0}, Y_AXIS);
+    frame.views.push_back(view);
+    frame.items.push_back({&box, &lit, Mat4(1)});
+    Image bright = Draw(*graphics, frame, "lighting");
+    const Image::Pixel top = bright.At(WIDTH / 2, HEIGHT / 2 - 12);
+    const Image::Pixel side = bright.At(WIDTH / 2 - 10, HEIGHT / 2 + 12);
+    EXPECT_GT(top[0] + top[1] + top[2], side[0] + side[1] + side[2] + 30);
+
+    frame.views[0].lighting.sun = {0, 0, 0, 1};
+    const Image dim = Draw(*graphics, frame);
+    const Image::Pixel topWithoutSun = dim.At(WIDTH / 2, HEIGHT / 2 - 12);
+    EXPECT_LT(topWithoutSun[0] + 40, top[0]) << "the sun adds light";
+    EXPECT_GT(top[0] - topWithoutSun[0], top[2] - topWithoutSun[2]) << "the sun is warm";
+}
+
+// Two cameras, each in its own part of the screen with its own background; the later order draws over.
+TEST(RenderScene, CamerasDrawInOrderIntoTheirViewports) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    const MeshRef box = Box(GRASS);
+    const std::vector<Material> lit{Material{}};
+    SceneFrame frame;
+    frame.views.push_back(TopView(10, {0, 0, WIDTH / 2, HEIGHT}, Color{0, 0, 1, 1}));
+    frame.views.push_back(TopView(20, {WIDTH / 2, 0, WIDTH / 2, HEIGHT}, Color{1, 0, 0, 1}));
+    // Over the top right corner, with nothing to show but its background.
+    SceneView corner = TopView(10, {WIDTH - 32, HEIGHT - 32, 32, 32}, Color{1, 1, 0, 1});
+    corner.view = glm::lookAtLH(Vec3{100, 10, 0}, Vec3{100, 0, 0}, Z_AXIS);
+    frame.views.push_back(corner);
+    frame.items.push_back({&box, &lit, Mat4(1)});
+    const Image image = Draw(*graphics, frame, "cameras");
+
+    EXPECT_TRUE(Near(image.At(4, HEIGHT / 2), {0, 0, 255}, 0));
+    EXPECT_TRUE(Near(image.At(WIDTH / 4, HEIGHT / 2), GRASS, 8));
+    EXPECT_TRUE(Near(image.At(WIDTH - 40, HEIGHT / 2), {255, 0, 0}, 0));
+    EXPECT_TRUE(Near(image.At(WIDTH * 3 / 4, HEIGHT / 2), GRASS, 8));
+    EXPECT_TRUE(Near(image.At(WIDTH - 10, 10), {255, 255, 0}, 0)) << "screen rows count from the top";
+    // The nearer camera shows the box larger.
+    const auto boxWidth = [&image](int from, int to) {
+        int count = 0;
+        for (int x = from; x < to; ++x) count += Near(image.At(x, HEIGHT / 2), GRASS, 8) ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(boxWidth(0, WIDTH / 2), boxWidth(WIDTH / 2, WIDTH) * 3 / 2);
+}
+
+// Transparent things blend over what is behind them, far to near whatever order they come in; a glow adds.
+TEST(RenderScene, TransparentQuadsBlendFarToNear) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    const MeshRef floor = Quad(20, 0, {100, 100, 100, 255});
+    const MeshRef low = Quad(3, 1), high = Quad(3, 2);
+    const std::vector<Material> plain{{Shader::Unlit}};
+    const std::vector<Material> red{{Shader::UnlitTransparent, Color{1, 0, 0, 0.5f}}};
+    const std::vector<Material> blue{{Shader::LitTransparent, Color{0, 0, 1, 0.5f}}};
+    const std::vector<Material> glow{{Shader::Glow, Color{0, 1, 0, 0.5f}}};
+    SceneFrame frame;
+    frame.views.push_back(TopView());
+    frame.items.push_back({&high, &red, glm::translate(Mat4(1), Vec3{-2, 0, 0})});  // nearer, but listed first
+    frame.items.push_back({&low, &blue, glm::translate(Mat4(1), Vec3{-2, 0, 0})});
+    frame.items.push_back({&high, &glow, glm::translate(Mat4(1), Vec3{3.5f, 0, 0})});
+    frame.items.push_back({&floor, &plain, Mat4(1)});
+    const Image image = Draw(*graphics, frame, "transparent");
+
+    // Red over (blue over grey): 0.5 red + 0.25 blue + 0.25 grey. Blue is lit, and the light from above is about 1.
+    const Image::Pixel both = image.At(WIDTH / 2 - 20, HEIGHT / 2);
+    EXPECT_TRUE(Near(both, {128 + 25, 25, 64 + 25}, 10));
+    EXPECT_TRUE(Near(image.At(WIDTH / 2 + 40, HEIGHT / 2), {100, 100 + 128, 100}, 6)) << "the glow adds";
+    EXPECT_TRUE(Near(image.At(WIDTH / 2 + 5, 10), {100, 100, 100}, 0)) << "the floor between";
+}
+
+// A decal is seen from below as well; an ordinary face is not.
+TEST(RenderScene, OnlyDecalsShowTheirBacks) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    const MeshRef quad = Quad(3);
+    const std::vector<Material> decal{{Shader::UnlitTransparent, Color{1, 1, 1, 1}}};
+    const std::vector<Material> opaque{{Shader::Unlit}};
+    for (const auto* materials : {&decal, &opaque}) {
+        SceneFrame frame;
+        SceneView below = TopView();
+        below.view = glm::lookAtLH(Vec3{0, -10, 0}, Vec3{0, 0, 0}, Z_AXIS);
+        frame.views.push_back(below);
+        frame.items.push_back({&quad, materials, Mat4(1)});
+        const Image image = Draw(*graphics, frame);
+        const bool seen = Near(image.At(WIDTH / 2, HEIGHT / 2), {255, 255, 255}, 2);
+        EXPECT_EQ(seen, materials == &decal);
+    }
+}
+
+// A texture lies over the mesh from above: its top row toward +z, its left column toward -x.
+TEST(RenderScene, TextureIsLaidFromAbove) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    auto texture = std::make_shared<Image>(2, 2);
+    texture->At(0, 0) = {255, 0, 0, 255};
+    texture->At(1, 0) = {0, 255, 0, 255};
+    texture->At(0, 1) = {0, 0, 255, 255};
+    texture->At(1, 1) = {255, 255, 255, 255};
+    const MeshRef quad = Quad(4);
+    Material material{Shader::Unlit};
+    material.texture = texture;
+    material.textureSpan = 8;
+    const std::vector<Material> materials{material};
+    SceneFrame frame;
+    frame.views.push_back(TopView());
+    // Moved: the texture stays on the mesh, centred on its origin.
+    frame.items.push_back({&quad, &materials, glm::translate(Mat4(1), Vec3{1, 0, 0})});
+    const Image image = Draw(*graphics, frame, "texture");
+    const int cx = WIDTH / 2 + 14, cy = HEIGHT / 2;  // one unit is about 14 pixels at this height
+    const int d = 25;
+    EXPECT_TRUE(Near(image.At(cx - d, cy - d), {255, 0, 0}, 40));
+    EXPECT_TRUE(Near(image.At(cx + d, cy - d), {0, 255, 0}, 40));
+    EXPECT_TRUE(Near(image.At(cx - d, cy + d), {0, 0, 255}, 40));
+    EXPECT_TRUE(Near(image.At(cx + d, cy + d), {255, 255, 255}, 40));
+}
+
+// Each bone's matrix moves only its own vertices.
+TEST(RenderScene, BonesMoveTheirVertices) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    auto mesh = std::make_shared<Mesh>(*Box({255, 0, 0, 255}, 0, {-3, 0, 0}, 0.5f));
+    const MeshRef limb = Box({0, 0, 255, 255}, 1, {0, 0, 0}, 0.5f);
+    mesh->vertices.insert(mesh->vertices.end(), limb->vertices.begin(), limb->vertices.end());
+    mesh->bones = {{"root", {}, 0}, {"limb", {}, 0}};
+    mesh->center = {};
+    mesh->radius = 4;
+    const MeshRef shape = mesh;
+    const std::vector<Material> unlit{{Shader::Unlit}};
+    SceneFrame frame;
+    frame.views.push_back(TopView());
+    frame.poses = {Mat4(1), glm::translate(Mat4(1), Vec3{3, 0, 0})};
+    frame.items.push_back({&shape, &unlit, Mat4(1), 0, 2});
+    const Image image = Draw(*graphics, frame, "bones");
+    const int unit = 14;
+    EXPECT_TRUE(Near(image.At(WIDTH / 2 - 3 * unit, HEIGHT / 2), {255, 0, 0}, 4));
+    EXPECT_TRUE(Near(image.At(WIDTH / 2, HEIGHT / 2), {0, 0, 0}, 0)) << "the limb has left its rest place";
+    EXPECT_TRUE(Near(image.At(WIDTH / 2 + 3 * unit, HEIGHT / 2), {0, 0, 255}, 4));
+}
+
+// What no camera can see is not drawn; a mesh is uploaded once however often it is drawn.
+TEST(RenderScene, CullsWhatIsOutOfViewAndUploadsOnce) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::unique_ptr<Window> window = Window::Open({.width = WIDTH, .height = HEIGHT, .hidden = true}, nullptr);
+    ASSERT_TRUE(window);
+    GlScene scene;
+    FrameTarget target;
+    const MeshRef box = Box(GRASS);
+    const std::vector<Material> lit{Material{}};
+    SceneFrame frame;
+    frame.views.push_back(TopView());
+    const Vec3 places[] = {{0, 0, 0}, {5, 0, 0}, {30, 0, 0}, {0, 0, -30}, {0, 20, 0}, {0, -800, 0}};
+    for (const Vec3& place : places) frame.items.push_back({&box, &lit, glm::translate(Mat4(1), place)});
+    // Built far from its origin and left without bounds: it is still seen where its triangles are.
+    auto unbounded = std::make_shared<Mesh>(*Box(GRASS, 0, {30, 0, 0}));
+    unbounded->center = {};
+    unbounded->radius = 0;
+    const MeshRef away = unbounded;
+    frame.items.push_back({&away, &lit, glm::translate(Mat4(1), Vec3{-28, 0, 0})});
+    for (int i = 0; i < 3; ++i) {
+        target.Begin(WIDTH, HEIGHT, 4);
+        scene.Draw(frame);
+        target.Resolve();
+    }
+    EXPECT_EQ(scene.SlotsDrawn(), 3) << "two boxes and the unbounded one are in view; the rest are aside, behind, "
+                                        "or past the far plane";
+    EXPECT_EQ(scene.CachedMeshes(), 2u);
+}
+
+// The whole road from the scene: the active cameras in order, the enabled renderers, and the animators' poses.
+TEST(RenderScene, RendersTheSceneThroughItsCameras) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    InputFeed::SetScreenSize(graphics->Width(), graphics->Height());
+
+    Object& eye = Object::Create("camera", {0, 10, 0}, LookRotation({0, -1, 0}, Z_AXIS));
+    Camera& camera = eye.Add<Camera>();
+    camera.background = {0, 0, 1, 1};
+    Object& inset = Object::Create("inset", {0, 40, 0}, LookRotation({0, -1, 0}, Z_AXIS));
+    Camera& small = inset.Add<Camera>();
+    small.viewport = {0, 0, 0.25f, 0.25f};
+    small.order = 1;
+    small.background = {1, 0, 0, 1};
+
+    Object::Create("box", {-3, 0, 0}).Add<Renderer>(Box(GRASS));
+    Object::Create("hidden", {3, 0, 0}).Add<Renderer>(Box({255, 255, 255, 255})).enabled = false;
+
+    // A limb that a clip holds three units to the side of its rest place.
+    auto mesh = std::make_shared<Mesh>(*Box({255, 255, 0, 255}, 1, {}, 0.5f));
+    mesh->bones = {{"root", {}, 0}, {"limb", {}, 0}};
+    mesh->radius = 4;
+    Clip clip{"reach", 1, true, {{"limb", {{0, {{}, {0, 0, 3}}}, {1, {{}, {0, 0, 3}}}}}}};
+    Object& figure = Object::Create("figure");
+    figure.Add<Animator>(std::make_shared<const std::vector<Clip>>(std::vector{clip}), "reach");
+    figure.AddChild("body").Add<Renderer>(MeshRef(mesh), Material{Shader::Unlit});
+
+    graphics->Render();
+    const Image image = graphics->Capture();
+    if (const std::string path = ShotPath("scene"); !path.empty()) WritePng(image, path);
+    const int unit = 14;  // pixels to a unit on the ground, from 10 up
+    EXPECT_TRUE(Near(image.At(WIDTH / 2 - 3 * unit, HEIGHT / 2), GRASS, 8));
+    EXPECT_TRUE(Near(image.At(WIDTH / 2 + 3 * unit, HEIGHT / 2), {0, 0, 255}, 0)) << "a disabled renderer";
+    EXPECT_TRUE(Near(image.At(WIDTH / 2, HEIGHT / 2 - 3 * unit), {255, 255, 0}, 8)) << "the limb, moved up the screen";
+    EXPECT_TRUE(Near(image.At(WIDTH / 2, HEIGHT / 2), {0, 0, 255}, 0)) << "not at its rest place";
+    EXPECT_TRUE(Near(image.At(4, HEIGHT - 4), {255, 0, 0}, 0)) << "the inset, bottom left, over the main camera";
+    Scene::Clear();
+}

@@ -1,0 +1,356 @@
+#include "gallery/Gallery.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "content/Catalog.h"
+#include "content/Scenes.h"
+#include "content/SoundBank.h"
+#include "engine/Animator.h"
+#include "engine/Camera.h"
+#include "engine/Devices.h"
+#include "engine/GuiDraw.h"
+#include "engine/InputFeed.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Skin.h"
+#include "engine/Time.h"
+#include "game/core/Camera.h"
+#include "game/core/Chicken.h"
+#include "game/core/Rotations.h"
+#include "platform/Graphics.h"
+#include "platform/Png.h"
+#include "platform/SceneSource.h"
+
+namespace Gallery {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int WIDTH = 1024, HEIGHT = 600;
+constexpr Color SKY = Rgb(0x8FB7C9);
+constexpr Color PAPER = Rgb(0x3A3631);
+constexpr Color OUTLINE = Rgb(0x23201C);
+
+/// Shots laid out in a grid.
+struct Sheet {
+    Image image;
+    int columns;
+    int cell;
+    int count = 0;
+
+    Sheet(int columnCount, int shots, int cellSize)
+        : image(columnCount * cellSize, std::max((shots + columnCount - 1) / columnCount, 1) * cellSize),
+          columns(columnCount),
+          cell(cellSize) {
+        for (auto& p : image.pixels) p = {58, 54, 49, 255};
+    }
+
+    /// Puts the middle square of a frame in the next cell, scaled to fit by a box filter.
+    void Add(const Image& shot) {
+        const int x0 = (count % columns) * cell, y0 = (count / columns) * cell;
+        const int side = std::min(shot.width, shot.height);
+        const int left = (shot.width - side) / 2, top = (shot.height - side) / 2;
+        for (int y = 0; y < cell; ++y) {
+            for (int x = 0; x < cell; ++x) {
+                const int sx0 = left + x * side / cell, sx1 = std::max(left + (x + 1) * side / cell, sx0 + 1);
+                const int sy0 = top + y * side / cell, sy1 = std::max(top + (y + 1) * side / cell, sy0 + 1);
+                int sum[3] = {0, 0, 0}, n = 0;
+                for (int sy = sy0; sy < sy1; ++sy) {
+                    for (int sx = sx0; sx < sx1; ++sx) {
+                        for (int c = 0; c < 3; ++c) sum[c] += shot.At(sx, sy)[c];
+                        ++n;
+                    }
+                }
+                image.At(x0 + x, y0 + y) = {static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
+                                            static_cast<uint8_t>(sum[2] / n), 255};
+            }
+        }
+        ++count;
+    }
+};
+
+GuiDrawCommand Text(std::string text, Vec2 baseline, float size, Color color = Rgb(0xFFFFFF)) {
+    GuiDrawCommand c;
+    c.kind = GuiDrawCommand::Kind::Text;
+    c.text = std::move(text);
+    c.baseline = baseline;
+    c.size = size;
+    c.color = color;
+    c.outline = OUTLINE;
+    return c;
+}
+
+GuiDrawCommand PictureAt(std::shared_ptr<const Picture> picture, Rect rect, std::string style) {
+    GuiDrawCommand c;
+    c.picture = std::move(picture);
+    c.rect = rect;
+    c.style = std::move(style);
+    return c;
+}
+
+/// A caption at the foot of the middle square of the frame, which is what a sheet keeps.
+GuiDrawCommand Caption(const std::string& text) {
+    return Text(text, {static_cast<float>(WIDTH - HEIGHT) / 2 + 14, HEIGHT - 18.0f}, 34);
+}
+
+bool Save(const Image& image, const fs::path& file) {
+    std::string error;
+    if (!WritePng(image, file.string(), &error)) {
+        fmt::print(stderr, "Cannot write {}: {}\n", file.string(), error);
+        return false;
+    }
+    fmt::print("{}\n", file.string());
+    return true;
+}
+
+/// The scene as it stands, with the GUI commands over it.
+Image Shoot(Graphics& graphics, const std::vector<GuiDrawCommand>& gui) {
+    SceneFrame frame;
+    GatherScene(frame, graphics.Width(), graphics.Height());
+    graphics.Draw(frame, gui);
+    return graphics.Capture();
+}
+
+/// A camera that frames a sphere, looking down at `pitch` from the direction `yaw`.
+void AddCamera(Vec3 centre, float radius, float pitch, float yaw) {
+    const Quat turn = Euler(pitch, yaw, 0);
+    const float distance = radius / std::sin(28 * DEG_TO_RAD);
+    Object& rig = Object::Create("Gallery Camera", centre - turn * Z_AXIS * distance, turn);
+    Camera& camera = rig.Add<Camera>();
+    camera.background = SKY;
+}
+
+Object& Place(const Content::Model& model) {
+    Object& object = Object::Create(model.name, {}, model.zUp ? Passive::MAXROT : Quat{});
+    object.Add<Renderer>(model.mesh, model.material);
+    if (model.clips) object.Add<Animator>(model.clips);
+    return object;
+}
+
+Vec3 WorldCentre(const Content::Model& model) {
+    return model.zUp ? Passive::MAXROT * model.mesh->center : model.mesh->center;
+}
+
+/// Every model from the game's camera, nearly straight down, and from the side at three quarters.
+bool ModelSheet(Graphics& graphics, const fs::path& dir) {
+    const std::vector<Content::Model> models = Content::Models();
+    Sheet sheet(4, static_cast<int>(models.size()) * 2, 300);
+    for (const Content::Model& model : models) {
+        for (const bool fromAbove : {true, false}) {
+            Scene::Clear();
+            Place(model);
+            AddCamera(WorldCentre(model), model.mesh->radius, fromAbove ? 85 : 30, fromAbove ? 0 : 215);
+            Frame::Step();
+            const int triangles = static_cast<int>(model.mesh->vertices.size() / 3);
+            sheet.Add(Shoot(graphics,
+                            {Caption(fmt::format("{} {} ({})", model.name, fromAbove ? "above" : "side", triangles))}));
+        }
+    }
+    return Save(sheet.image, dir / "models.png");
+}
+
+/// Each clip at six moments through it.
+bool ClipSheet(Graphics& graphics, const fs::path& dir) {
+    bool ok = true;
+    for (const Content::Model& model : Content::Models()) {
+        if (!model.clips) continue;
+        constexpr int MOMENTS = 6;
+        Sheet sheet(MOMENTS, static_cast<int>(model.clips->size()) * MOMENTS, 220);
+        for (const Clip& clip : *model.clips) {
+            for (int m = 0; m < MOMENTS; ++m) {
+                Scene::Clear();
+                Object& object = Place(model);
+                AddCamera(WorldCentre(model), model.mesh->radius * 0.9f, 25, 235);
+                Animator* animator = object.Get<Animator>();
+                animator->Play(clip.name);
+                Frame::Step();
+                // Run the clip on to the moment, a frame at a time, drawing nothing.
+                const float moment = clip.length * static_cast<float>(m) / MOMENTS;
+                for (float t = 0; t < moment; t += 1.0f / 30) Frame::Step(false);
+                sheet.Add(Shoot(graphics, {Caption(fmt::format("{} {:.2f}s", clip.name, moment))}));
+            }
+        }
+        ok = Save(sheet.image, dir / fmt::format("clips-{}.png", model.name)) && ok;
+    }
+    return ok;
+}
+
+/// The farm as the game opens on it, and zoomed out as far as a pinch goes.
+bool FarmShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 20; ++i) Frame::Step(false);
+    Frame::Step();
+    bool ok = Save(Shoot(graphics, {}), dir / "farm.png");
+    if (Object* camera = FindObject("Main Camera")) {
+        camera->SetPosition({0, 60, -5});
+        ok = Save(Shoot(graphics, {}), dir / "farm-far.png") && ok;
+        // As close as a pinch comes, over the chicken.
+        camera->SetPosition({-0.8f, 25, 31});
+        ok = Save(Shoot(graphics, {}), dir / "farm-near.png") && ok;
+        // Knocked out, with the stars going round.
+        Passive::reviveTimer = Time::Now() + 60;
+        for (int i = 0; i < 15; ++i) Frame::Step(false);
+        camera->SetPosition({-4, 9, 26});
+        camera->LookAt(Passive::chicken ? Passive::chicken->Position() : Vec3{});
+        ok = Save(Shoot(graphics, {}), dir / "farm-knocked-out.png") && ok;
+        Passive::reviveTimer = 0;
+        for (int i = 0; i < 3; ++i) Frame::Step(false);
+        camera->SetRotation(Euler(85, 0, 0));
+        camera->SetPosition({-27, 40, 43});
+        ok = Save(Shoot(graphics, {}), dir / "farm-corner.png") && ok;
+        // Where the camera swoops when the knocked-out chicken is tapped, with the trees shown for it.
+        Passive::ShowTrees(true);
+        camera->SetPosition({-5.3f, 5, 29.2f});
+        camera->LookAt({-4.3f, 0, 34.2f});
+        ok = Save(Shoot(graphics, {}), dir / "farm-revive.png") && ok;
+        camera->SetPosition({0, 5, 20});
+        camera->SetRotation(Euler(22, 0, 0));
+        ok = Save(Shoot(graphics, {}), dir / "farm-low.png") && ok;
+    }
+    return ok;
+}
+
+Image ShootGuiOnly(Graphics& graphics, const std::vector<GuiDrawCommand>& gui) {
+    graphics.Draw(SceneFrame{}, gui);
+    return graphics.Capture();
+}
+
+/// Every picture style, on a light and a dark ground, with its name.
+bool PictureSheets(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    std::vector<const Style*> pictures;
+    for (const Style* style : Skin::All()) {
+        if (style->picture) pictures.push_back(style);
+    }
+    constexpr int COLUMNS = 8, ROWS = 4;
+    constexpr float CELL_W = static_cast<float>(WIDTH) / COLUMNS, CELL_H = static_cast<float>(HEIGHT) / ROWS;
+    const auto backdrop = std::make_shared<Picture>();
+    backdrop->svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="1" height="2" )"
+                    R"(fill="#6FAE45"/><rect x="1" width="1" height="2" fill="#3A3631"/></svg>)";
+    bool ok = true;
+    for (size_t page = 0; page * COLUMNS * ROWS < pictures.size(); ++page) {
+        std::vector<GuiDrawCommand> gui{PictureAt(backdrop, {0, 0, WIDTH, HEIGHT}, "")};
+        for (size_t i = 0; i < COLUMNS * ROWS && page * COLUMNS * ROWS + i < pictures.size(); ++i) {
+            const Style& style = *pictures[page * COLUMNS * ROWS + i];
+            const float x = static_cast<float>(i % COLUMNS) * CELL_W, y = static_cast<float>(i / COLUMNS) * CELL_H;
+            gui.push_back(PictureAt(style.picture, {x + 14, y + 8, CELL_W - 28, CELL_H - 40}, style.name));
+            gui.push_back(Text(style.name, {x + 6, y + CELL_H - 10}, 14));
+        }
+        ok = Save(ShootGuiOnly(graphics, gui), dir / fmt::format("pictures-{}.png", page + 1)) && ok;
+    }
+    return ok;
+}
+
+// A spread of the names the screens use, every colour, flag and typeface among them.
+constexpr const char* FONT_SAMPLES[] = {
+    "Font20White",          "Font20WhiteC",      "Font20WhiteBold",    "Font24Purple",         "Font20BlackC",
+    "Font40WhiteBoldC",     "Font28YellowBoldC", "Font20LightRedC",    "Font20Green",          "Font16GreyItalic",
+    "Font24Blue",           "Font20GoldC",       "Font18GreenItalic",  "Font20DarkGreenBoldC", "Font20DarkBlueC",
+    "Font20PaleYellowBold", "Font20GemOffer",    "Font20ManaOffer",    "Font20EnergyOffer",    "Font24GreenRight",
+    "Font30HorrorGreenC",   "FontHorror60RedC",  "Font50HorrorOrange", "Font70HorrorBlack",    "Font28PurpleCi",
+    "FontENERGETIC",        "FontTIME",          "FontMADMONEY",       "Font9LIVES",           "CountDownFont",
+    "Font16WhiteFixed300",
+};
+
+/// Paints the samples, each in its own style, in the GUI's paint pass.
+class FontPage : public Component {
+  public:
+    void DrawGui() override {
+        float y = 8;
+        float x = 12;
+        for (const char* name : FONT_SAMPLES) {
+            const Style& style = Skin::Get(name);
+            const float height = std::max(static_cast<float>(style.fontSize) * 1.25f, 24.0f);
+            if (y + height > HEIGHT - 8) {
+                y = 8;
+                x += WIDTH / 2.0f;
+            }
+            const bool wraps = style.wordWrap;
+            Gui::Box({x, y, WIDTH / 2.0f - 24, height}, wraps ? "Wrapped text runs on to a second line here." : name,
+                     name);
+            y += wraps ? height * 2.4f : height;
+        }
+    }
+};
+
+bool FontSheet(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Object::Create("Fonts").Add<FontPage>();
+    const auto backdrop = std::make_shared<Picture>();
+    backdrop->svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="2" height="2" )"
+                    R"(fill="#8FB7C9"/><rect x="1" width="1" height="2" fill="#F4F1E8"/></svg>)";
+    Frame::Step();
+    std::vector<GuiDrawCommand> gui{PictureAt(backdrop, {0, 0, WIDTH, HEIGHT}, "")};
+    for (const GuiDrawCommand& c : Gui::DrawList()) gui.push_back(c);
+    return Save(ShootGuiOnly(graphics, gui), dir / "fonts.png");
+}
+
+void WriteWav(const Sound& sound, const fs::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    const auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&out](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto bytes = static_cast<uint32_t>(sound.samples.size() * 2);
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // plain PCM
+    u16(1);  // mono
+    u32(Sound::SAMPLE_RATE);
+    u32(Sound::SAMPLE_RATE * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    for (float s : sound.samples) {
+        u16(static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767))));
+    }
+    fmt::print("{}\n", file.string());
+}
+
+}  // namespace
+
+int Run(const fs::path& dir, const fs::path& assets) {
+    std::error_code error;
+    fs::create_directories(dir / "sounds", error);
+    if (error) {
+        fmt::print(stderr, "Cannot make the folder {}: {}\n", dir.string(), error.message());
+        return 1;
+    }
+    if (assets.empty()) {
+        fmt::print(stderr, "Cannot find the game's assets folder\n");
+        return 1;
+    }
+    GraphicsOptions options;
+    options.mode = GraphicsOptions::Mode::Hidden;
+    options.window.width = WIDTH;
+    options.window.height = HEIGHT;
+    std::string why;
+    const std::unique_ptr<Graphics> graphics = Graphics::Open(options, &why);
+    if (!graphics) {
+        fmt::print(stderr, "{}\n", why);
+        return 1;
+    }
+    Devices::fonts = &graphics->Fonts();
+    InputFeed::SetScreenSize(graphics->Width(), graphics->Height());
+    Content::Load(assets);
+
+    for (const Content::NamedSound& named : Content::SoundBank()) {
+        WriteWav(*named.sound, dir / "sounds" / fmt::format("{}.wav", named.name));
+    }
+    bool ok = ModelSheet(*graphics, dir);
+    ok = ClipSheet(*graphics, dir) && ok;
+    ok = FarmShots(*graphics, dir) && ok;
+    ok = PictureSheets(*graphics, dir) && ok;
+    ok = FontSheet(*graphics, dir) && ok;
+    Scene::Clear();
+    return ok ? 0 : 1;
+}
+
+}  // namespace Gallery

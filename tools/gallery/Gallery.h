@@ -1,0 +1,11 @@
+// Contact sheets of everything the content makes, and every sound as a file, for looking and listening.
+#pragma once
+
+#include <filesystem>
+
+namespace Gallery {
+
+/// Writes models.png, clips-*.png, farm-*.png, pictures-*.png, fonts.png and sounds/*.wav into `dir`. 0 on success.
+int Run(const std::filesystem::path& dir, const std::filesystem::path& assets);
+
+}  // namespace Gallery
