@@ -281,8 +281,8 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
 
     // Colours are premultiplied; a glow only adds.
     glBlendFunc(GL_ONE, material.shader == Shader::Glow ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    // Decals are seen from both sides; a mirrored object turns its triangles over.
-    if (material.shader == Shader::UnlitTransparent) {
+    // Decals and glows are seen from both sides; a mirrored object turns its triangles over.
+    if (material.shader == Shader::UnlitTransparent || material.shader == Shader::Glow) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
