@@ -318,3 +318,20 @@ TEST(RenderGui, DrawsWhatTheGuiLaysOut) {
     Scene::Clear();
     Devices::fonts = nullptr;
 }
+
+// A quarter turn clockwise stands the line on end: it runs down the screen, as long as it was measured wide.
+TEST(RenderGui, TextTurnsWithTheMatrix) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    GuiDrawCommand command = TextAt("Turned", {0, 0}, 20);
+    command.matrix = {{0, 1}, {-1, 0}, {128, 20}};
+    const Image image = Draw(*graphics, {command}, "text-turned");
+    const Rect ink = Ink(image);
+    const float length = MeasuredWidth(graphics->Fonts(), Typeface::Text, 20, "Turned");
+    EXPECT_NEAR(ink.y, 20, 2);
+    EXPECT_NEAR(ink.height, length, 3);
+    EXPECT_LT(ink.width, 20) << "as wide as the letters are tall";
+    // Their tops turn to the right of the baseline; "Turned" has nothing below it.
+    EXPECT_GE(ink.x, 127);
+    EXPECT_LE(ink.Right(), 128 + graphics->Fonts().Ascent(Typeface::Text, 20) + 1);
+}
