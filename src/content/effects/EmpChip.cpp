@@ -1,10 +1,11 @@
 // The EMP chip that an attacker drops: a little circuit board with a light, its halos and the ring of its beeps.
+#include "game/zombies/effects/EMPChip.h"
+
 #include "content/effects/Effects.h"
 #include "content/effects/Flat.h"
 #include "content/kit/MeshBuilder.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
-#include "game/zombies/effects/EMPChip.h"
 
 namespace Content {
 namespace {
@@ -47,7 +48,7 @@ MeshRef HaloMesh(Color colour) {
 
 MeshRef WaveMesh() {
     FlatMesh f;
-    f.Ring({0, 0}, 0.42f, 0.5f, Color{1, 0.6f, 0.55f, 0.9f}, Color{1, 0.4f, 0.35f, 0.15f}, 40);
+    f.Ring({0, 0}, 0.4f, 0.5f, Color{1, 0.85f, 0.8f, 0.15f}, Color{1, 0.95f, 0.9f, 0.95f}, 40);
     return f.Finish();
 }
 
@@ -75,6 +76,7 @@ Template EmpTemplate() {
     waveMaterial.shader = Shader::UnlitTransparent;
     const Template wave = FlatTemplate("SoundWave", WaveMesh(), waveMaterial);
     return Template("EMP", [mesh = ChipMesh(), off, lit, red, green, wave](Object& chip) {
+        chip.localScale = Vec3{1.6f};
         chip.Add<Renderer>(mesh, std::vector<Material>{lit, lit, off});
         EMPChip& look = chip.Add<EMPChip>();
         look.BLACKMAT = off;

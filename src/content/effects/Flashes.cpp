@@ -13,7 +13,7 @@ namespace Content {
 namespace {
 
 constexpr Color FLAME_CORE = {1.0f, 0.95f, 0.7f, 1};
-constexpr Color FLAME = {1.0f, 0.55f, 0.12f, 0.9f};
+constexpr Color FLAME = {1.0f, 0.45f, 0.08f, 0.95f};
 constexpr Color FLAME_EDGE = {0.9f, 0.2f, 0.05f, 0};
 constexpr Color SMOKE_EDGE = {0.25f, 0.2f, 0.18f, 0};
 
@@ -23,12 +23,20 @@ Material Glow() {
     return m;
 }
 
+/// Slot 0 is the fire, which shows its colour on any ground; slot 1 its white-hot heart, which adds light.
 MeshRef FireballMesh() {
     FlatMesh f;
     f.Disc({0, 0}, 1, FLAME, FLAME_EDGE, 20);
+    f.NextSlot();
     f.SetHeight(0.02f);
-    f.Star({0, 0}, 7, 0.85f, 0.45f, FLAME_CORE, FLAME.WithAlpha(0), 0.2f);
+    f.Star({0, 0}, 7, 0.8f, 0.42f, FLAME_CORE, FLAME.WithAlpha(0), 0.2f);
     return f.Finish();
+}
+
+Material Fire() {
+    Material m;
+    m.shader = Shader::UnlitTransparent;
+    return m;
 }
 
 MeshRef SootMesh() {
@@ -49,8 +57,8 @@ MeshRef SparkMesh() {
 MeshRef BoltsMesh() {
     // Zigzag arcs leaping out from the middle, seen from above.
     FlatMesh f;
-    const Color core{0.85f, 0.95f, 1, 1};
-    const Color tip{0.3f, 0.7f, 1, 0};
+    const Color core{0.45f, 0.75f, 1, 1};
+    const Color tip{0.2f, 0.45f, 1, 0};
     for (int arm = 0; arm < 6; ++arm) {
         const float a = 2 * PI * static_cast<float>(arm) / 6 + 0.3f * static_cast<float>(arm % 2);
         const Vec2 out{std::sin(a), std::cos(a)};
@@ -76,11 +84,11 @@ Template ExplosionTemplate() {
         const Vec2 spots[] = {{0, 0}, {1.1f, 0.4f}, {-0.9f, 0.8f}, {-0.3f, -1.2f}, {0.8f, -0.9f}, {-1.3f, -0.2f}};
         Object& scorch = blast.AddChild("Scorch", {0, 0, -0.05f});
         scorch.localScale = Vec3{0.4f};
-        scorch.Add<Renderer>(soot, Glow());
+        scorch.Add<Renderer>(soot, Fire());
         for (size_t i = 0; i < std::size(spots); ++i) {
             Object& bit = blast.AddChild("Fireball", {spots[i].x, spots[i].y, 0.05f * static_cast<float>(i)});
             bit.localScale = Vec3{i == 0 ? 0.6f : 0.35f};
-            bit.Add<Renderer>(fire, Glow());
+            bit.Add<Renderer>(fire, std::vector<Material>{Fire(), Glow()});
         }
         blast.Add<Explosion>();
     });

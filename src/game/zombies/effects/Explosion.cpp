@@ -17,7 +17,7 @@ constexpr float GRAVITY = 20;
 
 void SetAlpha(const Object& object, float alpha) {
     for (Renderer* renderer : object.Renderers()) {
-        if (!renderer->materials.empty()) renderer->materials[0].color.a = alpha;
+        for (Material& material : renderer->materials) material.color.a = alpha;
     }
 }
 
