@@ -4,8 +4,6 @@
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
-#include "engine/Object.h"
-#include "engine/Renderer.h"
 
 namespace Content {
 
@@ -16,8 +14,9 @@ std::vector<Model> Models() {
     decal.shader = Shader::UnlitTransparent;
     std::vector<Model> models = {
         {"Chicken", ChickenMesh(), ChickenClips(), {}, false, true},
-        {"DizzyStars", DizzyStarsTemplate().Specimen().Get<Renderer>()->mesh, nullptr, unlit, true, true},
+        {"DizzyStars", DizzyStarsMesh(), nullptr, unlit, true, true},
         {"Shadow", Kit::BlobShadowMesh(1, 0.45f), nullptr, decal, true, false},
+        {"ChickenHalo", ChickenHaloMesh(), nullptr, decal, false, false},
         {"GroundYard", GroundTile(-16, 16), nullptr, {}, false, false},
         {"GroundWallCorner", GroundTile(32, 32), nullptr, {}, false, false},
         {"ForestEdge", ForestTile(64, -16), nullptr, {}, false, false},

@@ -15,6 +15,7 @@
 #include "game/core/Rotations.h"
 #include "game/core/Shadows.h"
 #include "game/core/SmoothFollow.h"
+#include "game/defences/TapSelection.h"
 
 namespace Content {
 namespace {
@@ -94,6 +95,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallSounds();
     chickenTemplate = ChickenTemplate();
     Passive::aDizzyObject = DizzyStarsTemplate();
+    Passive::aChickenHalo = ChickenHaloTemplate();
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
     InstallEffects();
 }
