@@ -3,6 +3,7 @@
 #include "content/SoundBank.h"
 #include "content/Styles.h"
 #include "content/kit/Shadow.h"
+#include "content/effects/Effects.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
 #include "engine/Camera.h"
@@ -96,6 +97,7 @@ void Load(const std::filesystem::path& assetFolder) {
     Passive::aDizzyObject = DizzyStarsTemplate();
     Passive::aChickenHalo = ChickenHaloTemplate();
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
+    InstallEffects();
 }
 
 void BuildHomeScene() {
