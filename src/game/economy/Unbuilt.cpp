@@ -42,3 +42,11 @@ bool Researcher::IsInWindowHack(int /*unlockedResearch*/) {
     Unbuilt();
     return false;
 }
+
+void Researcher::Start() { Unbuilt(); }
+
+void Researcher::Update() { Unbuilt(); }
+
+void Researcher::DrawGui() { Unbuilt(); }
+
+void Researcher::Interact(bool /*interact*/) { Unbuilt(); }
