@@ -8,6 +8,8 @@
 #include "game/defences/turrets/Sam.h"
 #include "game/defences/turrets/Sniper.h"
 #include "game/defences/turrets/Tar.h"
+#include "game/zombies/Emp.h"
+#include "game/zombies/SmokeCover.h"
 
 namespace Passive {
 namespace {
@@ -43,9 +45,18 @@ void Step(const std::vector<Kind*>& scripts) {
     for (size_t i = 0; i < scripts.size(); ++i) scripts[i]->MyUpdate();
 }
 
+/// The battlefield's effects reach the turrets through these.
+void HookIntoEffects() {
+    onSmokerGone = SmokeCloudGone;
+    onSmokerMoved = SmokeCloudMoved;
+    jamTurret = [](Turret& turret, bool jammed) { turret.Jam(jammed); };
+    crackleAt = [](const Turret& turret) { return turret.Owner().Position() + Vec3{0, 3, 0}; };
+}
+
 }  // namespace
 
 void RefreshPlacedScripts() {
+    HookIntoEffects();
     turretScripts.clear();
     Gather(MACHINEGUN, gunScripts);
     Gather(SAM, samScripts);

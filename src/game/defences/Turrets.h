@@ -44,7 +44,8 @@ void TurretsCatchUpStep();
 /// After a catch-up or a replay, shows again the bullets, rockets and logs that it left out.
 void TurretsEfficientToReal();
 
-/// Rebuilds the lists of turrets that the tick walks. After every change to the placed objects.
+/// Rebuilds the lists of turrets that the tick walks. After every change to the placed objects. It also hands the
+/// battlefield's effects the turrets' side of the smoke and the EMP chip.
 void RefreshPlacedScripts();
 
 /// Fills every SAM's rack.

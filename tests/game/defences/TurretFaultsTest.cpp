@@ -17,25 +17,33 @@ namespace {
 
 using TurretFaults = Battlefield;
 
-TEST_F(TurretFaults, ACannonFollowsTheCloudItBlowsWhenTheTableMovesIt) {
+TEST_F(TurretFaults, ACannonFollowsTheCloudItBlowsWhenAnExpiryMovesIt) {
     Passive::placedObjects = {};
     Cannon& blowing = Place<Cannon>({0, 0, 10});
     Cannon& other = Place<Cannon>({0, 0, -10});
     Passive::placedObjects[CANNON] = {blowing.Owner(), other.Owner()};
     Passive::RefreshPlacedScripts();
-    Passive::numSmokers = 3;
-    Passive::smokeLocs = {};
+    Passive::ClearSmoke();
+    SetStep(1);
+    for (float x : {0.0f, 10.0f, 20.0f}) ASSERT_TRUE(Passive::LaySmoke({x, 30}, 50));
     blowing.FlingSmoker(2, 1, {0, 0, 1});
     other.FlingSmoker(0, 1, {0, 0, 1});
-    // Cloud 1 expires, and the last cloud takes its place.
-    Passive::SmokeCloudGone(1);
-    Passive::SmokeCloudMoved(2, 1);
+    // Cloud 1 runs out, and the last cloud takes its place in the table.
+    Passive::smokeTimes[1] = 0;
+    Passive::SmokeUpdate();
+    ASSERT_EQ(Passive::numSmokers, 2);
     EXPECT_TRUE(blowing.flingingSmoker);
     EXPECT_EQ(blowing.mySmoker, 1);
+    EXPECT_EQ(Passive::smokeLocs[1].x, 20);
     EXPECT_EQ(other.mySmoker, 0);
-    Passive::SmokeCloudGone(1);
+    // Now the cloud it blows runs out before it comes to rest.
+    Passive::smokeTimes[1] = 0;
+    Passive::SmokeUpdate();
     EXPECT_FALSE(blowing.flingingSmoker);
     EXPECT_TRUE(other.flingingSmoker);
+    blowing.MyUpdate();  // and it no longer moves a cloud that is not there
+    EXPECT_EQ(Passive::numSmokers, 1);
+    Passive::ClearSmoke();
     Passive::placedObjects = {};
     Passive::RefreshPlacedScripts();
 }
