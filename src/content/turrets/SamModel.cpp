@@ -45,8 +45,9 @@ MeshRef Rack(int level) {
     for (int i = 0; i < Sam::MAXROCKETS; ++i) {
         b.Cylinder(0.24f, 0.24f, 0.2f, 6, {.at = TubeAt(i) + Vec3{0, 0, -0.05f}, .turn = {90, 0, 0}});
     }
+    // Orange bands over the top, between which the level's material shows.
     b.SetColor(ACCENT);
-    b.Box({2.78f, 0.22f, 1.96f}, {.at = {0, 1.05f, -0.55f}});
+    for (float z : {0.2f, -0.55f, -1.3f}) b.Box({2.78f, 0.16f, 0.3f}, {.at = {0, 1.1f, z}});
     b.Box({2.78f, 0.22f, 0.3f}, {.at = {0, 0.35f, -1.45f}});
     if (level >= 2) TurretParts::Studs(b, look.trim, 1.05f, -0.35f, 6, 0.14f);
     if (level >= 4) {

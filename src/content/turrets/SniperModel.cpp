@@ -42,17 +42,17 @@ MeshRef Top(int level) {
     const float length = 2.8f + 0.25f * static_cast<float>(level);
     MeshBuilder b;
     b.SetColor(look.body);
-    b.Box({0.55f, 0.5f, 1.3f}, {.at = {0, 0, -0.2f}});  // the receiver
+    b.Box({0.75f, 0.55f, 1.5f}, {.at = {0, 0, -0.2f}});  // the receiver
     b.SetColor(level >= 4 ? look.trim : Rgb(0x7A4E2A));
     b.Box({0.4f, 0.55f, 1.1f}, {.at = {0, -0.1f, -1.3f}, .turn = {-8, 0, 0}});  // the stock
     b.SetColor(GUNMETAL);
-    b.Cylinder(0.11f, 0.09f, length, 6, {.at = {0, 0.05f, 0.3f}, .turn = {90, 0, 0}});
+    b.Cylinder(0.16f, 0.12f, length, 6, {.at = {0, 0.05f, 0.3f}, .turn = {90, 0, 0}});
     b.SetColor(Rgb(0x23201C));
-    b.Cylinder(0.19f, 0.19f, 0.45f, 6, {.at = {0, 0.05f, 0.3f + length - 0.4f}, .turn = {90, 0, 0}});  // muzzle brake
+    b.Cylinder(0.25f, 0.25f, 0.45f, 6, {.at = {0, 0.05f, 0.3f + length - 0.4f}, .turn = {90, 0, 0}});  // muzzle brake
     // The scope: the one violet thing seen from above.
     b.SetColor(ACCENT);
-    b.Cylinder(0.15f, 0.15f, 1.1f, 6, {.at = {0, 0.42f, -0.7f}, .turn = {90, 0, 0}});
-    b.Cylinder(0.2f, 0.2f, 0.18f, 6, {.at = {0, 0.42f, 0.35f}, .turn = {90, 0, 0}});
+    b.Cylinder(0.2f, 0.2f, 1.2f, 6, {.at = {0, 0.45f, -0.75f}, .turn = {90, 0, 0}});
+    b.Cylinder(0.26f, 0.26f, 0.2f, 6, {.at = {0, 0.45f, 0.35f}, .turn = {90, 0, 0}});
     b.SetColor(look.trim);
     b.Box({0.7f, 0.12f, 0.3f}, {.at = {0, 0.2f, 0.9f}});  // bipod mount
     if (level >= 2) TurretParts::Studs(b, look.dark, 0.32f, -0.1f, 4, 0.1f);
