@@ -25,7 +25,6 @@ MeshRef Body(int level) {
     const TurretParts::LevelLook& look = Look(level);
     MeshBuilder b;
     b.DarkenTowardGround(1.6f, 0.62f);
-    TurretParts::Plinth(b, level, 1.3f, 0.7f, 10);
     b.SetColor(look.dark);
     b.Cylinder(0.85f, 0.75f, 0.45f, 8, {.at = {0, 0.8f, 0}});
     // The housing, with the crest that reads from above.
@@ -44,6 +43,13 @@ MeshRef Body(int level) {
         b.Box({1.7f, 0.6f, 0.12f}, {.at = {0, 1.5f, 0.62f}, .turn = {-12, 0, 0}});
     }
     if (level >= 5) TurretParts::Gem(b, {0, 2.2f, -0.4f}, 0.5f);
+    return b.Finish();
+}
+
+MeshRef Plinth(int level) {
+    MeshBuilder b;
+    b.DarkenTowardGround(1.6f, 0.62f);
+    TurretParts::Plinth(b, level, 1.3f, 0.7f, 10);
     return b.Finish();
 }
 
@@ -68,23 +74,32 @@ std::array<MeshRef, TurretParts::LEVELS> Bodies() {
     return bodies;
 }
 
+std::array<MeshRef, TurretParts::LEVELS> Plinths() {
+    std::array<MeshRef, TurretParts::LEVELS> plinths;
+    for (int v = 0; v < TurretParts::LEVELS; ++v) plinths[static_cast<size_t>(v)] = Plinth(v);
+    return plinths;
+}
+
 }  // namespace
 
 Template MachineGun() {
     std::array<Template, TurretParts::LEVELS> bullets;
     for (int v = 0; v < TurretParts::LEVELS; ++v) bullets[static_cast<size_t>(v)] = Shots::Bullet(v);
     const Template flash = Shots::MuzzleFlash(Rgb(0xFFB030));
-    return Template("MachineGun", [bodies = Bodies(), barrel = Barrel(), bullets, flash,
+    return Template("MachineGun", [bodies = Bodies(), plinths = Plinths(), barrel = Barrel(), bullets, flash,
                                    shadow = Kit::BlobShadowMesh(1.6f, 0.5f)](Object& gun) {
-        gun.AddChild("Body").Add<Renderer>(bodies[0]);
+        gun.AddChild("Plinth").Add<Renderer>(plinths[0]);
+        Object& turning = gun.AddChild("Turning");
+        turning.AddChild("Body").Add<Renderer>(bodies[0]);
         for (const auto& [name, at] : {std::pair{"Barrel1", BARREL1}, std::pair{"Barrel2", BARREL2}}) {
-            gun.AddChild(name, at, Euler(90, 0, 0)).Add<Renderer>(barrel);
+            turning.AddChild(name, at, Euler(90, 0, 0)).Add<Renderer>(barrel);
         }
         Material decal;
         decal.shader = Shader::UnlitTransparent;
         gun.AddChild("Shadow", {-0.35f, 0.03f, -0.35f}, Passive::MAXROT).Add<Renderer>(shadow, decal);
         ::MachineGun& script = gun.Add<::MachineGun>();
         script.levelBodies = bodies;
+        script.levelPlinths = plinths;
         script.levelBullets = bullets;
         script.myBullet = bullets[0];
         script.muzzleFlash = flash;
@@ -94,6 +109,7 @@ Template MachineGun() {
 void MachineGunModels(std::vector<Model>& models) {
     for (int v = 0; v < TurretParts::LEVELS; ++v) {
         models.push_back({"MachineGun" + std::to_string(v), Body(v), nullptr, {}, false, true});
+        models.push_back({"GunPlinth" + std::to_string(v), Plinth(v), nullptr, {}, false, true});
     }
     models.push_back({"GunBarrel", Barrel(), nullptr, {}, false, true});
 }

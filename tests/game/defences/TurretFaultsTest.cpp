@@ -75,7 +75,7 @@ TEST_F(TurretFaults, AThrowerUpgradedBeforeItsStartKeepsItsArmAndReloads) {
         << "the reset raises the arm to rest";
 }
 
-TEST_F(TurretFaults, SettingUpADroppedGunAgainKeepsItsBullets) {
+TEST_F(TurretFaults, SettingUpADroppedGunAgainKeepsItsBulletsAndClearingItTakesThem) {
     static std::vector<Ref<Object>> made;
     made.clear();
     const Template bullet("Bullet", [](Object& object) { made.push_back(object); });
@@ -89,9 +89,14 @@ TEST_F(TurretFaults, SettingUpADroppedGunAgainKeepsItsBullets) {
     gun.Upgrade();
     gun.Init();  // the drop sets the gun up again
     gun.Upgrade();
-    int alive = 0;
-    for (const Ref<Object>& one : made) alive += one ? 1 : 0;
-    EXPECT_EQ(alive, MachineGun::MAXBULLETS);
+    const auto alive = [] {
+        int count = 0;
+        for (const Ref<Object>& one : made) count += one ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(alive(), MachineGun::MAXBULLETS);
+    Destroy(object);
+    EXPECT_EQ(alive(), 0);
 }
 
 TEST_F(TurretFaults, AShamanIsLedTowardTheNearestSegment) {

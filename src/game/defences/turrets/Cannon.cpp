@@ -202,7 +202,9 @@ void Cannon::SmokerGone(int cloud) {
 
 void Cannon::ShowBlast(float now, Vec3 n) {
     if (aWind) {
-        myWind_ = aWind.Spawn(myPosition + n * 0.1f, Euler(0, myAngle, 0));
+        Object& wind = aWind.Spawn(myPosition + n * 0.1f, Euler(0, myAngle, 0));
+        wind.SetParent(Owner());
+        myWind_ = wind;
     }
     Sounds::PlaySound(Sounds::SNIPER);
     recoilTimer = now + RECOIL_SECONDS;

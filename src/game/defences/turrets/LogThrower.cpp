@@ -124,7 +124,12 @@ Object* LogThrower::MakeLog(int place, float drop) {
 Object* LogThrower::MakeLooseLog() {
     Object* arm = rotatingBit_.Get();
     if (!aLog || !arm) return nullptr;
-    return &aLog.Spawn(arm->Position(), arm->Rotation());
+    return &Adopt(aLog.Spawn(arm->Position(), arm->Rotation()));
+}
+
+Object& LogThrower::Adopt(Object& object) {
+    object.SetParent(Owner());
+    return object;
 }
 
 void LogThrower::ShowLogs() {
@@ -200,7 +205,7 @@ void LogThrower::Release(float now) {
     const int k = launched;
     startTimes[k] = now;
     if (!SaveLoad::fastForwarding && aLogShadow) {
-        logShadows_[k] = aLogShadow.Spawn({launchLoc_.x, 0.2f, launchLoc_.z}, Passive::MAXROT);
+        logShadows_[k] = Adopt(aLogShadow.Spawn({launchLoc_.x, 0.2f, launchLoc_.z}, Passive::MAXROT));
     }
     ++launched;
     releaseTime = now + (launched == numLogs ? journeyTime : SHOTFREQ);
@@ -313,7 +318,7 @@ void LogThrower::Land(int i, float now) {
         Destroy(myDustKick_);
         myDustKick_ = nullptr;
         if (aDustKick) {
-            myDustKick_ = aDustKick.Spawn({landing.x, 0, landing.z});
+            myDustKick_ = Adopt(aDustKick.Spawn({landing.x, 0, landing.z}));
             dustTimer_ = Time::Now() + DUST_SECONDS;
         }
         Sounds::PlaySound(Sounds::INTERACT);
@@ -328,7 +333,7 @@ void LogThrower::Land(int i, float now) {
 void LogThrower::ShowFlight(int i, float now) {
     Object* log = logObjects_[i].Get();
     if (!log) return;
-    if (log->Parent()) log->SetParent(nullptr);
+    if (log->Parent() != &Owner()) Adopt(*log);  // off the arm
     const Vec3 from = launchLoc_;
     const Vec3 to = logTargets[i];
     const float t = (now - startTimes[i]) / journeyTime;
@@ -358,7 +363,7 @@ void LogThrower::EfficientToReal() {
         for (int i = 0; i < launched; ++i) {
             if (startTimes[i] == NONE || !arm) continue;
             logObjects_[i] = MakeLooseLog();
-            if (aLogShadow) logShadows_[i] = aLogShadow.Spawn(logPosns_[i], Passive::MAXROT);
+            if (aLogShadow) logShadows_[i] = Adopt(aLogShadow.Spawn(logPosns_[i], Passive::MAXROT));
         }
         for (int i = launched; i < numLogs && launching && arm; ++i) logObjects_[i] = MakeLog(i, 0);
     } else {

@@ -77,6 +77,8 @@ class LogThrower : public Turret {
     /// A log in the air, leaving from the arm.
     Object* MakeLooseLog();
     void SwingArm(Quat goal, float factor);
+    /// Hangs something it throws or leaves on the ground under the thrower, so that it goes when the thrower goes.
+    Object& Adopt(Object& object);
 
     Ref<Object> rotatingBit_;
     Quat upRot_, downRot_;

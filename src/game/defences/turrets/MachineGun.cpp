@@ -19,10 +19,11 @@ int MachineGun::Range() { return static_cast<int>(Passive::buyables[MACHINEGUN].
 
 void MachineGun::Init() {
     Object& gun = Owner();
+    Object* turning = gun.Child("Turning");
+    turning_ = turning ? turning : &gun;
     body_ = gun.Child("Body");
     barrel1_ = gun.Child("Barrel1");
     barrel2_ = gun.Child("Barrel2");
-    if (!myShadow_) myShadow_ = gun.Child("Shadow");
     if (BARRELSCALE.x == 0 && barrel1_) BARRELSCALE = barrel1_->localScale;
     gun.SetRotation({});
 }
@@ -35,11 +36,10 @@ void MachineGun::MyStart() {
     empDisabled = false;
     numBullets = 0;
     myPosition = Owner().Position();
-    if (Object* shadow = myShadow_.Get()) shadow->SetParent(nullptr);
     soundEndTime = 0;
     InitBullets();
     myAngle = Heading(myPosition.x, myPosition.z);
-    Owner().SetRotation(Euler(0, myAngle, 0));
+    Turn();
 }
 
 void MachineGun::InitBullets() {
@@ -49,7 +49,8 @@ void MachineGun::InitBullets() {
         bullets_[i] = nullptr;
         bulletRends_[i] = nullptr;
         if (!myBullet) continue;
-        Object& bullet = myBullet.Spawn();
+        // Under the gun, which never turns, so that they go when it goes.
+        Object& bullet = myBullet.SpawnUnder(Owner());
         bullets_[i] = bullet;
         bulletRends_[i] = bullet.GetInChildren<Renderer>();
         if (Renderer* rend = bulletRends_[i].Get()) rend->enabled = false;
@@ -59,6 +60,7 @@ void MachineGun::InitBullets() {
 void MachineGun::Upgrade() {
     if (!RaiseLevel()) return;
     Looks::SetMesh(body_.Get(), levelBodies[version]);
+    Looks::SetMesh(Owner().Child("Plinth"), levelPlinths[version]);
     if (barrel1_ && barrel2_) {
         const Vec3 scale = BARRELSCALE * (1 + 0.25f * version);
         barrel1_->localScale = {scale.x, BARRELSCALE.y * (1 + version / 20.0f), scale.z};
@@ -100,7 +102,7 @@ Object* MachineGun::Aim(float now, float step, bool live) {
     } else {
         myAngle = TurnToward(myAngle, t, TURNSPEED * step);
     }
-    if (live) Owner().SetRotation(Euler(0, myAngle, 0));
+    if (live) Turn();
     return fired;
 }
 
@@ -128,7 +130,7 @@ void MachineGun::FireBullet(float now, bool live) {
 }
 
 void MachineGun::ShowFlash(Object& barrel) const {
-    Looks::Flash(muzzleFlash, barrel.Position() + Owner().Forward() * 1.1f * barrel.localScale.y, Owner().Rotation());
+    Looks::Flash(muzzleFlash, barrel.Position() + barrel.Up() * 1.6f * barrel.localScale.y, Euler(0, myAngle, 0));
 }
 
 void MachineGun::RemoveBullet(int i, bool live) {
@@ -218,5 +220,9 @@ void MachineGun::EfficientToReal() {
     for (int i = 0; i < numBullets; ++i) {
         if (Renderer* rend = bulletRends_[i].Get()) rend->enabled = true;
     }
-    Owner().SetRotation(Euler(0, myAngle, 0));
+    Turn();
+}
+
+void MachineGun::Turn() {
+    if (Object* turning = turning_.Get()) turning->SetRotation(Euler(0, myAngle, 0));
 }

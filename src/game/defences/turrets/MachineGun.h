@@ -52,6 +52,7 @@ class MachineGun : public Turret {
     Template myBullet;
     std::array<Template, MAXVERSION + 1> levelBullets;  ///< By level.
     std::array<MeshRef, MAXVERSION + 1> levelBodies;    ///< By level.
+    std::array<MeshRef, MAXVERSION + 1> levelPlinths;   ///< By level.
     Template muzzleFlash;
 
   private:
@@ -62,9 +63,12 @@ class MachineGun : public Turret {
     void RemoveBullet(int i, bool live);
     void ShowFlash(Object& barrel) const;
 
+    /// Shows `myAngle` on the part that turns.
+    void Turn();
+
+    Ref<Object> turning_;  ///< The body and barrels, above the plinth.
     Ref<Object> body_;
     Ref<Object> barrel1_, barrel2_;
-    Ref<Object> myShadow_;
     bool bulletsSpawned_ = false;
     std::array<Ref<Object>, MAXBULLETS> bullets_;
     std::array<Ref<Renderer>, MAXBULLETS> bulletRends_;

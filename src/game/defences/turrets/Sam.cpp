@@ -114,7 +114,7 @@ void Sam::Launch(float now) {
     if (Object* rocket = rockets_[k].Get()) {
         if (rocketTrail) rocketTrail.SpawnUnder(*rocket);
         Looks::Flash(muzzleFlash, rocket->Position() - rocket->Forward() * 1.5f, rocket->Rotation());
-        rocket->SetParent(nullptr);
+        rocket->SetParent(Owner());  // off the rack, but still the battery's, so that it goes with it
     }
     if (Object* rack = rotatingBit_.Get()) rack->Move(Normalized(target - rack->Position()) * RECOIL_PUSH);
     setRecoil_ = true;
@@ -211,6 +211,6 @@ void Sam::EfficientToReal() {
     }
     // Rockets in the air leave the rack; the live tick carries them on from their arcs.
     for (int i = std::max(ammo, 0); i < MAXROCKETS; ++i) {
-        if (Object* rocket = rockets_[i].Get(); rocket && startTimes[i] != NONE) rocket->SetParent(nullptr);
+        if (Object* rocket = rockets_[i].Get(); rocket && startTimes[i] != NONE) rocket->SetParent(Owner());
     }
 }
