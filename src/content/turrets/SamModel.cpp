@@ -17,9 +17,12 @@ using TurretParts::Look;
 constexpr Color ACCENT = Rgb(0xF28C28);
 constexpr float RACK_HEIGHT = 1.9f;
 constexpr float TILT = -28;  // the tubes point up and out
+constexpr float RACK_SCALE = 0.8f;  // the rack swells with each level; this is its first size
 
 /// The mouth of tube `i` on the rack: two rows of four.
-Vec3 TubeAt(int i) { return {-0.9f + 0.6f * static_cast<float>(i % 4), i < 4 ? 0.05f : 0.65f, 0.3f}; }
+Vec3 TubeAt(int i) {
+    return Vec3{-0.9f + 0.6f * static_cast<float>(i % 4), i < 4 ? 0.05f : 0.65f, 0.3f} * RACK_SCALE;
+}
 
 MeshRef Base(int level) {
     const TurretParts::LevelLook& look = Look(level);
@@ -38,12 +41,12 @@ MeshRef Base(int level) {
 MeshRef Rack(int level) {
     const TurretParts::LevelLook& look = Look(level);
     MeshBuilder b;
-    b.PushFrame({.turn = {TILT, 0, 0}});
+    b.PushFrame({.turn = {TILT, 0, 0}, .scale = Vec3{RACK_SCALE}});
     b.SetColor(look.body);
     b.Box({2.7f, 1.5f, 1.9f}, {.at = {0, 0.35f, -0.55f}});
     b.SetColor(look.dark);
     for (int i = 0; i < Sam::MAXROCKETS; ++i) {
-        b.Cylinder(0.24f, 0.24f, 0.2f, 6, {.at = TubeAt(i) + Vec3{0, 0, -0.05f}, .turn = {90, 0, 0}});
+        b.Cylinder(0.24f, 0.24f, 0.2f, 6, {.at = TubeAt(i) / RACK_SCALE + Vec3{0, 0, -0.05f}, .turn = {90, 0, 0}});
     }
     // Orange bands over the top, between which the level's material shows.
     b.SetColor(ACCENT);
