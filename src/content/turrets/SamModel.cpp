@@ -16,13 +16,11 @@ using TurretParts::Look;
 
 constexpr Color ACCENT = Rgb(0xF28C28);
 constexpr float RACK_HEIGHT = 1.9f;
-constexpr float TILT = -28;  // the tubes point up and out
+constexpr float TILT = -28;         // the tubes point up and out
 constexpr float RACK_SCALE = 0.8f;  // the rack swells with each level; this is its first size
 
 /// The mouth of tube `i` on the rack: two rows of four.
-Vec3 TubeAt(int i) {
-    return Vec3{-0.9f + 0.6f * static_cast<float>(i % 4), i < 4 ? 0.05f : 0.65f, 0.3f} * RACK_SCALE;
-}
+Vec3 TubeAt(int i) { return Vec3{-0.9f + 0.6f * static_cast<float>(i % 4), i < 4 ? 0.05f : 0.65f, 0.3f} * RACK_SCALE; }
 
 MeshRef Base(int level) {
     const TurretParts::LevelLook& look = Look(level);

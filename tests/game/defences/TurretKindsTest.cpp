@@ -4,6 +4,7 @@
 #include "TurretTest.h"
 #include "game/core/Chicken.h"
 #include "game/core/Randy.h"
+#include "game/defences/Walls.h"
 #include "game/defences/turrets/Cannon.h"
 #include "game/defences/turrets/LogThrower.h"
 #include "game/defences/turrets/MachineGun.h"
@@ -315,6 +316,30 @@ TEST_F(TurretEffects, ALogThrowerAimsOnlyAtZombiesWalkingToTheWall) {
     }
     EXPECT_GE(released, 1);
     EXPECT_EQ(most, 1) << "one log a bunch at level 0";
+}
+
+TEST_F(TurretEffects, AGiantDrawsTheWholeBunchAndBatsItsLogsBack) {
+    LogThrower& thrower = Place<LogThrower>({0, 0, 36});
+    thrower.myTarget = {0, 0, 60};
+    thrower.mySecondTarget = {0, 0, 65};
+    thrower.Upgrade();
+    thrower.Upgrade();
+    thrower.MyStart();
+    Passive::wallPosns[0] = {0, 0, 40};
+    AddZombie({-6, 1.8f, 58}, 0.01f).targetWall = 0;
+    Zombie& giant = AddZombie({8, 1.8f, 62}, 0.01f, Zombie::GIANT);
+    giant.targetWall = 0;
+    std::array<bool, LogThrower::MAXLOGS> batted{};
+    for (int k = 1; k < 20 * 12; ++k) {
+        SetStep(k);
+        thrower.MyUpdate();
+        for (int i = 0; i < thrower.numLogs; ++i) batted[i] = batted[i] || thrower.deflected[i];
+    }
+    EXPECT_EQ(thrower.yOffset, LogThrower::GIANTHEIGHT);
+    const Vec3 aim = giant.myPosition + Normalized(Passive::wallPosns[0] - giant.myPosition) * LogThrower::GIANTLEAD;
+    EXPECT_NEAR(thrower.logTargets[0].x, aim.x, 1e-4f);
+    EXPECT_NEAR(thrower.logTargets[0].z, aim.z, 1e-4f);
+    EXPECT_EQ(batted, (std::array<bool, LogThrower::MAXLOGS>{true, true, true, false, false, false}));
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ void LogThrower::MyUpdate() {
         if (!SaveLoad::fastForwarding) SwingArm(downRot_, 0.6f * step);
         if (ammo < numLogs && now > logReloadTimer) LoadLog(now);
     }
-    FlyLogs(now, step);
+    FlyLogs(now);
 }
 
 void LogThrower::SwingArm(Quat goal, float factor) {
@@ -267,12 +267,11 @@ void LogThrower::LookForAim(float now) {
     });
 }
 
-void LogThrower::FlyLogs(float now, float step) {
-    (void)step;
+void LogThrower::FlyLogs(float now) {
     for (int i = 0; i < launched; ++i) {
         if (startTimes[i] == NONE) continue;
         const float s = startTimes[i];
-        if (!struck[i] && now > s + journeyTime) Land(i, now);
+        if (!struck[i] && now > s + journeyTime) Land(i);
         if (!SaveLoad::fastForwarding) ShowFlight(i, now);
         if (now > s + journeyTime + LANDED_SECONDS) {
             startTimes[i] = NONE;
@@ -298,8 +297,7 @@ void LogThrower::FlyLogs(float now, float step) {
     }
 }
 
-void LogThrower::Land(int i, float now) {
-    (void)now;
+void LogThrower::Land(int i) {
     struck[i] = true;
     const Vec3 landing = logTargets[i];
     for (Zombie* zombie : Zombie::Live()) {

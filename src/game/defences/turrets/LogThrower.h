@@ -68,8 +68,8 @@ class LogThrower : public Turret {
     void LoadLog(float now);
     void LookForAim(float now);
     Vec3 AimPoint(const Zombie& zombie, float lead) const;
-    void FlyLogs(float now, float step);
-    void Land(int i, float now);
+    void FlyLogs(float now);
+    void Land(int i);
     void ShowFlight(int i, float now);
     void ClearLogs();
     /// A log on the arm, in place `place`, lying `drop` below it.

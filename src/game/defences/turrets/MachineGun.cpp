@@ -71,23 +71,22 @@ void MachineGun::Upgrade() {
     myDamage = INITDAMAGE * (1 + 0.5f * version);
 }
 
-Object* MachineGun::Aim(float now, float step, bool live) {
+void MachineGun::Aim(float now, float step, bool live) {
     closestZombieDist = static_cast<float>(Range());
     if (!targetExists) {
         if (Zombie* found = ScanNearest(closestZombieDist, now)) {
             targetZombieScript = found;
             targetExists = true;
         }
-        return nullptr;
+        return;
     }
     if (Gone(targetZombieScript)) {
         targetExists = false;
-        return nullptr;
+        return;
     }
     const Vec3 target = targetZombieScript->myPosition;
     const float h = Heading(target.x - myPosition.x, target.z - myPosition.z);
     const float t = Normalised(h);
-    Object* fired = nullptr;
     if (Locked(myAngle, h, MINDEGREES)) {
         myAngle = t;
         if (live) {
@@ -95,15 +94,11 @@ Object* MachineGun::Aim(float now, float step, bool live) {
                 if (barrel) barrel->Rotate(0, -BARREL_SPIN * step, 0);
             }
         }
-        if (now > nextShootTime && numBullets < MAXBULLETS) {
-            fired = leftShot ? barrel1_.Get() : barrel2_.Get();
-            FireBullet(now, live);
-        }
+        if (now > nextShootTime && numBullets < MAXBULLETS) FireBullet(now, live);
     } else {
         myAngle = TurnToward(myAngle, t, TURNSPEED * step);
     }
     if (live) Turn();
-    return fired;
 }
 
 void MachineGun::FireBullet(float now, bool live) {

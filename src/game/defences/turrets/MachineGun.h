@@ -56,8 +56,8 @@ class MachineGun : public Turret {
     Template muzzleFlash;
 
   private:
-    /// Target scan, drop and aim: what both ticks decide. Returns the barrel that fired, or null.
-    Object* Aim(float now, float step, bool live);
+    /// Target scan, drop, aim and shot: what both ticks decide. `live` also shows it.
+    void Aim(float now, float step, bool live);
     void FireBullet(float now, bool live);
     void LiveBullets(float now, float step);
     void RemoveBullet(int i, bool live);

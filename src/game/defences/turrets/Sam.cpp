@@ -120,8 +120,7 @@ void Sam::Launch(float now) {
     setRecoil_ = true;
 }
 
-void Sam::StartSalvo(float now) {
-    (void)now;
+void Sam::StartSalvo() {
     launching = true;
     launchTime = NONE;
     const Vec3 at = targetZombieScript->myPosition;
@@ -147,7 +146,7 @@ void Sam::MyUpdate() {
             targetLocked = false;
         } else {
             if (!SaveLoad::fastForwarding) FaceRack(targetZombieScript->myPosition);
-            if (now > launchTime) StartSalvo(now);
+            if (now > launchTime) StartSalvo();
         }
     } else if (ammo >= MAXROCKETS) {
         if (Zombie* found = ScanNearest(static_cast<float>(Range()), now)) {

@@ -59,7 +59,7 @@ class Sam : public Turret {
 
   private:
     void Launch(float now);
-    void StartSalvo(float now);
+    void StartSalvo();
     void FlyRockets(float now);
     void PlaceRocket(int i, float now, Vec3 landing);
     void MakeRocket(int i);
