@@ -282,14 +282,38 @@ TEST_F(TurretEffects, TheCannonThrowsThoseInItsCirclesAndDrawsTwiceForEach) {
 TEST_F(TurretEffects, ShotsAndLogsHurtTheZombiesTheyReach) {
     if (!ZombiesTakeDamage()) GTEST_SKIP() << "the zombies take no damage yet";
     Sniper& sniper = Place<Sniper>({0, 0, 10});
+    MachineGun& gun = Place<MachineGun>({20, 0, 40});
     sniper.MyStart();
-    Zombie& target = AddZombie({0, 1.8f, 30}, 0);
-    target.myHealth = 1000;
-    for (int k = 1; k < 10; ++k) {
+    gun.MyStart();
+    Zombie& shot = AddZombie({0, 1.8f, 30}, 0);
+    Zombie& gunned = AddZombie({20, 1.8f, 55}, 0);
+    shot.myHealth = gunned.myHealth = 1000;
+    for (int k = 1; k < 20; ++k) {
         SetStep(k);
         sniper.MyUpdate();
+        gun.MyUpdate();
     }
-    EXPECT_EQ(target.myHealth, 1000 - Sniper::SHOTDAMAGE);
+    EXPECT_EQ(shot.myHealth, 1000 - Sniper::SHOTDAMAGE);
+    // Fired from the second tick on, each bullet hits 0.2 s after it left.
+    EXPECT_LT(gunned.myHealth, 1000);
+    EXPECT_EQ((1000 - gunned.myHealth) % static_cast<int>(gun.myDamage), 0);
+
+    LogThrower& thrower = Place<LogThrower>({0, 0, -36});
+    thrower.myTarget = {0, 0, -60};
+    thrower.mySecondTarget = {0, 0, -65};
+    thrower.MyStart();
+    Passive::wallPosns[5] = {0, 0, -40};
+    AddZombie({0, 1.8f, -62}, 0.001f).targetWall = 5;
+    // Where the log comes down: ten ahead of the walker, toward its segment.
+    Zombie& struck = AddZombie({0, 1.8f, -52}, 0, Zombie::ZOMBIE, Zombie::FOLLOWING);
+    Zombie& clear = AddZombie({9, 1.8f, -52}, 0, Zombie::ZOMBIE, Zombie::FOLLOWING);
+    struck.myHealth = clear.myHealth = 1000;
+    for (int k = 10; k < 20 * 12; ++k) {
+        SetStep(k);
+        thrower.MyUpdate();
+    }
+    EXPECT_EQ(struck.myHealth, 1000 - LogThrower::LOGDAMAGE);
+    EXPECT_EQ(clear.myHealth, 1000) << "9 away is beyond a log's reach of 8";
 }
 
 TEST_F(TurretEffects, ALogThrowerAimsOnlyAtZombiesWalkingToTheWall) {
