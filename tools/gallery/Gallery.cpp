@@ -233,7 +233,7 @@ bool TurretShots(Graphics& graphics, const fs::path& dir) {
         if (!camera) return false;
         // Moments a little apart, so that something is always in the air.
         for (int shot = 0; shot < 3; ++shot) {
-            Content::RunTurretShowcase(shot == 0 ? 3.9f : 0.45f);
+            Content::RunTurretShowcase(shot == 0 ? 7.8f : 0.35f);
             Frame::Step();
             camera->SetPosition({0, 36, 17});
             camera->SetRotation(Euler(85, 0, 0));

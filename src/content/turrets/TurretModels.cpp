@@ -11,6 +11,7 @@
 #include "game/core/Rotations.h"
 #include "game/defences/Placement.h"
 #include "game/defences/Turrets.h"
+#include "game/defences/turrets/Cannon.h"
 #include "game/defences/turrets/LogThrower.h"
 #include "game/defences/turrets/Turret.h"
 #include "game/zombies/Zombie.h"
@@ -98,6 +99,8 @@ void BuildTurretShowcase(int level) {
         Turret* turret = placed.Get<Turret>();
         turret->MyStart();
         for (int v = 0; v < level; ++v) turret->Upgrade();
+        // Held back, so that its gust comes while the thrower's logs are in the air.
+        if (auto* cannon = placed.Get<::Cannon>()) cannon->nextShootTime = Passive::SimTime() + 7.6f;
         Passive::placedObjects[type].push_back(placed);
     }
     Passive::RefreshPlacedScripts();
