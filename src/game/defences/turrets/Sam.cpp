@@ -23,7 +23,6 @@ constexpr float EXPLOSION_SECONDS = 1.2f;
 int Sam::Range() { return static_cast<int>(Passive::buyables[SAM].range); }
 
 void Sam::Init() {
-    initAmmo = MAXROCKETS;
     rotatingBit_ = Owner().Child("Rack");
     for (int i = 0; i < MAXROCKETS; ++i) {
         if (rotatingBit_) rocketPosns_[i] = rotatingBit_->Child("Rocket" + std::to_string(i));

@@ -24,7 +24,7 @@ class Sam : public Turret {
 
     static int Range();
 
-    /// The object's set-up, when it is made.
+    /// The object's set-up, when it is made: it finds its rack and the places of its rockets.
     void Init() override;
     void MyStart() override;
     void MyUpdate() override;
@@ -38,8 +38,8 @@ class Sam : public Turret {
     static Vec3 TargetOffset(int i, Vec3 target);
     void EfficientToReal();
 
-    int ammo = NONE;  ///< On the rack; places `ammo` to 7 are spent or in the air.
-    int initAmmo = MAXROCKETS;
+    int ammo = NONE;            ///< On the rack; places `ammo` to 7 are spent or in the air.
+    int initAmmo = MAXROCKETS;  ///< What the start loads when `ammo` is NONE: a full rack, or a moved one's rockets.
     float myReloadInterval = 0;
     float reloadTimer = 0;
     bool targetLocked = false;
