@@ -73,8 +73,8 @@ Template Cannon() {
         cannon.AddChild("Base").Add<Renderer>(bases[0]);
         cannon.AddChild("Top", TurretParts::ZUp({0, TOP_HEIGHT, 0}), Euler(90, 0, 0)).Add<Renderer>(tops[0]);
         ::Cannon& script = cannon.Add<::Cannon>();
-        script.levelBases = bases;
-        script.levelTops = tops;
+        script.upgradeTemplates = TurretParts::Upgrades(bases);
+        script.upgradeCannons = TurretParts::Upgrades(tops);
         script.aWind = wind;
         script.muzzleFlash = flash;
     });

@@ -91,7 +91,7 @@ Template LogThrower() {
             beam.AddChild("Log" + std::to_string(i), {0, 0.65f + 0.55f * row, CUP + 0.32f * column});
         }
         ::LogThrower& script = thrower.Add<::LogThrower>();
-        script.levelFrames = frames;
+        script.upgradeFrames = TurretParts::Upgrades(frames);
         script.aLog = log;
         script.aLogShadow = shadow;
         script.aDustKick = dust;

@@ -98,9 +98,9 @@ Template MachineGun() {
         decal.shader = Shader::UnlitTransparent;
         gun.AddChild("Shadow", {-0.35f, 0.03f, -0.35f}, Passive::MAXROT).Add<Renderer>(shadow, decal);
         ::MachineGun& script = gun.Add<::MachineGun>();
-        script.levelBodies = bodies;
-        script.levelPlinths = plinths;
-        script.levelBullets = bullets;
+        script.upgradeTemplates = TurretParts::Upgrades(bodies);
+        script.upgradePlinths = TurretParts::Upgrades(plinths);
+        script.upgradeBullets = TurretParts::Upgrades(bullets);
         script.myBullet = bullets[0];
         script.muzzleFlash = flash;
     });

@@ -83,7 +83,7 @@ Template Sam() {
             rack.AddChild("Rocket" + std::to_string(i), tilt * (TubeAt(i) + Vec3{0, 0, -0.35f}), tilt);
         }
         ::Sam& script = sam.Add<::Sam>();
-        script.levelRacks = racks;
+        script.upgradeBits = TurretParts::Upgrades(racks);
         script.aRocket = rocket;
         script.aFatRocket = heavy;
         script.rocketTrail = trail;

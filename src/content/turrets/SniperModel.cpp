@@ -75,8 +75,8 @@ Template Sniper() {
         sniper.AddChild("Base").Add<Renderer>(bases[0]);
         sniper.AddChild("Top", TurretParts::ZUp({0, TOP_HEIGHT, 0}), Euler(90, 0, 0)).Add<Renderer>(tops[0]);
         ::Sniper& script = sniper.Add<::Sniper>();
-        script.levelBases = bases;
-        script.levelTops = tops;
+        script.upgradeTemplates = TurretParts::Upgrades(bases);
+        script.upgradeCannons = TurretParts::Upgrades(tops);
         script.muzzleFlash = flash;
     });
 }

@@ -77,7 +77,7 @@ Template Tar() {
     return Template("Tar", [pool = Pool(), rims](Object& tar) {
         tar.AddChild("Pool").Add<Renderer>(pool);
         tar.AddChild("Rim").Add<Renderer>(rims[0]);
-        tar.Add<::Tar>().levelRims = rims;
+        tar.Add<::Tar>().upgradeRims = TurretParts::Upgrades(rims);
     });
 }
 

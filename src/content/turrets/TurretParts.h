@@ -33,6 +33,14 @@ void Studs(Kit::MeshBuilder& b, Color color, float radius, float y, int count, f
 /// A faceted gem standing at a point.
 void Gem(Kit::MeshBuilder& b, Vec3 at, float size);
 
+/// What each upgrade brings, by the level it starts from: all but the first of a list by level.
+template <class T>
+std::array<T, LEVELS - 1> Upgrades(const std::array<T, LEVELS>& byLevel) {
+    std::array<T, LEVELS - 1> upgrades;
+    for (int v = 1; v < LEVELS; ++v) upgrades[static_cast<size_t>(v - 1)] = byLevel[static_cast<size_t>(v)];
+    return upgrades;
+}
+
 /// Builds a mesh that stands y-up for a part placed z-up: the whole builder's frame is turned so.
 void BeginZUp(Kit::MeshBuilder& b);
 

@@ -83,7 +83,7 @@ TEST_F(TurretFaults, SettingUpADroppedGunAgainKeepsItsBulletsAndClearingItTakesT
     object.AddChild("Barrel1");
     object.AddChild("Barrel2");
     MachineGun& gun = object.Add<MachineGun>();
-    gun.levelBullets.fill(bullet);
+    gun.upgradeBullets.fill(bullet);
     gun.myBullet = bullet;
     gun.MyStart();
     gun.Upgrade();

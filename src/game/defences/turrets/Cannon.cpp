@@ -55,8 +55,8 @@ void Cannon::RecalcBlowPower() {
 
 void Cannon::Upgrade() {
     if (!RaiseLevel()) return;
-    Looks::SetMesh(rotatingBit_ ? rotatingBit_.Get() : Owner().Child("Top"), levelTops[version]);
-    Looks::SetMesh(Owner().Child("Base"), levelBases[version]);
+    Looks::SetMesh(rotatingBit_ ? rotatingBit_.Get() : Owner().Child("Top"), upgradeCannons[version - 1]);
+    Looks::SetMesh(Owner().Child("Base"), upgradeTemplates[version - 1]);
     RecalcBlowPower();
 }
 

@@ -57,8 +57,9 @@ class Cannon : public Turret {
     // What it looks like. The content fills these in.
     Template aWind;
     Template muzzleFlash;
-    std::array<MeshRef, MAXVERSION + 1> levelTops;   ///< By level.
-    std::array<MeshRef, MAXVERSION + 1> levelBases;  ///< By level.
+    // Each upgrade's models, by the level it starts from.
+    std::array<MeshRef, MAXVERSION> upgradeCannons;    ///< The turning top.
+    std::array<MeshRef, MAXVERSION> upgradeTemplates;  ///< The base.
 
   private:
     void Blast(float now, float h);

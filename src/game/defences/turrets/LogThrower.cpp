@@ -83,7 +83,7 @@ void LogThrower::MyStart() {
 void LogThrower::Upgrade() {
     if (!RaiseLevel()) return;
     numLogs = version + 1;
-    Looks::SetMesh(Owner().Child("Frame"), levelFrames[version]);
+    Looks::SetMesh(Owner().Child("Frame"), upgradeFrames[version - 1]);
     ResetThrower();
     zombieOffset = static_cast<float>(numLogs) + 10;
 }

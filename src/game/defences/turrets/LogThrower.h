@@ -60,7 +60,7 @@ class LogThrower : public Turret {
 
     // What it looks like. The content fills these in.
     Template aLog, aLogShadow, aDustKick;
-    std::array<MeshRef, MAXVERSION + 1> levelFrames;  ///< By level; the arm stays.
+    std::array<MeshRef, MAXVERSION> upgradeFrames;  ///< By the level each upgrade starts from; the arm stays.
 
   private:
     void EndBunch(float now);

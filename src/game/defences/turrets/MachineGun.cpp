@@ -59,14 +59,15 @@ void MachineGun::InitBullets() {
 
 void MachineGun::Upgrade() {
     if (!RaiseLevel()) return;
-    Looks::SetMesh(body_.Get(), levelBodies[version]);
-    Looks::SetMesh(Owner().Child("Plinth"), levelPlinths[version]);
+    const int old = version - 1;
+    Looks::SetMesh(body_.Get(), upgradeTemplates[old]);
+    Looks::SetMesh(Owner().Child("Plinth"), upgradePlinths[old]);
     if (barrel1_ && barrel2_) {
         const Vec3 scale = BARRELSCALE * (1 + 0.25f * version);
         barrel1_->localScale = {scale.x, BARRELSCALE.y * (1 + version / 20.0f), scale.z};
         barrel2_->localScale = {scale.x, BARRELSCALE.y, scale.z};
     }
-    if (levelBullets[version]) myBullet = levelBullets[version];
+    if (upgradeBullets[old]) myBullet = upgradeBullets[old];
     InitBullets();
     myDamage = INITDAMAGE * (1 + 0.5f * version);
 }

@@ -49,10 +49,11 @@ class MachineGun : public Turret {
     std::array<Zombie*, MAXBULLETS> targetScripts{};
 
     // What it looks like. The content fills these in.
+    // Each upgrade's parts, by the level it starts from.
     Template myBullet;
-    std::array<Template, MAXVERSION + 1> levelBullets;  ///< By level.
-    std::array<MeshRef, MAXVERSION + 1> levelBodies;    ///< By level.
-    std::array<MeshRef, MAXVERSION + 1> levelPlinths;   ///< By level.
+    std::array<Template, MAXVERSION> upgradeBullets;
+    std::array<MeshRef, MAXVERSION> upgradeTemplates;  ///< The body.
+    std::array<MeshRef, MAXVERSION> upgradePlinths;
     Template muzzleFlash;
 
   private:

@@ -79,7 +79,7 @@ void Sam::LoadFlyingRockets() {
 void Sam::Upgrade() {
     if (!RaiseLevel()) return;
     if (Object* rack = rotatingBit_.Get()) {
-        Looks::SetMesh(rack, levelRacks[version]);
+        Looks::SetMesh(rack, upgradeBits[version - 1]);
         rack->localScale = Vec3{1 + 0.11f * version};
     }
     RecalcLoadSpeed();

@@ -55,7 +55,7 @@ class Sam : public Turret {
     // What it looks like. The content fills these in.
     Template aRocket, aFatRocket;
     Template rocketTrail, anExplosion, muzzleFlash;
-    std::array<MeshRef, MAXVERSION + 1> levelRacks;  ///< By level.
+    std::array<MeshRef, MAXVERSION> upgradeBits;  ///< The rack of each upgrade, by the level it starts from.
 
   private:
     void Launch(float now);

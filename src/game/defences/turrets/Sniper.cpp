@@ -37,8 +37,8 @@ void Sniper::RecalcLoadSpeed() {
 
 void Sniper::Upgrade() {
     if (!RaiseLevel()) return;
-    Looks::SetMesh(Owner().Child("Base"), levelBases[version]);
-    Looks::SetMesh(rotatingBit_ ? rotatingBit_.Get() : Owner().Child("Top"), levelTops[version]);
+    Looks::SetMesh(Owner().Child("Base"), upgradeTemplates[version - 1]);
+    Looks::SetMesh(rotatingBit_ ? rotatingBit_.Get() : Owner().Child("Top"), upgradeCannons[version - 1]);
     RecalcLoadSpeed();
 }
 

@@ -31,8 +31,9 @@ class Sniper : public Turret {
     float recoilTimer = 0;
 
     // What it looks like. The content fills these in.
-    std::array<MeshRef, MAXVERSION + 1> levelBases;  ///< By level.
-    std::array<MeshRef, MAXVERSION + 1> levelTops;   ///< By level.
+    // Each upgrade's models, by the level it starts from.
+    std::array<MeshRef, MAXVERSION> upgradeTemplates;  ///< The base.
+    std::array<MeshRef, MAXVERSION> upgradeCannons;    ///< The turning top.
     Template muzzleFlash;
 
   private:

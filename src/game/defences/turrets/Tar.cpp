@@ -1,6 +1,7 @@
 #include "game/defences/turrets/Tar.h"
 
 #include "engine/Object.h"
+#include "engine/Renderer.h"
 #include "game/core/Buyables.h"
 #include "game/defences/turrets/Looks.h"
 
@@ -10,6 +11,12 @@ void Tar::MyStart() {
     if (initialized) return;
     TakeSlot();
     myPosition = Owner().Position();
+    // The pool lies flat on the grass and shines the same in any light.
+    if (Object* pool = Owner().Child("Pool")) {
+        if (Renderer* rend = pool->Get<Renderer>()) {
+            for (Material& material : rend->materials) material.shader = Shader::UnlitTransparent;
+        }
+    }
     initialized = true;
 }
 
@@ -18,7 +25,7 @@ void Tar::Upgrade() {
     float mult = 1;
     for (int i = 0; i < version; ++i) mult *= STICKINESS;
     mySpeedMult = mult * INITSPEEDMULT;
-    Looks::SetMesh(Owner().Child("Rim"), levelRims[version]);
+    Looks::SetMesh(Owner().Child("Rim"), upgradeRims[version - 1]);
 }
 
 void Tar::MyUpdate() {

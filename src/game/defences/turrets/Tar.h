@@ -23,6 +23,6 @@ class Tar : public Turret {
 
     float mySpeedMult = INITSPEEDMULT;
 
-    /// The rim of the pool at each level, which the content fills in. The tar itself stays as it is.
-    std::array<MeshRef, MAXVERSION + 1> levelRims;
+    /// The rim of the pool of each upgrade, by the level it starts from. The tar itself stays as it is.
+    std::array<MeshRef, MAXVERSION> upgradeRims;
 };
