@@ -2,6 +2,7 @@
 
 #include "content/SoundBank.h"
 #include "content/Styles.h"
+#include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
@@ -14,6 +15,7 @@
 #include "game/core/Rotations.h"
 #include "game/core/Shadows.h"
 #include "game/core/SmoothFollow.h"
+#include "game/defences/TapSelection.h"
 
 namespace Content {
 namespace {
@@ -93,7 +95,9 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallSounds();
     chickenTemplate = ChickenTemplate();
     Passive::aDizzyObject = DizzyStarsTemplate();
+    Passive::aChickenHalo = ChickenHaloTemplate();
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
+    InstallEffects();
 }
 
 void BuildHomeScene() {

@@ -22,6 +22,7 @@
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
 #include "game/core/Rotations.h"
+#include "game/defences/TapSelection.h"
 #include "platform/Graphics.h"
 #include "platform/Png.h"
 #include "platform/SceneSource.h"
@@ -33,7 +34,6 @@ namespace fs = std::filesystem;
 
 constexpr int WIDTH = 1024, HEIGHT = 600;
 constexpr Color SKY = Rgb(0x8FB7C9);
-constexpr Color PAPER = Rgb(0x3A3631);
 constexpr Color OUTLINE = Rgb(0x23201C);
 
 /// Shots laid out in a grid.
@@ -193,6 +193,12 @@ bool FarmShots(Graphics& graphics, const fs::path& dir) {
         // As close as a pinch comes, over the chicken.
         camera->SetPosition({-0.8f, 25, 31});
         ok = Save(Shoot(graphics, {}), dir / "farm-near.png") && ok;
+        // Picked up to be sent somewhere.
+        Passive::SelectChicken(true);
+        Frame::Step(false);
+        camera->SetPosition({-0.8f, 25, 31});
+        ok = Save(Shoot(graphics, {}), dir / "farm-selected.png") && ok;
+        Passive::SelectChicken(false);
         // Knocked out, with the stars going round.
         Passive::reviveTimer = Time::Now() + 60;
         for (int i = 0; i < 15; ++i) Frame::Step(false);
@@ -228,7 +234,7 @@ bool PictureSheets(Graphics& graphics, const fs::path& dir) {
     for (const Style* style : Skin::All()) {
         if (style->picture) pictures.push_back(style);
     }
-    constexpr int COLUMNS = 8, ROWS = 4;
+    constexpr int COLUMNS = 6, ROWS = 4;
     constexpr float CELL_W = static_cast<float>(WIDTH) / COLUMNS, CELL_H = static_cast<float>(HEIGHT) / ROWS;
     const auto backdrop = std::make_shared<Picture>();
     backdrop->svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="1" height="2" )"
@@ -240,7 +246,10 @@ bool PictureSheets(Graphics& graphics, const fs::path& dir) {
             const Style& style = *pictures[page * COLUMNS * ROWS + i];
             const float x = static_cast<float>(i % COLUMNS) * CELL_W, y = static_cast<float>(i / COLUMNS) * CELL_H;
             gui.push_back(PictureAt(style.picture, {x + 14, y + 8, CELL_W - 28, CELL_H - 40}, style.name));
-            gui.push_back(Text(style.name, {x + 6, y + CELL_H - 10}, 14));
+            // Long names are cut at the cell's edge rather than run into the next.
+            GuiDrawCommand label = Text(style.name, {x + 6, y + CELL_H - 10}, 14);
+            label.clip = {x, y, CELL_W - 4, CELL_H};
+            gui.push_back(std::move(label));
         }
         ok = Save(ShootGuiOnly(graphics, gui), dir / fmt::format("pictures-{}.png", page + 1)) && ok;
     }

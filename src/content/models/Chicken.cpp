@@ -4,8 +4,10 @@
 
 #include "content/kit/Clips.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/kit/Shadow.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
+#include "engine/Time.h"
 
 namespace Content {
 namespace {
@@ -212,7 +214,37 @@ Template ChickenTemplate() {
     });
 }
 
-Template DizzyStarsTemplate() {
+namespace {
+
+/// Swells and shrinks a little, over and over, so that a mark on the ground catches the eye.
+class Breathe : public Component {
+  public:
+    void Update() override {
+        const float swell = 1 + 0.08f * std::sin(2 * PI * Time::Now() / 1.1f);
+        Owner().localScale = Vec3{swell, 1, swell};
+    }
+};
+
+}  // namespace
+
+MeshRef ChickenHaloMesh() {
+    // A bright line with a soft haze either side of it.
+    constexpr Kit::Band BANDS[] = {{0.7f, 0}, {1.15f, 0.35f}, {1.32f, 1}, {1.5f, 0.35f}, {1.95f, 0}};
+    return Kit::GlowRing(BANDS, Rgb(0xD8FF7A));
+}
+
+Template ChickenHaloTemplate() {
+    Material glow;
+    glow.shader = Shader::UnlitTransparent;
+    return Template("ChickenHalo", [mesh = ChickenHaloMesh(), glow](Object& halo) {
+        // Just off the ground, so that it never flickers with it.
+        Object& ring = halo.AddChild("Ring", {0, 0.05f, 0});
+        ring.Add<Renderer>(mesh, glow);
+        ring.Add<Breathe>();
+    });
+}
+
+MeshRef DizzyStarsMesh() {
     Kit::MeshBuilder b;
     std::vector<Vec2> star;
     for (int i = 0; i < 10; ++i) {
@@ -229,9 +261,13 @@ Template DizzyStarsTemplate() {
                   {.at = {0.45f * std::sin(angle), 0.45f * std::cos(angle), 0.05f * static_cast<float>(i % 2)},
                    .turn = {90, 0, 0}});
     }
+    return b.Finish();
+}
+
+Template DizzyStarsTemplate() {
     Material glow;
     glow.shader = Shader::Unlit;
-    return Template("DizzyStars", [mesh = b.Finish(), glow](Object& stars) { stars.Add<Renderer>(mesh, glow); });
+    return Template("DizzyStars", [mesh = DizzyStarsMesh(), glow](Object& stars) { stars.Add<Renderer>(mesh, glow); });
 }
 
 }  // namespace Content
