@@ -42,3 +42,7 @@ bool Researcher::IsInWindowHack(int /*unlockedResearch*/) {
     Unbuilt();
     return false;
 }
+
+void ProductionBuilding::Upgrade() { Unbuilt(); }
+
+void Researcher::Brighten() { Unbuilt(); }
