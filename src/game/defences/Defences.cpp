@@ -209,8 +209,9 @@ void ChargeFence() {
             std::vector<Material>& materials = renderer->materials;
             if (!materials.empty()) materials[0].shader = charged ? Shader::LitTransparent : Shader::UnlitTransparent;
             if (materials.size() > 1) materials[1].shader = charged ? Shader::LitTransparent : Shader::Lit;
+            // Every material keeps its colour, so a plain one is ready for the next charge's shader.
+            for (Material& material : materials) material.color = charged ? ELECTRICWALLCOLOUR : PLAINWALL;
         }
-        ChangeColour(*model, charged ? ELECTRICWALLCOLOUR : PLAINWALL);
     }
 }
 

@@ -436,3 +436,17 @@ void LogButtresses() {
 }
 
 }  // namespace Passive
+
+Object& SaveLoad::SpawnByPosn(int type, float x, float z) {
+    using namespace Passive;
+    positioningType = type;
+    positioningRadius = buyables[type].radius;
+    bought = false;
+    repositionIndex = NONE;
+    Object& object = SpawnBuyable(type, {x, 0, z}, INITROT);
+    positioning = object;
+    // A thrower aims at the wall in front of it wherever it is put down.
+    if (type == LOGTHROWER) CanPlace();
+    Position();
+    return object;
+}
