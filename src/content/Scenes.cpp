@@ -2,6 +2,7 @@
 
 #include "content/SoundBank.h"
 #include "content/Styles.h"
+#include "content/defences/Defences.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
@@ -92,6 +93,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallSkin(assetFolder);
     InstallSounds();
     chickenTemplate = ChickenTemplate();
+    InstallDefences();
     Passive::aDizzyObject = DizzyStarsTemplate();
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.45f);
 }
