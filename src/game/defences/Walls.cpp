@@ -271,6 +271,11 @@ void SelectWallsUpdate() {
     MoveWallHits();
 }
 
+void AddWallHit(Vec2 offset) {
+    if (wallHits >= MAXWALLHITS) return;
+    wallHitPosns[wallHits++] = offset;
+}
+
 int64_t GetWallCost() { return Rules::WallCost(prices, wallLevel); }
 
 int GetRepairCost() {

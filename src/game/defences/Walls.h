@@ -109,6 +109,9 @@ int GetButtressWall(const Object& buttress);
 /// The shadows of the standing segments of the +z and +x sides.
 void WallShadows();
 
+/// A floating damage mark over the selected segment, at an offset from its read-out; none beyond MAXWALLHITS.
+void AddWallHit(Vec2 offset);
+
 /// A tap by a standing segment selects it for the health read-out.
 void SelectWallsUpdate();
 /// Shakes the segments under attack.
