@@ -93,7 +93,8 @@ MeshRef Charge() {
     // Modelled z-up: -x is into the base, y along the wall. Bundles of dynamite against the inner face, with a
     // plunger box.
     b.DarkenTowardGround(0, 1);
-    constexpr float IN = -1.3f;
+    b.PushFrame({.scale = Vec3{1.5f}});
+    constexpr float IN = -1.0f;
     b.SetColor(WOOD);
     b.Box({0.9f, 1.9f, 0.7f}, {.at = {IN, 0, 0.35f}});
     for (int k = 0; k < 5; ++k) {
@@ -110,6 +111,7 @@ MeshRef Charge() {
     b.SetColor(HAZARD);
     b.Box({0.1f, 0.1f, 0.6f}, {.at = {IN - 0.8f, 0.6f, 0.8f}});
     b.Box({0.5f, 0.1f, 0.1f}, {.at = {IN - 0.8f, 0.6f, 1.1f}});
+    b.PopFrame();
     return b.Finish();
 }
 
@@ -209,7 +211,7 @@ DefenceMeshes MakeDefenceMeshes() {
             WheelFrame(false),
             WheelFrame(true),
             Decal(MUD, 0.9f, 0.75f, 9),
-            Decal(Rgb(0x1E1A16), 1.6f, 0.8f, 11, {-1.3f, 0, 0.02f}),
+            Decal(Rgb(0x1E1A16), 2.0f, 0.8f, 11, {-1.6f, 0, 0.02f}),
             Ring()};
 }
 

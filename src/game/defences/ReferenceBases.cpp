@@ -51,7 +51,7 @@ constexpr BasePiece LATE[]{
     {CANNON, 0.0f, -10.0f, 4},       {CANNON, -6.4f, -7.1f, 5},       {MACHINEGUN, -9.0f, 0.0f, 5},
     {SNIPER, -6.4f, 7.1f, 4},
 };
-constexpr BaseButtress LATE_BUTTRESSES[]{{0, 4}, {2, 5}, {4, 4}, {7, 5}, {12, 3}, {13, 3}, {18, 3}, {19, 3}};
+constexpr BaseButtress LATE_BUTTRESSES[]{{0, 4}, {1, 5}, {3, 5}, {4, 4}, {7, 5}, {12, 3}, {13, 3}, {18, 3}, {19, 3}};
 
 constexpr ReferenceBase BASES[]{
     {"early", 3, 0, {NONE, NONE, NONE, NONE}, {}, EARLY, {}},
