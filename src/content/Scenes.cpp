@@ -3,6 +3,7 @@
 #include "content/SoundBank.h"
 #include "content/Styles.h"
 #include "content/defences/Defences.h"
+#include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
@@ -15,6 +16,7 @@
 #include "game/core/Rotations.h"
 #include "game/core/Shadows.h"
 #include "game/core/SmoothFollow.h"
+#include "game/defences/TapSelection.h"
 
 namespace Content {
 namespace {
@@ -95,7 +97,9 @@ void Load(const std::filesystem::path& assetFolder) {
     chickenTemplate = ChickenTemplate();
     InstallDefences();
     Passive::aDizzyObject = DizzyStarsTemplate();
-    Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.45f);
+    Passive::aChickenHalo = ChickenHaloTemplate();
+    Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
+    InstallEffects();
 }
 
 void BuildHomeScene() {
