@@ -100,12 +100,12 @@ MeshRef Charge() {
     for (int k = 0; k < 5; ++k) {
         const float y = -0.72f + 0.36f * static_cast<float>(k);
         b.SetColor(k % 2 ? DYNAMITE : DYNAMITE_DARK);
-        b.Cylinder(0.17f, 0.17f, 1.2f, 6, {.at = {IN + 0.1f, y, 0.7f}});
+        b.Cylinder(0.17f, 0.17f, 1.2f, 6, {.at = {IN + 0.1f, y, 0.7f}, .turn = {90, 0, 0}});
         b.SetColor(FUSE);
         b.Box({0.05f, 0.05f, 0.35f}, {.at = {IN + 0.1f, y, 2.05f}});
     }
     b.SetColor(HAZARD);
-    b.Box({0.5f, 1.95f, 0.22f}, {.at = {IN + 0.1f, 0, 1.2f}});
+    b.Box({0.42f, 1.9f, 0.18f}, {.at = {IN + 0.1f, 0, 1.25f}});
     b.SetColor(PLUNGER);
     b.Box({0.6f, 0.6f, 0.5f}, {.at = {IN - 0.8f, 0.6f, 0.25f}});
     b.SetColor(HAZARD);
@@ -167,8 +167,8 @@ MeshRef Decal(Color colour, float radius, float alpha, int sides, Vec3 centre = 
         const float a0 = 2 * PI * static_cast<float>(s) / static_cast<float>(sides);
         const float a1 = 2 * PI * static_cast<float>(s + 1) / static_cast<float>(sides);
         // A ragged edge, so that no two splashes look drawn with a compass.
-        const float r0 = radius * (0.8f + 0.2f * std::sin(static_cast<float>(s) * 2.7f));
-        const float r1 = radius * (0.8f + 0.2f * std::sin(static_cast<float>(s + 1) * 2.7f));
+        const float r0 = radius * (0.9f + 0.1f * std::sin(static_cast<float>(s) * 2.7f));
+        const float r1 = radius * (0.9f + 0.1f * std::sin(static_cast<float>((s + 1) % sides) * 2.7f));
         b.Triangle(centre, centre + Vec3{r0 * std::cos(a0), r0 * std::sin(a0), 0},
                    centre + Vec3{r1 * std::cos(a1), r1 * std::sin(a1), 0}, Z_AXIS, {inner, outer, outer});
     }
@@ -210,8 +210,8 @@ DefenceMeshes MakeDefenceMeshes() {
             SawWheel(),
             WheelFrame(false),
             WheelFrame(true),
-            Decal(MUD, 0.9f, 0.75f, 9),
-            Decal(Rgb(0x1E1A16), 2.0f, 0.8f, 11, {-1.6f, 0, 0.02f}),
+            Decal(MUD, 1.1f, 0.7f, 12),
+            Decal(Rgb(0x1E1A16), 2.0f, 0.8f, 12, {-1.6f, 0, 0.02f}),
             Ring()};
 }
 
