@@ -337,7 +337,9 @@ MeshRef WallShadowMesh() {
     Kit::MeshBuilder b;
     const float half = HALF - 0.4f;
     const std::array<Color, 3> near{Color{0, 0, 0, 0.38f}, Color{0, 0, 0, 0.38f}, Color{0, 0, 0, 0.0f}};
-    const Vec3 a{-half, 0.8f, 0}, c{half, 0.8f, 0}, d{half, 4.2f, 0}, e{-half, 4.2f, 0};
+    // Just above the ground, which would otherwise hide it.
+    constexpr float LIFT = 0.05f;
+    const Vec3 a{-half, 0.8f, LIFT}, c{half, 0.8f, LIFT}, d{half, 4.2f, LIFT}, e{-half, 4.2f, LIFT};
     b.Triangle(a, c, d, Z_AXIS, {near[0], near[1], near[2]});
     b.Triangle(a, d, e, Z_AXIS, {near[0], near[2], near[2]});
     return b.Finish();
