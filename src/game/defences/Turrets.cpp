@@ -1,5 +1,6 @@
 #include "game/defences/Turrets.h"
 
+#include "engine/Time.h"
 #include "game/core/Buyables.h"
 #include "game/core/Rotations.h"
 #include "game/defences/turrets/Cannon.h"
@@ -8,6 +9,8 @@
 #include "game/defences/turrets/Sam.h"
 #include "game/defences/turrets/Sniper.h"
 #include "game/defences/turrets/Tar.h"
+#include "game/persistence/LoadState.h"
+#include "game/zombies/DistChecks.h"
 #include "game/zombies/Emp.h"
 #include "game/zombies/SmokeCover.h"
 
@@ -130,6 +133,61 @@ void HideThrowerRange() {
     Destroy(throwerRange);
     throwerRange = nullptr;
 }
+
+void ActivateTurret(Object& object, int type, bool bought) {
+    Turret* turret = object.Get<Turret>();
+    if (!turret) return;
+    turret->enabled = true;
+    if (type == MACHINEGUN) turret->Init();  // the gun's set-up again, which keeps the bullets it has
+    if (auto* sam = dynamic_cast<Sam*>(turret)) {
+        if (!SaveLoad::isLoading) sam->MyStart();
+        // A new battery waits a moment before its first salvo.
+        if (bought) sam->launchTime = Time::Now() + 2;
+    }
+}
+
+void CarryTurret(Object& old, Object& copy, int /*type*/) {
+    Turret* from = old.Get<Turret>();
+    Turret* to = copy.Get<Turret>();
+    if (!from || !to) return;
+    if (auto* thrower = dynamic_cast<LogThrower*>(from)) thrower->ResetThrower();
+    // The copy keeps the old slot, and looks at every zombie afresh from where it now stands.
+    to->nextDistCheckIndex = from->nextDistCheckIndex;
+    if (to->nextDistCheckIndex != NONE) nextDistChecks.ResetSlot(to->nextDistCheckIndex);
+    if (auto* sam = dynamic_cast<Sam*>(from)) {
+        static_cast<Sam*>(to)->initAmmo = sam->ammo == NONE ? Sam::MAXROCKETS : sam->ammo;
+    }
+    if (auto* thrower = dynamic_cast<LogThrower*>(from)) {
+        auto* moved = static_cast<LogThrower*>(to);
+        moved->myTarget = thrower->myTarget;
+        moved->mySecondTarget = thrower->mySecondTarget;
+    }
+    // Its start follows at its first tick, after the levels, which a start never undoes.
+    for (int v = 0; v < from->version; ++v) to->Upgrade();
+}
+
+void UpgradeTurretKind(Object& object, int /*type*/) {
+    if (Turret* turret = object.Get<Turret>()) turret->Upgrade();
+}
+
+int TurretMaxVersion(int /*type*/) { return Turret::MAXVERSION; }
+
+Vec3 AimThrower(Object& object, Vec3 wallPoint, Vec3 outward) {
+    LogThrower* thrower = object.Get<LogThrower>();
+    const Vec3 near = wallPoint + outward * LogThrower::TARGETOFFSET;
+    if (!thrower) return near;
+    thrower->myTarget = {near.x, 0, near.z};
+    const Vec3 far = wallPoint + outward * LogThrower::SECONDTARGETOFFSET;
+    thrower->mySecondTarget = {far.x, 0, far.z};
+    return thrower->myTarget;
+}
+
+Vec3 ThrowerTarget(const Object& object) {
+    const LogThrower* thrower = object.Get<LogThrower>();
+    return thrower ? thrower->myTarget : object.Position();
+}
+
+float ThrowerRingRadius() { return std::sqrt(LogThrower::RANGE); }
 
 void SmokeCloudMoved(int from, int to) {
     for (Cannon* cannon : cannonScripts) cannon->SmokerMoved(from, to);
