@@ -121,6 +121,35 @@ TEST_F(TurretFaults, AShamanIsLedTowardTheNearestSegment) {
     EXPECT_NEAR(thrower.logTargets[0].z, aim.z, 1e-4f);
 }
 
+TEST_F(TurretFaults, AMovedTurretKeepsItsSlotItsLevelsAndItsRockets) {
+    Sam& old = Place<Sam>({0, 0, 0});
+    old.MyStart();
+    old.Upgrade();
+    old.ammo = 3;
+    MachineGun& oldGun = Place<MachineGun>({5, 0, 0});
+    oldGun.MyStart();
+    oldGun.Upgrade();
+    oldGun.Upgrade();
+    const int slots = Passive::numTurrets;
+
+    Sam& copy = Place<Sam>({10, 0, 0});
+    Passive::CarryTurret(old.Owner(), copy.Owner(), SAM);
+    Passive::ActivateTurret(copy.Owner(), SAM, false);
+    MachineGun& gunCopy = Place<MachineGun>({15, 0, 0});
+    Passive::CarryTurret(oldGun.Owner(), gunCopy.Owner(), MACHINEGUN);
+    Passive::ActivateTurret(gunCopy.Owner(), MACHINEGUN, false);
+    gunCopy.MyStart();
+
+    EXPECT_EQ(copy.nextDistCheckIndex, old.nextDistCheckIndex);
+    EXPECT_EQ(gunCopy.nextDistCheckIndex, oldGun.nextDistCheckIndex);
+    EXPECT_EQ(Passive::numTurrets, slots) << "a move takes no new slot";
+    EXPECT_EQ(copy.ammo, 3);
+    EXPECT_FLOAT_EQ(copy.myReloadInterval, 5.75f);
+    EXPECT_EQ(gunCopy.version, 2);
+    EXPECT_FLOAT_EQ(gunCopy.myDamage, 20);
+    EXPECT_EQ(gunCopy.myPosition, Vec3(15, 0, 0));
+}
+
 TEST_F(TurretFaults, ARackTakesNoMoreRocketsThanItHolds) {
     Sam& sam = Place<Sam>({0, 0, 0});
     sam.MyStart();
