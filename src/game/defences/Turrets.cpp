@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "game/core/Buyables.h"
 #include "game/core/Rotations.h"
+#include "game/core/Selection.h"
 #include "game/defences/turrets/Cannon.h"
 #include "game/defences/turrets/LogThrower.h"
 #include "game/defences/turrets/MachineGun.h"
@@ -18,6 +19,15 @@ namespace Passive {
 namespace {
 
 Ref<Object> throwerRange;
+
+/// Keeps the ring round a thrower's aim only while that thrower stays selected.
+class RangeRing : public Component {
+  public:
+    void Update() override {
+        if (!thrower || selectedTurret != thrower) Destroy(Owner());
+    }
+    Ref<Object> thrower;
+};
 
 template <class Kind>
 void Gather(int type, std::vector<Kind*>& scripts) {
@@ -123,7 +133,11 @@ void ShowLogs() {
 void ShowThrowerRange(Object& thrower) {
     const LogThrower* script = thrower.Get<LogThrower>();
     if (!script || !aThrowerRange) return;
-    if (!throwerRange) throwerRange = aThrowerRange.Spawn({}, MAXROT);
+    if (!throwerRange) {
+        throwerRange = aThrowerRange.Spawn({}, MAXROT);
+        throwerRange->Add<RangeRing>();
+    }
+    throwerRange->Get<RangeRing>()->thrower = thrower;
     const Vec3 at = script->myTarget;
     throwerRange->SetPosition({at.x, 0.08f, at.z});
     throwerRange->localScale = Vec3{std::sqrt(LogThrower::RANGE)};

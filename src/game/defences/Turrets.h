@@ -56,9 +56,9 @@ void ResetLogs();
 /// Loads every log thrower's logs where they can be seen.
 void ShowLogs();
 
-/// Shows the range ring of a tapped log thrower round the point it aims at.
+/// Shows the range ring of a tapped log thrower round the point it aims at, for as long as it stays selected.
 void ShowThrowerRange(Object& thrower);
-/// Takes the ring away again.
+/// Takes the ring away at once.
 void HideThrowerRange();
 
 // What the base editor asks of a turret, whatever its kind (`type` is its object type).

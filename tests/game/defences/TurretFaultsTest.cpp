@@ -6,6 +6,7 @@
 #include "TurretTest.h"
 #include "engine/Template.h"
 #include "game/core/Buyables.h"
+#include "game/core/Selection.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Cannon.h"
 #include "game/defences/turrets/LogThrower.h"
@@ -148,6 +149,22 @@ TEST_F(TurretFaults, AMovedTurretKeepsItsSlotItsLevelsAndItsRockets) {
     EXPECT_EQ(gunCopy.version, 2);
     EXPECT_FLOAT_EQ(gunCopy.myDamage, 20);
     EXPECT_EQ(gunCopy.myPosition, Vec3(15, 0, 0));
+}
+
+TEST_F(TurretFaults, AThrowersRangeRingGoesWhenItIsNoLongerSelected) {
+    Passive::aThrowerRange = Template("Ring", [](Object&) {});
+    LogThrower& thrower = Place<LogThrower>({0, 0, 36});
+    thrower.myTarget = {4, 0, 60};
+    Passive::selectedTurret = thrower.Owner();
+    Passive::ShowThrowerRange(thrower.Owner());
+    Step(3);
+    const Object* ring = FindObject("Ring");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->Position(), Vec3(4, 0.08f, 60));
+    EXPECT_FLOAT_EQ(ring->localScale.x, 20);
+    Passive::selectedTurret = nullptr;
+    Step(2);
+    EXPECT_EQ(FindObject("Ring"), nullptr);
 }
 
 TEST_F(TurretFaults, ARackTakesNoMoreRocketsThanItHolds) {
