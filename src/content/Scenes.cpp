@@ -2,8 +2,8 @@
 
 #include "content/SoundBank.h"
 #include "content/Styles.h"
-#include "content/kit/Shadow.h"
 #include "content/effects/Effects.h"
+#include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
 #include "engine/Camera.h"
