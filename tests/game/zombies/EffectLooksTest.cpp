@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/Scene.h"
 #include "engine/Template.h"
 #include "game/zombies/effects/Spark.h"
 #include "game/zombies/effects/SpellCircle.h"
@@ -23,6 +24,16 @@ TEST_F(EffectLooksTest, SparksGoBackToThePoolAndAreUsedAgain) {
     EXPECT_EQ(again, second);
     EXPECT_FLOAT_EQ(again->Position().x, 3);
     EXPECT_TRUE(again->Get<Spark>()->enabled);
+}
+
+TEST_F(EffectLooksTest, SparkPoolOutlivesTheSceneOfItsSparks) {
+    Passive::SpawnSpark({0, 0, 0});
+    RunFor(0.3f);
+    Scene::Clear();
+    Step();
+    const Ref<Object> fresh = Passive::SpawnSpark({1, 0, 0});
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->Get<Spark>()->enabled);
 }
 
 TEST_F(EffectLooksTest, FullSparkPoolLetsTheExtraSparkGo) {
