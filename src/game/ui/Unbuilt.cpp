@@ -19,3 +19,8 @@ Routine Passive::ResizeFonts() {
     Unbuilt();
     co_return;
 }
+
+Routine Passive::MoneyFlash(float /*delay*/) {
+    Unbuilt();
+    co_return;
+}

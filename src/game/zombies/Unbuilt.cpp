@@ -32,3 +32,5 @@ Zombie* ZombieSpawner::SpawnZombie(int /*type*/, Vec3 /*pos*/) {
     Unbuilt();
     return nullptr;
 }
+
+void ZombieSpawner::SpawnZombiesAtLoc(int /*num*/, Vec3 /*pos*/) { Unbuilt(); }
