@@ -1,8 +1,10 @@
 #pragma once
 
-#include <vector>
+#include <map>
+#include <string>
 
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "rules/None.h"
 
 class Camera;
@@ -31,12 +33,23 @@ inline float extraButtonWidth = 40;
 /// Takes over the screen's size when it has changed, and rescales the fonts and touch areas to it. Once a frame.
 void CheckScreenSize();
 
-// The skin's own sizes, at the 1024 x 600 canvas, which every rescaling starts from. Remembered on the first reading.
-inline float baseTextField = NONE;
-inline float baseTextArea = NONE;
-inline std::vector<int> baseFontSizes;
-inline std::vector<float> baseFixedWidths;
-inline std::vector<float> baseFixedHeights;
+/// A style's own sizes, at the 1024 x 600 canvas, which every rescaling starts from.
+struct BaseSizes {
+    int fontSize = 0;
+    float fixedWidth = 0;  ///< Of a style that wraps words.
+    float padding = 0;
+};
+/// By style name; remembered the first time a rescaling meets the style.
+inline std::map<std::string, BaseSizes, std::less<>> baseSizes;
+inline int baseTextField = NONE;
+inline int baseTextArea = NONE;
+
+/// Sets every style's sizes from its canvas sizes, for the screen as it is now: the width decides, but the text area
+/// follows the height. Started by `CheckScreenSize`; it waits for the end of the frame, which has been drawn at the
+/// old sizes.
+Routine ResizeFonts();
+/// The same, at once.
+void RescaleSkin();
 
 /// Pixels to a canvas unit, along each axis of the stretched canvas.
 float WidthScale();
