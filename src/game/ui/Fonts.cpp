@@ -40,6 +40,8 @@ void RescaleTextControl(std::string_view name, int& base, float mult) {
 
 }  // namespace
 
+const BaseSizes& CanvasSizes(std::string_view styleName) { return Remember(Skin::Get(styleName)); }
+
 void RescaleSkin() {
     const float w = WidthScale();
     const float h = HeightScale();

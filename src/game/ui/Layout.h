@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -50,6 +51,8 @@ inline int baseTextArea = NONE;
 Routine ResizeFonts();
 /// The same, at once.
 void RescaleSkin();
+/// The canvas sizes of a style, remembered now if they were not already.
+const BaseSizes& CanvasSizes(std::string_view styleName);
 
 /// Pixels to a canvas unit, along each axis of the stretched canvas.
 float WidthScale();
