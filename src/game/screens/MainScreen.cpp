@@ -31,7 +31,9 @@ void DrawHud() {
 }  // namespace
 
 void DrawMainScreen() {
-    if (SaveLoad::loadState != SaveLoad::LOADED) return;
+    // The boot and account screens draw themselves until a base is loaded. A game that starts without them, as the
+    // driver's does, has never loaded one.
+    if (SaveLoad::loadState != SaveLoad::LOADED && SaveLoad::loadState != SaveLoad::NOTLOADED) return;
     DrawFade();
     if (windowState == NONE) {
         DrawHud();
