@@ -59,7 +59,7 @@ TEST_F(Fonts, SizesFollowTheScreenFromTheCanvasSizes) {
 TEST_F(Fonts, FontSizesDropTheFractionAndFixedSizesRoundToEven) {
     struct Case {
         int width;
-        int fontSize;  ///< of the base 10
+        int fontSize;      ///< of the base 10
         float fixedWidth;  ///< of the base 5
     };
     for (const Case c : {Case{2560, 25, 12}, Case{1536, 15, 8}, Case{1100, 10, 5}}) {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game/ui/Scopes.h"
+#include "game/ui/UiFixture.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/Window.h"
-#include "game/ui/UiFixture.h"
 
 namespace {
 
