@@ -4,7 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/Options.h"
 #include "app/Paths.h"
-#include "content/Scenes.h"
+#include "app/Start.h"
 #include "engine/Devices.h"
 #include "engine/Scene.h"
 #include "platform/Graphics.h"
@@ -40,16 +40,11 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Graphics> graphics = Graphics::Open(screen, &error);
     if (!graphics) return Refuse(PROGRAM, error);
 
-    const std::unique_ptr<Machine> machine = Machine::Desktop(folder->Path());
+    const std::unique_ptr<Machine> machine = Machine::OnDesktop(folder->Path());
     machine->Install(&SystemClock);
     Devices::fonts = &graphics->Fonts();
 
-    Content::Load(Paths::AssetFolder());
-    if (options.scene == "trailer") {
-        Content::BuildTrailerScene();
-    } else {
-        Content::BuildHomeScene();
-    }
+    if (!App::StartGame(options, error)) return Refuse(PROGRAM, error);
     MainLoop::Run(*graphics, *machine);
 
     Scene::Clear();

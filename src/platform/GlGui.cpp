@@ -133,17 +133,16 @@ GlGui::GlGui(Fonts& fonts, Pictures& pictures)
     glBindVertexArray(layout_.Get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.Get());
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    const auto at = [](size_t bytes) { return reinterpret_cast<const void*>(bytes); };
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, outline)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, outline)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, text)));
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, text)));
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
@@ -161,10 +160,11 @@ void GlGui::Draw(const std::vector<GuiDrawCommand>& commands, int width, int hei
     vertices_.clear();
     batches_.clear();
     for (const GuiDrawCommand& command : commands) {
-        if (command.kind == GuiDrawCommand::Kind::Picture)
+        if (command.kind == GuiDrawCommand::Kind::Picture) {
             AddPicture(command);
-        else
+        } else {
             AddText(command);
+        }
     }
     // Large pictures that were not drawn for a while give their memory back.
     for (size_t i = 0; i < pages_.size(); ++i) {
@@ -217,7 +217,11 @@ void GlGui::AddPicture(const GuiDrawCommand& command) {
     const PictureKey key{command.picture.get(), width, height};
     auto found = pictureCache_.find(key);
     if (found == pictureCache_.end() || found->second.source.lock() != command.picture) {
+        // A painted picture may draw with GL itself, into a buffer of its own; the GUI draws on where it was.
+        GLint framebuffer = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
         const Image image = pictures_.Rasterise(command.picture, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
         PictureEntry entry{command.picture, {}};
         if (image.width != width || image.height != height ||
             !Place(width, height, reinterpret_cast<const uint8_t*>(image.pixels.data()), entry.entry)) {

@@ -84,12 +84,16 @@ class GlScene {
     struct Program;
 
     void DrawView(const SceneFrame& frame, const SceneView& view);
+    /// Sorts the slots of what the view can see into opaque_ and transparent_.
+    void GatherSlots(const SceneFrame& frame);
+    void SetLight(const Lighting& light);
     void DrawSlot(const SceneFrame& frame, const Pending& pending);
     const GpuMesh& Upload(const MeshRef& mesh);
     GLuint TextureOf(const std::shared_ptr<const Image>& image);
     void ForgetUnused();
 
-    std::array<std::unique_ptr<Program>, 2> programs_;  // plain, textured
+    static constexpr int ProgramIndex(bool posed, bool textured) { return (posed ? 2 : 0) + (textured ? 1 : 0); }
+    std::array<std::unique_ptr<Program>, 4> programs_;
     const Program* current_ = nullptr;
     Mat4 viewProjection_;  // of the view being drawn
     std::unordered_map<const Mesh*, GpuMesh> meshes_;

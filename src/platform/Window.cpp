@@ -3,8 +3,12 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
+
+#include "engine/Image.h"
 
 namespace {
 
@@ -95,3 +99,17 @@ int Window::DrawableHeight() const {
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::SetIcon(const Image& icon) {
+    if (icon.width <= 0 || icon.height <= 0) return;
+    // SDL takes straight alpha.
+    std::vector<Image::Pixel> straight(icon.pixels);
+    for (Image::Pixel& p : straight) {
+        for (int c = 0; c < 3 && p[3] > 0; ++c) p[c] = static_cast<uint8_t>(std::min(255, p[c] * 255 / p[3]));
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}

@@ -138,24 +138,29 @@ TEST(RenderGui, PicturesFillTheirRectangles) {
     }
 }
 
-// A picture painted by a function gets the pixel size it is drawn at.
+// A picture painted by a function gets the pixel size it is drawn at, and may use GL to paint it.
 TEST(RenderGui, PaintedPictureIsAskedForItsDrawnSize) {
     auto graphics = OpenHidden();
     ASSERT_TRUE(graphics);
     auto picture = std::make_shared<Picture>();
     std::vector<std::pair<int, int>> asked;
-    picture->paint = [&asked](int width, int height) {
+    GLuint elsewhere = 0;
+    picture->paint = [&asked, &elsewhere](int width, int height) {
         asked.emplace_back(width, height);
+        // A painter that draws with GL into a buffer of its own, and leaves it bound.
+        glGenFramebuffers(1, &elsewhere);
+        glBindFramebuffer(GL_FRAMEBUFFER, elsewhere);
         Image image(width, height);
         for (auto& pixel : image.pixels) pixel = WHITE;
         return image;
     };
     GuiDrawCommand command = PictureAt(picture, {10, 10, 30, 20});
     command.matrix = {{1.5f, 0}, {0, 1.5f}, {0, 0}};
-    Draw(*graphics, {command});
     const Image image = Draw(*graphics, {command});
+    Draw(*graphics, {command});
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{45, 30}})) << "once: then it comes from the atlas";
     EXPECT_EQ(Ink(image), (Rect{15, 15, 45, 30}));
+    glDeleteFramebuffers(1, &elsewhere);
 }
 
 // Text is drawn where its line says, as wide as the fonts measure it, at any scale, in either typeface.
@@ -312,4 +317,21 @@ TEST(RenderGui, DrawsWhatTheGuiLaysOut) {
     EXPECT_NEAR((left + right + 1) / 2.0f, 120, 2);
     Scene::Clear();
     Devices::fonts = nullptr;
+}
+
+// A quarter turn clockwise stands the line on end: it runs down the screen, as long as it was measured wide.
+TEST(RenderGui, TextTurnsWithTheMatrix) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    GuiDrawCommand command = TextAt("Turned", {0, 0}, 20);
+    command.matrix = {{0, 1}, {-1, 0}, {128, 20}};
+    const Image image = Draw(*graphics, {command}, "text-turned");
+    const Rect ink = Ink(image);
+    const float length = MeasuredWidth(graphics->Fonts(), Typeface::Text, 20, "Turned");
+    EXPECT_NEAR(ink.y, 20, 2);
+    EXPECT_NEAR(ink.height, length, 3);
+    EXPECT_LT(ink.width, 20) << "as wide as the letters are tall";
+    // Their tops turn to the right of the baseline; "Turned" has nothing below it.
+    EXPECT_GE(ink.x, 127);
+    EXPECT_LE(ink.Right(), 128 + graphics->Fonts().Ascent(Typeface::Text, 20) + 1);
 }

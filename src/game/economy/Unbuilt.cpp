@@ -5,6 +5,7 @@
 #include "game/economy/Economy.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
+#include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
 #include "game/economy/Researcher.h"
@@ -50,3 +51,11 @@ void Researcher::Update() { Unbuilt(); }
 void Researcher::DrawGui() { Unbuilt(); }
 
 void Researcher::Interact(bool /*interact*/) { Unbuilt(); }
+
+void ProductionBuilding::Upgrade() { Unbuilt(); }
+
+void Researcher::Brighten() { Unbuilt(); }
+
+void Energy::Pick() { Unbuilt(); }
+
+void Gold::Pick() { Unbuilt(); }

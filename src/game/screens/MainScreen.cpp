@@ -31,9 +31,8 @@ void DrawHud() {
 }  // namespace
 
 void DrawMainScreen() {
-    // The boot and account screens draw themselves until a base is loaded. A game that starts without them, as the
-    // driver's does, has never loaded one.
-    if (SaveLoad::loadState != SaveLoad::LOADED && SaveLoad::loadState != SaveLoad::NOTLOADED) return;
+    // The boot and account screens draw themselves until a base is loaded.
+    if (SaveLoad::loadState != SaveLoad::LOADED) return;
     DrawFade();
     if (windowState == NONE) {
         DrawHud();

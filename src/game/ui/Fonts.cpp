@@ -70,6 +70,7 @@ void CheckScreenSize() {
     if (width > 0 && height > 0 && (width != screenWidth || height != screenHeight)) {
         screenWidth = width;
         screenHeight = height;
+        smallScreenMult = static_cast<float>(width) / BASESCREENWIDTH;
         Launch(ResizeFonts());
         return;
     }

@@ -31,6 +31,8 @@ inline int screenHeight = BASESCREENHEIGHT;
 /// How much wider and taller than its picture the touch area of a small button is, in canvas units.
 inline float extraButtonWidth = 40;
 
+inline float smallScreenMult = 1;  ///< The screen's width over the canvas's.
+
 /// Takes over the screen's size when it has changed, and rescales the fonts and touch areas to it. Once a frame.
 void CheckScreenSize();
 
