@@ -21,16 +21,11 @@ namespace {
 
 constexpr int PANELOUT = 740;  ///< Where the panel's left edge comes to rest.
 
-float EnergyFill() {
-    if (energyMax <= 0) return 0;
-    return std::clamp(static_cast<float>(energy) / static_cast<float>(energyMax), 0.0f, 1.0f) * tubeHeight;
-}
-
 /// The panel's top: it rises with a tall tube.
 float PanelTop() { return std::min(531 - tubeHeight, 290.0f); }
 
 void DrawTube() {
-    const float fill = EnergyFill();
+    const auto fill = static_cast<float>(energyBar);
     Picture({980, 595, 42, 3}, "EnergyBottom", STRETCHED);
     Picture({979, 593 - fill, 44, fill + 2}, "EnergyGlow", STRETCHED);
     Picture({983, 595 - fill, 36, fill}, "BarEnergy", STRETCHED);
