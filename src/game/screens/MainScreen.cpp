@@ -38,7 +38,7 @@ void DrawMainScreen() {
         DrawHud();
         ShowEnergyBar();
     } else if (windowState == OBSERVING) {
-        ShowDifficulty();
+        ShowDefenceInfo();
         ShowSelectedTurret();
     }
     DrawErrorBanner();

@@ -20,11 +20,14 @@
 #include "game/defences/Purchases.h"
 #include "game/defences/TapSelection.h"
 #include "game/defences/Upgrades.h"
+#include "game/defences/WallDefences.h"
+#include "game/defences/Walls.h"
 #include "game/economy/Researcher.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/LocalStore.h"
 #include "game/persistence/NoticeKeys.h"
 #include "game/screens/hud/HelpArrow.h"
+#include "game/server/Sync.h"
 #include "game/tutorial/Hints.h"
 #include "game/tutorial/Objectives.h"
 #include "game/tutorial/Tips.h"
@@ -37,7 +40,9 @@
 namespace Passive {
 namespace {
 
-constexpr float PRESSTIME = 0.6f;  ///< A press shorter than a hold that picks the object up shows nothing yet.
+constexpr float PRESSTIME = 0.6f;
+constexpr float DEFENCEINFOTIME = 4;  ///< Seconds that a defence's strength shows after a press.  ///< A press shorter
+                                      ///< than a hold that picks the object up shows nothing yet.
 constexpr Rect PANEL{30, 160, 384, 256};
 
 struct Selected {
@@ -115,6 +120,8 @@ void OpenPanel() {
         upgradesShown = true;
         SaveLoad::SaveLocal(std::string(SaveLoad::UPGRADESSHOWN) + SaveLoad::ID, "1");
     }
+    // Buttresses moved since the last sync must reach the server before it is asked to upgrade one.
+    if (!buttressChanges.empty()) syncTimer = Time::Now();
 }
 
 void DrawPopup(const Object& object, const Selected& selected) {
@@ -146,7 +153,43 @@ bool ShowsNothing() {
     return lab && lab->interacting;
 }
 
+int defenceInfo = NONE;     ///< The slot whose strength shows,
+float defenceInfoTime = 0;  ///< until then.
+
+std::string StrengthText(int kind) {
+    std::string text(defences[kind].infoText);
+    const size_t at = text.find('@');
+    if (at != std::string::npos) text.replace(at, 1, std::to_string(defenceEffects[kind]));
+    return text;
+}
+
+void DrawDefence(int slot, int kind) {
+    Rect icon = RectOnWorldTarget(false, defenceLocs[slot], 40, 40);
+    // The far side's icon would sit on the wall itself.
+    if (slot == 0) icon.y -= 20;
+    Gui::Box(icon, "", defences[kind].icon);
+    const Rect badge = PinToRect(icon, 20, 20, 30, 30);
+    Gui::Box(badge, "", "GoldCircle");
+    Gui::Box(badge.Moved(-1, 0), std::to_string(defenceVersions[kind] + 1), "Font18BlackC");
+    const Rect area = icon.Grown(10);
+    if (Gui::Button(area)) {
+        defenceInfo = slot;
+        defenceInfoTime = Time::Now() + DEFENCEINFOTIME;
+    }
+    if (slot != defenceInfo || Time::Now() >= defenceInfoTime) return;
+    const Rect plate = PinToRect(area, 60, 0, 200, 30);
+    Gui::Box(plate, "", "namePopup");
+    Gui::Box(plate.Moved(10, 0), StrengthText(kind), "Font16White");
+}
+
 }  // namespace
+
+void ShowDefenceInfo() {
+    for (int slot = 0; slot < NUMDEFENCESLOTS; ++slot) {
+        const int kind = defenceIndeces[slot];
+        if (kind >= 0 && kind < NUMDEFENCES) DrawDefence(slot, kind);
+    }
+}
 
 void SendUpgrade(PendingUpgrade target) {
     const Object* object = target.object.Get();

@@ -7,6 +7,7 @@
 #include "game/core/Difficulty.h"
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
+#include "game/defences/WallDefences.h"
 #include "game/server/Transport.h"
 #include "game/ui/UiFixture.h"
 #include "game/ui/UpgradePanel.h"
@@ -108,6 +109,29 @@ TEST_F(UpgradePanel, NothingShowsUntilThePressHasLastedLongEnough) {
     pressedTimer = 9.3f;
     GuiHarness::Frame(ShowSelectedTurret);
     EXPECT_FALSE(Gui::DrawList().empty());
+}
+
+TEST_F(UpgradePanel, ADefenceShowsItsLevelAndOnAPressItsStrength) {
+    defenceIndeces = {NONE, DEFENCE_SPIKES, NONE, NONE};
+    defenceVersions[DEFENCE_SPIKES] = 1;
+    defenceEffects[DEFENCE_SPIKES] = 40;
+    GuiHarness::Frame(ShowDefenceInfo);
+    EXPECT_EQ(std::ranges::count(PictureStyles(), "SpikesIcon"), 1) << "the empty slots show nothing";
+    EXPECT_THAT(GuiHarness::Texts(), testing::ElementsAre("2")) << "a defence just built is at level 2";
+
+    // The icon stands at the slot's point: with no camera, at the bottom left corner of the screen.
+    const Vec2 icon{10, 590};
+    GuiHarness::Down(icon);
+    GuiHarness::Frame(ShowDefenceInfo);
+    GuiHarness::Up(icon);
+    GuiHarness::Frame(ShowDefenceInfo);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("40 damage per second"));
+    SetClock(13.9f);
+    GuiHarness::Frame(ShowDefenceInfo);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("40 damage per second"));
+    SetClock(14.1f);
+    GuiHarness::Frame(ShowDefenceInfo);
+    EXPECT_THAT(GuiHarness::Texts(), Not(Contains("40 damage per second")));
 }
 
 }  // namespace
