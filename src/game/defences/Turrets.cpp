@@ -62,8 +62,10 @@ void Step(const std::vector<Kind*>& scripts) {
 void HookIntoEffects() {
     onSmokerGone = SmokeCloudGone;
     onSmokerMoved = SmokeCloudMoved;
-    jamTurret = [](Turret& turret, bool jammed) { turret.Jam(jammed); };
-    crackleAt = [](const Turret& turret) { return turret.Owner().Position() + Vec3{0, 3, 0}; };
+    jamTurret = [](Turret* turret, bool jammed) {
+        if (turret) turret->Jam(jammed);
+    };
+    crackleAt = [](const Turret* turret) { return turret ? turret->Owner().Position() + Vec3{0, 3, 0} : Vec3{0.0f}; };
 }
 
 }  // namespace
