@@ -130,7 +130,7 @@ void DrawPopup(const Object& object, const Selected& selected) {
     if (!isHall) {
         const Rect plate = PinToRect(anchor, -90, -100, 230, 70);
         Gui::Box(plate, "", "namePopup");
-        Gui::Box({plate.x + 10, plate.y, plate.width, plate.height + 20}, selected.name, "Font22WhiteC");
+        Gui::Box({plate.x + 10, plate.y, plate.width, plate.height + 20}, selected.name, "Font22WhiteFixed220C");
     }
     const bool offersUpgrade = selected.version >= 0 && selected.version < std::min(selected.top, NUMUPGRADES) &&
                                windowState != PICKING && windowState != OBSERVING;
