@@ -1,6 +1,7 @@
 #include "game/defences/Walls.h"
 
 #include "engine/Unbuilt.h"
+#include "game/defences/WallDefences.h"
 
 void Passive::InitWalls() { Unbuilt(); }
 
@@ -13,3 +14,7 @@ void Passive::MetalUpdate() { Unbuilt(); }
 void Passive::GrindWheelUpdate() { Unbuilt(); }
 
 void Passive::ExplosivesUpdate() { Unbuilt(); }
+
+void Passive::BreakWall(int /*wall*/) { Unbuilt(); }
+
+void Passive::DetonateExplosives(int /*charge*/) { Unbuilt(); }

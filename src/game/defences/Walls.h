@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
 #include "rules/SecureRecord.h"
 
 namespace Passive {
@@ -15,6 +19,19 @@ inline constexpr int MAXWALLHITS = 10;
 inline constexpr float BUTTRESSOFFSET = 1.7f;
 /// The hot pots add their metal in steps of this many seconds.
 inline constexpr float METALINTERVAL = 10;
+
+inline int wallLevel = 0;                          ///< 0 until the first wall is built
+inline std::array<int, NUMWALLS> wallHealths{};    ///< 0 is a breach
+inline std::array<Vec3, NUMWALLS> wallPosns{};     ///< the centre of each segment
+inline std::array<Vec3, NUMWALLS> wallSinCoses{};  ///< the unit direction along each segment
+inline std::array<Ref<Object>, NUMWALLS> wallTransforms;
+/// (+x, +z), (+x, -z), (-x, -z), (-x, +z): corner i lies between map sides i and i + 1.
+inline std::array<Vec3, 4> wallCorners{};
+inline std::array<int, NUMWALLS> wallZombies{};  ///< the zombies hitting each segment, outside a catch-up
+inline bool shakingWall = false;
+
+/// Swaps in the broken model and breaks the buttress. The caller zeroes the health.
+void BreakWall(int wall);
 
 /// Builds the ring of wall segments from the scene. Only the first call does anything.
 void InitWalls();

@@ -5,6 +5,7 @@
 #include "game/economy/Economy.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
+#include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
 #include "game/economy/Researcher.h"
@@ -41,4 +42,22 @@ bool Passive::OfferVisible(int /*offer*/) {
 bool Researcher::IsInWindowHack(int /*unlockedResearch*/) {
     Unbuilt();
     return false;
+}
+
+void Energy::Start() { Unbuilt(); }
+
+void Energy::Update() { Unbuilt(); }
+
+void Gold::Start() { Unbuilt(); }
+
+void Gold::Update() { Unbuilt(); }
+
+void Gold::DrawGui() { Unbuilt(); }
+
+Energy& Passive::SpawnEnergy(Vec3 position) {
+    Unbuilt();
+    // Gone at the end of the frame: nothing lies on the ground until pickups are built.
+    Object& pickup = Object::Create("Energy", position);
+    Destroy(pickup);
+    return pickup.Add<Energy>();
 }
