@@ -3,6 +3,7 @@
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
+#include "content/zombies/Zombies.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
 
@@ -13,7 +14,7 @@ std::vector<Model> Models() {
     unlit.shader = Shader::Unlit;
     Material decal;
     decal.shader = Shader::UnlitTransparent;
-    return {
+    std::vector<Model> models{
         {"Chicken", ChickenMesh(), ChickenClips(), {}, false, true},
         {"DizzyStars", DizzyStarsTemplate().Specimen().Get<Renderer>()->mesh, nullptr, unlit, true, true},
         {"Shadow", Kit::BlobShadowMesh(1, 0.45f), nullptr, decal, true, false},
@@ -22,6 +23,8 @@ std::vector<Model> Models() {
         {"ForestEdge", ForestTile(64, -16), nullptr, {}, false, false},
         {"ForestDeep", ForestTile(96, 96), nullptr, {}, false, false},
     };
+    for (Model& zombie : ZombieModels()) models.push_back(std::move(zombie));
+    return models;
 }
 
 }  // namespace Content

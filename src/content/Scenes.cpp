@@ -5,6 +5,7 @@
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
+#include "content/zombies/Zombies.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
@@ -94,6 +95,7 @@ void Load(const std::filesystem::path& assetFolder) {
     chickenTemplate = ChickenTemplate();
     Passive::aDizzyObject = DizzyStarsTemplate();
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.45f);
+    InstallZombies();
 }
 
 void BuildHomeScene() {

@@ -7,6 +7,7 @@
 #include "game/zombies/SmokeCover.h"
 #include "game/zombies/SpeedBuffs.h"
 #include "game/zombies/ZombieStream.h"
+#include "game/zombies/effects/Explosion.h"
 #include "game/zombies/effects/Spark.h"
 
 Vec3 Passive::InsideWalls(Vec3 pos, float /*extraOffset*/) {
@@ -41,3 +42,7 @@ Object& Passive::SpawnSpark(Vec3 posn) {
     Destroy(spark);
     return spark;
 }
+
+void ZombieExplosion::Init() { Unbuilt(); }
+
+void ZombieExplosion::Update() { Unbuilt(); }

@@ -52,9 +52,6 @@ constexpr std::array GIANTCYCLE{
     WalkStep{"GiantWalk1", 3.9f}, WalkStep{"GiantWalk3", 1.33f}, WalkStep{"GiantWalk2", 1.33f},
 };
 
-/// How far below the zombie's reference point each figure's model hangs.
-constexpr std::array<float, ZombieBody::NUMKINDS> DROPS{1.92f, 1.71f, 2.8f, 2.8f, 1.92f, 2.71f};
-
 constexpr float SPEEDDECALHEIGHT = 0.2f;
 constexpr float GIANTDECALSCALE = 2.5f;
 
@@ -314,7 +311,7 @@ void Zombie::AttachModel() {
     Place();
     const ZombieBody& body = Body();
     if (body.bones) {
-        Object& model = body.bones.SpawnUnder(*myTransform, {0, -DROPS[ZombieBody::KindOf(zombieType)], 0});
+        Object& model = body.bones.SpawnUnder(*myTransform, {0, -body.drop, 0});
         model.name = "Model";
         myAnim = model.GetInChildren<Animator>();
         myRenderer = model.GetInChildren<Renderer>();
