@@ -207,7 +207,7 @@ MeshRef GiantMesh(SkinLook look, float lift) {
 
 MeshRef DogMesh(SkinLook look, float lift) {
     // A mangy grey-green hound with a red collar.
-    const ZombieSkin s = Look({Rgb(0x8C9C7E), Rgb(0x6A785F), Rgb(0x7B8A6E), {}, Rgb(0xFF4A3A), Rgb(0xC8342B)}, look);
+    const ZombieSkin s = Look({Rgb(0xA39A86), Rgb(0x7A705E), Rgb(0x8E8470), {}, Rgb(0xFF4A3A), Rgb(0xD8342B)}, look);
     Kit::MeshBuilder b = Start(lift, 1.5f);
     Hound(b, {}, s, false, true);
     b.UseBone(2);

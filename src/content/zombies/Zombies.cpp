@@ -37,24 +37,28 @@ Material Decal(Color colour) { return {.shader = Shader::UnlitTransparent, .colo
 constexpr Vec3 HANDS{0, 1.5f, 1.02f};
 constexpr float HEADTOP = 2.45f;
 
-MeshRef GoldBagMesh() {
+MeshRef GoldBagMesh(float lift) {
     Kit::MeshBuilder b;
+    b.PushFrame({.at = {0, lift, 0}});
     b.SetColor(MONEY);
     b.Sphere(0.4f, 3, 6, {.at = HANDS + Vec3{0, -0.05f, 0.1f}, .scale = {1, 0.85f, 0.9f}});
     b.SetColor(Rgb(0xC98E12));
     b.Cylinder(0.16f, 0.22f, 0.22f, 5, {.at = HANDS + Vec3{0, 0.25f, 0.1f}});  // the knot
+    b.PopFrame();
     return b.Finish();
 }
 
-/// Two rails and five rungs, running along +z from its foot.
-MeshRef LadderMesh(float length) {
+/// Two rails and five rungs, running along +z from its foot, placed in the frame given.
+MeshRef LadderMesh(float length, const Kit::Place& place = {}) {
     Kit::MeshBuilder b;
+    b.PushFrame(place);
     b.SetColor(WOOD);
     for (float side : {-0.42f, 0.42f}) b.Box({0.14f, 0.12f, length}, {.at = {side, 0, length / 2}});
     b.SetColor(WOOD_DARK);
     for (int i = 0; i < 5; ++i) {
         b.Box({0.84f, 0.08f, 0.1f}, {.at = {0, 0, length * (static_cast<float>(i) + 0.5f) / 5}});
     }
+    b.PopFrame();
     return b.Finish();
 }
 
@@ -93,24 +97,22 @@ Template BitsTemplate(const char* name, Color skin, Color shirt, float size) {
     });
 }
 
+MeshRef RingMesh(float inner);
+
 /// The figure under the zombie, with its clips and blob shadow.
 Template BonesTemplate(std::string name, MeshRef mesh, ClipSet clips, std::string_view first, float lift,
                        float shadowRadius, bool halo) {
     Template shadow = Kit::BlobShadow("Shadow", shadowRadius, 0.45f);
-    MeshRef haloMesh;
-    if (halo) {
-        Kit::MeshBuilder b;
-        b.SetColor(Rgb(0xFFF3A0));
-        b.Cylinder(0.42f, 0.42f, 0.05f, 10);
-        haloMesh = b.Finish();
-    }
+    const MeshRef haloMesh = halo ? RingMesh(0.72f) : nullptr;
     return Template(name, [=, first = std::string(first)](Object& model) {
         model.Add<Renderer>(mesh);
         model.Add<Animator>(clips, first);
         shadow.SpawnUnder(model, {0, lift + 0.03f, 0}, Passive::MAXROT);
         if (haloMesh) {
-            Object& ring = model.AddChild("CheetahHalo", {0, lift + 1.8f, 1.2f});
-            ring.AddChild("Halo").Add<Renderer>(haloMesh, Glow(Rgb(0xFFE766)));
+            Object& ring = model.AddChild("CheetahHalo", {0, lift + 1.95f, 1.05f});
+            Object& glow = ring.AddChild("Halo", {}, Passive::MAXROT);
+            glow.localScale = Vec3{0.45f};
+            glow.Add<Renderer>(haloMesh, Glow(Rgb(0xFFE766)));
         }
     });
 }
@@ -257,15 +259,12 @@ void InstallZombies() {
     bodies[ZombieBody::SHAMAN].explosion = BitsTemplate("ShamanBits", Rgb(0xEDE3C8), Rgb(0x7A3FA8), 1);
 
     const float plainLift = Lift(ZombieBody::PLAIN);
-    ZombieSpawner::aZombieGold = Template("Gold bag", [mesh = GoldBagMesh(), plainLift](Object& bag) {
-        bag.localPosition = {0, plainLift, 0};
-        bag.Add<Renderer>(mesh);
-    });
+    ZombieSpawner::aZombieGold =
+        Template("Gold bag", [mesh = GoldBagMesh(plainLift)](Object& bag) { bag.Add<Renderer>(mesh); });
     // Carried flat over its head, so that from above it is a zombie under a ladder.
-    ZombieSpawner::aCarriedLadder = Template("Carried ladder", [mesh = LadderMesh(3.4f), plainLift](Object& ladder) {
-        ladder.localPosition = {0.15f, HEADTOP + plainLift + 0.1f, -1.1f};
-        ladder.Add<Renderer>(mesh);
-    });
+    ZombieSpawner::aCarriedLadder =
+        Template("Carried ladder", [mesh = LadderMesh(3.4f, {.at = {0.15f, HEADTOP + plainLift + 0.1f, -1.3f}})](
+                                       Object& ladder) { ladder.Add<Renderer>(mesh); });
     ZombieSpawner::aLadder =
         Template("Ladder", [mesh = LadderMesh(6.2f)](Object& ladder) { ladder.Add<Renderer>(mesh); });
 
@@ -297,7 +296,7 @@ std::vector<Model> ZombieModels() {
         models.push_back({std::string(f.name) + "Stone", f.mesh(SkinLook::STONE, 0), nullptr, {}, false, true});
     }
     models.push_back({"ZombieWounded", ShamblerMesh(SkinLook::WOUNDED, 0), nullptr, {}, false, true});
-    models.push_back({"GoldBag", GoldBagMesh(), nullptr, {}, false, true});
+    models.push_back({"GoldBag", GoldBagMesh(0), nullptr, {}, false, true});
     models.push_back({"Ladder", LadderMesh(6.2f), nullptr, {}, false, true});
     models.push_back({"Armour", HelmetAndPlateMesh(1, {0, 1.9f, 0.1f}), nullptr, {}, false, true});
     models.push_back({"Tar", SplatMesh(OUTLINE, 1.1f), nullptr, {}, true, true});

@@ -136,6 +136,8 @@ class Zombie : public ZombieLife {
     void ClearShock();
     /// Moves the scene object to `myPosition`.
     void Place() const;
+    /// Turns the scene object to look at a ground point.
+    void Face(Vec3 point) const;
     /// Hangs the model under `myTransform` and shows on it whatever has happened to the zombie without one.
     void AttachModel();
     void DetachModel();
@@ -219,7 +221,6 @@ class Zombie : public ZombieLife {
     void CrossFade(ClipName clip) const;
     void AnimChange();
     void TurnToward(float dx, float dz, float fraction) const;
-    void Face(Vec3 point) const;
     void PoseForState();
     void ShowWounds();
     void HideModel();

@@ -38,22 +38,34 @@ bool RefuseWhenFull() {
 /// A zombie made during a catch-up has no model, unless it is for the replay of a defeat, which is watched.
 bool MakeWithoutModel() { return SaveLoad::fastForwarding && Passive::windowState != Passive::REPLAY; }
 
-Zombie& NewZombie(int type, Vec3 pos) {
-    Zombie& zombie = *allZombies.emplace_back(std::make_unique<Zombie>());
+/// Gives a zombie a scene object of its own, with or without its model.
+void Embody(Zombie& zombie, int type, Vec3 pos) {
     zombie.zombieType = type;
     zombie.myPosition = pos;
     zombie.myTransform = Object::Create("Zombie", pos);
     if (MakeWithoutModel()) {
         zombie.efficientZombie = true;
     } else {
+        if (type == Zombie::LADDER) zombie.state = Zombie::MOVETOWALL;  // so that it carries its ladder
         zombie.efficientZombie = false;
         zombie.AttachModel();
     }
+}
+
+Zombie& NewZombie(int type, Vec3 pos) {
+    Zombie& zombie = *allZombies.emplace_back(std::make_unique<Zombie>());
+    Embody(zombie, type, pos);
     return zombie;
 }
 
 Zombie& ReuseZombie(Pool& pool, int type, Vec3 pos) {
     Zombie& zombie = *pool.waiting[--pool.count];
+    if (!zombie.myTransform) {
+        // The scene it waited in has been cleared away, and its object with it.
+        zombie.DetachModel();
+        Embody(zombie, type, pos);
+        return zombie;
+    }
     zombie.zombieType = type;
     zombie.myPosition = pos;
     zombie.myTransform->active = true;
