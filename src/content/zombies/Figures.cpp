@@ -128,7 +128,7 @@ void Hound(Kit::MeshBuilder& b, const HoundBuild& f, const ZombieSkin& s, bool s
     b.Box({f.body.x * 1.04f, f.body.y * 0.4f, f.body.z * 0.35f}, {.at = {0, f.legHeight + f.body.y * 0.35f, 0.1f}});
     if (spots) {
         b.SetColor(s.extra);
-        for (float z : {-0.45f, 0.05f, 0.5f}) {
+        for (float z : {-0.4f, 0.45f}) {
             b.Box({f.body.x * 0.5f, 0.04f, 0.22f},
                   {.at = {z * 0.3f, backY + 0.01f, z * f.body.z / 1.6f}, .turn = {0, 30 * z, 0}});
         }

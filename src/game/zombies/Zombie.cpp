@@ -208,7 +208,7 @@ void Zombie::MoveToWall(float theTime, float deltaTime) {
             mapSide = nextMapSide;
             ArmAfterCorner();
         }
-    } else if (targetWall >= 0) {
+    } else if (targetWall >= 0 && targetWall < Passive::NUMWALLS) {
         const Vec3 wall = Passive::wallPosns[targetWall];
         if (IsHound()) {
             MoveToTarget(wall, JUMPSTART, deltaTime);
@@ -250,6 +250,10 @@ void Zombie::ReachWall(float theTime) {
 }
 
 void Zombie::AttackWall(float theTime, float deltaTime) {
+    if (targetWall < 0 || targetWall >= Passive::NUMWALLS) {
+        ChooseWall();  // nothing to hit: a clone of a zombie that had no segment, say
+        return;
+    }
     if (!arrivedAtTarget) MoveToTarget(myStandPoint, 1, deltaTime);
     if (electricityChecking) CheckFence(theTime);
     if (theTime <= wallHitTimer) return;
