@@ -8,6 +8,7 @@
 #include "game/core/Difficulty.h"
 #include "game/core/Prices.h"
 #include "game/core/Randy.h"
+#include "game/core/WindowState.h"
 #include "game/defences/Walls.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
@@ -123,11 +124,13 @@ TEST_F(Waves, TheSchedulerWaitsForTheTutorialAndThePause) {
     EXPECT_EQ(Zombie::numZombies, 0);
 }
 
-TEST_F(Waves, TheSameSeedsGiveTheSameRun) {
+TEST_F(Waves, TheSameSeedsGiveTheSameRunWithOrWithoutModels) {
     // Long enough for breaches, chases and kills on the defended wall, and the pools to refill.
     Passive::difficulty = 40;
-    SaveLoad::fastForwarding = true;  // a catch-up: a caught chicken only ends the run
-    const auto run = [&] {
+    Passive::windowState = Passive::GOTYOU;  // a catch then only marks the run, with models or without
+    GiveModels();
+    const auto run = [&](bool catchUp) {
+        SaveLoad::fastForwarding = catchUp;
         Passive::ResetSeeds();
         Passive::wallHealths.fill(300);
         ZombieSpawner::difficultyCycle = 0;
@@ -149,11 +152,15 @@ TEST_F(Waves, TheSameSeedsGiveTheSameRun) {
         Passive::ClearZombies();
         return std::make_pair(frames, walls);
     };
-    const auto first = run();
-    const auto second = run();
-    ASSERT_EQ(first.first.size(), second.first.size());
-    for (size_t s = 0; s < first.first.size(); ++s) ASSERT_EQ(first.first[s], second.first[s]) << "second " << s;
-    EXPECT_EQ(first.second, second.second);
+    const auto first = run(true);
+    for (bool catchUp : {true, false}) {
+        const auto again = run(catchUp);
+        ASSERT_EQ(first.first.size(), again.first.size());
+        for (size_t s = 0; s < first.first.size(); ++s) {
+            ASSERT_EQ(first.first[s], again.first[s]) << "second " << s << (catchUp ? "" : " with models");
+        }
+        EXPECT_EQ(first.second, again.second);
+    }
     EXPECT_TRUE(std::ranges::any_of(first.second, [](int health) { return health < 300; }))
         << "the run was too short to reach the wall";
     EXPECT_GT(first.first.back().size(), 20u);
