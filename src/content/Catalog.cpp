@@ -1,11 +1,10 @@
 #include "content/Catalog.h"
 
+#include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
 #include "content/zombies/Zombies.h"
-#include "engine/Object.h"
-#include "engine/Renderer.h"
 
 namespace Content {
 
@@ -14,15 +13,17 @@ std::vector<Model> Models() {
     unlit.shader = Shader::Unlit;
     Material decal;
     decal.shader = Shader::UnlitTransparent;
-    std::vector<Model> models{
+    std::vector<Model> models = {
         {"Chicken", ChickenMesh(), ChickenClips(), {}, false, true},
-        {"DizzyStars", DizzyStarsTemplate().Specimen().Get<Renderer>()->mesh, nullptr, unlit, true, true},
+        {"DizzyStars", DizzyStarsMesh(), nullptr, unlit, true, true},
         {"Shadow", Kit::BlobShadowMesh(1, 0.45f), nullptr, decal, true, false},
+        {"ChickenHalo", ChickenHaloMesh(), nullptr, decal, false, false},
         {"GroundYard", GroundTile(-16, 16), nullptr, {}, false, false},
         {"GroundWallCorner", GroundTile(32, 32), nullptr, {}, false, false},
         {"ForestEdge", ForestTile(64, -16), nullptr, {}, false, false},
         {"ForestDeep", ForestTile(96, 96), nullptr, {}, false, false},
     };
+    for (Model& effect : EffectModels()) models.push_back(std::move(effect));
     for (Model& zombie : ZombieModels()) models.push_back(std::move(zombie));
     return models;
 }

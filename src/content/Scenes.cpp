@@ -2,6 +2,7 @@
 
 #include "content/SoundBank.h"
 #include "content/Styles.h"
+#include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
@@ -15,6 +16,7 @@
 #include "game/core/Rotations.h"
 #include "game/core/Shadows.h"
 #include "game/core/SmoothFollow.h"
+#include "game/defences/TapSelection.h"
 
 namespace Content {
 namespace {
@@ -94,7 +96,9 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallSounds();
     chickenTemplate = ChickenTemplate();
     Passive::aDizzyObject = DizzyStarsTemplate();
-    Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.45f);
+    Passive::aChickenHalo = ChickenHaloTemplate();
+    Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
+    InstallEffects();
     InstallZombies();
 }
 

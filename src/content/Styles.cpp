@@ -21,8 +21,7 @@ struct Ink {
     bool light;  // needs an outline to read on the farm and on light plates
 };
 
-// Longer words first where one begins another ("lightred" before "red" would not matter, "goldoffer" before "gold"
-// does).
+// Where one word begins another ("gold" and "goldoffer"), the longer comes first.
 constexpr std::array INKS{
     Ink{"goldoffer", Rgb(0xFFC933), true},  Ink{"gemoffer", Rgb(0xB65CF2), true},
     Ink{"manaoffer", Rgb(0x3FA9F5), true},  Ink{"energyoffer", Rgb(0xB6F03C), true},

@@ -91,13 +91,13 @@ bool FilePreferences::Parse(const std::string& text, std::map<std::string, std::
 FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
 
 void FilePreferences::Load() {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file_, error);
+    if (status.type() == std::filesystem::file_type::not_found) return;
     std::ifstream in(file_, std::ios::binary);
-    if (!in) {
-        std::error_code error;
-        if (std::filesystem::exists(file_, error)) {
-            Log("Cannot read the preferences in {}; changes will not be kept", file_.string());
-            writable_ = false;
-        }
+    if (status.type() != std::filesystem::file_type::regular || !in) {
+        Log("Cannot read the preferences in {}; changes will not be kept", file_.string());
+        writable_ = false;
         return;
     }
     std::ostringstream text;

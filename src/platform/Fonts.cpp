@@ -121,16 +121,21 @@ GlyphBitmap Fonts::Rasterise(const GlyphRequest& request, char32_t character) {
 
     FT_Glyph fill = nullptr, border = nullptr;
     if (FT_Get_Glyph(ft->glyph, &fill) != 0) return {};
-    if (request.outline > 0) {
-        FT_Stroker stroker = nullptr;
-        FT_Stroker_New(Library(library_), &stroker);
+    FT_Stroker stroker = nullptr;
+    if (request.outline > 0 && FT_Stroker_New(Library(library_), &stroker) == 0) {
         FT_Stroker_Set(stroker, Pos26(request.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-        FT_Glyph_Copy(fill, &border);
-        FT_Glyph_StrokeBorder(&border, stroker, false, true);
+        if (FT_Glyph_Copy(fill, &border) == 0) {
+            FT_Glyph_StrokeBorder(&border, stroker, false, true);
+            FT_Glyph_To_Bitmap(&border, FT_RENDER_MODE_NORMAL, nullptr, true);
+        }
         FT_Stroker_Done(stroker);
-        FT_Glyph_To_Bitmap(&border, FT_RENDER_MODE_NORMAL, nullptr, true);
     }
     FT_Glyph_To_Bitmap(&fill, FT_RENDER_MODE_NORMAL, nullptr, true);
+    if (fill->format != FT_GLYPH_FORMAT_BITMAP || (border && border->format != FT_GLYPH_FORMAT_BITMAP)) {
+        FT_Done_Glyph(fill);
+        if (border) FT_Done_Glyph(border);
+        return {};
+    }
     const auto fillBitmap = reinterpret_cast<FT_BitmapGlyph>(fill);
     const auto borderBitmap = reinterpret_cast<FT_BitmapGlyph>(border);
 

@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -55,6 +56,11 @@ using ProgramName = Owned<DeleteProgram>;
 Buffer NewBuffer();
 Texture NewTexture();
 VertexArray NewVertexArray();
+
+/// Where an attribute starts in the bound vertex buffer, in the form that GL takes it.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 /// An RGBA texture of premultiplied pixels, top row first, smoothly filtered and clamped at its edges.
 Texture UploadTexture(int width, int height, const void* pixels);

@@ -133,17 +133,16 @@ GlGui::GlGui(Fonts& fonts, Pictures& pictures)
     glBindVertexArray(layout_.Get());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.Get());
     constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    const auto at = [](size_t bytes) { return reinterpret_cast<const void*>(bytes); };
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, outline)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, outline)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, text)));
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Vertex, text)));
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
@@ -161,10 +160,11 @@ void GlGui::Draw(const std::vector<GuiDrawCommand>& commands, int width, int hei
     vertices_.clear();
     batches_.clear();
     for (const GuiDrawCommand& command : commands) {
-        if (command.kind == GuiDrawCommand::Kind::Picture)
+        if (command.kind == GuiDrawCommand::Kind::Picture) {
             AddPicture(command);
-        else
+        } else {
             AddText(command);
+        }
     }
     // Large pictures that were not drawn for a while give their memory back.
     for (size_t i = 0; i < pages_.size(); ++i) {
@@ -217,7 +217,11 @@ void GlGui::AddPicture(const GuiDrawCommand& command) {
     const PictureKey key{command.picture.get(), width, height};
     auto found = pictureCache_.find(key);
     if (found == pictureCache_.end() || found->second.source.lock() != command.picture) {
+        // A painted picture may draw with GL itself, into a buffer of its own; the GUI draws on where it was.
+        GLint framebuffer = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
         const Image image = pictures_.Rasterise(command.picture, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
         PictureEntry entry{command.picture, {}};
         if (image.width != width || image.height != height ||
             !Place(width, height, reinterpret_cast<const uint8_t*>(image.pixels.data()), entry.entry)) {
@@ -312,61 +316,16 @@ const GlGui::Entry* GlGui::Glyph(Typeface typeface, float size, float outline, b
 
 bool GlGui::Place(int width, int height, const uint8_t* rgba, Entry& entry) {
     const int paddedWidth = width + 2 * PADDING, paddedHeight = height + 2 * PADDING;
-    int chosen = -1;
     stbrp_rect packed{0, paddedWidth, paddedHeight, 0, 0, 0};
     const bool dedicated = width > LARGEST_PACKED || height > LARGEST_PACKED;
-    if (!dedicated) {
-        for (size_t i = 0; i < pages_.size() && chosen < 0; ++i) {
-            Page& page = *pages_[i];
-            if (!page.dedicated && page.texture && stbrp_pack_rects(&page.packer, &packed, 1) && packed.was_packed) {
-                chosen = static_cast<int>(i);
-            }
-        }
-    }
+    int chosen = dedicated ? -1 : PackIntoOpenPages(packed);
     if (chosen < 0) {
-        // A new page, in the place of one let go if there are many; never one that this frame has drawn from.
-        int reuse = -1;
-        int regular = 0;
-        for (size_t i = 0; i < pages_.size(); ++i) {
-            const Page& page = *pages_[i];
-            if (!page.texture) {
-                if (reuse < 0) reuse = static_cast<int>(i);
-                continue;
-            }
-            if (page.dedicated) continue;
-            ++regular;
-        }
-        if (!dedicated && regular >= PAGES_BEFORE_EVICTING) {
-            int oldest = -1;
-            for (size_t i = 0; i < pages_.size(); ++i) {
-                const Page& page = *pages_[i];
-                if (page.texture && !page.dedicated && page.lastUsed < frame_ &&
-                    (oldest < 0 || page.lastUsed < pages_[oldest]->lastUsed)) {
-                    oldest = static_cast<int>(i);
-                }
-            }
-            if (oldest >= 0) {
-                EvictPage(oldest);
-                reuse = oldest;
-            }
-        }
-        if (reuse < 0) {
-            reuse = static_cast<int>(pages_.size());
-            pages_.push_back(std::make_unique<Page>());
-        }
-        Page& page = *pages_[reuse];
-        page.dedicated = dedicated;
-        page.width = dedicated ? paddedWidth : PAGE_SIZE;
-        page.height = dedicated ? paddedHeight : PAGE_SIZE;
-        const std::vector<uint8_t> clear(static_cast<size_t>(page.width) * page.height * 4, 0);
-        page.texture = Gl::UploadTexture(page.width, page.height, clear.data());
-        page.ResetPacker();
+        chosen = OpenPage(dedicated, paddedWidth, paddedHeight);
         packed = {0, paddedWidth, paddedHeight, 0, 0, 0};
-        if (!stbrp_pack_rects(&page.packer, &packed, 1) || !packed.was_packed) {
+        if (!stbrp_pack_rects(&pages_[chosen]->packer, &packed, 1) || !packed.was_packed) {
             Log("a picture of {}x{} does not fit the GUI's atlas", width, height);
             return false;
         }
-        chosen = reuse;
     }
 
     Page& page = *pages_[chosen];
@@ -388,6 +347,48 @@ bool GlGui::Place(int width, int height, const uint8_t* rgba, Entry& entry) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, packed.x, packed.y, paddedWidth, paddedHeight, GL_RGBA, GL_UNSIGNED_BYTE,
                     padded.data());
     return true;
+}
+
+int GlGui::PackIntoOpenPages(stbrp_rect& rect) {
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        Page& page = *pages_[i];
+        if (!page.dedicated && page.texture && stbrp_pack_rects(&page.packer, &rect, 1) && rect.was_packed) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int GlGui::OpenPage(bool dedicated, int width, int height) {
+    // In the place of one let go if there are many; never one that this frame has drawn from.
+    int chosen = -1, regular = 0, oldest = -1;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const Page& page = *pages_[i];
+        if (!page.texture) {
+            if (chosen < 0) chosen = static_cast<int>(i);
+        } else if (!page.dedicated) {
+            ++regular;
+            if (page.lastUsed < frame_ && (oldest < 0 || page.lastUsed < pages_[oldest]->lastUsed)) {
+                oldest = static_cast<int>(i);
+            }
+        }
+    }
+    if (!dedicated && regular >= PAGES_BEFORE_EVICTING && oldest >= 0) {
+        EvictPage(oldest);
+        chosen = oldest;
+    }
+    if (chosen < 0) {
+        chosen = static_cast<int>(pages_.size());
+        pages_.push_back(std::make_unique<Page>());
+    }
+    Page& page = *pages_[chosen];
+    page.dedicated = dedicated;
+    page.width = dedicated ? width : PAGE_SIZE;
+    page.height = dedicated ? height : PAGE_SIZE;
+    const std::vector<uint8_t> clear(static_cast<size_t>(page.width) * page.height * 4, 0);
+    page.texture = Gl::UploadTexture(page.width, page.height, clear.data());
+    page.ResetPacker();
+    return chosen;
 }
 
 void GlGui::EvictPage(int page) {

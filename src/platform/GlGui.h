@@ -11,6 +11,7 @@
 #include "platform/Gl.h"
 
 class Fonts;
+struct stbrp_rect;
 class Pictures;
 
 class GlGui {
@@ -67,6 +68,10 @@ class GlGui {
     const Entry* Glyph(Typeface typeface, float size, float outline, bool italic, int tilt, char32_t character);
     /// Places pixels in a page; false when there is no room even after letting unused pages go.
     bool Place(int width, int height, const uint8_t* rgba, Entry& entry);
+    /// The page that took the rectangle, or -1.
+    int PackIntoOpenPages(stbrp_rect& rect);
+    /// A fresh, empty page.
+    int OpenPage(bool dedicated, int width, int height);
     void EvictPage(int page);
     void AddQuad(const Entry& entry, const Corner (&corners)[4], const Rect& clip, Color color, Color outline,
                  bool text);

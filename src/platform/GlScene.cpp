@@ -6,21 +6,26 @@
 #include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <span>
+#include <string>
 
 #include "engine/Image.h"
 #include "engine/Log.h"
 
 namespace {
 
-// Lighting is worked out at the corners: the triangles are what cost, and flat faces need nothing finer.
-constexpr const char* VERTEX_SHADER = R"(#version 300 es
+// Lighting is worked out at the corners: the triangles are what cost, and flat faces need nothing finer. Looking up
+// a bone's matrix costs at every corner too, so a mesh without a pose has a shader of its own that never does.
+constexpr const char* VERSION = "#version 300 es\n";
+constexpr const char* POSED = "#define POSED\n";
+
+constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in uint a_bone;
 
-uniform mat4 u_viewProjection;
-uniform mat4 u_models[16];
+uniform mat4 u_toClip[16];  // by bone, from the mesh to the view's clip space
 uniform mat3 u_normals[16];
 uniform int u_lastBone;
 uniform vec4 u_color;
@@ -35,8 +40,12 @@ out vec4 v_color;
 out vec2 v_uv;
 
 void main() {
+#ifdef POSED
     int bone = min(int(a_bone), u_lastBone);
-    gl_Position = u_viewProjection * (u_models[bone] * vec4(a_position, 1.0));
+#else
+    const int bone = 0;
+#endif
+    gl_Position = u_toClip[bone] * vec4(a_position, 1.0);
     vec3 normal = normalize(u_normals[bone] * a_normal);
     vec3 light = mix(u_ground, u_sky, normal.y * 0.5 + 0.5) + u_sun * max(dot(normal, u_toSun), 0.0);
     vec4 color = a_color * u_color;
@@ -46,7 +55,7 @@ void main() {
 )";
 
 // Most meshes have no texture, and the software renderer would pay for a branch on every pixel.
-constexpr const char* FRAGMENT_SHADER = R"(#version 300 es
+constexpr const char* FRAGMENT_SHADER = R"(
 precision mediump float;
 in vec4 v_color;
 out vec4 o_color;
@@ -56,7 +65,7 @@ void main() {
 }
 )";
 
-constexpr const char* TEXTURED_FRAGMENT_SHADER = R"(#version 300 es
+constexpr const char* TEXTURED_FRAGMENT_SHADER = R"(
 precision mediump float;
 in vec4 v_color;
 in vec2 v_uv;
@@ -114,14 +123,15 @@ constexpr float POSED_SLACK = 1.3f;
 
 struct GlScene::Program {
     Gl::ProgramName name;
-    GLint viewProjection, models, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture;
+    GLint toClip, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture;
     const SceneItem* placed = nullptr;  // whose matrices the program holds: the slots of one item share them
 
-    explicit Program(const char* fragmentShader) : name(Gl::Program(VERTEX_SHADER, fragmentShader)) {
+    Program(bool posed, const char* fragmentShader)
+        : name(Gl::Program((std::string(VERSION) + (posed ? POSED : "") + VERTEX_SHADER).c_str(),
+                           (std::string(VERSION) + fragmentShader).c_str())) {
         const GLuint p = name.Get();
         const auto at = [p](const char* uniform) { return glGetUniformLocation(p, uniform); };
-        viewProjection = at("u_viewProjection");
-        models = at("u_models");
+        toClip = at("u_toClip");
         normals = at("u_normals");
         lastBone = at("u_lastBone");
         color = at("u_color");
@@ -136,14 +146,18 @@ struct GlScene::Program {
 };
 
 GlScene::GlScene() {
-    programs_[0] = std::make_unique<Program>(FRAGMENT_SHADER);
-    programs_[1] = std::make_unique<Program>(TEXTURED_FRAGMENT_SHADER);
+    for (int posed = 0; posed < 2; ++posed) {
+        programs_[ProgramIndex(posed, false)] = std::make_unique<Program>(posed, FRAGMENT_SHADER);
+        programs_[ProgramIndex(posed, true)] = std::make_unique<Program>(posed, TEXTURED_FRAGMENT_SHADER);
+    }
 }
 
 GlScene::~GlScene() = default;
 
 void GlScene::Draw(const SceneFrame& frame) {
-    if (!programs_[0]->name || !programs_[1]->name) return;
+    for (const auto& program : programs_) {
+        if (!program->name) return;
+    }
     if (++draws_ % 60 == 0) ForgetUnused();
     slotsDrawn_ = 0;
     glEnable(GL_DEPTH_TEST);
@@ -172,38 +186,51 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
     glClearColor(background.r, background.g, background.b, 1);
     glClear(background.a > 0 ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
-    const Mat4 viewProjection = view.projection * view.view;
-    const auto planes = FrustumPlanes(viewProjection);
+    viewProjection_ = view.projection * view.view;
+    GatherSlots(frame);
+    SetLight(view.lighting);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Pending& pending : opaque_) DrawSlot(frame, pending);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    for (const Pending& pending : transparent_) DrawSlot(frame, pending);
+}
+
+void GlScene::GatherSlots(const SceneFrame& frame) {
+    const auto planes = FrustumPlanes(viewProjection_);
     opaque_.clear();
     transparent_.clear();
-    static const std::vector<Material> defaultMaterials{Material{}};
+    static const Material defaultMaterial;
     for (const SceneItem& item : frame.items) {
-        if (!item.mesh || !*item.mesh) continue;
+        if (!item.mesh || !*item.mesh || (*item.mesh)->vertices.empty()) continue;
         const Mesh& mesh = **item.mesh;
-        if (mesh.vertices.empty()) continue;
         const GpuMesh& gpu = Upload(*item.mesh);
         const Vec3 center = TransformPoint(item.world, gpu.center);
         const float radius = gpu.radius * MaxScale(item.world) * (item.poseCount > 1 ? POSED_SLACK : 1);
         if (SphereOutside(planes, center, radius)) continue;
-        const float depth = (viewProjection * glm::vec4(center, 1)).w;
-        const auto& materials = item.materials && !item.materials->empty() ? *item.materials : defaultMaterials;
-        const std::vector<Mesh::Slot> whole{{0, static_cast<int>(mesh.vertices.size())}};
-        const auto& slots = mesh.slots.empty() ? whole : mesh.slots;
+        const float depth = (viewProjection_ * glm::vec4(center, 1)).w;
+        const std::span<const Material> materials =
+            item.materials && !item.materials->empty() ? std::span(*item.materials) : std::span(&defaultMaterial, 1);
+        const Mesh::Slot whole{0, static_cast<int>(mesh.vertices.size())};
+        const std::span<const Mesh::Slot> slots = mesh.slots.empty() ? std::span(&whole, 1) : std::span(mesh.slots);
         for (size_t s = 0; s < slots.size(); ++s) {
             const Material& material = materials[std::min(s, materials.size() - 1)];
-            const Pending pending{&item, &gpu, &material, slots[s], depth};
-            (IsTransparent(material.shader) ? transparent_ : opaque_).push_back(pending);
+            const bool transparent = IsTransparent(material.shader);
+            // Faded right out: nothing to draw.
+            if (transparent && material.color.a * material.paint.a <= 0) continue;
+            (transparent ? transparent_ : opaque_).push_back({&item, &gpu, &material, slots[s], depth});
         }
     }
     // Far to near, so that nearer glass lies over what is behind it.
     std::stable_sort(transparent_.begin(), transparent_.end(),
                      [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
+}
 
-    const Lighting& light = view.lighting;
+void GlScene::SetLight(const Lighting& light) {
     const Vec3 toSun = Normalized(light.toSun);
     for (const auto& program : programs_) {
         glUseProgram(program->name.Get());
-        glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform3f(program->toSun, toSun.x, toSun.y, toSun.z);
         glUniform3f(program->sun, light.sun.r, light.sun.g, light.sun.b);
         glUniform3f(program->sky, light.sky.r, light.sky.g, light.sky.b);
@@ -212,13 +239,6 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
         program->placed = nullptr;
     }
     current_ = nullptr;
-
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    for (const Pending& pending : opaque_) DrawSlot(frame, pending);
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    for (const Pending& pending : transparent_) DrawSlot(frame, pending);
 }
 
 void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
@@ -228,22 +248,23 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
     const int count = std::min(pending.slot.count, static_cast<int>((*item.mesh)->vertices.size()) - first);
     if (count <= 0) return;
     const GLuint texture = material.texture ? TextureOf(material.texture) : 0;
-    Program& program = *programs_[texture ? 1 : 0];
+    Program& program = *programs_[ProgramIndex(item.poseCount > 1, texture != 0)];
     if (current_ != &program) {
         glUseProgram(program.name.Get());
         current_ = &program;
     }
 
     if (program.placed != &item) {
-        // Each bone's matrix carries the object's, so the shader needs only one product.
+        // Each bone's matrix carries the object's and the camera's, so the shader needs only one product.
         const int bones = std::clamp(item.poseCount, 1, Mesh::MAX_BONES);
-        std::array<Mat4, Mesh::MAX_BONES> models;
+        std::array<Mat4, Mesh::MAX_BONES> toClip;
         std::array<glm::mat3, Mesh::MAX_BONES> normals;
         for (int b = 0; b < bones; ++b) {
-            models[b] = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
-            normals[b] = glm::transpose(glm::inverse(glm::mat3(models[b])));
+            const Mat4 world = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
+            toClip[b] = viewProjection_ * world;
+            normals[b] = glm::transpose(glm::inverse(glm::mat3(world)));
         }
-        glUniformMatrix4fv(program.models, bones, GL_FALSE, glm::value_ptr(models[0]));
+        glUniformMatrix4fv(program.toClip, bones, GL_FALSE, glm::value_ptr(toClip[0]));
         glUniformMatrix3fv(program.normals, bones, GL_FALSE, glm::value_ptr(normals[0]));
         glUniform1i(program.lastBone, bones - 1);
         program.placed = &item;
@@ -258,12 +279,10 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
         glUniform1f(program.textureScale, 1 / std::max(material.textureSpan, 1e-6f));
     }
 
-    if (material.shader == Shader::Glow)
-        glBlendFunc(GL_ONE, GL_ONE);
-    else
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Decals are seen from both sides; a mirrored object turns its triangles over.
-    if (material.shader == Shader::UnlitTransparent) {
+    // Colours are premultiplied; a glow only adds.
+    glBlendFunc(GL_ONE, material.shader == Shader::Glow ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    // Decals and glows are seen from both sides; a mirrored object turns its triangles over.
+    if (material.shader == Shader::UnlitTransparent || material.shader == Shader::Glow) {
         glDisable(GL_CULL_FACE);
     } else {
         glEnable(GL_CULL_FACE);
@@ -296,15 +315,14 @@ const GlScene::GpuMesh& GlScene::Upload(const MeshRef& mesh) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Mesh::Vertex)),
                  mesh->vertices.data(), GL_STATIC_DRAW);
     constexpr auto stride = static_cast<GLsizei>(sizeof(Mesh::Vertex));
-    const auto offset = [](size_t bytes) { return reinterpret_cast<const void*>(bytes); };
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(Mesh::Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Mesh::Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, offset(offsetof(Mesh::Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, Gl::BufferOffset(offsetof(Mesh::Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(Mesh::Vertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, Gl::BufferOffset(offsetof(Mesh::Vertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, stride, offset(offsetof(Mesh::Vertex, bone)));
+    glVertexAttribIPointer(3, 1, GL_UNSIGNED_INT, stride, Gl::BufferOffset(offsetof(Mesh::Vertex, bone)));
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     return meshes_.insert_or_assign(mesh.get(), std::move(gpu)).first->second;

@@ -25,8 +25,8 @@ struct SceneView {
 /// One renderer's mesh, placed.
 struct SceneItem {
     const MeshRef* mesh = nullptr;
-    const std::vector<Material>* materials =
-        nullptr;  ///< By slot; the last serves further slots. Empty is the default.
+    /// By slot; the last serves further slots. None, or an empty list, is the default material.
+    const std::vector<Material>* materials = nullptr;
     Mat4 world;
     /// The bone matrices of its pose are SceneFrame::poses[firstPose .. firstPose + poseCount); none is the rest pose.
     int firstPose = 0;
@@ -54,7 +54,7 @@ class GlScene {
 
     void Draw(const SceneFrame& frame);
 
-    /// Meshes and textures held on the graphics card. Those whose source is gone are let go at the next Draw.
+    /// Meshes and textures held on the graphics card. Those whose source is gone are let go every 60 draws.
     size_t CachedMeshes() const { return meshes_.size(); }
     size_t CachedTextures() const { return textures_.size(); }
     /// Slots drawn by the last Draw, over all views: what culling spared.
@@ -84,17 +84,21 @@ class GlScene {
     struct Program;
 
     void DrawView(const SceneFrame& frame, const SceneView& view);
+    /// Sorts the slots of what the view can see into opaque_ and transparent_.
+    void GatherSlots(const SceneFrame& frame);
+    void SetLight(const Lighting& light);
     void DrawSlot(const SceneFrame& frame, const Pending& pending);
     const GpuMesh& Upload(const MeshRef& mesh);
     GLuint TextureOf(const std::shared_ptr<const Image>& image);
     void ForgetUnused();
 
-    std::array<std::unique_ptr<Program>, 2> programs_;  // plain, textured
+    static constexpr int ProgramIndex(bool posed, bool textured) { return (posed ? 2 : 0) + (textured ? 1 : 0); }
+    std::array<std::unique_ptr<Program>, 4> programs_;
     const Program* current_ = nullptr;
+    Mat4 viewProjection_;  // of the view being drawn
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Image*, GpuTexture> textures_;
     std::vector<Pending> opaque_, transparent_;
-    std::vector<Mat4> models_;
     int slotsDrawn_ = 0;
     int64_t draws_ = 0;
 };

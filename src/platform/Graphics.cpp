@@ -13,6 +13,14 @@
 
 namespace {
 
+bool CoversTheScreen(const SceneFrame& scene, int width, int height) {
+    if (scene.views.empty()) return false;
+    const SceneView& first = scene.views.front();
+    return first.background.a > 0 && first.pixels.x <= 0.5f && first.pixels.y <= 0.5f &&
+           first.pixels.Right() >= static_cast<float>(width) - 0.5f &&
+           first.pixels.Bottom() >= static_cast<float>(height) - 0.5f;
+}
+
 class GlGraphics final : public Graphics {
   public:
     GlGraphics(std::unique_ptr<::Window> window, std::unique_ptr<::Fonts> fonts, int samples)
@@ -28,10 +36,13 @@ class GlGraphics final : public Graphics {
         if (width <= 0 || height <= 0) return;
         target_.Begin(width, height, samples_);
         glViewport(0, 0, width, height);
-        // What no camera covers is black.
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // What no camera covers is black. Clearing costs on the software renderer: a first camera over the whole
+        // screen clears it anyway.
+        if (!CoversTheScreen(scene, width, height)) {
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
         scene_.Draw(scene);
         target_.Resolve();
         gui_.Draw(gui, width, height);

@@ -21,17 +21,18 @@ struct Pictures::Document {
 
 namespace {
 
-// The size of the drawing in its own units, from its width and height or else its view box.
+// The size of the drawing in its own units: those of its view box, in which a slice is measured, or else its size.
 bool IntrinsicSize(RsvgHandle* handle, double& width, double& height) {
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) && width > 0 && height > 0) return true;
     gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
     RsvgLength w{}, h{};
     RsvgRectangle viewBox{};
     rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
-    if (!hasViewBox || viewBox.width <= 0 || viewBox.height <= 0) return false;
-    width = viewBox.width;
-    height = viewBox.height;
-    return true;
+    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) {
+        width = viewBox.width;
+        height = viewBox.height;
+        return true;
+    }
+    return rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height) && width > 0 && height > 0;
 }
 
 // Draws the part `from` of the document (in its units) over the part `to` of the surface (in pixels).

@@ -3,8 +3,12 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
+
+#include "engine/Image.h"
 
 namespace {
 
@@ -24,12 +28,20 @@ bool Fail(std::string* error, std::string text) {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    // A window that is never shown needs no display: where nothing else is asked for, it is drawn offscreen.
+    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    bool started = false;
+    if (options.hidden && !driverChosen) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail(error, std::string("cannot open a window: no display (") + SDL_GetError() + ")");
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window);
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !OffscreenByRequest()) {
+    if (!options.hidden && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !OffscreenByRequest()) {
         Fail(error, "cannot open a window: no display (set DISPLAY or WAYLAND_DISPLAY)");
         return nullptr;
     }
@@ -87,3 +99,17 @@ int Window::DrawableHeight() const {
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::SetIcon(const Image& icon) {
+    if (icon.width <= 0 || icon.height <= 0) return;
+    // SDL takes straight alpha.
+    std::vector<Image::Pixel> straight(icon.pixels);
+    for (Image::Pixel& p : straight) {
+        for (int c = 0; c < 3 && p[3] > 0; ++c) p[c] = static_cast<uint8_t>(std::min(255, p[c] * 255 / p[3]));
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}

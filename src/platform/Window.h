@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+struct Image;
 struct SDL_Window;
 
 struct WindowOptions {
@@ -30,6 +31,8 @@ class Window {
     int DrawableHeight() const;
     /// Shows the frame drawn since the last swap.
     void Swap();
+    /// The picture that the desktop shows for the window.
+    void SetIcon(const Image& icon);
 
   private:
     Window() = default;

@@ -4,6 +4,7 @@
 
 #include "content/Catalog.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
 #include "engine/Animator.h"
@@ -96,6 +97,23 @@ TEST(Catalog, SolidModelsAreClosedAndEveryModelIsCheapToDraw) {
         EXPECT_LT(model.mesh->vertices.size() / 3, 6000u);
         for (const Mesh::Vertex& v : model.mesh->vertices) {
             ASSERT_LT(v.bone, std::max<size_t>(model.mesh->bones.size(), 1));
+        }
+    }
+}
+
+// The blob is a decal modelled z-up: it must face +z, and fade to nothing at its rim.
+TEST(Shadow, FacesUpAndFadesOut) {
+    const MeshRef blob = Kit::BlobShadowMesh(2, 0.5f);
+    for (int t = 0; t < static_cast<int>(blob->vertices.size() / 3); ++t) {
+        EXPECT_GT(Kit::FaceNormal(*blob, t).z, 0.99f);
+    }
+    for (const Mesh::Vertex& v : blob->vertices) {
+        const float r = Length(Vec2{v.position.x, v.position.y});
+        EXPECT_LE(r, 2.0001f);
+        if (r > 1.999f) {
+            EXPECT_EQ(v.color[3], 0);
+        } else if (r < 0.001f) {
+            EXPECT_NEAR(v.color[3], 128, 1);
         }
     }
 }

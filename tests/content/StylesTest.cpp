@@ -101,6 +101,24 @@ TEST(Recolour, SwapsEachCodeWhateverItsCase) {
               R"(<rect fill="#FF0000" stroke="#23201C"/><stop stop-color="#FF0000"/>)");
 }
 
+// The game's own pictures: no two share a name, and the families and controls the screens ask for are all there.
+TEST(Pictures, TheGamesOwnAreEachThereOnce) {
+    const auto assets = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+    const int added = Content::AddPictures(assets);
+    EXPECT_GT(added, 100);
+    EXPECT_EQ(static_cast<size_t>(added), Skin::All().size());
+    for (const char* name : {"ButtonGreen", "ButtonYellow", "ButtonRed", "WindowColourBlack", "WindowColourRED",
+                             "WindowColourCornerLightBlue", "WindowColourCornerBluesmooth", "Egg1", "Egg6", "EggGold",
+                             "OpponentColourRed", "opponentColourRed", "TextField", "TextArea", "ScrollThumb"}) {
+        const Style* style = Skin::Find(name);
+        ASSERT_NE(style, nullptr) << name;
+        ASSERT_TRUE(style->picture) << name;
+        EXPECT_TRUE(style->picture->svg.starts_with("<svg")) << name;
+    }
+    EXPECT_EQ(Skin::Find("TextField")->textColor, Rgb(0x23201C));
+    EXPECT_TRUE(Skin::Find("TextArea")->wordWrap);
+}
+
 TEST(Pictures, EveryFileIsAStyleAndEveryFamilyComesInItsColours) {
     const auto folder = std::filesystem::temp_directory_path() / ("pictures-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "icons");

@@ -24,6 +24,7 @@ TEST(GuiSkin, ParserMakesAStyleFromItsNameOnceWhateverTheCase) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Skin::All().size(), 1u);
     EXPECT_TRUE(MissingContent().empty());
+    Skin::parser = nullptr;  // it holds this test's counter
 }
 
 TEST(GuiSkin, UnknownStyleIsReportedOnceAndDrawsOnlyItsText) {

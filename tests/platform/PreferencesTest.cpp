@@ -122,4 +122,13 @@ TEST_F(PreferencesTest, AMissingFileIsAnEmptyStore) {
     EXPECT_FALSE(fs::exists(file_)) << "nothing to write yet";
 }
 
+TEST_F(PreferencesTest, WhatIsNotAFileIsLeftAlone) {
+    fs::create_directories(file_ / "inside");
+    FilePreferences store(file_);
+    store.Set("a", "1");
+    EXPECT_EQ(store.Get("a"), "1") << "kept for this run";
+    EXPECT_TRUE(fs::is_directory(file_ / "inside"));
+    EXPECT_TRUE(store.SetAside().empty());
+}
+
 }  // namespace

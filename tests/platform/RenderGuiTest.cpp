@@ -33,6 +33,10 @@ const std::string HALVES = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20"
 const std::string FRAME = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 30 30">
   <rect width="30" height="30" fill="#00f"/><rect x="5" y="5" width="20" height="20" fill="#f00"/></svg>)";
 
+// The same, with a size of its own twice that of its view box: a slice is measured in the view box's units.
+const std::string LARGE_FRAME = R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 30 30">
+  <rect width="30" height="30" fill="#00f"/><rect x="5" y="5" width="20" height="20" fill="#f00"/></svg>)";
+
 GuiDrawCommand PictureAt(std::shared_ptr<const Picture> picture, Rect rect) {
     GuiDrawCommand command;
     command.picture = std::move(picture);
@@ -94,6 +98,7 @@ TEST(RenderGui, PicturesFillTheirRectangles) {
     auto graphics = OpenHidden();
     ASSERT_TRUE(graphics);
     const auto halves = Svg(HALVES), framed = Svg(FRAME, 5), square = Svg(FRAME, 0, true);
+    const auto largeFrame = Svg(LARGE_FRAME, 5);
 
     GuiDrawCommand clipped = PictureAt(halves, {40, 30, 100, 50});
     clipped.clip = {0, 0, 90, 1000};
@@ -116,6 +121,9 @@ TEST(RenderGui, PicturesFillTheirRectangles) {
         {"sliced",
          PictureAt(framed, {20, 20, 200, 60}),
          {{{25, 50}, BLUE}, {{35, 50}, RED}, {{215, 50}, BLUE}, {{205, 50}, RED}, {{120, 25}, BLUE}, {{120, 35}, RED}}},
+        {"sliced, with a size of its own",
+         PictureAt(largeFrame, {20, 20, 200, 60}),
+         {{{25, 50}, BLUE}, {{28, 50}, BLUE}, {{35, 50}, RED}, {{120, 28}, BLUE}, {{120, 35}, RED}}},
         // Square, so 60 by 60 in the middle of the box.
         {"keeps its shape",
          PictureAt(square, {20, 20, 200, 60}),
@@ -130,24 +138,29 @@ TEST(RenderGui, PicturesFillTheirRectangles) {
     }
 }
 
-// A picture painted by a function gets the pixel size it is drawn at.
+// A picture painted by a function gets the pixel size it is drawn at, and may use GL to paint it.
 TEST(RenderGui, PaintedPictureIsAskedForItsDrawnSize) {
     auto graphics = OpenHidden();
     ASSERT_TRUE(graphics);
     auto picture = std::make_shared<Picture>();
     std::vector<std::pair<int, int>> asked;
-    picture->paint = [&asked](int width, int height) {
+    GLuint elsewhere = 0;
+    picture->paint = [&asked, &elsewhere](int width, int height) {
         asked.emplace_back(width, height);
+        // A painter that draws with GL into a buffer of its own, and leaves it bound.
+        glGenFramebuffers(1, &elsewhere);
+        glBindFramebuffer(GL_FRAMEBUFFER, elsewhere);
         Image image(width, height);
         for (auto& pixel : image.pixels) pixel = WHITE;
         return image;
     };
     GuiDrawCommand command = PictureAt(picture, {10, 10, 30, 20});
     command.matrix = {{1.5f, 0}, {0, 1.5f}, {0, 0}};
-    Draw(*graphics, {command});
     const Image image = Draw(*graphics, {command});
+    Draw(*graphics, {command});
     EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{45, 30}})) << "once: then it comes from the atlas";
     EXPECT_EQ(Ink(image), (Rect{15, 15, 45, 30}));
+    glDeleteFramebuffers(1, &elsewhere);
 }
 
 // Text is drawn where its line says, as wide as the fonts measure it, at any scale, in either typeface.
@@ -304,4 +317,21 @@ TEST(RenderGui, DrawsWhatTheGuiLaysOut) {
     EXPECT_NEAR((left + right + 1) / 2.0f, 120, 2);
     Scene::Clear();
     Devices::fonts = nullptr;
+}
+
+// A quarter turn clockwise stands the line on end: it runs down the screen, as long as it was measured wide.
+TEST(RenderGui, TextTurnsWithTheMatrix) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    GuiDrawCommand command = TextAt("Turned", {0, 0}, 20);
+    command.matrix = {{0, 1}, {-1, 0}, {128, 20}};
+    const Image image = Draw(*graphics, {command}, "text-turned");
+    const Rect ink = Ink(image);
+    const float length = MeasuredWidth(graphics->Fonts(), Typeface::Text, 20, "Turned");
+    EXPECT_NEAR(ink.y, 20, 2);
+    EXPECT_NEAR(ink.height, length, 3);
+    EXPECT_LT(ink.width, 20) << "as wide as the letters are tall";
+    // Their tops turn to the right of the baseline; "Turned" has nothing below it.
+    EXPECT_GE(ink.x, 127);
+    EXPECT_LE(ink.Right(), 128 + graphics->Fonts().Ascent(Typeface::Text, 20) + 1);
 }

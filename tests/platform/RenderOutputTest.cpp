@@ -1,3 +1,4 @@
+#include <SDL2/SDL_video.h>
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 #include <unistd.h>
@@ -86,7 +87,7 @@ TEST(RenderOutput, HeadlessTwinMeasuresAsTheRealOne) {
     EXPECT_GT(fonts.Advance(Typeface::Text, 20, U'\u00e9'), 0) << "accented letters";
 }
 
-// With no display, or no font, the player is told so in one line.
+// With no display, or no font, the player is told so in one line; pictures of the game need no display.
 TEST(RenderOutput, MissingDisplayOrFontIsOneClearLine) {
     GraphicsOptions noFont;
     noFont.mode = GraphicsOptions::Mode::Headless;
@@ -102,4 +103,28 @@ TEST(RenderOutput, MissingDisplayOrFontIsOneClearLine) {
     EXPECT_FALSE(Graphics::Open(GraphicsOptions{}, &error));
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
+
+    // A window that is never shown needs no display.
+    GraphicsOptions hidden;
+    hidden.mode = GraphicsOptions::Mode::Hidden;
+    EXPECT_TRUE(Graphics::Open(hidden, &error)) << error;
+}
+
+// After the window is resized, the frame is drawn and captured at the new size.
+TEST(RenderOutput, FollowsTheWindowsSize) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    for (const auto& [width, height] : {std::pair{300, 120}, std::pair{96, 200}}) {
+        SDL_SetWindowSize(graphics->Window(), width, height);
+        ASSERT_EQ(graphics->Width(), width);
+        ASSERT_EQ(graphics->Height(), height);
+        SceneFrame frame;
+        frame.views.push_back(TopView(10, {0, 0, float(width) / 2, float(height)}, Color{1, 0, 0, 1}));
+        graphics->Draw(frame, {});
+        const Image image = graphics->Capture();
+        ASSERT_EQ(image.width, width);
+        ASSERT_EQ(image.height, height);
+        EXPECT_TRUE(Near(image.At(2, height - 2), {255, 0, 0}, 0));
+        EXPECT_TRUE(Near(image.At(width - 2, 2), {0, 0, 0}, 0)) << "the right half has no camera";
+    }
 }

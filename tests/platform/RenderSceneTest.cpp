@@ -138,14 +138,15 @@ TEST(RenderScene, TransparentQuadsBlendFarToNear) {
     EXPECT_TRUE(Near(image.At(WIDTH / 2 + 5, 10), {100, 100, 100}, 0)) << "the floor between";
 }
 
-// A decal is seen from below as well; an ordinary face is not.
-TEST(RenderScene, OnlyDecalsShowTheirBacks) {
+// A decal or a glow is seen from below as well; an ordinary face is not.
+TEST(RenderScene, OnlyDecalsAndGlowsShowTheirBacks) {
     auto graphics = OpenHidden();
     ASSERT_TRUE(graphics);
     const MeshRef quad = Quad(3);
     const std::vector<Material> decal{{Shader::UnlitTransparent, Color{1, 1, 1, 1}}};
+    const std::vector<Material> glow{{Shader::Glow, Color{1, 1, 1, 1}}};
     const std::vector<Material> opaque{{Shader::Unlit}};
-    for (const auto* materials : {&decal, &opaque}) {
+    for (const auto* materials : {&decal, &glow, &opaque}) {
         SceneFrame frame;
         SceneView below = TopView();
         below.view = glm::lookAtLH(Vec3{0, -10, 0}, Vec3{0, 0, 0}, Z_AXIS);
@@ -153,7 +154,7 @@ TEST(RenderScene, OnlyDecalsShowTheirBacks) {
         frame.items.push_back({&quad, materials, Mat4(1)});
         const Image image = Draw(*graphics, frame);
         const bool seen = Near(image.At(WIDTH / 2, HEIGHT / 2), {255, 255, 255}, 2);
-        EXPECT_EQ(seen, materials == &decal);
+        EXPECT_EQ(seen, materials != &opaque);
     }
 }
 

@@ -70,11 +70,18 @@ Driver::Driver(Graphics& graphics, Machine& machine, std::ostream& out)
 }
 
 void Driver::Step() {
-    // Game time waits for the server, as a player's would while a reply is on its way.
-    const auto start = std::chrono::steady_clock::now();
-    const auto patience = std::chrono::duration<float>(REPLY_PATIENCE);
-    while (machine_.Http().IsBusy() && std::chrono::steady_clock::now() - start < patience) machine_.Http().Poll(0.05f);
-    machine_.Http().Poll(0);
+    // Game time waits for the server, as it would pass for a player while a reply is on its way. A server that keeps
+    // the game waiting longer than our patience is left to the game's own time-outs.
+    HttpClient& http = machine_.Http();
+    if (!http.IsBusy()) {
+        busySince_.reset();
+    } else if (!busySince_) {
+        busySince_ = std::chrono::steady_clock::now();
+    }
+    const auto patience =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(REPLY_PATIENCE));
+    while (http.IsBusy() && std::chrono::steady_clock::now() - *busySince_ < patience) http.Poll(0.05f);
+    http.Poll(0);
     machine_.Tick(false);
     Frame::Step(true);
     wallClock_ += 1.0 / Time::FRAME_RATE;

@@ -2,8 +2,9 @@
 // the game, and waits for requests in flight, so a slow answer never looks like a time-out.
 #pragma once
 
-#include <functional>
+#include <chrono>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "drive/Script.h"
@@ -14,7 +15,7 @@ class Machine;
 
 class Driver {
   public:
-    /// Real seconds that one step may wait for the replies it depends on.
+    /// Real seconds that the game's clock waits for replies before it goes on without them.
     static constexpr float REPLY_PATIENCE = 30;
 
     /// Output of get and texts goes to `out`.
@@ -49,4 +50,5 @@ class Driver {
     Machine& machine_;
     std::ostream& out_;
     double wallClock_ = 0;
+    std::optional<std::chrono::steady_clock::time_point> busySince_;  ///< Since when requests have been in flight.
 };

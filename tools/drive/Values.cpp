@@ -8,7 +8,10 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/core/Balances.h"
+#include "game/core/Camera.h"
+#include "game/core/Chicken.h"
 #include "game/core/Difficulty.h"
+#include "game/core/SmoothFollow.h"
 #include "game/core/WindowState.h"
 #include "game/tutorial/Objectives.h"
 
@@ -37,6 +40,13 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"metal", Read(Passive::metal)},
         {"difficulty", Read(Passive::difficulty)},
         {"objective", Read(Objectives::objective)},
+        {"chickenX", Read(Passive::chickenPos.x)},
+        {"chickenZ", Read(Passive::chickenPos.z)},
+        {"zoom", Read(SmoothFollow::currentZoom)},
+        {"cameraX",
+         [] { return Passive::mainCamTrans ? static_cast<double>(Passive::mainCamTrans->Position().x) : 0.0; }},
+        {"cameraZ",
+         [] { return Passive::mainCamTrans ? static_cast<double>(Passive::mainCamTrans->Position().z) : 0.0; }},
     };
     return table;
 }

@@ -4,14 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 
-#include "content/Assets.h"
 #include "content/Catalog.h"
 #include "content/Scenes.h"
 #include "content/SoundBank.h"
-#include "content/Styles.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Devices.h"
@@ -21,9 +18,11 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Skin.h"
+#include "engine/Time.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
 #include "game/core/Rotations.h"
+#include "game/defences/TapSelection.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieLooks.h"
@@ -39,7 +38,6 @@ namespace fs = std::filesystem;
 
 constexpr int WIDTH = 1024, HEIGHT = 600;
 constexpr Color SKY = Rgb(0x8FB7C9);
-constexpr Color PAPER = Rgb(0x3A3631);
 constexpr Color OUTLINE = Rgb(0x23201C);
 
 /// Shots laid out in a grid.
@@ -196,6 +194,24 @@ bool FarmShots(Graphics& graphics, const fs::path& dir) {
     if (Object* camera = FindObject("Main Camera")) {
         camera->SetPosition({0, 60, -5});
         ok = Save(Shoot(graphics, {}), dir / "farm-far.png") && ok;
+        // As close as a pinch comes, over the chicken.
+        camera->SetPosition({-0.8f, 25, 31});
+        ok = Save(Shoot(graphics, {}), dir / "farm-near.png") && ok;
+        // Picked up to be sent somewhere.
+        Passive::SelectChicken(true);
+        Frame::Step(false);
+        camera->SetPosition({-0.8f, 25, 31});
+        ok = Save(Shoot(graphics, {}), dir / "farm-selected.png") && ok;
+        Passive::SelectChicken(false);
+        // Knocked out, with the stars going round.
+        Passive::reviveTimer = Time::Now() + 60;
+        for (int i = 0; i < 15; ++i) Frame::Step(false);
+        camera->SetPosition({-4, 9, 26});
+        camera->LookAt(Passive::chicken ? Passive::chicken->Position() : Vec3{});
+        ok = Save(Shoot(graphics, {}), dir / "farm-knocked-out.png") && ok;
+        Passive::reviveTimer = 0;
+        for (int i = 0; i < 3; ++i) Frame::Step(false);
+        camera->SetRotation(Euler(85, 0, 0));
         camera->SetPosition({-27, 40, 43});
         ok = Save(Shoot(graphics, {}), dir / "farm-corner.png") && ok;
         // Where the camera swoops when the knocked-out chicken is tapped, with the trees shown for it.
@@ -264,7 +280,7 @@ bool PictureSheets(Graphics& graphics, const fs::path& dir) {
     for (const Style* style : Skin::All()) {
         if (style->picture) pictures.push_back(style);
     }
-    constexpr int COLUMNS = 8, ROWS = 4;
+    constexpr int COLUMNS = 6, ROWS = 4;
     constexpr float CELL_W = static_cast<float>(WIDTH) / COLUMNS, CELL_H = static_cast<float>(HEIGHT) / ROWS;
     const auto backdrop = std::make_shared<Picture>();
     backdrop->svg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><rect width="1" height="2" )"
@@ -276,7 +292,10 @@ bool PictureSheets(Graphics& graphics, const fs::path& dir) {
             const Style& style = *pictures[page * COLUMNS * ROWS + i];
             const float x = static_cast<float>(i % COLUMNS) * CELL_W, y = static_cast<float>(i / COLUMNS) * CELL_H;
             gui.push_back(PictureAt(style.picture, {x + 14, y + 8, CELL_W - 28, CELL_H - 40}, style.name));
-            gui.push_back(Text(style.name, {x + 6, y + CELL_H - 10}, 14));
+            // Long names are cut at the cell's edge rather than run into the next.
+            GuiDrawCommand label = Text(style.name, {x + 6, y + CELL_H - 10}, 14);
+            label.clip = {x, y, CELL_W - 4, CELL_H};
+            gui.push_back(std::move(label));
         }
         ok = Save(ShootGuiOnly(graphics, gui), dir / fmt::format("pictures-{}.png", page + 1)) && ok;
     }

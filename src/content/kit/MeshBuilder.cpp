@@ -19,13 +19,6 @@ constexpr float MIN_AREA = 1e-7f;
 
 }  // namespace
 
-Quat Turn(Vec3 degrees) {
-    const Quat z = glm::angleAxis(degrees.z * DEG_TO_RAD, Z_AXIS);
-    const Quat x = glm::angleAxis(degrees.x * DEG_TO_RAD, X_AXIS);
-    const Quat y = glm::angleAxis(degrees.y * DEG_TO_RAD, Y_AXIS);
-    return y * x * z;
-}
-
 MeshBuilder::MeshBuilder() {
     frames_.emplace_back(1.0f);
     mesh_.bones.push_back({"root", Vec3{}, 0});
@@ -48,7 +41,7 @@ void MeshBuilder::NextSlot() {
 }
 
 Mat4 MeshBuilder::Frame(const Place& place) const {
-    Mat4 local = glm::translate(Mat4(1.0f), place.at) * glm::mat4_cast(Turn(place.turn));
+    Mat4 local = glm::translate(Mat4(1.0f), place.at) * glm::mat4_cast(Euler(place.turn));
     local = glm::scale(local, place.scale);
     return frames_.back() * local;
 }

@@ -97,9 +97,6 @@ class MeshBuilder {
     float groundShade_ = 1;
 };
 
-/// The rotation of Euler degrees: about z, then x, then y.
-Quat Turn(Vec3 degrees);
-
 /// The normal of each triangle, from its winding, and whether the mesh is closed and every face points away from
 /// the inside. For checks and tests.
 Vec3 FaceNormal(const Mesh& mesh, int triangle);

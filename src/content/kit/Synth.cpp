@@ -10,17 +10,19 @@ namespace {
 
 constexpr float RATE = static_cast<float>(Sound::SAMPLE_RATE);
 
+/// The level while the note is held: up through the attack, then down the decay to the sustain.
+float HeldLevel(const Envelope& e, float t) {
+    if (t < e.attack) return t / e.attack;
+    const float d = t - e.attack;
+    return d < e.decay ? 1 - (1 - e.sustain) * d / e.decay : e.sustain;
+}
+
+/// The release falls from wherever the hold had got to.
 float EnvelopeAt(const Envelope& e, float t, float length) {
     if (t < 0) return 0;
-    if (t < e.attack) return t / e.attack;
-    if (t < length) {
-        const float d = t - e.attack;
-        return d < e.decay ? 1 - (1 - e.sustain) * d / e.decay : e.sustain;
-    }
-    // The release starts from wherever the hold had got to.
-    const float held = EnvelopeAt(e, std::max(length - 1e-6f, 0.0f), length + 1);
+    if (t < length) return HeldLevel(e, t);
     const float r = t - length;
-    return r < e.release ? held * (1 - r / e.release) : 0;
+    return r < e.release ? HeldLevel(e, length) * (1 - r / e.release) : 0;
 }
 
 /// Cheap, repeatable white noise.

@@ -4,8 +4,10 @@
 
 #include "content/kit/Clips.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/kit/Shadow.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
+#include "engine/Time.h"
 
 namespace Content {
 namespace {
@@ -24,7 +26,7 @@ constexpr Vec3 HEAD{0, 1.32f, 0.46f};
 
 void Head(Kit::MeshBuilder& b) {
     b.SetColor(FEATHER);
-    b.Sphere(0.34f, 5, 8, {.at = HEAD, .scale = {1, 1.05f, 1.05f}});
+    b.Sphere(0.34f, 5, 9, {.at = HEAD, .scale = {1, 1.05f, 1.05f}});
     // The comb: three red lobes along the crown, big enough to read from above.
     b.SetColor(COMB);
     b.Sphere(0.13f, 3, 6, {.at = HEAD + Vec3{0, 0.33f, 0.13f}});
@@ -34,15 +36,18 @@ void Head(Kit::MeshBuilder& b) {
     b.Sphere(0.09f, 3, 6, {.at = HEAD + Vec3{0, -0.2f, 0.26f}, .scale = {0.8f, 1.5f, 0.8f}});
     b.SetColor(BEAK);
     b.Cone(0.12f, 0.3f, 5, {.at = HEAD + Vec3{0, -0.04f, 0.27f}, .turn = {90, 0, 0}, .scale = {1, 1, 0.75f}});
-    b.SetColor(EYE);
     for (float side : {-1.0f, 1.0f}) {
-        b.Box({0.07f, 0.1f, 0.07f}, {.at = HEAD + Vec3{side * 0.26f, 0.06f, 0.16f}, .turn = {0, side * 35, 0}});
+        b.SetColor(EYE);
+        b.Box({0.08f, 0.11f, 0.08f}, {.at = HEAD + Vec3{side * 0.26f, 0.06f, 0.16f}, .turn = {0, side * 35, 0}});
+        // A glint, which makes the eye look back at you.
+        b.SetColor(FEATHER);
+        b.Box({0.03f, 0.035f, 0.03f}, {.at = HEAD + Vec3{side * 0.295f, 0.09f, 0.18f}, .turn = {0, side * 35, 0}});
     }
 }
 
 void Body(Kit::MeshBuilder& b) {
     b.SetColor(FEATHER);
-    b.Sphere(0.62f, 5, 9, {.at = {0, 0.82f, -0.05f}, .scale = {0.95f, 0.82f, 1.1f}});
+    b.Sphere(0.62f, 6, 10, {.at = {0, 0.82f, -0.05f}, .scale = {0.95f, 0.82f, 1.1f}});
     b.Sphere(0.42f, 4, 8, {.at = {0, 0.82f, 0.38f}});  // her breast, puffed out
     b.SetColor(FEATHER_SHADE);
     // The tail: a fan of three plumes swept up behind.
@@ -209,7 +214,37 @@ Template ChickenTemplate() {
     });
 }
 
-Template DizzyStarsTemplate() {
+namespace {
+
+/// Swells and shrinks a little, over and over, so that a mark on the ground catches the eye.
+class Breathe : public Component {
+  public:
+    void Update() override {
+        const float swell = 1 + 0.08f * std::sin(2 * PI * Time::Now() / 1.1f);
+        Owner().localScale = Vec3{swell, 1, swell};
+    }
+};
+
+}  // namespace
+
+MeshRef ChickenHaloMesh() {
+    // A bright line with a soft haze either side of it.
+    constexpr Kit::Band BANDS[] = {{0.7f, 0}, {1.15f, 0.35f}, {1.32f, 1}, {1.5f, 0.35f}, {1.95f, 0}};
+    return Kit::GlowRing(BANDS, Rgb(0xD8FF7A));
+}
+
+Template ChickenHaloTemplate() {
+    Material glow;
+    glow.shader = Shader::UnlitTransparent;
+    return Template("ChickenHalo", [mesh = ChickenHaloMesh(), glow](Object& halo) {
+        // Just off the ground, so that it never flickers with it.
+        Object& ring = halo.AddChild("Ring", {0, 0.05f, 0});
+        ring.Add<Renderer>(mesh, glow);
+        ring.Add<Breathe>();
+    });
+}
+
+MeshRef DizzyStarsMesh() {
     Kit::MeshBuilder b;
     std::vector<Vec2> star;
     for (int i = 0; i < 10; ++i) {
@@ -226,9 +261,13 @@ Template DizzyStarsTemplate() {
                   {.at = {0.45f * std::sin(angle), 0.45f * std::cos(angle), 0.05f * static_cast<float>(i % 2)},
                    .turn = {90, 0, 0}});
     }
+    return b.Finish();
+}
+
+Template DizzyStarsTemplate() {
     Material glow;
     glow.shader = Shader::Unlit;
-    return Template("DizzyStars", [mesh = b.Finish(), glow](Object& stars) { stars.Add<Renderer>(mesh, glow); });
+    return Template("DizzyStars", [mesh = DizzyStarsMesh(), glow](Object& stars) { stars.Add<Renderer>(mesh, glow); });
 }
 
 }  // namespace Content

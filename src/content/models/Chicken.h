@@ -18,7 +18,12 @@ ClipSet ChickenClips();
 /// stars of a knock-out hang.
 Template ChickenTemplate();
 
+/// The glowing ring at her feet while she is picked to be sent somewhere; it breathes in and out.
+MeshRef ChickenHaloMesh();
+Template ChickenHaloTemplate();
+
 /// The stars that circle her head while she is knocked out; modelled z-up.
+MeshRef DizzyStarsMesh();
 Template DizzyStarsTemplate();
 
 }  // namespace Content

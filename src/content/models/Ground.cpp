@@ -21,15 +21,8 @@ constexpr Color BARK = Rgb(0x6B4A2E);
 constexpr float WALL_X = 36, WALL_Z = 40;
 constexpr float CELL = 1.6f;
 
-float Smooth(float edge0, float edge1, float t) {
-    const float u = Clamp01((t - edge0) / (edge1 - edge0));
-    return u * u * (3 - 2 * u);
-}
-
-Color Mix(Color a, Color b, float t) {
-    t = Clamp01(t);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+/// 0 at the first edge, 1 at the second, easing in and out between.
+float Smooth(float edge0, float edge1, float t) { return SmoothStep(0, 1, (t - edge0) / (edge1 - edge0)); }
 
 uint32_t Hash(int x, int z, uint32_t salt) {
     uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u + salt * 2246822519u;
@@ -117,20 +110,20 @@ void Flowers(Kit::MeshBuilder& b, float x, float z, float seed) {
 }
 
 void Tuft(Kit::MeshBuilder& b, float x, float z, float seed, float shade) {
-    // Sunlit blades round a darker heart: from above, a small star of bright grass.
-    const Color blade = Mix(GRASS, GRASS_SUN, 0.4f + 0.6f * seed).Shade(shade);
-    b.SetColor(GRASS_LUSH.Shade(0.9f * shade));
-    b.Cone(0.3f, 0.35f, 3, {.at = {x, 0, z}, .turn = {0, seed * 90, 0}});
+    // A clump of stout spikes, leaning a little apart: from above, a faceted knot of brighter grass.
+    const Color blade = Lerp(GRASS, GRASS_SUN, 0.3f + 0.6f * seed).Shade(1.08f * shade);
     for (int k = 0; k < 4; ++k) {
         const float yaw = seed * 360 + static_cast<float>(k) * 90;
-        b.SetColor(blade.Shade(k % 2 ? 1.08f : 0.96f));
-        b.Cone(0.14f, 0.6f + 0.3f * seed, 3, {.at = {x, 0, z}, .turn = {35, yaw, 0}});
+        const float turn = yaw * DEG_TO_RAD;
+        b.SetColor(blade.Shade(1.0f + 0.05f * static_cast<float>(k % 2)));
+        b.Cone(0.26f, 0.36f + 0.08f * static_cast<float>(k) + 0.15f * seed, 4,
+               {.at = {x + 0.16f * std::sin(turn), 0, z + 0.16f * std::cos(turn)}, .turn = {18, yaw, 0}});
     }
 }
 
 /// A low round bush, where the clearing gives way to the trees.
 void Bush(Kit::MeshBuilder& b, float x, float z, float size, float shade) {
-    const Color leaves = Mix(FOREST, GRASS_LUSH, 0.55f).Shade(shade);
+    const Color leaves = Lerp(FOREST, GRASS_LUSH, 0.55f).Shade(shade);
     b.SetColor(leaves);
     b.Sphere(1.1f * size, 3, 6, {.at = {x, 0.5f * size, z}, .turn = {0, x * 11, 0}, .scale = {1, 0.75f, 1}});
     b.SetColor(leaves.Shade(1.15f));
@@ -152,7 +145,7 @@ void Pine(Kit::MeshBuilder& b, float x, float z, float size, float shade) {
 void RoundTree(Kit::MeshBuilder& b, float x, float z, float size, float shade) {
     b.SetColor(BARK.Shade(shade));
     b.Cylinder(0.35f * size, 0.3f * size, 2.2f * size, 5, {.at = {x, 0, z}});
-    const Color leaves = Mix(FOREST, GRASS_LUSH, 0.35f).Shade(shade);
+    const Color leaves = Lerp(FOREST, GRASS_LUSH, 0.35f).Shade(shade);
     b.SetColor(leaves);
     b.Sphere(2.1f * size, 3, 6, {.at = {x, 3.3f * size, z}, .turn = {0, x * 13, 0}});
     b.SetColor(leaves.Shade(1.18f));
@@ -163,13 +156,13 @@ void RoundTree(Kit::MeshBuilder& b, float x, float z, float size, float shade) {
 
 Color GroundColour(float x, float z) {
     const float mottle = Noise(x, z, 5, 1) * 0.65f + Noise(x, z, 1.7f, 2) * 0.35f;
-    Color grass = mottle < 0.5f ? Mix(GRASS_LUSH, GRASS, mottle * 2) : Mix(GRASS, GRASS_SUN, (mottle - 0.5f) * 2);
-    const Color earth = Mix(EARTH_DARK, EARTH, Noise(x, z, 2.2f, 3));
+    Color grass = mottle < 0.5f ? Lerp(GRASS_LUSH, GRASS, mottle * 2) : Lerp(GRASS, GRASS_SUN, (mottle - 0.5f) * 2);
+    const Color earth = Lerp(EARTH_DARK, EARTH, Noise(x, z, 2.2f, 3));
     // Broad swells of lighter and darker meadow, so that the grass never reads as one flat colour.
     grass = grass.Shade(0.9f + 0.16f * Noise(x, z, 15, 5));
-    Color ground = Mix(grass, earth, Wear(x, z));
-    const Color floor = Mix(FOREST, GRASS_LUSH, 0.25f * mottle);
-    ground = Mix(ground, floor, Woods(x, z));
+    Color ground = Lerp(grass, earth, Wear(x, z));
+    const Color floor = Lerp(FOREST, GRASS_LUSH, 0.25f * mottle);
+    ground = Lerp(ground, floor, Woods(x, z));
     const float gloom = std::max(std::abs(x), std::abs(z)) > FOREST_EDGE ? Gloom(x, z) : 1.0f;
     return ground.Shade(gloom);
 }

@@ -24,19 +24,13 @@ float flyEndTime = 0.0f;
 void ClimbBack(Object& camera) {
     Vec3 position = camera.Position();
     const float climb = Time::Delta() * CLIMBSPEED;
-    bool landed = position.y == originalHeight;
-    if (!landed && originalHeight - position.y <= climb) {
-        position.y = originalHeight;
-        camera.SetPosition(position);
-        landed = true;
-    } else if (!landed) {
-        position.y += climb;
-        camera.SetPosition(position);
-    }
+    // A camera that never left its height is home at once: only a camera at rest lets a building open its window.
+    const bool landed = originalHeight - position.y <= climb;
+    position.y = landed ? originalHeight : position.y + climb;
+    camera.SetPosition(position);
     if (camera.Rotation() != originalRot) {
         camera.SetRotation(Slerp(camera.Rotation(), originalRot, Time::Delta() * UNTURNSPEED));
     }
-    // Only a camera back at rest lets a building open its window, so a climb that is already home ends too.
     if (landed) {
         originalHeight = NONE;
         Destroy(flyBall);

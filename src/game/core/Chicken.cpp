@@ -110,8 +110,9 @@ void Passive::ResetChickenState() {
     chickenMoved = false;
     chickenSelected = false;
     reviveTimer = NONE;
+    // She stands where she is: only a tap or a scripted walk sets her off.
     cursor::target = chickenPos;
-    cursor::arrived = false;
+    cursor::arrived = true;
 }
 
 void cursor::WalkTo(Vec3 point) {

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
+#include "game/core/Numbers.h"
 #include "game/core/Selection.h"
 #include "game/core/SmoothFollow.h"
 #include "game/core/WindowState.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace Passive {
 
 // Set by the interface while the pointer is over one of its controls, so that the press does not also act on the base.
@@ -16,7 +14,6 @@ inline constexpr float MINSWIPEDIST = 20.0f;
 
 inline float scrollVelocity = 0.0f;  ///< What a flick left the list to glide by; 0 at rest.
 inline bool twoFingers = false;      ///< The last frame with touches had two: a pinch, which selects nothing.
-inline bool clicking = false;
 
 inline bool touchMoved = false;        ///< The present touch is a swipe, not a tap.
 inline bool horizontalScroll = false;  ///< The open list scrolls sideways.
@@ -25,9 +22,6 @@ inline float clickedTime = 0.0f;  ///< When a button last took a tap; the base i
 
 /// Turns this frame's touches into scrolling, zooming, and placing or selecting.
 void PointerUpdate();
-
-/// The value that a held "+" or "-" button has reached: one step at once, then ever faster towards `limit`.
-int64_t CleverClickHold(int64_t num, int64_t limit);
 
 void ResetPointer();
 

@@ -78,9 +78,9 @@ void Hold() {
         selectedTurret->localScale = initTurretScale * (1 - HOLDSHRINK * held);
         holdShrunk = true;
         if (held > PRESSTIME) {
-            // The object keeps its shrunken size until it is dropped again, when placement sizes it anew.
+            // It is carried at its own size.
             Object& lifted = *selectedTurret;
-            holdShrunk = false;
+            RestoreScale();
             Reposition(lifted);
             interacting = false;
             ClearSelection();

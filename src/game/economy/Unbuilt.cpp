@@ -44,6 +44,14 @@ bool Researcher::IsInWindowHack(int /*unlockedResearch*/) {
     return false;
 }
 
+void Researcher::Start() { Unbuilt(); }
+
+void Researcher::Update() { Unbuilt(); }
+
+void Researcher::DrawGui() { Unbuilt(); }
+
+void Researcher::Interact(bool /*interact*/) { Unbuilt(); }
+
 void Energy::Start() { Unbuilt(); }
 
 void Energy::Update() { Unbuilt(); }

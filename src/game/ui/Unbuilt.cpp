@@ -15,4 +15,7 @@ void Passive::SpeedsAnimUpdate() { Unbuilt(); }
 
 void Passive::CloseWindowUpdate() { Unbuilt(); }
 
-void Passive::CheckScreenSize() { Unbuilt(); }
+Routine Passive::ResizeFonts() {
+    Unbuilt();
+    co_return;
+}

@@ -144,6 +144,9 @@ std::unique_ptr<Zombie> ZombieSpawner::MakePreviewZombie(Vec3 pos) {
 }
 
 void Zombie::RemoveZombie() {
+    // Only a zombie of the live list leaves it; any other has nowhere to go.
+    const bool live = myIndex >= 0 && myIndex < numZombies && spawnedZombieScripts[myIndex] == this;
+    if (!live) return;
     // Whatever it carried, wore or was marked with stays behind: the next life starts bare.
     if (state == FLYING) Passive::AbandonFlights(*this);
     DetachCarried();

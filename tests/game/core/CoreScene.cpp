@@ -19,6 +19,7 @@ class Driver : public Component {
         Passive::PointerUpdate();
         Passive::BuildingFlightUpdate();
         Passive::TurretFlightUpdate();
+        Passive::ReviveUpdate();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "game/core/Pointer.h"
 #include "game/core/SmoothFollow.h"
+#include "game/defences/Placement.h"
 
 namespace {
 
@@ -79,6 +80,34 @@ TEST_F(DragAndZoom, AFlickGlidesTheListOnButNotWhileTimeStandsStill) {
     EXPECT_EQ(Passive::scrollVelocity, 0);
     Step(5);
     EXPECT_TRUE(std::isfinite(Passive::scrollVelocity));
+}
+
+TEST_F(DragAndZoom, PlacingBacksTheCameraOffAndPushingAnEdgeScrollsIt) {
+    SmoothFollow::currentZoom = 76;
+    Passive::isPositioning = true;
+    Passive::positioningTimer = Time::Now();
+    SmoothFollow::StartPositioningZoom();
+    RunFor(0.5f);
+    EXPECT_NEAR(SmoothFollow::currentZoom, 90, 1.5f) << "the last frame short of 0.4 s sets it";
+    const float zoom = SmoothFollow::currentZoom;
+    RunFor(1);
+    EXPECT_EQ(SmoothFollow::currentZoom, zoom) << "it holds while the object is carried";
+
+    // Per frame, at zoom 90, until the box for that height stops it.
+    Passive::edgeState = Passive::EDGE_LEFT;
+    const float x = camera->Position().x;
+    Step();
+    EXPECT_NEAR(camera->Position().x, x - 0.84f, 1e-4f);
+    RunFor(3);
+    EXPECT_NEAR(camera->Position().x, -60 + 33 * zoom / 70, 1e-3f);
+    Passive::edgeState = Passive::EDGE_TOP;
+    RunFor(3);
+    EXPECT_NEAR(camera->Position().z, 66 - 23 * zoom / 70, 1e-3f);
+
+    Passive::edgeState = NONE;
+    Passive::isPositioning = false;
+    RunFor(5);
+    EXPECT_EQ(SmoothFollow::currentZoom, SmoothFollow::MAXZOOM) << "put down, it drifts back";
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "CoreScene.h"
 #include "engine/Time.h"
 #include "game/core/Buyables.h"
+#include "game/core/Camera.h"
 #include "game/core/Chicken.h"
 #include "game/core/Pointer.h"
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
+#include "game/economy/Interactable.h"
 #include "rules/Ids.h"
 
 namespace {
@@ -65,6 +67,7 @@ TEST_F(Selecting, HoldingAnObjectShrinksItAndLiftsItAfterThePressTime) {
 
     RunFor(0.4f);
     EXPECT_EQ(Passive::selectedType, NONE) << "lifted into placement";
+    EXPECT_EQ(gun.localScale, Vec3(1)) << "and carried at its own size";
     Release(at);
 }
 
@@ -104,6 +107,38 @@ TEST_F(Selecting, AHoldCutShortGivesTheObjectItsSizeBack) {
         Destroy(gun);
         Step();
     }
+}
+
+TEST_F(Selecting, ATapShowsTheRangeAndOpensABuilding) {
+    Passive::rangeRadius = Template("Ring", [](Object&) {});
+    Object& gun = Place(MACHINEGUN, {10, 0, 10});
+    TapGround(gun.Position());
+    ASSERT_TRUE(Passive::currentRangeRadius);
+    EXPECT_EQ(Passive::currentRangeRadius->localScale, Vec3(-60));
+    EXPECT_EQ(Passive::currentRangeRadius->Position(), gun.Position());
+
+    Object& minter = Place(MINTER, {-10, 0, 10});
+    Object& view = Object::Create("View", {-10, 10, 5});
+    auto& building = minter.Add<Interactable>();
+    building.flyToObject = true;
+    building.flyLoc = building.flyLookAt = view;
+    TapGround(minter.Position());
+    EXPECT_FALSE(Passive::currentRangeRadius) << "a minter has no range";
+    EXPECT_TRUE(building.interacting);
+    EXPECT_TRUE(Passive::interacting);
+    EXPECT_TRUE(Passive::camFlying);
+}
+
+TEST_F(Selecting, NoBuildingOpensWhileTheCameraIsAwayFromRest) {
+    Object& minter = Place(MINTER, {-10, 0, 10});
+    auto& building = minter.Add<Interactable>();
+    // Still climbing back from another building, and held there while time stands still.
+    Passive::originalHeight = 50;
+    Time::scale = 0;
+    TapGround(minter.Position());
+    EXPECT_EQ(Passive::selectedType, MINTER);
+    EXPECT_FALSE(building.interacting);
+    EXPECT_FALSE(Passive::interacting);
 }
 
 }  // namespace
