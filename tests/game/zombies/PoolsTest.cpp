@@ -3,6 +3,7 @@
 #include "ZombieField.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
+#include "game/core/Clock.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/zombies/ZombieBody.h"
@@ -72,6 +73,32 @@ TEST_F(Pools, ARemovedZombieLeavesItsBagAndWoundsBehind) {
     int bags = 0;
     for (const Object* child : bagged.myRenderer->Owner().Children()) bags += child->name == "Gold bag";
     EXPECT_EQ(bags, 1) << "a new gold life gets one bag of its own";
+}
+
+TEST_F(Pools, ACatchUpRunsWithoutModelsAndGivesThemBackAtItsEnd) {
+    GiveModels();
+    Zombie& gold = Spawn(Zombie::GOLD, {0, 0, 64});
+    ASSERT_TRUE(gold.myRenderer);
+    gold.Damage(Zombie::EXPLODE, 1e6f);
+    Step();
+
+    SaveLoad::fastForwarding = true;
+    Zombie& reused = Spawn(Zombie::GOLD, {0, 0, 64});
+    ASSERT_EQ(&reused, &gold);
+    EXPECT_TRUE(reused.efficientZombie);
+    EXPECT_FALSE(reused.myRenderer) << "its model went when the catch-up took it from the pool";
+    Zombie& made = Spawn(Zombie::LADDER, {0, 0, 64});
+    EXPECT_TRUE(made.efficientZombie);
+    Step();
+
+    SaveLoad::fastForwarding = false;
+    ZombieSpawner::EfficientToReal();
+    for (Zombie* zombie : {&reused, &made}) {
+        EXPECT_FALSE(zombie->efficientZombie);
+        ASSERT_TRUE(zombie->myRenderer);
+    }
+    EXPECT_NE(reused.myRenderer->Owner().Child("Gold bag"), nullptr);
+    EXPECT_NE(made.myRenderer->Owner().Child("Carried ladder"), nullptr) << "still on its way, it carries it";
 }
 
 TEST_F(Pools, TheLiveListIsFullAtItsLimitAndRefusesTheRest) {

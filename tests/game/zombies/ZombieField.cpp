@@ -81,7 +81,7 @@ void ZombieField::GiveModels() {
     });
     plain.armour = Template("Armour", [](Object&) {});
     ZombieSpawner::aZombieGold = Template("Gold bag", [](Object&) {});
-    ZombieSpawner::aCarriedLadder = Template("Ladder", [](Object&) {});
+    ZombieSpawner::aCarriedLadder = Template("Carried ladder", [](Object&) {});
 }
 
 Zombie& ZombieField::Spawn(int type, Vec3 at) {
