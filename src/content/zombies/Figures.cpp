@@ -152,7 +152,7 @@ void Hound(Kit::MeshBuilder& b, const HoundBuild& f, const ZombieSkin& s, bool s
     b.PopFrame();
 
     b.UseBone(tail);
-    b.SetColor(s.extra);
+    b.SetColor(s.skinShade);
     b.Box({0.12f, 0.12f, 0.6f}, {.at = {0, backY - 0.05f, -halfLength - 0.25f}, .turn = {-30, 0, 0}});
 
     for (int i = 0; i < 4; ++i) {
