@@ -1,4 +1,5 @@
 // How a zombie meets the defence on its side of the wall: spikes, the fence, explosives and the grind wheel.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -62,13 +63,13 @@ void Zombie::GetClosestPosns(std::span<const Vec3> locations, int numWanted) {
     numWanted = std::clamp(numWanted, 0, static_cast<int>(closestDefences.size()));
     numClosestDefences = numWanted;
     closestDefences.fill(0);
-    std::array<bool, 64> taken{};
-    const int count = std::min(static_cast<int>(locations.size()), static_cast<int>(taken.size()));
+    const int count = static_cast<int>(locations.size());
     for (int i = 0; i < numWanted; ++i) {
         int best = NONE;
         float bestDist = 0;
         for (int k = 0; k < count; ++k) {
-            if (taken[k]) continue;
+            const auto chosen = closestDefences.begin();
+            if (std::find(chosen, chosen + i, k) != chosen + i) continue;
             const float d = GroundDistance(myPosition, locations[k]);
             if (best == NONE || d < bestDist) {
                 best = k;
@@ -76,7 +77,6 @@ void Zombie::GetClosestPosns(std::span<const Vec3> locations, int numWanted) {
             }
         }
         if (best == NONE) break;  // fewer than wanted: the rest stay 0
-        taken[best] = true;
         closestDefences[i] = best;
     }
 }

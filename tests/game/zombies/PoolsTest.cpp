@@ -186,6 +186,15 @@ TEST_F(ZombieField, AnAttackerKilledOnTheFenceNoLongerShakesTheWall) {
     EXPECT_LT(Passive::wallHealths[2], 1000) << "the hit that was due as it died still landed";
 }
 
+TEST_F(ZombieField, AZombieListsTheNearestChargesNearestFirstHoweverManyThereAre) {
+    Passive::defenceIndeces[0] = DEFENCE_EXPLOSIVES;
+    for (int i = 0; i < 80; ++i)
+        Passive::explosivePosns.push_back({static_cast<float>(i) - 40, Zombie::BASEHEIGHT, 40});
+    Zombie& zombie = Spawn(Zombie::ZOMBIE, {30.2f, 0, 64});
+    ASSERT_TRUE(zombie.explosionChecking);
+    EXPECT_EQ(zombie.closestDefences, (std::array<int, 4>{70, 71, 69, 72}));
+}
+
 TEST_F(ZombieField, DefenceListsNeverReachPastTheirPieces) {
     Passive::defenceIndeces[0] = DEFENCE_EXPLOSIVES;
     Passive::explosivePosns = {{0, Zombie::BASEHEIGHT, 40}};  // one charge where four are asked for
