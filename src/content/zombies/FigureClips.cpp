@@ -5,10 +5,8 @@
 
 namespace Content {
 
-using Kit::Key;
 using Kit::MakeClip;
 using Kit::Track;
-using Kit::Wave;
 using Kit::Waving;
 
 ClipSet ShamblerClips() {

@@ -100,11 +100,11 @@ Template BitsTemplate(const char* name, Color skin, Color shirt, float size) {
 MeshRef RingMesh(float inner);
 
 /// The figure under the zombie, with its clips and blob shadow.
-Template BonesTemplate(std::string name, MeshRef mesh, ClipSet clips, std::string_view first, float lift,
+Template BonesTemplate(std::string name, const MeshRef& mesh, const ClipSet& clips, std::string_view first, float lift,
                        float shadowRadius, bool halo) {
     Template shadow = Kit::BlobShadow("Shadow", shadowRadius, 0.45f);
     const MeshRef haloMesh = halo ? RingMesh(0.72f) : nullptr;
-    return Template(name, [=, first = std::string(first)](Object& model) {
+    return Template(std::move(name), [=, first = std::string(first)](Object& model) {
         model.Add<Renderer>(mesh);
         model.Add<Animator>(clips, first);
         shadow.SpawnUnder(model, {0, lift + 0.03f, 0}, Passive::MAXROT);
@@ -152,7 +152,7 @@ MeshRef SplatMesh(Color colour, float radius) {
     for (int i = 0; i < 14; ++i) {
         const float a = 2 * PI * static_cast<float>(i) / 14;
         const float r = radius * (i % 2 == 0 ? 1.0f : 0.72f);
-        outline.push_back({r * std::sin(a), r * std::cos(a)});
+        outline.emplace_back(r * std::sin(a), r * std::cos(a));
     }
     Kit::MeshBuilder b;
     b.SetColor(colour);

@@ -209,7 +209,7 @@ void Zombie::MoveToWall(float theTime, float deltaTime) {
             ArmAfterCorner();
         }
     } else if (targetWall >= 0 && targetWall < Passive::NUMWALLS) {
-        const Vec3 wall = Passive::wallPosns[targetWall];
+        const Vec3& wall = Passive::wallPosns[targetWall];
         if (IsHound()) {
             MoveToTarget(wall, JUMPSTART, deltaTime);
             if (arrivedAtTarget) {

@@ -97,10 +97,10 @@ void Zombie::ChooseWallOrBreach() {
 }
 
 void Zombie::RouteRoundCorner() {
-    const Vec3 breach = Passive::wallPosns[closestBreak];
+    const Vec3& breach = Passive::wallPosns[closestBreak];
     const float toBreach = SqrGroundDistance(myPosition, breach);
     for (int corner = 0; corner < 4; ++corner) {
-        const Vec3 c = Passive::wallCorners[corner];
+        const Vec3& c = Passive::wallCorners[corner];
         if (SqrGroundDistance(myPosition, c) >= toBreach) continue;
         // Would the straight walk to the breach cut across the ring at this corner?
         if (AngleBetween(myPosition - c, 1.02f * breach - c) <= 80) continue;
@@ -141,8 +141,8 @@ int Zombie::GetNextMapSide(int corner) const {
 }
 
 Vec3 Zombie::GetClosestWallPoint() const {
-    const Vec3 c = Passive::wallPosns[targetWall];
-    const Vec3 u = Passive::wallSinCoses[targetWall];
+    const Vec3& c = Passive::wallPosns[targetWall];
+    const Vec3& u = Passive::wallSinCoses[targetWall];
     const Vec3 p = AtHeight(myPosition, 0);
     return c + u * glm::dot(p - c, u);
 }
@@ -151,7 +151,7 @@ void Zombie::GetStandPoint() { myStandPoint = AtHeight(GetClosestWallPoint(), BA
 
 void Zombie::GetFindPlayerPoint() {
     ++findShuffle;
-    const Vec2 offset = FINDPLAYERPOINTS[findShuffle % 8];
+    const Vec2& offset = FINDPLAYERPOINTS[findShuffle % 8];
     findPlayerPoint = {offset.x, 0, offset.y};
     if (findShuffle > 10000) findShuffle = 0;
 }

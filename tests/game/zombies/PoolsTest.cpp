@@ -128,7 +128,7 @@ class Spikes : public ZombieField {
         Passive::defenceIndeces[0] = DEFENCE_SPIKES;
         Passive::defenceEffects[DEFENCE_SPIKES] = 2;
         for (float x : {-1.0f, 1.0f}) {
-            Passive::spikePosns.push_back({x, Zombie::BASEHEIGHT, 48});
+            Passive::spikePosns.emplace_back(x, Zombie::BASEHEIGHT, 48);
             Passive::spikeRotations.emplace_back();
             Passive::spikedZombies.push_back(false);
         }
@@ -189,7 +189,7 @@ TEST_F(ZombieField, AnAttackerKilledOnTheFenceNoLongerShakesTheWall) {
 TEST_F(ZombieField, AZombieListsTheNearestChargesNearestFirstHoweverManyThereAre) {
     Passive::defenceIndeces[0] = DEFENCE_EXPLOSIVES;
     for (int i = 0; i < 80; ++i)
-        Passive::explosivePosns.push_back({static_cast<float>(i) - 40, Zombie::BASEHEIGHT, 40});
+        Passive::explosivePosns.emplace_back(static_cast<float>(i) - 40, Zombie::BASEHEIGHT, 40);
     Zombie& zombie = Spawn(Zombie::ZOMBIE, {30.2f, 0, 64});
     ASSERT_TRUE(zombie.explosionChecking);
     EXPECT_EQ(zombie.closestDefences, (std::array<int, 4>{70, 71, 69, 72}));

@@ -1,5 +1,7 @@
 #include "ZombieField.h"
 
+#include <cmath>
+
 #include "engine/Animator.h"
 #include "engine/Renderer.h"
 #include "game/core/Chicken.h"
@@ -51,8 +53,8 @@ void ZombieField::Tick() {
 }
 
 void ZombieField::TickFor(float seconds) {
-    const int steps = static_cast<int>(seconds / STEP + 0.5f);
-    for (int i = 0; i < steps; ++i) Tick();
+    const auto steps = std::lround(seconds / STEP);
+    for (long i = 0; i < steps; ++i) Tick();
 }
 
 void ZombieField::RunWaves(int steps) {
