@@ -6,6 +6,7 @@
 #include "game/core/Clock.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/zombies/SpeedBuffs.h"
 #include "game/zombies/ZombieBody.h"
 #include "game/zombies/ZombieSpawner.h"
 
@@ -56,6 +57,10 @@ TEST_F(Pools, ARemovedZombieLeavesItsBagAndWoundsBehind) {
     ASSERT_NE(model.Child("Gold bag"), nullptr);
     gold.Damage(Zombie::SHOT, 6);  // under half: the damaged look
     EXPECT_EQ(gold.myRenderer->mesh, ZombieSpawner::bodies[ZombieBody::PLAIN].damagedMesh);
+    Passive::aSpeedEffect =
+        Template("Speed", [mesh = gold.myRenderer->mesh](Object& decal) { decal.Add<Renderer>(mesh); });
+    Passive::BoostZombie(gold, now + 30);
+    ASSERT_TRUE(gold.mySpeedEffect);
     gold.dead = true;
     gold.RemoveZombie();
     Step();  // the frame ends, and what was destroyed goes
@@ -64,6 +69,9 @@ TEST_F(Pools, ARemovedZombieLeavesItsBagAndWoundsBehind) {
     ASSERT_EQ(&plain, &gold);
     EXPECT_EQ(plain.myRenderer->Owner().Child("Gold bag"), nullptr);
     EXPECT_EQ(plain.myRenderer->mesh, ZombieSpawner::bodies[ZombieBody::PLAIN].regularMesh);
+    EXPECT_FALSE(plain.mySpeedEffect);
+    EXPECT_EQ(plain.myTransform->Child("Speed"), nullptr);
+    EXPECT_EQ(plain.speedTimer, NONE);
     EXPECT_TRUE(plain.myTransform->active);
 
     plain.dead = true;
