@@ -1,5 +1,6 @@
 #include "content/Catalog.h"
 
+#include "content/defences/Defences.h"
 #include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
@@ -23,6 +24,7 @@ std::vector<Model> Models() {
         {"ForestEdge", ForestTile(64, -16), nullptr, {}, false, false},
         {"ForestDeep", ForestTile(96, 96), nullptr, {}, false, false},
     };
+    for (Model& model : DefenceModels()) models.push_back(std::move(model));
     for (Model& effect : EffectModels()) models.push_back(std::move(effect));
     for (Model& zombie : ZombieModels()) models.push_back(std::move(zombie));
     return models;

@@ -2,6 +2,7 @@
 
 #include "content/SoundBank.h"
 #include "content/Styles.h"
+#include "content/defences/Defences.h"
 #include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
@@ -95,6 +96,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallSkin(assetFolder);
     InstallSounds();
     chickenTemplate = ChickenTemplate();
+    InstallDefences();
     Passive::aDizzyObject = DizzyStarsTemplate();
     Passive::aChickenHalo = ChickenHaloTemplate();
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);

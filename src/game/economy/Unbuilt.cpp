@@ -52,6 +52,14 @@ void Researcher::DrawGui() { Unbuilt(); }
 
 void Researcher::Interact(bool /*interact*/) { Unbuilt(); }
 
+void ProductionBuilding::Upgrade() { Unbuilt(); }
+
+void Researcher::Brighten() { Unbuilt(); }
+
+void Energy::Pick() { Unbuilt(); }
+
+void Gold::Pick() { Unbuilt(); }
+
 void Energy::Start() { Unbuilt(); }
 
 void Energy::Update() { Unbuilt(); }

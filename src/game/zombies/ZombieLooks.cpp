@@ -184,12 +184,12 @@ void Zombie::MakeDeathEffect() const {
 // The ladder
 
 void Zombie::GetLadderPoint() {
-    if (targetWall < 0 || !Passive::wallTransforms[targetWall]) {
+    if (targetWall < 0 || !Passive::wallObjects[targetWall]) {
         ladderEndLoc_ = AtHeight(myPosition, 0);
         ladderEndRot_ = myTransform ? myTransform->Rotation() : Quat{};
         return;
     }
-    const Object& wall = *Passive::wallTransforms[targetWall];
+    const Object& wall = *Passive::wallObjects[targetWall];
     // Leaning against the wall, its foot 2.8 outside the segment and level with the zombie along it.
     ladderEndRot_ = wall.Rotation() * Euler(-60, 0, 0);
     ladderEndLoc_ = AtHeight(myPosition, 0);

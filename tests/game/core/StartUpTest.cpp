@@ -79,7 +79,10 @@ TEST_F(StartingUp, AFreshDeviceStartsANewGame) {
     EXPECT_EQ(Passive::helpState, NONE);
     EXPECT_EQ(Passive::selectedSkill, NONE);
     EXPECT_EQ(Passive::eggScale, 1.0f);
-    for (const auto& placed : Passive::placedObjects) EXPECT_TRUE(placed.empty());
+    // Nothing stands on the base but the gun that the tutorial puts down.
+    for (int type = 0; type < NUMOBJECTTYPES; ++type) {
+        EXPECT_EQ(Passive::placedObjects[type].size(), type == MACHINEGUN ? 1u : 0u) << "type " << type;
+    }
 }
 
 TEST_F(StartingUp, OnlyAnOffSwitchTurnsASettingOff) {
