@@ -95,7 +95,7 @@ MeshRef Finish(Kit::MeshBuilder& b) {
 
 Kit::MeshBuilder Start(float lift, float height) {
     Kit::MeshBuilder b;
-    b.PushFrame({.at = {0, lift, 0}});
+    b.PushFrame({.at = {0, lift, 0}, .scale = Vec3{FIGURESCALE}});
     b.DarkenTowardGround(height, 0.65f);
     return b;
 }

@@ -39,7 +39,7 @@ constexpr float HEADTOP = 2.45f;
 
 MeshRef GoldBagMesh(float lift) {
     Kit::MeshBuilder b;
-    b.PushFrame({.at = {0, lift, 0}});
+    b.PushFrame({.at = {0, lift, 0}, .scale = Vec3{FIGURESCALE}});
     b.SetColor(MONEY);
     b.Sphere(0.4f, 3, 6, {.at = HANDS + Vec3{0, -0.05f, 0.1f}, .scale = {1, 0.85f, 0.9f}});
     b.SetColor(Rgb(0xC98E12));
@@ -102,14 +102,14 @@ MeshRef RingMesh(float inner);
 /// The figure under the zombie, with its clips and blob shadow.
 Template BonesTemplate(std::string name, const MeshRef& mesh, const ClipSet& clips, std::string_view first, float lift,
                        float shadowRadius, bool halo) {
-    Template shadow = Kit::BlobShadow("Shadow", shadowRadius, 0.45f);
+    Template shadow = Kit::BlobShadow("Shadow", shadowRadius * FIGURESCALE, 0.38f);
     const MeshRef haloMesh = halo ? RingMesh(0.72f) : nullptr;
     return Template(std::move(name), [=, first = std::string(first)](Object& model) {
         model.Add<Renderer>(mesh);
         model.Add<Animator>(clips, first);
         shadow.SpawnUnder(model, {0, lift + 0.03f, 0}, Passive::MAXROT);
         if (haloMesh) {
-            Object& ring = model.AddChild("CheetahHalo", {0, lift + 1.95f, 1.05f});
+            Object& ring = model.AddChild("CheetahHalo", Vec3{0, 1.95f, 1.05f} * FIGURESCALE + Vec3{0, lift, 0});
             Object& glow = ring.AddChild("Halo", {}, Passive::MAXROT);
             glow.localScale = Vec3{0.45f};
             glow.Add<Renderer>(haloMesh, Glow(Rgb(0xFFE766)));
@@ -245,12 +245,13 @@ void InstallZombies() {
                                    kind == ZombieBody::CHEETAH);
     }
     bodies[ZombieBody::PLAIN].armour =
-        Template("Armour", [mesh = HelmetAndPlateMesh(1, {0, 1.9f + Lift(ZombieBody::PLAIN), 0.1f})](Object& armour) {
-            armour.Add<Renderer>(mesh);
-        });
-    bodies[ZombieBody::GIANT].armour =
-        Template("ArmourGiant", [mesh = HelmetAndPlateMesh(1.75f, {0, 3.1f + Lift(ZombieBody::GIANT), 0.4f})](
-                                    Object& armour) { armour.Add<Renderer>(mesh); });
+        Template("Armour", [mesh = HelmetAndPlateMesh(
+                                FIGURESCALE, Vec3{0, 1.9f, 0.1f} * FIGURESCALE + Vec3{0, Lift(ZombieBody::PLAIN), 0})](
+                               Object& armour) { armour.Add<Renderer>(mesh); });
+    bodies[ZombieBody::GIANT].armour = Template(
+        "ArmourGiant", [mesh = HelmetAndPlateMesh(1.75f * FIGURESCALE, Vec3{0, 3.1f, 0.4f} * FIGURESCALE +
+                                                                           Vec3{0, Lift(ZombieBody::GIANT), 0})](
+                           Object& armour) { armour.Add<Renderer>(mesh); });
     bodies[ZombieBody::PLAIN].explosion = BitsTemplate("ZombieBits", Rgb(0x8FB89A), Rgb(0x4F7CAC), 1);
     bodies[ZombieBody::GIANT].explosion = BitsTemplate("GiantBits", Rgb(0x6F9A5E), Rgb(0xD9772B), 1.8f);
     bodies[ZombieBody::DOG].explosion = BitsTemplate("DogBits", Rgb(0x8C9C7E), Rgb(0x7B8A6E), 0.7f);
@@ -262,9 +263,10 @@ void InstallZombies() {
     ZombieSpawner::aZombieGold =
         Template("Gold bag", [mesh = GoldBagMesh(plainLift)](Object& bag) { bag.Add<Renderer>(mesh); });
     // Carried flat over its head, so that from above it is a zombie under a ladder.
-    ZombieSpawner::aCarriedLadder =
-        Template("Carried ladder", [mesh = LadderMesh(3.4f, {.at = {0.15f, HEADTOP + plainLift + 0.1f, -1.3f}})](
-                                       Object& ladder) { ladder.Add<Renderer>(mesh); });
+    ZombieSpawner::aCarriedLadder = Template(
+        "Carried ladder",
+        [mesh = LadderMesh(3.4f, {.at = Vec3{0.15f, HEADTOP + 0.1f, -1.3f} * FIGURESCALE + Vec3{0, plainLift, 0}})](
+            Object& ladder) { ladder.Add<Renderer>(mesh); });
     ZombieSpawner::aLadder =
         Template("Ladder", [mesh = LadderMesh(6.2f)](Object& ladder) { ladder.Add<Renderer>(mesh); });
 
