@@ -59,3 +59,21 @@ void Researcher::Brighten() { Unbuilt(); }
 void Energy::Pick() { Unbuilt(); }
 
 void Gold::Pick() { Unbuilt(); }
+
+void Energy::Start() { Unbuilt(); }
+
+void Energy::Update() { Unbuilt(); }
+
+void Gold::Start() { Unbuilt(); }
+
+void Gold::Update() { Unbuilt(); }
+
+void Gold::DrawGui() { Unbuilt(); }
+
+Energy& Passive::SpawnEnergy(Vec3 position) {
+    Unbuilt();
+    // Gone at the end of the frame: nothing lies on the ground until pickups are built.
+    Object& pickup = Object::Create("Energy", position);
+    Destroy(pickup);
+    return pickup.Add<Energy>();
+}
