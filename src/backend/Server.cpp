@@ -108,6 +108,7 @@ struct Server::Impl {
 
     explicit Impl(ServerSettings given) : settings(std::move(given)), store(settings.dataDir) {
         if (!settings.clock) settings.clock = SystemClock;
+        if (settings.maxStorePages > 0) store.LimitPages(settings.maxStorePages);
         priceText = Rules::PriceTextFromToml(settings.pricesToml);
         std::optional<Rules::PriceTable> table = Rules::ParsePriceTable(priceText);
         if (!table) throw std::runtime_error("the price file does not make a price table");

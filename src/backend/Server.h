@@ -22,6 +22,7 @@ struct ServerSettings {
     std::string pricesToml;          ///< the contents of the price file
     std::function<int64_t()> clock;  ///< seconds since 1970, UTC; the system's clock when empty
     size_t maxBody = 512 * 1024;     ///< the largest request taken
+    int64_t maxStorePages = 0;       ///< caps the store at that many pages of 4 KiB; 0 leaves it to the disk
 };
 
 class Server {
