@@ -60,6 +60,26 @@ constexpr std::string_view COLUMNS =
     "id, token, name, rank, accepting, maker, record, timers, save, last_save, sync_id, sync_counters, "
     "applied_since, challenged_until, video, video_from";
 
+/// The game reads research and skills only where a lab or a hall stands; the server keeps them whatever stands.
+void ReadTraining(const std::string& text, Rules::SecureRecord& base) {
+    const std::vector<std::string> slots = Rules::Split(text, '^');
+    base.researchDone.clear();
+    if (!slots[23].empty()) {
+        for (const std::string& row : Rules::Split(slots[23], '/')) {
+            const std::optional<int> index = Rules::ParseInt(row);
+            if (!index) throw StoreError("an account's research is damaged");
+            base.researchDone.push_back(*index);
+        }
+    }
+    base.upgradingSkill = slots[25] == "n" ? NONE : Rules::ParseInt(slots[25]).value_or(NONE);
+    static constexpr std::array ORDER{SKILL_ZOMBIES, SKILL_HORDE,      SKILL_GIANT,    SKILL_DOGS,  SKILL_SPEED,
+                                      SKILL_JUMP,    SKILL_ARMOUR,     SKILL_CLONE,    SKILL_STONE, SKILL_SMOKE,
+                                      SKILL_EMP,     SKILL_WALLDAMAGE, SKILL_EXTRASLOT};
+    for (size_t i = 0; i < ORDER.size(); ++i) {
+        base.skillLevels[static_cast<size_t>(ORDER[i])] = Rules::ParseInt(slots[26 + i]).value_or(0);
+    }
+}
+
 std::optional<Account> ReadAccount(Statement& query) {
     if (!query.Step()) return std::nullopt;
     Account account;
@@ -72,6 +92,7 @@ std::optional<Account> ReadAccount(Statement& query) {
     std::optional<Rules::SecureRecord> base = Rules::ParseSecureRecord(query.Text(6), Rules::PERSONAL);
     if (!base) throw StoreError("an account's base is damaged");
     account.base = std::move(*base);
+    ReadTraining(query.Text(6), account.base);
     account.timers = ParseTimers(query.Text(7));
     account.save = query.Text(8);
     account.lastSave = query.Int(9);

@@ -96,13 +96,13 @@ std::optional<SyncBody> ParseSync(std::string_view text) {
     body.reported.brewed = *brewed;
     body.reported.goldCollected = *gold;
     body.reported.goldChests = *chests;
-    if (!ReadBlock(fields[6], body.reported.presents.Counters()) ||
-        !ReadBlock(fields[7], body.reported.quests.Counters())) {
+    if (!ReadBlock(fields[7], body.reported.presents.Counters()) ||
+        !ReadBlock(fields[8], body.reported.quests.Counters())) {
         return std::nullopt;
     }
-    body.turretChanges = fields[3];
-    body.buttressChanges = fields[4];
-    body.defenceChanges = fields[5];
+    body.turretChanges = fields[4];
+    body.buttressChanges = fields[5];
+    body.defenceChanges = fields[6];
     if (!fields[13].empty()) {
         body.chicken = Rules::ParsePosition(fields[13]);
         if (!body.chicken) return std::nullopt;
