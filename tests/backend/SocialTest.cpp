@@ -1,5 +1,4 @@
 #include "BackendFixture.h"
-
 #include "rules/Cipher.h"
 #include "rules/Text.h"
 
@@ -19,7 +18,9 @@ class SocialTest : public BackendTest {
         fox_.Name("Foxy");
     }
 
-    Answer Sync(Player& player, const SyncFields& fields = {}) { return player.Send("sync", SyncBody(player.request++, fields)); }
+    Answer Sync(Player& player, const SyncFields& fields = {}) {
+        return player.Send("sync", SyncBody(player.request++, fields));
+    }
 
     Player hen_, fox_;
 };
