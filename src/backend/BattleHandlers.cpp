@@ -62,6 +62,7 @@ float Multiplier(float asked, float most) {
 }  // namespace
 
 Reply RandomData(Call& call) {
+    if (call.body.empty()) return Reply::Success();  // nobody asked for
     const std::vector<std::string> numbers = Rules::Split(call.body, '%');
     if (numbers.size() % 2 != 0) return Reply::Error(std::string(BADDATA));
     std::vector<std::pair<int, int>> asked;
