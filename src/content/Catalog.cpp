@@ -5,6 +5,7 @@
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
+#include "content/turrets/TurretModels.h"
 
 namespace Content {
 
@@ -25,6 +26,7 @@ std::vector<Model> Models() {
     };
     for (Model& model : DefenceModels()) models.push_back(std::move(model));
     for (Model& effect : EffectModels()) models.push_back(std::move(effect));
+    for (Model& turret : TurretModels()) models.push_back(std::move(turret));
     return models;
 }
 

@@ -7,6 +7,7 @@
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
+#include "content/turrets/TurretModels.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
@@ -100,6 +101,7 @@ void Load(const std::filesystem::path& assetFolder) {
     Passive::aChickenHalo = ChickenHaloTemplate();
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
     InstallEffects();
+    InstallTurrets();
 }
 
 void BuildHomeScene() {

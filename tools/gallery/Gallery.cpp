@@ -9,6 +9,7 @@
 #include "content/Catalog.h"
 #include "content/Scenes.h"
 #include "content/SoundBank.h"
+#include "content/turrets/TurretModels.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Devices.h"
@@ -222,6 +223,29 @@ bool FarmShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
+/// The turrets at work at their first, middle and top levels, from the game's camera and from low at the side.
+bool TurretShots(Graphics& graphics, const fs::path& dir) {
+    bool ok = true;
+    for (int level : {0, 3, 5}) {
+        Scene::Clear();
+        Content::BuildTurretShowcase(level);
+        Object* camera = FindObject("Main Camera");
+        if (!camera) return false;
+        // Moments a little apart, so that something is always in the air.
+        for (int shot = 0; shot < 3; ++shot) {
+            Content::RunTurretShowcase(shot == 0 ? 7.8f : 0.35f);
+            Frame::Step();
+            camera->SetPosition({0, 36, 17});
+            camera->SetRotation(Euler(85, 0, 0));
+            ok = Save(Shoot(graphics, {}), dir / fmt::format("turrets-{}-{}.png", level, shot)) && ok;
+            camera->SetPosition({0, 13, -9});
+            camera->SetRotation(Euler(27, 0, 0));
+            ok = Save(Shoot(graphics, {}), dir / fmt::format("turrets-{}-{}-side.png", level, shot)) && ok;
+        }
+    }
+    return ok;
+}
+
 Image ShootGuiOnly(Graphics& graphics, const std::vector<GuiDrawCommand>& gui) {
     graphics.Draw(SceneFrame{}, gui);
     return graphics.Capture();
@@ -356,6 +380,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     bool ok = ModelSheet(*graphics, dir);
     ok = ClipSheet(*graphics, dir) && ok;
     ok = FarmShots(*graphics, dir) && ok;
+    ok = TurretShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;
     ok = FontSheet(*graphics, dir) && ok;
     Scene::Clear();

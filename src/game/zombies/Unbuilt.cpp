@@ -34,3 +34,8 @@ Zombie* ZombieSpawner::SpawnZombie(int /*type*/, Vec3 /*pos*/) {
 }
 
 void ZombieSpawner::SpawnZombiesAtLoc(int /*num*/, Vec3 /*pos*/) { Unbuilt(); }
+
+// What the turrets call of the zombie agent.
+void Zombie::ShowTar() { Unbuilt(); }
+void Zombie::PlayHit() const { Unbuilt(); }
+void DistChecks::ResetSlot(int /*slot*/) { Unbuilt(); }
