@@ -59,3 +59,13 @@ void Researcher::Brighten() { Unbuilt(); }
 void Energy::Pick() { Unbuilt(); }
 
 void Gold::Pick() { Unbuilt(); }
+
+// What loading a base calls.
+Passive::Present Passive::CreateReward(int level) {
+    Unbuilt();
+    Present present;
+    present.level = level;
+    return present;
+}
+
+void Passive::CalcOfferTimers() { Unbuilt(); }

@@ -39,3 +39,6 @@ void ZombieSpawner::SpawnZombiesAtLoc(int /*num*/, Vec3 /*pos*/) { Unbuilt(); }
 void Zombie::ShowTar() { Unbuilt(); }
 void Zombie::PlayHit() const { Unbuilt(); }
 void DistChecks::ResetSlot(int /*slot*/) { Unbuilt(); }
+
+void Passive::ClearZombies() { Unbuilt(); }
+void Zombie::Reload(int /*storedState*/, int /*storedSide*/) { Unbuilt(); }
