@@ -69,3 +69,11 @@ Passive::Present Passive::CreateReward(int level) {
 }
 
 void Passive::CalcOfferTimers() { Unbuilt(); }
+
+// What the catch-up calls.
+void Passive::GiveReward() { Unbuilt(); }
+
+int Passive::SetNextRewardTime() {
+    Unbuilt();
+    return 0;
+}

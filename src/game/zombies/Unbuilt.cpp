@@ -42,3 +42,4 @@ void DistChecks::ResetSlot(int /*slot*/) { Unbuilt(); }
 
 void Passive::ClearZombies() { Unbuilt(); }
 void Zombie::Reload(int /*storedState*/, int /*storedSide*/) { Unbuilt(); }
+void Zombie::MyUpdate() { Unbuilt(); }
