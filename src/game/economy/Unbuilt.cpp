@@ -60,7 +60,25 @@ void Energy::Pick() { Unbuilt(); }
 
 void Gold::Pick() { Unbuilt(); }
 
-// What loading a base calls.
+void Energy::Start() { Unbuilt(); }
+
+void Energy::Update() { Unbuilt(); }
+
+void Gold::Start() { Unbuilt(); }
+
+void Gold::Update() { Unbuilt(); }
+
+void Gold::DrawGui() { Unbuilt(); }
+
+Energy& Passive::SpawnEnergy(Vec3 position) {
+    Unbuilt();
+    // Gone at the end of the frame: nothing lies on the ground until pickups are built.
+    Object& pickup = Object::Create("Energy", position);
+    Destroy(pickup);
+    return pickup.Add<Energy>();
+}
+
+// What loading a base and the catch-up call of the presents and offers.
 Passive::Present Passive::CreateReward(int level) {
     Unbuilt();
     Present present;
@@ -70,7 +88,6 @@ Passive::Present Passive::CreateReward(int level) {
 
 void Passive::CalcOfferTimers() { Unbuilt(); }
 
-// What the catch-up calls.
 void Passive::GiveReward() { Unbuilt(); }
 
 int Passive::SetNextRewardTime() {

@@ -22,6 +22,7 @@
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/zombies/Zombie.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -53,6 +54,20 @@ class RoundTrip : public SceneFixture {
         return read && SaveLoad::Load(&*read, secure, Time::Now(), Rules::PERSONAL);
     }
 
+    /// The record as read. Hounds and ladder zombies choose their side afresh from where they stand when they come
+    /// back, so theirs is left out.
+    static Rules::SaveRecord Comparable(const std::string& text) {
+        std::optional<Rules::SaveRecord> read = Rules::ParseSaveRecord(text);
+        EXPECT_TRUE(read.has_value()) << text;
+        if (!read) return {};
+        for (Rules::SavedZombie& zombie : read->zombies) {
+            const int type = zombie.zombieType;
+            if (type == ZombieLife::DOG || type == ZombieLife::CHEETAH || type == ZombieLife::LADDER)
+                zombie.mapSide = 0;
+        }
+        return *read;
+    }
+
     static int NumPlaced() {
         int n = 0;
         for (const auto& placed : Passive::placedObjects) n += static_cast<int>(placed.size());
@@ -75,9 +90,10 @@ TEST_F(RoundTrip, ReferenceBasesComeBackAsTheyWere) {
         const std::string record = SaveLoad::Save();
         const Rules::SecureRecord secure = SaveLoad::SecureState();
         const int placed = NumPlaced();
+        EXPECT_FALSE(Comparable(record).zombies.empty() && name == "late") << "the waves have not begun";
         ASSERT_TRUE(Reload(record, secure)) << name << " stopped at " << Passive::crashLog;
 
-        EXPECT_EQ(SaveLoad::Save(), record) << name;
+        EXPECT_EQ(Comparable(SaveLoad::Save()), Comparable(record)) << name;
         EXPECT_EQ(SaveLoad::SecureState(), secure) << name;
         EXPECT_EQ(NumPlaced(), placed) << name;
         EXPECT_EQ(Passive::crashLog, NONE);
