@@ -77,3 +77,20 @@ Energy& Passive::SpawnEnergy(Vec3 position) {
     Destroy(pickup);
     return pickup.Add<Energy>();
 }
+
+// What loading a base and the catch-up call of the presents and offers.
+Passive::Present Passive::CreateReward(int level) {
+    Unbuilt();
+    Present present;
+    present.level = level;
+    return present;
+}
+
+void Passive::CalcOfferTimers() { Unbuilt(); }
+
+void Passive::GiveReward() { Unbuilt(); }
+
+int Passive::SetNextRewardTime() {
+    Unbuilt();
+    return 0;
+}
