@@ -20,4 +20,12 @@ inline constexpr float SPIKEPOWER = 1;
 inline constexpr float EXPLOPOWER = 1;
 inline constexpr float GRINDPOWER = 1;
 
+inline float turretPower = 0;  ///< The rating of the base on show.
+
+/// Rates the base's guns, snipers, cannons, SAMs, wall and wall defences. Tar, throwers and buildings count nothing.
+void CalcTurretPower();
+
+/// The rank, 0 to 20, that the rating deserves.
+int EstimateRank();
+
 }  // namespace Passive

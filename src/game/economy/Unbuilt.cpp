@@ -50,3 +50,7 @@ void Researcher::Update() { Unbuilt(); }
 void Researcher::DrawGui() { Unbuilt(); }
 
 void Researcher::Interact(bool /*interact*/) { Unbuilt(); }
+
+void ProductionBuilding::Upgrade() { Unbuilt(); }
+
+void Researcher::Brighten() { Unbuilt(); }

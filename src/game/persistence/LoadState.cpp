@@ -20,5 +20,3 @@ Routine SaveLoad::LoadPersonal(std::string /*data*/, std::string /*secureData*/)
 }
 
 void SaveLoad::LoadServer(std::string /*id*/) { Unbuilt(); }
-
-void SaveLoad::SpawnByPosn(int /*type*/, float /*x*/, float /*z*/) { Unbuilt(); }

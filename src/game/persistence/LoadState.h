@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Object.h"
 #include "engine/Routine.h"
 
 namespace SaveLoad {
@@ -23,8 +24,8 @@ std::string SecureData();
 void ClearMap();
 /// Rebuilds the own base from its records and catches up `savedSecondsOffline`.
 Routine LoadPersonal(std::string data, std::string secureData);
-/// Puts an object of a type on the ground at (x, z) as the shop would.
-void SpawnByPosn(int type, float x, float z);
+/// Puts an object of a type on the ground at (x, z) through the shop's drop, and returns it.
+Object& SpawnByPosn(int type, float x, float z);
 /// Fetches the account's base from the server again.
 void LoadServer(std::string id);
 

@@ -10,6 +10,7 @@
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
 #include "game/zombies/ZombieStream.h"
+#include "game/zombies/effects/Spark.h"
 
 Vec3 Passive::InsideWalls(Vec3 pos, float /*extraOffset*/) {
     Unbuilt();
@@ -31,3 +32,18 @@ void Zombie::UpdateAll() { Unbuilt(); }
 void Passive::FlyingZombiesUpdate() { Unbuilt(); }
 
 void Passive::ZombieBuffsUpdate() { Unbuilt(); }
+
+void Zombie::ChooseWall() { Unbuilt(); }
+
+void Zombie::InitDefences() { Unbuilt(); }
+
+void Passive::Explode(Vec3 /*pos*/) { Unbuilt(); }
+
+void ZombieSpawner::SpawnZombiesAtLoc(int /*num*/, Vec3 /*pos*/) { Unbuilt(); }
+
+Object& Passive::SpawnSpark(Vec3 posn) {
+    Unbuilt();
+    Object& spark = Object::Create("Spark", posn);
+    Destroy(spark);
+    return spark;
+}

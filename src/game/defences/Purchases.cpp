@@ -1,0 +1,48 @@
+#include "game/defences/Purchases.h"
+
+#include "game/core/Selection.h"
+#include "game/defences/EnergyTube.h"
+#include "game/defences/Placement.h"
+#include "game/defences/TapSelection.h"
+#include "game/defences/Upgrades.h"
+#include "game/defences/WallDefences.h"
+#include "game/defences/Walls.h"
+#include "rules/Ids.h"
+
+namespace Passive {
+
+void SpendMoney(int purpose, std::string /*info*/) { ApplyMoneySpend(purpose); }
+
+void ApplyMoneySpend(int purpose) {
+    switch (purpose) {
+        case MONEY_SPIKES:
+        case MONEY_ELECTRICITY:
+        case MONEY_EXPLOSIVES:
+        case MONEY_GRINDWHEEL: {
+            // The slot must be empty or hold this defence already; a defence that stands elsewhere stays there.
+            const int standing = DefenceSlot(purpose);
+            const int slot = standing != NONE ? standing : selectedWall;
+            if (slot < 0 || slot >= NUMDEFENCESLOTS) return;
+            if (defenceIndeces[slot] != NONE && defenceIndeces[slot] != purpose) return;
+            UpgradeDefence(purpose, slot);
+            break;
+        }
+        case MONEY_WALL:
+            UpgradeWall();
+            WallShadows();
+            break;
+        case MONEY_UPGRADETURRET:
+            if (Object* turret = selectedTurret.Get(); turret && selectedType >= 0) {
+                UpgradeTurret(*turret, selectedType);
+                DeselectTurret();
+            }
+            break;
+        case MONEY_BUYTURRET: Position(); break;
+        case MONEY_UPGRADETUBE:
+            if (NextTubeCost()) UpgradeTube();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace Passive
