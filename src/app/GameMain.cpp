@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Graphics> graphics = Graphics::Open(screen, &error);
     if (!graphics) return Refuse(PROGRAM, error);
 
-    const std::unique_ptr<Machine> machine = Machine::Desktop(folder->Path());
+    const std::unique_ptr<Machine> machine = Machine::OnDesktop(folder->Path());
     machine->Install(&SystemClock);
     Devices::fonts = &graphics->Fonts();
 

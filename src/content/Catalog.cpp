@@ -1,5 +1,7 @@
 #include "content/Catalog.h"
 
+#include "content/defences/Defences.h"
+#include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
@@ -11,7 +13,7 @@ std::vector<Model> Models() {
     unlit.shader = Shader::Unlit;
     Material decal;
     decal.shader = Shader::UnlitTransparent;
-    return {
+    std::vector<Model> models = {
         {"Chicken", ChickenMesh(), ChickenClips(), {}, false, true},
         {"DizzyStars", DizzyStarsMesh(), nullptr, unlit, true, true},
         {"Shadow", Kit::BlobShadowMesh(1, 0.45f), nullptr, decal, true, false},
@@ -21,6 +23,9 @@ std::vector<Model> Models() {
         {"ForestEdge", ForestTile(64, -16), nullptr, {}, false, false},
         {"ForestDeep", ForestTile(96, 96), nullptr, {}, false, false},
     };
+    for (Model& model : DefenceModels()) models.push_back(std::move(model));
+    for (Model& effect : EffectModels()) models.push_back(std::move(effect));
+    return models;
 }
 
 }  // namespace Content

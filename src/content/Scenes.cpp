@@ -2,6 +2,8 @@
 
 #include "content/SoundBank.h"
 #include "content/Styles.h"
+#include "content/defences/Defences.h"
+#include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
@@ -93,9 +95,11 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallSkin(assetFolder);
     InstallSounds();
     chickenTemplate = ChickenTemplate();
+    InstallDefences();
     Passive::aDizzyObject = DizzyStarsTemplate();
     Passive::aChickenHalo = ChickenHaloTemplate();
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
+    InstallEffects();
 }
 
 void BuildHomeScene() {

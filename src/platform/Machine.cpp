@@ -16,7 +16,7 @@ std::unique_ptr<DesktopNotifications> MakeNotifications(std::function<double()>&
 
 }  // namespace
 
-std::unique_ptr<Machine> Machine::Desktop(const std::filesystem::path& dataFolder) {
+std::unique_ptr<Machine> Machine::OnDesktop(const std::filesystem::path& dataFolder) {
     std::unique_ptr<Machine> machine(new Machine());
     machine->audio_ = SdlAudio::Open();
     if (!machine->audio_) machine->audio_ = std::make_unique<SilentAudio>();

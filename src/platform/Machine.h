@@ -15,7 +15,7 @@
 class Machine {
   public:
     /// The player's desktop: the sound card if there is one, the network, the preference file in the data folder.
-    static std::unique_ptr<Machine> Desktop(const std::filesystem::path& dataFolder);
+    static std::unique_ptr<Machine> OnDesktop(const std::filesystem::path& dataFolder);
     /// Silent, with links unopened and the network and preferences given: for the driver and the tests.
     static std::unique_ptr<Machine> Headless(std::unique_ptr<HttpClient> http,
                                              std::unique_ptr<PreferenceStore> preferences);
@@ -32,7 +32,7 @@ class Machine {
     void Tick(bool minimised);
 
     HttpClient& Http() { return *http_; }
-    AppDesktop& Desk() { return *desktop_; }
+    AppDesktop& Desktop() { return *desktop_; }
     PreferenceStore& Preferences() { return *preferences_; }
     DesktopNotifications& Notifications() { return *notifications_; }
 

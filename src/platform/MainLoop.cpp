@@ -56,7 +56,7 @@ class Loop {
             }
         }
         machine_.Tick(minimised_);
-        return !machine_.Desk().IsQuitting();
+        return !machine_.Desktop().IsQuitting();
     }
 
     // No frames run, but what was sent before is still answered: the time away depends on it.

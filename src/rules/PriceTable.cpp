@@ -26,7 +26,8 @@ constexpr int LINEARPRICELEVELS = 13;
 constexpr float LINEARPRICE = 20.123178f;
 constexpr float STEEPPRICEBASE = 1.9f;
 constexpr float STEEPPRICEPOWER = 1.85f;
-constexpr float SECONDSPERHOUR = 60.0f * 60.0f;
+constexpr float SECONDSPERMINUTE = 60.0f;
+constexpr float MINUTESPERHOUR = 60.0f;
 
 /// The order in which the table lists the upgrade prices and, apart from the machine gun, the price lists.
 constexpr std::array UPGRADEORDER{MACHINEGUN, SAM, SNIPER, CANNON, SPRING, HOTPOT, TAR, MINTER, BUTTRESS, LOGTHROWER};
@@ -128,7 +129,8 @@ int64_t FormulaCost(int level) {
 }
 
 int FormulaTime(int level, float exponent) {
-    const float seconds = std::pow(static_cast<float>(level), exponent) * SECONDSPERHOUR;
+    // Minutes first, then seconds, each rounded to a float, as the server works them out.
+    const float seconds = std::pow(static_cast<float>(level), exponent) * MINUTESPERHOUR * SECONDSPERMINUTE;
     return TidyTime(std::max<int64_t>(ToInt64(std::ceil(seconds)), 0));
 }
 

@@ -102,4 +102,50 @@ TEST(MainLoopTest, PacesTheGameRestsWhileMinimisedAndFinishesTheLastRequests) {
     SDL_Quit();
 }
 
+/// Takes 50 ms to draw each frame: a machine too slow to show thirty frames a second.
+class SlowGraphics final : public Graphics {
+  public:
+    explicit SlowGraphics(std::unique_ptr<Graphics> measuring) : measuring_(std::move(measuring)) {}
+
+    void Render() override {
+        ++rendered;
+        std::this_thread::sleep_for(50ms);
+    }
+    void Draw(const SceneFrame&, const std::vector<GuiDrawCommand>&) override {}
+    Image Capture() override { return {}; }
+    void Swap() override {}
+    FontMetrics& Fonts() override { return measuring_->Fonts(); }
+    SDL_Window* Window() override { return nullptr; }
+    int Width() const override { return 1024; }
+    int Height() const override { return 600; }
+
+    int rendered = 0;
+
+  private:
+    std::unique_ptr<Graphics> measuring_;
+};
+
+TEST(MainLoopTest, ASlowMachineSkipsDrawingButNotSteps) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    std::string error;
+    GraphicsOptions options;
+    options.mode = GraphicsOptions::Mode::Headless;
+    SlowGraphics graphics(Graphics::Open(options, &error));
+    const std::unique_ptr<Machine> machine =
+        Machine::Headless(std::make_unique<HeadlessHttp>(), std::make_unique<MemoryPreferences>());
+    machine->Install([] { return 1.8e9; });
+
+    std::thread player([] {
+        std::this_thread::sleep_for(1500ms);
+        PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    });
+    MainLoop::Run(graphics, *machine);
+    player.join();
+
+    EXPECT_NEAR(static_cast<double>(Time::Frame()), 45, 6) << "every step still runs";
+    EXPECT_LT(graphics.rendered, Time::Frame() - 10) << "some steps go undrawn";
+    EXPECT_GE(graphics.rendered * (MainLoop::MAX_UNDRAWN_STEPS + 1), Time::Frame()) << "but one every few steps";
+    SDL_Quit();
+}
+
 }  // namespace

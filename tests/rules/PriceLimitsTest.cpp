@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/core/Balances.h"
 #include "rules/PriceTable.h"
 
 namespace Rules {
@@ -128,6 +129,25 @@ TEST(PriceLimits, TheTutorialsResearchFitsItsEnergy) {
         EXPECT_LE(rows[row].time, 60) << row;
     }
     EXPECT_GE(Tuning().tubeDefn[0].holds, 250);
+    // The rows past the quest line take their price from their level; even those fit the fullest tube.
+    for (size_t row = 0; row < rows.size(); ++row) {
+        EXPECT_LE(rows[row].cost, Tuning().tubeDefn.back().holds) << "row " << row;
+    }
+}
+
+TEST(PriceLimits, TheFirstSkillsFitTheTutorialsMana) {
+    const auto& costs = Tuning().skillCosts;
+    // Learning a skill is the price of its level 0.
+    int firstThree = 0;
+    for (const SkillId skill : {SKILL_ZOMBIES, SKILL_HORDE, SKILL_SPEED}) {
+        EXPECT_LE(costs[skill].at(0), 24) << skill;
+        firstThree += costs[skill].at(0);
+    }
+    EXPECT_LE(firstThree, 50);
+    // Then two practice wins, each paying a rank's mana at the least multiplier, before the giant is learnt.
+    const int inHand = Passive::INITMANA - firstThree + 2 * Tuning().manaPerTitle;
+    EXPECT_LE(costs[SKILL_GIANT].at(0), 24);
+    EXPECT_LT(costs[SKILL_GIANT].at(0), inHand);
 }
 
 TEST(PriceLimits, ResearchRowsComeInTheOrderThatTheQuestsAskForThem) {

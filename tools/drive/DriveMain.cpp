@@ -15,6 +15,7 @@
 #include "drive/Driver.h"
 #include "engine/Devices.h"
 #include "engine/Scene.h"
+#include "game/defences/ReferenceBases.h"
 #include "platform/CurlHttp.h"
 #include "platform/FilePreferences.h"
 #include "platform/Graphics.h"
@@ -78,7 +79,6 @@ int main(int argc, char** argv) {
         ->type_name("SECONDS");
     command.add_option("--base", base, "Starts on a reference base")->check(CLI::IsMember({"early", "mid", "late"}));
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
-    if (!base.empty()) return Refuse(PROGRAM, "--base: the reference bases are not available yet", 2);
 
     std::string script, error;
     std::vector<DriveLine> lines;
@@ -115,6 +115,12 @@ int main(int argc, char** argv) {
         Content::BuildTrailerScene();
     } else {
         Content::BuildHomeScene();
+    }
+
+    if (!base.empty()) {
+        // The game's own start runs in its first frame; the reference base then takes the new base's place.
+        driver.Step();
+        Passive::BuildReferenceBase(*Passive::FindReferenceBase(base));
     }
 
     int status = 0;

@@ -8,14 +8,36 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/core/Balances.h"
+#include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
 #include "game/core/Difficulty.h"
 #include "game/core/SmoothFollow.h"
 #include "game/core/WindowState.h"
+#include "game/defences/PowerRating.h"
+#include "game/defences/WallDefences.h"
+#include "game/defences/Walls.h"
 #include "game/tutorial/Objectives.h"
 
 namespace {
+
+double Turrets() {
+    size_t count = 0;
+    for (int type = 0; type < NUMOBJECTTYPES; ++type) {
+        if (Rules::IsTurret(type)) count += Passive::placedObjects[type].size();
+    }
+    return static_cast<double>(count);
+}
+
+double BrokenWalls() {
+    if (Passive::wallLevel <= 0) return 0;
+    return static_cast<double>(std::count(Passive::wallHealths.begin(), Passive::wallHealths.end(), 0));
+}
+
+double DefencesBuilt() {
+    return static_cast<double>(
+        std::count_if(Passive::defenceIndeces.begin(), Passive::defenceIndeces.end(), [](int d) { return d != NONE; }));
+}
 
 template <class Number>
 DriveValues::Reader Read(const Number& field) {
@@ -47,6 +69,13 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
          [] { return Passive::mainCamTrans ? static_cast<double>(Passive::mainCamTrans->Position().x) : 0.0; }},
         {"cameraZ",
          [] { return Passive::mainCamTrans ? static_cast<double>(Passive::mainCamTrans->Position().z) : 0.0; }},
+        // The base's defences
+        {"wallLevel", Read(Passive::wallLevel)},
+        {"brokenWalls", BrokenWalls},
+        {"maxMetal", Read(Passive::maxMetal)},
+        {"defences", DefencesBuilt},
+        {"turrets", Turrets},
+        {"turretPower", Read(Passive::turretPower)},
     };
     return table;
 }

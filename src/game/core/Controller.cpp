@@ -1,10 +1,8 @@
 #include "game/core/Controller.h"
 
-#include <charconv>
-#include <string>
-
 #include "engine/Object.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Skills.h"
 #include "game/core/Away.h"
 #include "game/core/Balances.h"
 #include "game/core/Banners.h"
@@ -34,6 +32,8 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/LocalStore.h"
 #include "game/screens/MainScreen.h"
+#include "game/screens/hud/HelpArrow.h"
+#include "game/server/LinkedEmail.h"
 #include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/Animations.h"
@@ -68,16 +68,15 @@ void ResetBase() {
     syncTimer = NONE;
 }
 
-/// The player's choices that the device keeps. A missing one reads as "", which leaves the default.
-void ReadSettings() {
-    notificationsEnabled = SaveLoad::LoadLocal(SaveLoad::NOTIFICATIONS) != "f";
-    // A research unlocked by the last difficulty step that the player has not yet been told of.
-    const std::string research = SaveLoad::LoadLocal(SaveLoad::UNLOCKEDRESEARCH);
-    int row = NONE;
-    if (const auto [end, fault] = std::from_chars(research.data(), research.data() + research.size(), row);
-        fault == std::errc() && end == research.data() + research.size()) {
-        unlockedResearch = row;
-    }
+/// The screen as a new game finds it: sized for the design canvas, so that the first frame rescales to the real
+/// screen, with no help arrow and no skill being aimed.
+void ResetInterface() {
+    screenWidth = BASESCREENWIDTH;
+    screenHeight = BASESCREENHEIGHT;
+    helpState = NONE;
+    eggScale = 1;
+    selectedSkill = NONE;
+    linkedEmail.clear();
 }
 
 void ResetChickenPlace() {
@@ -97,7 +96,7 @@ void StartUp() {
     ResetSelection();
     ResetPointer();
     ResetShadows();
-    ReadSettings();
+    ResetInterface();
     ResetClock();
     ResetCamera();
     ResetEconomy();

@@ -20,6 +20,7 @@ enum SoundId : int {
     EXPLOSION,
     CHICKEN,
     HORN,
+    GUNSLOW,  ///< Has no clip of its own, and plays nothing.
 };
 
 enum LoopId : int { LOOP_RAIN, LOOP_THEME, LOOP_TICK };
@@ -50,7 +51,6 @@ inline bool soundOn = true;
 inline float volume = 1.0f;         ///< Of the one source that everything plays through.
 inline int currentlyPlaying = -1;   ///< A LoopId, or none.
 inline int previouslyPlaying = -1;  ///< The loop to come back to when the present one stops.
-inline bool slowMotion = false;     ///< Guns and blasts are drawn out, and snipers silent.
 
 /// Applies the player's stored setting.
 void Init();

@@ -205,7 +205,8 @@ void ChargeFence() {
         Object* model = wallObjects[i].Get();
         if (!model) continue;
         const bool charged = IsCharged(i);
-        for (Renderer* renderer : model->Renderers()) {
+        // Only the segment's own renderer: its shadow hangs under it too.
+        if (Renderer* renderer = model->Get<Renderer>()) {
             std::vector<Material>& materials = renderer->materials;
             if (!materials.empty()) materials[0].shader = charged ? Shader::LitTransparent : Shader::UnlitTransparent;
             if (materials.size() > 1) materials[1].shader = charged ? Shader::LitTransparent : Shader::Lit;

@@ -22,6 +22,9 @@ void RecalcMetal() {
 
 void MetalUpdate() {
     const float now = SimTime();
+    // A step is never due more than an interval ahead: a timer beyond that was set on a clock that has since gone
+    // back, as a load's does, and would stop the metal for as long.
+    if (metalTimer > now + METALINTERVAL) metalTimer = 0;
     if (now <= metalTimer) return;
     metal += metalPerHour;
     if (metal > static_cast<float>(maxMetal)) metal = static_cast<float>(maxMetal);

@@ -12,8 +12,6 @@
 #include "rules/Ids.h"
 #include "rules/None.h"
 
-class LogThrower;
-
 // Buying, placing and moving the base's objects.
 namespace Passive {
 

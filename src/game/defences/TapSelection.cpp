@@ -2,7 +2,6 @@
 
 #include "engine/Renderer.h"
 #include "engine/Time.h"
-#include "engine/Unbuilt.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
@@ -11,14 +10,19 @@
 #include "game/core/Sounds.h"
 #include "game/core/Tint.h"
 #include "game/core/WindowState.h"
+#include "game/economy/Pickups.h"
 #include "game/economy/Researcher.h"
 #include "game/screens/hud/HelpArrow.h"
 #include "game/tutorial/Hints.h"
+#include "game/ui/Animations.h"
 #include "game/zombies/Ground.h"
 #include "rules/Ids.h"
 
 namespace Passive {
 namespace {
+
+// The money bar flashes a moment after a coin is picked, as it arrives.
+constexpr float MONEYFLASHDELAY = 0.8f;
 
 // A tap within this many seconds of a button's does not reach the chicken.
 constexpr float CHICKENTAPGUARD = 0.3f;
@@ -86,7 +90,25 @@ Ref<Object> GetNearestObject() {
     return nullptr;
 }
 
-void PickItems(Vec3 /*clickedLoc*/) { Unbuilt(); }
+void PickItems(Vec3 clickedLoc) {
+    constexpr float REACH = PICKDISTANCE * PICKDISTANCE;
+    for (const Ref<Energy>& pickup : spawnedEnergies) {
+        Energy* energy = pickup.Get();
+        if (energy && SqrGroundDistance(energy->Owner().Position(), clickedLoc) < REACH) energy->Pick();
+    }
+    // Every coin in reach goes in the same tap, each with its own flash and chime.
+    for (size_t i = 0; i < spawnedGolds.size();) {
+        Gold* gold = spawnedGolds[i].Get();
+        if (!gold || SqrGroundDistance(gold->Owner().Position(), clickedLoc) >= REACH) {
+            ++i;
+            continue;
+        }
+        gold->Pick();
+        Launch(MoneyFlash(MONEYFLASHDELAY));
+        Sounds::PlaySound(Sounds::MONEY);
+        spawnedGolds.erase(spawnedGolds.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
 
 void SelectChicken(bool select) {
     if (Time::Now() < clickedTime + CHICKENTAPGUARD) return;

@@ -140,7 +140,10 @@ void InitWalls() {
         buttressLevels[i] = NONE;
         buttressObjects[i] = nullptr;
         Destroy(wallObjects[i]);
-        wallObjects[i] = SpawnModel(WholeModel(), place.position, Euler(0, place.yaw, 0));
+        Object& segment = SpawnModel(WholeModel(), place.position, Euler(0, place.yaw, 0));
+        // One model serves both lengths of segment; every later model keeps this scale.
+        segment.localScale.x = place.length / WALLMODELLENGTH;
+        wallObjects[i] = segment;
     }
     // The corners lie a little beyond the wall's lines, where zombies walk round them.
     wallCorners = {Vec3{WALLX + 2, 0, WALLZ + 2}, Vec3{WALLX + 2, 0, -WALLZ - 2}, Vec3{-WALLX - 2, 0, -WALLZ - 2},
@@ -266,6 +269,11 @@ void SelectWallsUpdate() {
     }
     if (clickedWall == NONE) return;
     MoveWallHits();
+}
+
+void AddWallHit(Vec2 offset) {
+    if (wallHits >= MAXWALLHITS) return;
+    wallHitPosns[wallHits++] = offset;
 }
 
 int64_t GetWallCost() { return Rules::WallCost(prices, wallLevel); }

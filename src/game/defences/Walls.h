@@ -33,6 +33,8 @@ inline constexpr int MAXBUTTRESSLEVEL = 5;
 inline constexpr float WALLX = 36;  ///< The x sides stand at x = ±WALLX,
 inline constexpr float WALLZ = 40;  ///< the z sides at z = ±WALLZ.
 inline constexpr int NUMSIDES = 4;
+/// The length that the segment models are built at: that of the z sides' segments.
+inline constexpr float WALLMODELLENGTH = 14.4f;
 
 /// Where a segment stands and which way it faces: every segment faces into the base.
 struct WallPlace {
@@ -106,6 +108,9 @@ int GetButtressWall(const Object& buttress);
 
 /// The shadows of the standing segments of the +z and +x sides.
 void WallShadows();
+
+/// A floating damage mark over the selected segment, at an offset from its read-out; none beyond MAXWALLHITS.
+void AddWallHit(Vec2 offset);
 
 /// A tap by a standing segment selects it for the health read-out.
 void SelectWallsUpdate();

@@ -1,6 +1,19 @@
 #include "game/ui/Layout.h"
 
+#include "engine/Input.h"
+
 namespace Passive {
+
+void CheckScreenSize() {
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    if (width == screenWidth && height == screenHeight) return;
+    // The fonts are rescaled after the frame, from the size stored here.
+    Launch(ResizeFonts());
+    screenWidth = width;
+    screenHeight = height;
+    smallScreenMult = static_cast<float>(width) / BASESCREENWIDTH;
+}
 
 Rect RectBuilderConstrainW(Rect rect, float anchor) {
     const float d = static_cast<float>(screenHeight) / BASESCREENHEIGHT;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "rules/None.h"
 
 class Camera;
@@ -28,8 +29,12 @@ inline int screenHeight = BASESCREENHEIGHT;
 /// How much wider and taller than its picture the touch area of a small button is, in canvas units.
 inline float extraButtonWidth = 40;
 
+inline float smallScreenMult = 1;  ///< The screen's width over the canvas's.
+
 /// Takes over the screen's size when it has changed, and rescales the fonts and touch areas to it. Once a frame.
 void CheckScreenSize();
+/// Rescales the fonts and touch areas to `screenWidth` and `screenHeight` once the frame is over.
+Routine ResizeFonts();
 
 // The skin's own sizes, at the 1024 x 600 canvas, which every rescaling starts from. Remembered on the first reading.
 inline float baseTextField = NONE;

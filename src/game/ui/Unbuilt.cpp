@@ -15,7 +15,15 @@ void Passive::SpeedsAnimUpdate() { Unbuilt(); }
 
 void Passive::CloseWindowUpdate() { Unbuilt(); }
 
-void Passive::CheckScreenSize() { Unbuilt(); }
+Routine Passive::ResizeFonts() {
+    Unbuilt();
+    co_return;
+}
+
+Routine Passive::MoneyFlash(float /*delay*/) {
+    Unbuilt();
+    co_return;
+}
 
 // The kit's pieces that the building windows use.
 

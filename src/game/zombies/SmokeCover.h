@@ -25,6 +25,11 @@ inline float smokeRadius = 0;  ///< Squared.
 
 inline Template aSmokeEffect;
 
+/// The hooks by which the table tells the cannons that blow its clouds what became of them: cloud `cloud` has ended,
+/// and the last cloud has moved from entry `from` into entry `to`. The cannons set them.
+inline void (*onSmokerGone)(int cloud) = nullptr;
+inline void (*onSmokerMoved)(int from, int to) = nullptr;
+
 /// Lays a cloud at a ground point and sets the cover of all clouds. False when the map has no room for another.
 bool LaySmoke(Vec2 loc, float cover);
 
@@ -36,6 +41,9 @@ void RestoreSmokeClouds();
 
 /// Removes every cloud at once.
 void ClearSmoke();
+
+/// Whether the ground point lies inside a cloud, and which one is the first; `NONE` when none.
+int SmokeAt(Vec3 pos);
 
 /// Expires old clouds and decides which zombies are hidden in this tick.
 void SmokeUpdate();

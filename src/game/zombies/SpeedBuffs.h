@@ -1,12 +1,17 @@
 #pragma once
 
-#include "engine/Template.h"
+#include <array>
 
-class Zombie;
+#include "engine/Template.h"
+#include "game/zombies/Zombie.h"
 
 namespace Passive {
 
-inline int numFastZombies = 0;  ///< Entries of the buff list; a zombie boosted twice has two.
+/// The boosted zombies: the first `numFastZombies` entries. A zombie boosted twice has two.
+inline int numFastZombies = 0;
+inline std::array<Zombie*, Zombie::MAXZOMBIES> fastZombies{};
+
+inline constexpr float SPEEDFADE = 0.4f;  ///< The decal fades out over a buff's last seconds.
 
 inline Template aSpeedEffect;  ///< The decal under a boosted zombie.
 inline Template aJumpEffect;   ///< The decal under a zombie that a skill sends over the wall.

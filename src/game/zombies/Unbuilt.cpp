@@ -1,16 +1,11 @@
 // What the rest of the game already calls of the zombies and their battlefield, until it is built.
 #include "engine/Unbuilt.h"
 
-#include "game/zombies/Blasts.h"
-#include "game/zombies/Emp.h"
+#include "game/zombies/DistChecks.h"
 #include "game/zombies/InsideWalls.h"
-#include "game/zombies/SmokeCover.h"
-#include "game/zombies/SpeedBuffs.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
-#include "game/zombies/ZombieStream.h"
-#include "game/zombies/effects/Spark.h"
 
 Vec3 Passive::InsideWalls(Vec3 pos, float /*extraOffset*/) {
     Unbuilt();
@@ -19,31 +14,23 @@ Vec3 Passive::InsideWalls(Vec3 pos, float /*extraOffset*/) {
 
 void Passive::ResetZombies() { Unbuilt(); }
 
-void Passive::SmokeUpdate() { Unbuilt(); }
-
-void Passive::EMPUpdate() { Unbuilt(); }
-
 void ZombieSpawner::MyUpdate() { Unbuilt(); }
-
-void Passive::ZombieStreamsUpdate() { Unbuilt(); }
 
 void Zombie::UpdateAll() { Unbuilt(); }
 
-void Passive::FlyingZombiesUpdate() { Unbuilt(); }
-
-void Passive::ZombieBuffsUpdate() { Unbuilt(); }
-
+// What the battlefield's effects call of the zombie agent.
+void Zombie::Init() { Unbuilt(); }
+void Zombie::Damage(int /*damageType*/, float /*amount*/) { Unbuilt(); }
 void Zombie::ChooseWall() { Unbuilt(); }
-
 void Zombie::InitDefences() { Unbuilt(); }
+void Zombie::PlayWalk() const { Unbuilt(); }
+void Zombie::Place() const { Unbuilt(); }
+void Zombie::ClearShock() { Unbuilt(); }
+void DistChecks::ResetZombie(int /*index*/) { Unbuilt(); }
 
-void Passive::Explode(Vec3 /*pos*/) { Unbuilt(); }
+Zombie* ZombieSpawner::SpawnZombie(int /*type*/, Vec3 /*pos*/) {
+    Unbuilt();
+    return nullptr;
+}
 
 void ZombieSpawner::SpawnZombiesAtLoc(int /*num*/, Vec3 /*pos*/) { Unbuilt(); }
-
-Object& Passive::SpawnSpark(Vec3 posn) {
-    Unbuilt();
-    Object& spark = Object::Create("Spark", posn);
-    Destroy(spark);
-    return spark;
-}

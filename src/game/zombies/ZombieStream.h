@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Math.h"
 #include "engine/Template.h"
 
@@ -15,6 +17,9 @@ class ZombieStream {
 
     bool initialized = false;
 
+    Vec3 SpawnPos() const { return spawnPos_; }
+    float Interval() const { return interval_; }
+
   private:
     Vec3 myLoc_;
     int skillLevel_ = 1;
@@ -28,10 +33,15 @@ namespace Passive {
 inline constexpr int MAXSTREAMS = 99;
 
 inline int numStreams = 0;  ///< Setting it to 0 ends them all.
+inline std::array<ZombieStream, MAXSTREAMS> zombieStreams;
 inline Template aFloorArrow;
 
-/// Opens a stream at the edge of the map behind a touched point. Does nothing when there are too many.
-void AddZombieStream(Vec3 touched, int skillLevel);
+/// Opens a stream at the edge of the map behind a touched point. Null when there are too many.
+ZombieStream* AddZombieStream(Vec3 touched, int skillLevel);
+
+/// Where a stream's arrows point: the map's centre, or the chicken on a base without a wall, which its zombies make
+/// straight for. The walls set it.
+inline Vec3 (*StreamArrowEnd)() = [] { return Vec3{}; };
 
 /// One tick of every stream, starting those that are new.
 void ZombieStreamsUpdate();

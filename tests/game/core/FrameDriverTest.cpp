@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/InputFeed.h"
 #include "engine/Time.h"
 #include "game/core/Banners.h"
 #include "game/core/Clock.h"
@@ -9,6 +10,7 @@
 #include "game/economy/Presents.h"
 #include "game/persistence/LoadState.h"
 #include "game/tutorial/Objectives.h"
+#include "game/ui/Layout.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -74,6 +76,24 @@ TEST_F(FrameDriver, PlayTimeCountsWholeSecondsAndRaisesTheBonusALevelAtATime) {
     Passive::PlayTimeUpdate();
     EXPECT_EQ(Passive::playTime, NONE);
     EXPECT_EQ(Passive::playTimeBonus, 3);
+}
+
+TEST_F(FrameDriver, TakesOverTheScreensSizeWhenItChanges) {
+    Passive::Update();
+    EXPECT_EQ(Passive::screenWidth, 1024) << "the design canvas needs no rescaling";
+    EXPECT_EQ(Passive::smallScreenMult, 1.0f);
+
+    InputFeed::SetScreenSize(600, 1024);  // the device is turned
+    Passive::Update();
+    EXPECT_EQ(Passive::screenWidth, 600);
+    EXPECT_EQ(Passive::screenHeight, 1024);
+    EXPECT_FLOAT_EQ(Passive::smallScreenMult, 600.0f / 1024.0f);
+
+    // A new game starts from the canvas again, and so takes the real screen over on its first frame.
+    Passive::StartUp();
+    EXPECT_EQ(Passive::screenWidth, 1024);
+    Passive::Update();
+    EXPECT_EQ(Passive::screenWidth, 600);
 }
 
 }  // namespace

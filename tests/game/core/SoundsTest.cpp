@@ -75,7 +75,7 @@ TEST_F(SoundPlayer, SoundOffStillPlaysEverythingButAtNoVolume) {
 
 TEST_F(SoundPlayer, IdsWithoutAClipPlayNothing) {
     Sounds::PlaySound(Sounds::BONUS);
-    Sounds::PlaySound(static_cast<Sounds::SoundId>(15));
+    Sounds::PlaySound(Sounds::GUNSLOW);  // though its slow clip is there
     Sounds::PlaySound(static_cast<Sounds::SoundId>(99));
     EXPECT_TRUE(audio.played.empty());
 }

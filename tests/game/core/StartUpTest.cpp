@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Services.h"
 #include "engine/Time.h"
+#include "game/battle/Skills.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Controller.h"
@@ -20,7 +21,9 @@
 #include "game/core/WindowState.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LocalStore.h"
+#include "game/screens/hud/HelpArrow.h"
 #include "game/tutorial/Objectives.h"
+#include "game/ui/Animations.h"
 #include "rules/Ids.h"
 #include "support/SceneFixture.h"
 
@@ -58,6 +61,9 @@ TEST_F(StartingUp, AFreshDeviceStartsANewGame) {
     Passive::windowState = Passive::SHOP;
     Randy::randomSeed = 77;
     Randy::rewardSeed = 77;
+    Passive::helpState = Passive::HELP_SHOP;
+    Passive::selectedSkill = 1;
+    Passive::eggScale = 0.3f;
     StartScene();
 
     EXPECT_EQ(Passive::money, 200);
@@ -70,7 +76,13 @@ TEST_F(StartingUp, AFreshDeviceStartsANewGame) {
     EXPECT_EQ(Passive::unlockedResearch, NONE);
     EXPECT_EQ(Randy::randomSeed, 0);
     EXPECT_EQ(Randy::rewardSeed, 0);
-    for (const auto& placed : Passive::placedObjects) EXPECT_TRUE(placed.empty());
+    EXPECT_EQ(Passive::helpState, NONE);
+    EXPECT_EQ(Passive::selectedSkill, NONE);
+    EXPECT_EQ(Passive::eggScale, 1.0f);
+    // Nothing stands on the base but the gun that the tutorial puts down.
+    for (int type = 0; type < NUMOBJECTTYPES; ++type) {
+        EXPECT_EQ(Passive::placedObjects[type].size(), type == MACHINEGUN ? 1u : 0u) << "type " << type;
+    }
 }
 
 TEST_F(StartingUp, OnlyAnOffSwitchTurnsASettingOff) {

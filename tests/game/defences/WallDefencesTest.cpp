@@ -11,6 +11,7 @@
 #include "game/defences/Placement.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/zombies/Blasts.h"
 #include "game/zombies/Zombie.h"
 #include "rules/None.h"
 
@@ -155,6 +156,35 @@ TEST_F(Defences, ARunningChainEndsWhenTheSlotsAreSwapped) {
     DetonateExplosives(0);
     StopExplosions();
     EXPECT_FALSE(exploding);
+}
+
+TEST_F(Defences, AChainRunsTheSameWithoutItsLooks) {
+    anExplosion = Model("Blast");
+    UpgradeDefence(DEFENCE_EXPLOSIVES, 0);
+    struct Outcome {
+        std::vector<float> times;
+        float rearm;
+        bool armed, running;
+    };
+    const auto run = [](bool catchingUp) {
+        SaveLoad::fastForwarding = catchingUp;
+        explosivesArmed = true;
+        spawnedExplosions.clear();
+        SetClock(50);
+        DetonateExplosives(2);
+        SetClock(51.2f);
+        ExplosivesUpdate();
+        SaveLoad::fastForwarding = false;
+        return Outcome{explodeTimes, explosivesTime, explosivesArmed, exploding};
+    };
+    const Outcome shown = run(false);
+    EXPECT_EQ(spawnedExplosions.size(), 5u);  // the first blast, then those of charges 1 and 3, and 0 and 4
+    const Outcome unseen = run(true);
+    EXPECT_TRUE(spawnedExplosions.empty());
+    EXPECT_EQ(unseen.times, shown.times);
+    EXPECT_EQ(unseen.rearm, shown.rearm);
+    EXPECT_EQ(unseen.armed, shown.armed);
+    EXPECT_EQ(unseen.running, shown.running);
 }
 
 TEST_F(Defences, SnappingTurnsOnlyNearAStep) {

@@ -154,10 +154,17 @@ TEST_F(Metal, ALoadOnAnEarlierClockStartsTheStepsAgain) {
     metalTimer = 5 * 3600;
     SetClock(2);
     MetalUpdate();
-    EXPECT_EQ(metal, 0);
-    ResetMetalTimer();
+    EXPECT_EQ(metal, 1);
+    EXPECT_FLOAT_EQ(metalTimer, 2 + METALINTERVAL);
     MetalUpdate();
     EXPECT_EQ(metal, 1);
+}
+
+TEST_F(WallRing, DamageMarksStopAtTheirTable) {
+    BuildWall(1);
+    for (int i = 0; i < MAXWALLHITS + 3; ++i) AddWallHit({static_cast<float>(i), 0});
+    EXPECT_EQ(wallHits, MAXWALLHITS);
+    EXPECT_EQ(wallHitPosns[MAXWALLHITS - 1].x, MAXWALLHITS - 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ class EMPChip : public Component {
 
     void StartAttracting();
     void StartJamming();
+    void KillMe();
 
     float beepInterval = 2;  ///< Seconds between changes of the light while it attracts.
 

@@ -1,0 +1,30 @@
+// The look of what happens on the battlefield: blasts, sparks, buffs, smoke, the EMP chip, the marks of the attack
+// skills and the arrows of a zombie stream.
+#pragma once
+
+#include <vector>
+
+#include "content/Catalog.h"
+#include "engine/Template.h"
+
+namespace Content {
+
+/// Gives the game every battlefield effect it spawns.
+void InstallEffects();
+
+/// Their meshes, for the gallery and for checks that sweep all models.
+std::vector<Model> EffectModels();
+
+// The templates, one for each effect. Each is built afresh: install them once.
+Template ExplosionTemplate();
+Template SparkTemplate();
+Template SpeedEffectTemplate();
+Template JumpEffectTemplate();
+Template SpellTemplate(Color colour);
+Template FloorArrowTemplate();
+Template SmokeTemplate();
+Template ChimneySmokeTemplate();
+Template EmpTemplate();
+Template ElecEffectTemplate();
+
+}  // namespace Content

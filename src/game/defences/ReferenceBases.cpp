@@ -1,0 +1,122 @@
+#include "game/defences/ReferenceBases.h"
+
+#include "game/core/Buyables.h"
+#include "game/core/Difficulty.h"
+#include "game/defences/Placement.h"
+#include "game/defences/PowerRating.h"
+#include "game/defences/Turrets.h"
+#include "game/defences/Upgrades.h"
+#include "game/defences/WallDefences.h"
+#include "game/defences/Walls.h"
+#include "game/persistence/LoadState.h"
+
+namespace Passive {
+namespace {
+
+// The tutorial's scripted gun and the first one a new player buys.
+constexpr BasePiece EARLY[]{
+    {MACHINEGUN, 14.0f, 10.0f, 0},
+    {MACHINEGUN, -12.0f, 12.0f, 0},
+};
+
+// About twenty turrets of every kind behind a steel wall, guns along the wall and the heavier pieces inside.
+constexpr BasePiece MID[]{
+    {LOGTHROWER, 7.0f, 29.9f, 1},   {MACHINEGUN, 19.1f, 21.9f, 2},   {MACHINEGUN, 26.1f, 8.0f, 2},
+    {MACHINEGUN, 26.1f, -8.0f, 2},  {TAR, 19.1f, -21.9f, 1},         {MACHINEGUN, 7.0f, -29.9f, 2},
+    {MACHINEGUN, -7.0f, -29.9f, 2}, {MACHINEGUN, -19.1f, -21.9f, 2}, {TAR, -26.1f, -8.0f, 1},
+    {MACHINEGUN, -26.1f, 8.0f, 2},  {MACHINEGUN, -19.1f, 21.9f, 2},  {MACHINEGUN, -7.0f, 29.9f, 2},
+    {SAM, 0.0f, 17.0f, 1},          {SNIPER, 10.6f, 12.0f, 2},       {CANNON, 15.0f, 0.0f, 1},
+    {SNIPER, 10.6f, -12.0f, 2},     {SAM, 0.0f, -17.0f, 1},          {SNIPER, -10.6f, -12.0f, 2},
+    {CANNON, -15.0f, 0.0f, 1},      {SAM, -10.6f, 12.0f, 1},
+};
+constexpr BaseButtress MID_BUTTRESSES[]{{2, 1}, {7, 1}};
+
+// Forty-six turrets near the top of their levels: guns, tar and throwers along the wall, SAMs and snipers in a ring,
+// cannons round the chicken's yard.
+constexpr BasePiece LATE[]{
+    {LOGTHROWER, 11.1f, 30.5f, 3},   {MACHINEGUN, 17.7f, 26.2f, 5},   {TAR, 23.0f, 20.1f, 5},
+    {MACHINEGUN, 26.8f, 12.6f, 5},   {LOGTHROWER, 28.8f, 4.3f, 4},    {MACHINEGUN, 28.8f, -4.3f, 5},
+    {TAR, 26.8f, -12.6f, 3},         {MACHINEGUN, 23.0f, -20.1f, 5},  {LOGTHROWER, 17.7f, -26.2f, 5},
+    {MACHINEGUN, 11.1f, -30.5f, 5},  {TAR, 3.8f, -32.7f, 4},          {MACHINEGUN, -3.8f, -32.7f, 5},
+    {LOGTHROWER, -11.1f, -30.5f, 3}, {MACHINEGUN, -17.7f, -26.2f, 5}, {TAR, -23.0f, -20.1f, 5},
+    {MACHINEGUN, -26.8f, -12.6f, 5}, {LOGTHROWER, -28.8f, -4.3f, 4},  {MACHINEGUN, -28.8f, 4.3f, 5},
+    {TAR, -26.8f, 12.6f, 3},         {MACHINEGUN, -23.0f, 20.1f, 5},  {LOGTHROWER, -17.7f, 26.2f, 5},
+    {MACHINEGUN, -11.1f, 30.5f, 5},  {SAM, 1.9f, 21.9f, 3},           {SNIPER, 9.0f, 19.4f, 4},
+    {SAM, 14.7f, 14.0f, 5},          {SNIPER, 18.2f, 6.4f, 3},        {SAM, 18.9f, -2.2f, 4},
+    {SNIPER, 16.8f, -10.4f, 5},      {SAM, 12.1f, -17.0f, 3},         {SNIPER, 5.5f, -21.1f, 4},
+    {SAM, -1.9f, -21.9f, 5},         {SNIPER, -9.0f, -19.4f, 3},      {SAM, -14.7f, -14.0f, 4},
+    {SNIPER, -18.2f, -6.4f, 5},      {SAM, -18.9f, 2.2f, 3},          {SNIPER, -16.8f, 10.4f, 4},
+    {SAM, -12.1f, 17.0f, 5},         {SNIPER, -5.5f, 21.1f, 3},       {CANNON, 0.0f, 10.0f, 4},
+    {CANNON, 6.4f, 7.1f, 5},         {CANNON, 9.0f, 0.0f, 4},         {CANNON, 6.4f, -7.1f, 5},
+    {CANNON, 0.0f, -10.0f, 4},       {CANNON, -6.4f, -7.1f, 5},       {MACHINEGUN, -9.0f, 0.0f, 5},
+    {SNIPER, -6.4f, 7.1f, 4},
+};
+constexpr BaseButtress LATE_BUTTRESSES[]{{0, 4}, {1, 5}, {3, 5}, {4, 4}, {7, 5}, {12, 3}, {13, 3}, {18, 3}, {19, 3}};
+
+constexpr ReferenceBase BASES[]{
+    {"early", 3, 0, {NONE, NONE, NONE, NONE}, {}, EARLY, {}},
+    {"mid", 25, 4, {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE}, {2, 2, 0, 0}, MID, MID_BUTTRESSES},
+    {"late",
+     60,
+     8,
+     {DEFENCE_GRINDWHEEL, DEFENCE_ELECTRICITY, DEFENCE_SPIKES, DEFENCE_EXPLOSIVES},
+     {4, 4, 3, 3},
+     LATE,
+     LATE_BUTTRESSES},
+};
+
+void ClearPlaced() {
+    for (auto& placed : placedObjects) {
+        for (const Ref<Object>& object : placed) Destroy(object);
+        placed.clear();
+    }
+}
+
+void PlaceButtress(const BaseButtress& buttress) {
+    positioningType = BUTTRESS;
+    positioningRadius = buyables[BUTTRESS].radius;
+    bought = false;
+    repositionIndex = NONE;
+    buttressLevel = buttress.level;
+    PickUp(BUTTRESS);
+    positioning->SetPosition(wallPosns[buttress.wall]);
+    CanPlace();
+    Object& placed = *positioning;
+    Position();
+    UpgradeButtressModel(placed, buttress.level);
+}
+
+}  // namespace
+
+std::optional<ReferenceBase> FindReferenceBase(std::string_view name) {
+    for (const ReferenceBase& base : BASES) {
+        if (base.name == name) return base;
+    }
+    return std::nullopt;
+}
+
+void BuildReferenceBase(const ReferenceBase& base) {
+    ClearPlaced();
+    difficulty = base.difficulty;
+    while (wallLevel < base.wallLevel) UpgradeWall();
+    for (int slot = 0; slot < Rules::NUMDEFENCESLOTS; ++slot) {
+        const int defence = base.defences[slot];
+        if (defence == NONE) continue;
+        for (int v = defenceVersions[defence]; v < base.defenceVersions[defence]; ++v) UpgradeDefence(defence, slot);
+    }
+    for (const BasePiece& piece : base.pieces) {
+        if (buyables[piece.type].maxOwned <= static_cast<int>(placedObjects[piece.type].size())) {
+            ++buyables[piece.type].maxOwned;
+        }
+        Object& placed = SaveLoad::SpawnByPosn(piece.type, piece.x, piece.z);
+        for (int v = 0; v < piece.version; ++v) UpgradeTurret(placed, piece.type);
+    }
+    for (const BaseButtress& buttress : base.buttresses) PlaceButtress(buttress);
+    HealWalls();
+    CalcMaxMetal();
+    WallShadows();
+    RefreshPlacedScripts();
+    CalcTurretPower();
+}
+
+}  // namespace Passive

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "rules/Ids.h"
+#include "rules/SecureRecord.h"
+
+// Three bases of known strength, from a new player's to a veteran's, for playing the defence through from a fixed
+// start.
+namespace Passive {
+
+struct BasePiece {
+    int type = MACHINEGUN;
+    float x = 0;
+    float z = 0;
+    int version = 0;
+};
+
+struct BaseButtress {
+    int wall = 0;
+    int level = 0;
+};
+
+struct ReferenceBase {
+    std::string_view name;
+    int difficulty = 1;
+    int wallLevel = 0;
+    std::array<int, Rules::NUMDEFENCESLOTS> defences{NONE, NONE, NONE, NONE};  ///< the defence in each slot
+    std::array<int, NUMDEFENCES> defenceVersions{};                            ///< purchases of each
+    std::span<const BasePiece> pieces;
+    std::span<const BaseButtress> buttresses;
+};
+
+/// "early", "mid" or "late".
+std::optional<ReferenceBase> FindReferenceBase(std::string_view name);
+
+/// Replaces what stands on the base by the reference base, built as the shop would build it.
+void BuildReferenceBase(const ReferenceBase& base);
+
+}  // namespace Passive

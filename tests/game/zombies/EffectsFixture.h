@@ -1,0 +1,52 @@
+// A battlefield with no scene: zombies made by hand in the live list, and the simulation clock stepped by hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "game/core/Chicken.h"
+#include "game/core/Clock.h"
+#include "game/core/Randy.h"
+#include "game/zombies/Blasts.h"
+#include "game/zombies/Emp.h"
+#include "game/zombies/SmokeCover.h"
+#include "game/zombies/SpeedBuffs.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieStream.h"
+
+class EffectsTest : public ::testing::Test {
+  protected:
+    EffectsTest() {
+        SaveLoad::fixedFrameRate = true;
+        SaveLoad::fastForwarding = true;
+        SaveLoad::fakeTime = 100;
+        Zombie::numZombies = 0;
+        Passive::numFlying = 0;
+        Passive::numFastZombies = 0;
+        Passive::numSmokers = 0;
+        Passive::numStreams = 0;
+        Passive::empExists = false;
+        Passive::smokeRadius = 4.5f * 4.5f;
+        // Far off, behind every blast of these tests.
+        Passive::chickenPos = {0, 0.025f, -500};
+        Passive::ResetSeeds();
+    }
+
+    /// A following zombie in the live list, past its first ticks.
+    Zombie& Add(Vec3 at, int type = Zombie::ZOMBIE) {
+        Zombie& zombie = zombies_.emplace_back();
+        zombie.zombieType = type;
+        zombie.myPosition = {at.x, Zombie::BASEHEIGHT, at.z};
+        zombie.state = Zombie::FOLLOWING;
+        zombie.justSpawned = false;
+        zombie.myWalkSpeed = zombie.currentSpeed = 3;
+        Zombie::spawnedZombieScripts[Zombie::numZombies++] = &zombie;
+        return zombie;
+    }
+
+    static void AdvanceTo(float time) { SaveLoad::fakeTime = time; }
+
+  private:
+    std::deque<Zombie> zombies_;  // stays put as it grows
+};
