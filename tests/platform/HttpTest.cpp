@@ -170,7 +170,7 @@ TEST(HttpTest, TheHeadlessTwinAnswersBetweenFrames) {
         replies.push_back(reply.text);
         http.Send({"b"}, [&](const HttpReply& next) { replies.push_back(next.text); });
     });
-    const HttpClient::CallId cancelled = http.Send({"c"}, [&](const HttpReply&) { replies.push_back("c"); });
+    const HttpClient::CallId cancelled = http.Send({"c"}, [&](const HttpReply&) { replies.emplace_back("c"); });
     http.Cancel(cancelled);
     EXPECT_TRUE(replies.empty());
 

@@ -73,14 +73,15 @@ void Driver::Step() {
     // Game time waits for the server, as it would pass for a player while a reply is on its way. A server that keeps
     // the game waiting longer than our patience is left to the game's own time-outs.
     HttpClient& http = machine_.Http();
+    const auto now = std::chrono::steady_clock::now();
     if (!http.IsBusy()) {
         busySince_.reset();
     } else if (!busySince_) {
-        busySince_ = std::chrono::steady_clock::now();
+        busySince_ = now;
     }
-    const auto patience =
-        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<float>(REPLY_PATIENCE));
-    while (http.IsBusy() && std::chrono::steady_clock::now() - *busySince_ < patience) http.Poll(0.05f);
+    const auto giveUp = busySince_.value_or(now) + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                       std::chrono::duration<float>(REPLY_PATIENCE));
+    while (http.IsBusy() && std::chrono::steady_clock::now() < giveUp) http.Poll(0.05f);
     http.Poll(0);
     machine_.Tick(false);
     Frame::Step(true);

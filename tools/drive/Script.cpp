@@ -100,6 +100,7 @@ bool ParseLine(std::string_view source, DriveLine& line, std::string& why) {
             case 'V': line.text = word; break;
             // After a comparison, the value to compare with.
             case 'T': (line.op.empty() ? line.text : line.value) = word; break;
+            default: break;
         }
     }
     return true;
