@@ -261,7 +261,7 @@ void Researcher::TurnGears() {
     const float small = gearAngle_ * TEETH1 / TEETH2;
     if (Object* gear = wheel1.Get()) {
         gear->SetLocalRotation(initWheel1_);
-        gear->Rotate(0, gearAngle_, 0);
+        gear->Rotate(0, 0, gearAngle_);
     }
     if (Object* gear = wheel2.Get()) {
         gear->SetLocalRotation(initWheel2_);
@@ -271,10 +271,8 @@ void Researcher::TurnGears() {
         gear->SetLocalRotation(initWheel3_);
         gear->Rotate(0, 0, small);
     }
-    if (Object* rod = conRod.Get(); rod && pegPosition) {
-        rod->LookAt(pegPosition->Position());
-        rod->Rotate(-180, 0, 90);
-    }
+    // The rod follows the peg on the big gear, as a crank's does.
+    if (Object* rod = conRod.Get(); rod && pegPosition) rod->LookAt(pegPosition->Position());
 }
 
 void Researcher::ShowList() {

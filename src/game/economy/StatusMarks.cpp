@@ -2,7 +2,6 @@
 
 #include "engine/Chance.h"
 #include "engine/Time.h"
-#include "game/core/Clock.h"
 #include "game/core/Rotations.h"
 
 namespace {
