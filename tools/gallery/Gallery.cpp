@@ -22,7 +22,11 @@
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
 #include "game/core/Rotations.h"
+#include "game/defences/Placement.h"
 #include "game/defences/TapSelection.h"
+#include "game/economy/Building.h"
+#include "game/economy/Minter.h"
+#include "rules/Ids.h"
 #include "platform/Graphics.h"
 #include "platform/Png.h"
 #include "platform/SceneSource.h"
@@ -222,6 +226,38 @@ bool FarmShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
+/// The buildings of the economy at each of their levels, in rows on the farm, as the game's camera sees them.
+bool EconomyShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    const int rows[] = {MINTER, SPRING, HOTPOT};
+    for (int row = 0; row < 3; ++row) {
+        for (int level = 0; level <= ProductionBuilding::MAXVERSION; ++level) {
+            const Vec3 at{-20.0f + 8.0f * static_cast<float>(level), 0, 12.0f - 9.0f * static_cast<float>(row)};
+            Object& placed = Passive::buyableObjects[static_cast<size_t>(rows[row])].Spawn(at, Passive::INITROT);
+            auto* building = placed.Get<ProductionBuilding>();
+            building->EnsureStarted();
+            for (int v = 0; v < level; ++v) building->Upgrade();
+            if (auto* minter = placed.Get<Minter>(); minter && level % 2 == 1) minter->Mint(Minter::SMALL, true);
+        }
+    }
+    Passive::buyableObjects[RESEARCHER].Spawn({24, 0, 3}, Passive::INITROT);
+    for (int i = 0; i < 40; ++i) Frame::Step(false);
+    bool ok = true;
+    if (Object* camera = FindObject("Main Camera")) {
+        camera->SetRotation(Euler(85, 0, 0));
+        camera->SetPosition({2, 42, -1});
+        Frame::Step();
+        ok = Save(Shoot(graphics, {}), dir / "farm-economy.png");
+        camera->SetPosition({-12, 14, -12});
+        camera->LookAt({-12, 0, 6});
+        Frame::Step();
+        ok = Save(Shoot(graphics, {}), dir / "farm-economy-low.png") && ok;
+    }
+    return ok;
+}
+
 Image ShootGuiOnly(Graphics& graphics, const std::vector<GuiDrawCommand>& gui) {
     graphics.Draw(SceneFrame{}, gui);
     return graphics.Capture();
@@ -356,6 +392,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     bool ok = ModelSheet(*graphics, dir);
     ok = ClipSheet(*graphics, dir) && ok;
     ok = FarmShots(*graphics, dir) && ok;
+    ok = EconomyShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;
     ok = FontSheet(*graphics, dir) && ok;
     Scene::Clear();

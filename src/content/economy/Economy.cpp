@@ -59,7 +59,7 @@ Template SpringTemplate(const EconomyMeshes& m) {
         spring.Add<Renderer>(m.spring[0]);
         FlyTargets(spring, spring.Add<Interactable>());
         Spring& well = spring.Add<Spring>();
-        well.swirl = Part(spring, "Swirl", Local(0, 1.4f, 0), m.swirl);
+        well.swirl = Part(spring, "Swirl", Local(0, 1.18f, 0), m.swirl);
         well.bodyMeshes = m.spring;
     });
 }
@@ -101,9 +101,10 @@ Template EnergyTemplate(const EconomyMeshes& m) {
     });
 }
 
-Template Glowing(const char* name, MeshRef mesh) {
+Template Glowing(const char* name, MeshRef mesh, Color colour) {
     Material glow;
     glow.shader = Shader::Glow;
+    glow.color = colour;
     return Template(name, [mesh, glow](Object& object) { object.Add<Renderer>(mesh, glow); });
 }
 
@@ -118,8 +119,8 @@ void InstallEconomy() {
     Passive::mySmallGold = Coin("Small Gold", m.smallCoin);
     Passive::myBigGold = Coin("Big Gold", m.bigCoin);
     Passive::myEnergy = EnergyTemplate(m);
-    Passive::aHalo = Glowing("Halo", m.halo);
-    Passive::aZed = Glowing("Zed", m.zed);
+    Passive::aHalo = Glowing("Halo", m.halo, Rgb(0xFFC933));
+    Passive::aZed = Glowing("Zed", m.zed, Rgb(0xCFE8FF));
 }
 
 std::vector<Model> EconomyModels() {

@@ -141,35 +141,35 @@ MeshRef SpringBody(int level) {
     b.DarkenTowardGround(1.2f, 0.7f);
     Upright(b);
     const float r = 1.6f + 0.08f * static_cast<float>(level);
-    // A round well of stones or plates, full of mana to the brim.
-    const std::vector<Ring> wall{{r + 0.3f, 0}, {r + 0.2f, 0.9f}, {r + 0.35f, 1.0f}, {r + 0.35f, 1.25f}};
-    b.SetColor(look.body);
-    b.Lathe(wall, 10);
-    b.SetColor(look.trim);
-    b.Cylinder(r + 0.42f, r + 0.42f, 0.2f, 10, {.at = {0, 1.2f, 0}});
+    // A pool of mana in a ring of stones or plates: blue from above, whatever the level.
+    b.SetColor(look.dark);
+    b.Cylinder(r + 0.5f, r + 0.4f, 0.3f, 12);
     b.SetColor(Rgb(0x1E6FB0));
-    b.Cylinder(r, r, 1.38f, 10);
-    // Blocks round the rim, more of them and taller as it grows.
-    for (int i = 0; i < 4 + level; ++i) {
-        const float a = 6.2832f * static_cast<float>(i) / static_cast<float>(4 + level);
-        b.SetColor(i % 2 ? look.dark : look.trim);
-        b.Box({0.45f, 0.35f + 0.05f * static_cast<float>(level), 0.45f},
-              {.at = {std::cos(a) * (r + 0.3f), 1.45f, std::sin(a) * (r + 0.3f)}, .turn = {0, -a * 57.3f, 0}});
+    b.Cylinder(r, r, 1.1f, 12);
+    b.SetColor(MANA);
+    b.Cylinder(r - 0.35f, r - 0.35f, 1.16f, 12);
+    const int stones = 10 + 2 * level;
+    for (int i = 0; i < stones; ++i) {
+        const float a = 6.2832f * static_cast<float>(i) / static_cast<float>(stones);
+        const float tall = 1.2f + 0.08f * static_cast<float>(level) + 0.12f * static_cast<float>(i % 3);
+        b.SetColor(i % 2 ? look.body : look.trim);
+        b.Box({0.5f, tall, 6.2832f * (r + 0.25f) / static_cast<float>(stones) + 0.05f},
+              {.at = {std::cos(a) * (r + 0.25f), tall / 2, std::sin(a) * (r + 0.25f)}, .turn = {0, -a * 57.3f, 0}});
     }
-    // A little roof on two posts from the third level, a spire of crystal on the last.
+    // A little arch over it from the third level, and a spire of crystal on the last.
     if (level >= 2) {
         for (int side = -1; side <= 1; side += 2) {
             b.SetColor(look.dark);
-            b.Box({0.25f, 3.2f, 0.25f}, {.at = {static_cast<float>(side) * (r + 0.3f), 1.6f, 0}});
+            b.Box({0.3f, 3.0f, 0.3f}, {.at = {static_cast<float>(side) * (r + 0.25f), 1.5f, 0}});
         }
         b.SetColor(look.trim);
-        b.Box({2 * r + 1.2f, 0.2f, 0.5f}, {.at = {0, 3.3f, 0}});
-        b.SetColor(MANA);
-        b.Sphere(0.35f, 3, 6, {.at = {0, 3.0f, 0}});
+        b.Box({2 * r + 0.9f, 0.25f, 0.35f}, {.at = {0, 3.1f, 0}});
+        b.SetColor(MANA_LIGHT);
+        b.Sphere(0.3f, 3, 6, {.at = {0, 2.8f, 0}});
     }
     if (level >= 5) {
         b.SetColor(MANA_LIGHT);
-        b.Cone(0.4f, 1.6f, 5, {.at = {0, 3.4f, 0}});
+        b.Cone(0.35f, 1.4f, 5, {.at = {0, 3.2f, 0}});
     }
     return b.Finish();
 }
@@ -339,7 +339,7 @@ MeshRef Zed() {
     b.SetColor(Rgb(0xF4F1E8));
     b.Box({1.0f, 0.22f, 0.1f}, {.at = {0, 0.45f, 0}});
     b.Box({1.0f, 0.22f, 0.1f}, {.at = {0, -0.45f, 0}});
-    b.Box({1.2f, 0.2f, 0.1f}, {.turn = {0, 0, 42}});
+    b.Box({1.2f, 0.2f, 0.1f}, {.turn = {0, 0, -42}});
     return b.Finish();
 }
 
