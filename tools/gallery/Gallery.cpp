@@ -26,10 +26,10 @@
 #include "game/defences/TapSelection.h"
 #include "game/economy/Building.h"
 #include "game/economy/Minter.h"
-#include "rules/Ids.h"
 #include "platform/Graphics.h"
 #include "platform/Png.h"
 #include "platform/SceneSource.h"
+#include "rules/Ids.h"
 
 namespace Gallery {
 namespace {
