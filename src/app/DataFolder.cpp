@@ -17,7 +17,13 @@ std::unique_ptr<DataFolder> DataFolder::Open(const std::filesystem::path& path, 
     }
     if (made) std::filesystem::permissions(path, std::filesystem::perms::owner_all, failure);
 
-    // The lock also proves that we can write here. The browser and other programs we start must not inherit it.
+    // A lock file left by an earlier game opens even where the folder itself no longer takes new files, and saves
+    // are written beside it.
+    if (access(path.c_str(), W_OK | X_OK) != 0) {
+        error = fmt::format("cannot write to the data folder {}: {}", path.string(), std::strerror(errno));
+        return nullptr;
+    }
+    // The browser and other programs we start must not inherit the lock.
     const std::filesystem::path lockFile = path / "lock";
     const int lock = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock < 0) {

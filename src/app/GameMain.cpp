@@ -4,7 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/Options.h"
 #include "app/Paths.h"
-#include "content/Scenes.h"
+#include "app/Start.h"
 #include "engine/Devices.h"
 #include "engine/Scene.h"
 #include "platform/Graphics.h"
@@ -44,12 +44,7 @@ int main(int argc, char** argv) {
     machine->Install(&SystemClock);
     Devices::fonts = &graphics->Fonts();
 
-    Content::Load(Paths::AssetFolder());
-    if (options.scene == "trailer") {
-        Content::BuildTrailerScene();
-    } else {
-        Content::BuildHomeScene();
-    }
+    if (!App::StartGame(options, error)) return Refuse(PROGRAM, error);
     MainLoop::Run(*graphics, *machine);
 
     Scene::Clear();

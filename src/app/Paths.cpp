@@ -26,3 +26,5 @@ std::filesystem::path Paths::DefaultDataFolder() {
 std::filesystem::path Paths::AssetFolder() { return std::filesystem::path(SOURCE_DIR) / "assets"; }
 
 std::filesystem::path Paths::SettingsFile() { return std::filesystem::path(SOURCE_DIR) / "data" / "settings.toml"; }
+
+std::filesystem::path Paths::PriceFile() { return std::filesystem::path(SOURCE_DIR) / "data" / "prices.toml"; }

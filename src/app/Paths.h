@@ -12,5 +12,7 @@ std::filesystem::path DefaultDataFolder();
 std::filesystem::path AssetFolder();
 /// The game's own settings: addresses, links and keys. It need not exist.
 std::filesystem::path SettingsFile();
+/// All the game's tuning, which the server hands out as its price table.
+std::filesystem::path PriceFile();
 
 }  // namespace Paths

@@ -36,8 +36,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
+    // Probing for a Wayland desktop where none is named makes its library print a complaint of its own, which would
+    // bury the one line that says what is wrong.
+    const bool waylandNamed = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!started && !driverChosen && !waylandNamed) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (!started && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Fail(error, std::string("cannot open a window: no display (") + SDL_GetError() + ")");
+        const char* display = std::getenv("DISPLAY");
+        const std::string why = driverChosen || waylandNamed ? SDL_GetError()
+                                : display                    ? std::string("none answers at ") + display
+                                                             : std::string("set DISPLAY or WAYLAND_DISPLAY");
+        Fail(error, "cannot open a window: no display (" + why + ")");
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window);

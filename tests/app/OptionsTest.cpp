@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -71,7 +72,9 @@ TEST_F(AppTest, BadInputEndsTheGameWithOneClearLine) {
         {"a setting of the wrong kind", "", "--config " + Write("kind.toml", "[links]\ncontact = 3\n").string(),
          "links.contact"},
         {"a data folder that cannot be made", "", "--data-dir " + (notAFolder / "data").string(), "data folder"},
-        {"no display", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", data, "no display"},
+        {"no display", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", data, "no display"},
+        {"a display that does not answer", "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4242", data,
+         "none answers at :4242"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.what);
@@ -105,6 +108,32 @@ TEST_F(AppTest, ASecondCopyIsKeptOutOfTheDataFolder) {
 
     first.reset();
     EXPECT_TRUE(DataFolder::Open(folder_ / "data", error)) << "the lock goes with the game";
+}
+
+TEST_F(AppTest, AFolderThatTakesNoNewFilesIsRefusedThoughItsLockOpens) {
+    const fs::path data = folder_ / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "lock");
+    fs::permissions(data / "lock",
+                    fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    // Root writes anywhere, so the folder is tried by a player of no rank.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+        std::string error;
+        const bool opened = DataFolder::Open(data, error) != nullptr;
+        _exit(opened ? 1 : error.find("cannot write to the data folder") != std::string::npos ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    fs::permissions(data, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: it was let in; 2: another reason was given; 3: no player to try it";
 }
 
 TEST_F(AppTest, SettingsReadWholeOrNotAtAll) {

@@ -11,7 +11,7 @@
 #include "app/DataFolder.h"
 #include "app/Options.h"
 #include "app/Paths.h"
-#include "content/Scenes.h"
+#include "app/Start.h"
 #include "drive/Driver.h"
 #include "engine/Devices.h"
 #include "engine/Scene.h"
@@ -110,12 +110,7 @@ int main(int argc, char** argv) {
     machine->Install([&driver] { return driver.WallClock(); });
     Devices::fonts = &graphics->Fonts();
 
-    Content::Load(Paths::AssetFolder());
-    if (options.scene == "trailer") {
-        Content::BuildTrailerScene();
-    } else {
-        Content::BuildHomeScene();
-    }
+    if (!App::StartGame(options, error)) return Refuse(PROGRAM, error);
 
     if (!base.empty()) {
         // The game's own start runs in its first frame; the reference base then takes the new base's place.

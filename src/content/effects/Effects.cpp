@@ -15,6 +15,7 @@ std::vector<Model> FlashModels();
 std::vector<Model> MarkerModels();
 std::vector<Model> SmokeModels();
 std::vector<Model> EmpModels();
+std::vector<Model> PointerModels();
 
 void InstallEffects() {
     Passive::anExplosion = ExplosionTemplate();
@@ -32,7 +33,7 @@ void InstallEffects() {
 
 std::vector<Model> EffectModels() {
     std::vector<Model> models;
-    for (auto group : {FlashModels, MarkerModels, SmokeModels, EmpModels}) {
+    for (auto group : {FlashModels, MarkerModels, SmokeModels, EmpModels, PointerModels}) {
         for (Model& model : group()) models.push_back(std::move(model));
     }
     return models;

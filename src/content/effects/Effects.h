@@ -26,5 +26,8 @@ Template SmokeTemplate();
 Template ChimneySmokeTemplate();
 Template EmpTemplate();
 Template ElecEffectTemplate();
+/// The tutorial's pointers: one that pulses, and a pair that nod toward the spot between them.
+Template GreenArrowTemplate();
+Template ArchedArrowTemplate();
 
 }  // namespace Content

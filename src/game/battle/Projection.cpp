@@ -1,6 +1,6 @@
 #include "game/battle/Projection.h"
 
-#include "engine/Unbuilt.h"
+#include "game/defences/Walls.h"
 #include "rules/None.h"
 #include "rules/Numbers.h"
 
@@ -18,7 +18,19 @@ Vec3 Passive::Project(Vec3 pos, float y, int64_t borderX, int64_t borderY) {
     return {static_cast<float>(x) / SCALE, y, static_cast<float>(z) / SCALE};
 }
 
-int Passive::ProjectWall(Vec3 /*loc*/) {
-    Unbuilt();
-    return NONE;
+int Passive::ProjectWall(Vec3 loc) {
+    const Vec3 onWall = Project(loc, 0, Rules::RoundToInt64(WALLX * SCALE), Rules::RoundToInt64(WALLZ * SCALE));
+    int nearest = NONE;
+    float best = 0;
+    for (int i = 0; i < NUMWALLS; ++i) {
+        const float dx = wallPosns[i].x - onWall.x;
+        const float dz = wallPosns[i].z - onWall.z;
+        const float d = dx * dx + dz * dz;
+        // The lower index wins a tie.
+        if (nearest == NONE || d < best) {
+            nearest = i;
+            best = d;
+        }
+    }
+    return nearest;
 }

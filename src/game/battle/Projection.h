@@ -10,11 +10,9 @@ namespace Passive {
 
 inline constexpr float SCALE = 1000;
 
-// The edge of the map, and the wall ring, in thousandths.
+// The edge of the map, in thousandths.
 inline constexpr int64_t MAPX = 69800;
 inline constexpr int64_t MAPY = 67200;
-inline constexpr int64_t WALLX = 36000;
-inline constexpr int64_t WALLY = 40000;
 
 /// Height above the ground of a skill's area ring.
 inline constexpr float SPELLHEIGHT = 0.2f;

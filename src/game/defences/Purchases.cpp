@@ -7,6 +7,7 @@
 #include "game/defences/Upgrades.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/ui/UpgradePanel.h"
 #include "rules/Ids.h"
 
 namespace Passive {
@@ -31,12 +32,8 @@ void ApplyMoneySpend(int purpose) {
             UpgradeWall();
             WallShadows();
             break;
-        case MONEY_UPGRADETURRET:
-            if (Object* turret = selectedTurret.Get(); turret && selectedType >= 0) {
-                UpgradeTurret(*turret, selectedType);
-                DeselectTurret();
-            }
-            break;
+        // The object that was paid for, whatever has been selected since.
+        case MONEY_UPGRADETURRET: CompleteUpgrade(); break;
         case MONEY_BUYTURRET: Position(); break;
         case MONEY_UPGRADETUBE:
             if (NextTubeCost()) UpgradeTube();

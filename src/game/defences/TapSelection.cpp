@@ -40,6 +40,8 @@ void ShowChickenSelected(bool selected) {
         }
         for (Renderer* renderer : renderers) {
             for (Material& material : renderer->materials) {
+                // Her halo and shadow are see-through decals: tinting them would make them solid discs.
+                if (IsTransparent(material.shader)) continue;
                 material.shader = Shader::Tinted;
                 material.color = CHICKENSELECTED;
             }

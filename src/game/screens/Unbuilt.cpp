@@ -1,9 +1,6 @@
 // What the rest of the game already calls of the main screens, until they are built.
 #include "engine/Unbuilt.h"
 
-#include "game/screens/MainScreen.h"
 #include "game/screens/shop/ShopAnim.h"
-
-void Passive::DrawMainScreen() { Unbuilt(); }
 
 void ShopAnim::DestroyMe() { Unbuilt(); }

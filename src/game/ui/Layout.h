@@ -1,6 +1,8 @@
 #pragma once
 
-#include <vector>
+#include <map>
+#include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -33,15 +35,26 @@ inline float smallScreenMult = 1;  ///< The screen's width over the canvas's.
 
 /// Takes over the screen's size when it has changed, and rescales the fonts and touch areas to it. Once a frame.
 void CheckScreenSize();
-/// Rescales the fonts and touch areas to `screenWidth` and `screenHeight` once the frame is over.
-Routine ResizeFonts();
 
-// The skin's own sizes, at the 1024 x 600 canvas, which every rescaling starts from. Remembered on the first reading.
-inline float baseTextField = NONE;
-inline float baseTextArea = NONE;
-inline std::vector<int> baseFontSizes;
-inline std::vector<float> baseFixedWidths;
-inline std::vector<float> baseFixedHeights;
+/// A style's own sizes, at the 1024 x 600 canvas, which every rescaling starts from.
+struct BaseSizes {
+    int fontSize = 0;
+    float fixedWidth = 0;  ///< Of a style that wraps words.
+    float padding = 0;
+};
+/// By style name; remembered the first time a rescaling meets the style.
+inline std::map<std::string, BaseSizes, std::less<>> baseSizes;
+inline int baseTextField = NONE;
+inline int baseTextArea = NONE;
+
+/// Sets every style's sizes from its canvas sizes, for the screen as it is now: the width decides, but the text area
+/// follows the height. Started by `CheckScreenSize`; it waits for the end of the frame, which has been drawn at the
+/// old sizes.
+Routine ResizeFonts();
+/// The same, at once.
+void RescaleSkin();
+/// The canvas sizes of a style, remembered now if they were not already.
+const BaseSizes& CanvasSizes(std::string_view styleName);
 
 /// Pixels to a canvas unit, along each axis of the stretched canvas.
 float WidthScale();

@@ -1,28 +1,11 @@
-// What the rest of the game already calls of the interface kit, until it is built.
+// What the interface calls of the zombies until they are part of the game.
 #include "engine/Unbuilt.h"
 
-#include "game/ui/Animations.h"
-#include "game/ui/Layout.h"
-#include "game/ui/ScrollList.h"
+#include "game/zombies/Zombie.h"
 
-void Passive::MoveScrollPositions(float /*amount*/) { Unbuilt(); }
-
-void Passive::WallAnimUpdate() { Unbuilt(); }
-
-void Passive::FriendAnimUpdate() { Unbuilt(); }
-
-void Passive::SpeedsAnimUpdate() { Unbuilt(); }
-
-void Passive::CloseWindowUpdate() { Unbuilt(); }
-
-Routine Passive::ResizeFonts() {
+[[gnu::weak]] int Zombie::AdjustHealthForDifficulty(int /*type*/) {
     Unbuilt();
-    co_return;
-}
-
-Routine Passive::MoneyFlash(float /*delay*/) {
-    Unbuilt();
-    co_return;
+    return 0;
 }
 
 // The kit's pieces that the building windows use.

@@ -21,7 +21,12 @@ inline Rect upgradeButton{};
 /// The selected object's name, stars and "Upgrade" button, or the panel which that button opens.
 void ShowSelectedTurret();
 
-/// The server has taken the money for `pendingUpgrade`: upgrades that object, celebrates and closes the panel.
+/// Asks the server for the money of an upgrade, remembering what it is for: whatever is selected when the answer
+/// comes, the answer goes to this object.
+void SendUpgrade(PendingUpgrade target);
+
+/// The server has taken the money for `pendingUpgrade`: upgrades that object and celebrates. The panel closes and the
+/// selection ends if they are still that object's.
 void CompleteUpgrade();
 
 /// The icon and level of each wall defence, and its strength for a while after a press.

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "game/ui/Layout.h"
 #include "game/ui/Window.h"
 
 namespace Passive {
+
+struct PlaquePiece {
+    float width;
+    bool isShort;
+};
+/// The middle pieces of a plaque over a window of that width, between its two ends.
+std::vector<PlaquePiece> PlaqueMiddles(float width);
 
 /// The stone title plaque that stands on top of the window `rect`, with a post down the window's left side.
 void DrawTombStone(Rect rect, float anchor = CurrentAnchor());

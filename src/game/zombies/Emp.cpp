@@ -20,7 +20,7 @@ bool Shows() { return !SaveLoad::fastForwarding; }
 void JamTargets() {
     using namespace Passive;
     for (int j = 0; j < numAffectedTurrets; ++j) {
-        Turret& turret = *affectedTurrets[j];
+        Turret* turret = affectedTurrets[j];
         if (jamTurret != nullptr) jamTurret(turret, true);
         if (!Shows() || !anElecEffect || crackleAt == nullptr) continue;
         empElecEffects[j] = anElecEffect.Spawn(crackleAt(turret), MAXROT);
@@ -30,7 +30,7 @@ void JamTargets() {
 void FreeTargets() {
     using namespace Passive;
     for (int j = 0; j < numAffectedTurrets; ++j) {
-        if (jamTurret != nullptr) jamTurret(*affectedTurrets[j], false);
+        if (jamTurret != nullptr) jamTurret(affectedTurrets[j], false);
         Destroy(empElecEffects[j]);
         empElecEffects[j] = nullptr;
     }

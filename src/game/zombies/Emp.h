@@ -28,8 +28,8 @@ inline std::array<Turret*, MAXEMPTARGETS> affectedTurrets{};
 inline std::array<Ref<Object>, MAXEMPTARGETS> empElecEffects;
 
 /// The turrets' side of the chip, which they set: jams a turret or lets it go, and where over it the crackle shows.
-inline void (*jamTurret)(Turret& turret, bool jammed) = nullptr;
-inline Vec3 (*crackleAt)(const Turret& turret) = nullptr;
+inline void (*jamTurret)(Turret* turret, bool jammed) = nullptr;
+inline Vec3 (*crackleAt)(const Turret* turret) = nullptr;
 
 inline Template anEMP;
 inline Template anElecEffect;  ///< Crackles over a jammed turret.

@@ -6,6 +6,7 @@
 #include "game/battle/Projection.h"
 #include "game/core/Chicken.h"
 #include "game/core/Clock.h"
+#include "game/defences/Walls.h"
 #include "game/zombies/ZombieSpawner.h"
 #include "game/zombies/effects/Arrows.h"
 #include "rules/BattleRules.h"
@@ -22,7 +23,8 @@ void ZombieStream::MyStart() {
     myLoc_.y = STREAMHEIGHT;
     spawnPos_ = Passive::Project(myLoc_, STREAMHEIGHT, Passive::MAPX, Passive::MAPY);
     if (!SaveLoad::fastForwarding) {
-        const Vec3 arrowEnd = Passive::StreamArrowEnd();
+        // Without a wall the zombies make straight for the chicken, and the arrows say so.
+        const Vec3 arrowEnd = Passive::wallLevel == 0 ? Passive::chickenPos : Vec3{};
         Object& arrows = Object::Create("Stream arrows", spawnPos_);
         arrows.Add<FloorArrows>(spawnPos_, arrowEnd).SpawnArrows();
     }

@@ -39,10 +39,6 @@ inline Template aFloorArrow;
 /// Opens a stream at the edge of the map behind a touched point. Null when there are too many.
 ZombieStream* AddZombieStream(Vec3 touched, int skillLevel);
 
-/// Where a stream's arrows point: the map's centre, or the chicken on a base without a wall, which its zombies make
-/// straight for. The walls set it.
-inline Vec3 (*StreamArrowEnd)() = [] { return Vec3{}; };
-
 /// One tick of every stream, starting those that are new.
 void ZombieStreamsUpdate();
 

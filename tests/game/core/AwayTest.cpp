@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "content/Assets.h"
+#include "content/Styles.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "game/core/Away.h"
@@ -17,6 +21,8 @@ enum Outcome { NOTHING, CATCHUP, RELOAD };
 class Away : public SceneFixture {
   protected:
     Away() {
+        // A loaded base shows the HUD.
+        Content::InstallSkin(Content::FindAssetFolder(std::filesystem::current_path()));
         Object::Create("Main Camera", {0, 43, 0}).Add<Passive::Controller>();
         Step();
         Home();

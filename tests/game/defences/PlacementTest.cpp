@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DefenceScene.h"
+#include "engine/Renderer.h"
 #include "game/core/Balances.h"
 #include "game/core/Banners.h"
 #include "game/core/Buyables.h"
@@ -103,6 +104,20 @@ TEST_F(Placing, AMoveKeepsItsIndexAndLogsOneEntryForIt) {
     Move(SPRING, 0, 0.5f, 30);
     EXPECT_EQ(turretChanges, "7,1!-6.2/3,0!1/1|4,0!0.5/30");
     EXPECT_FALSE(repositioning);
+}
+
+TEST_F(Placing, TarDriesThePuddlesNearIt) {
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Renderer*> puddles;
+    for (float x : {3.0f, 6.9f, 7.1f}) {
+        Object& puddle = Object::Create("Puddle", {x, 0, 0});
+        puddles.push_back(&puddle.Add<Renderer>(mesh));
+        waterDecals.push_back(puddle);
+    }
+    Drop(TAR, 0, 0);
+    EXPECT_FALSE(puddles[0]->enabled);
+    EXPECT_FALSE(puddles[1]->enabled);
+    EXPECT_TRUE(puddles[2]->enabled);
 }
 
 class Buttresses : public DefenceScene {

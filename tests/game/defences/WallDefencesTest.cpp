@@ -6,6 +6,7 @@
 
 #include "DefenceScene.h"
 #include "engine/Renderer.h"
+#include "engine/Time.h"
 #include "game/core/Clock.h"
 #include "game/core/Tint.h"
 #include "game/defences/Placement.h"
@@ -185,6 +186,28 @@ TEST_F(Defences, AChainRunsTheSameWithoutItsLooks) {
     EXPECT_EQ(unseen.rearm, shown.rearm);
     EXPECT_EQ(unseen.armed, shown.armed);
     EXPECT_EQ(unseen.running, shown.running);
+}
+
+TEST_F(Defences, TheWheelTurnsOnTheFrameClockUnlessPaused) {
+    auto mesh = std::make_shared<Mesh>();
+    defenceModels[DEFENCE_GRINDWHEEL] = Template("Wheel", [mesh](Object& wheel) {
+        wheel.AddChild("GrindWheelA").Add<Renderer>(mesh);
+        wheel.AddChild("GrindWheelB").Add<Renderer>(mesh);
+    });
+    UpgradeDefence(DEFENCE_GRINDWHEEL, 2);
+    GrindWheelUpdate();  // finds the parts
+    ASSERT_TRUE(grindWheelA);
+    const Quat before = grindWheelA->LocalRotation();
+    GrindWheelUpdate();
+    const float turned =
+        2 * std::acos(std::min(1.0f, std::abs(glm::dot(before, grindWheelA->LocalRotation())))) * RAD_TO_DEG;
+    EXPECT_NEAR(turned, 345 * Time::Delta(), 0.05f);
+
+    paused = true;
+    const Quat held = grindWheelA->LocalRotation();
+    GrindWheelUpdate();
+    EXPECT_EQ(grindWheelA->LocalRotation(), held);
+    paused = false;
 }
 
 TEST_F(Defences, SnappingTurnsOnlyNearAStep) {

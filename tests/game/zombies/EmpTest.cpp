@@ -5,7 +5,7 @@
 
 namespace {
 
-// Stand-ins for turrets: the chip only hands them back through the hook.
+// Stand-ins for turrets: the chip only hands their addresses back through the hook.
 std::array<int, 3> turretSlots{};
 std::vector<std::pair<void*, bool>> jams;
 
@@ -13,7 +13,7 @@ class EmpTest : public EffectsTest {
   protected:
     EmpTest() {
         jams.clear();
-        Passive::jamTurret = [](Turret& turret, bool jammed) { jams.emplace_back(&turret, jammed); };
+        Passive::jamTurret = [](Turret* turret, bool jammed) { jams.emplace_back(turret, jammed); };
         for (int& slot : turretSlots) turrets.push_back(reinterpret_cast<Turret*>(&slot));
     }
 

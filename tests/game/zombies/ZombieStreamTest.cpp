@@ -1,5 +1,6 @@
 #include "EffectsFixture.h"
 #include "game/battle/Projection.h"
+#include "game/defences/Walls.h"
 
 namespace {
 
@@ -22,6 +23,21 @@ TEST_F(EffectsTest, StreamStandsWhereTheLineFromTheCentreLeavesTheMap) {
         EXPECT_FLOAT_EQ(stream->SpawnPos().y, c.edge.y);
         EXPECT_NEAR(stream->SpawnPos().z, c.edge.z, 1e-4f) << c.touched.x << ", " << c.touched.z;
     }
+}
+
+TEST_F(EffectsTest, StreamAimsAtTheSegmentThatFacesIt) {
+    for (int wall = 0; wall < Passive::NUMWALLS; ++wall) Passive::wallPosns[wall] = Passive::WallLayout(wall).position;
+    struct Case {
+        Vec3 edge;
+        int wall;
+    };
+    const Case cases[] = {
+        {{0, 0.25f, 67.2f}, 2},       // the middle of the +z side
+        {{-69.8f, 0.25f, 10}, 13},    // crosses the -x side at z = 5.16
+        {{69.8f, 0.25f, 34.9f}, 20},  // crosses the +x side at z = 18
+        {{-60, 0.25f, -67.2f}, 10},   // crosses the -z side by the corner, nearer the -x side's end
+    };
+    for (const Case& c : cases) EXPECT_EQ(Passive::ProjectWall(c.edge), c.wall) << c.edge.x << ", " << c.edge.z;
 }
 
 TEST_F(EffectsTest, StreamSendsZombiesFasterAtHigherLevels) {

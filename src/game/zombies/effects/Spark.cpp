@@ -15,7 +15,7 @@ constexpr float LIFESECONDS = 0.2f;
 constexpr float STARTSCALE = -0.01f;
 
 // The idle sparks: the first `numUnusedSparks`.
-std::array<Spark*, Passive::NUMSPARKS> unusedSparks{};
+std::array<Ref<Spark>, Passive::NUMSPARKS> unusedSparks;
 int numUnusedSparks = 0;
 
 }  // namespace
@@ -48,11 +48,8 @@ void Spark::Update() {
 
 Object& Passive::SpawnSpark(Vec3 posn) {
     Spark* spark = nullptr;
-    // A pooled spark whose object went with its scene is no good.
-    while (spark == nullptr && numUnusedSparks > 0) {
-        Spark* pooled = unusedSparks[--numUnusedSparks];
-        if (Entity::Lookup(pooled->EntityId()) == pooled && !pooled->IsDestroyed()) spark = pooled;
-    }
+    // A pooled spark whose object went with its scene tests as null, and is passed over.
+    while (spark == nullptr && numUnusedSparks > 0) spark = unusedSparks[--numUnusedSparks].Get();
     if (spark == nullptr) {
         Object& made = aSpark ? aSpark.Spawn(posn, MAXROT) : Object::Create("Spark", posn, MAXROT);
         spark = made.Get<Spark>();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Math.h"
+
+// The battle hall's own state that the base screen reads.
+namespace Arena {
+
+inline Vec2 scrollPosition{};  ///< Offset of the hall's sideways lists, moved by swipes.
+inline int rejectWins = 0;     ///< Practice bases beaten; from the first, money can be bought with gems.
+
+}  // namespace Arena
