@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "content/Styles.h"
 #include "engine/Camera.h"
 #include "game/core/Balances.h"
 #include "game/core/Banners.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+const std::filesystem::path ASSETS = std::filesystem::path(__FILE__).parent_path() / "../../../assets";
 const std::string TUNINGFILE = std::filesystem::path(__FILE__).parent_path() / "../../../data/prices.toml";
 
 std::vector<Ref<Gold>> coins;
@@ -42,6 +44,7 @@ EconomyScene::EconomyScene() {
     Devices::notifications = &reminders;
     Devices::preferences = &store;
     Passive::notificationsEnabled = true;
+    Content::InstallSkin(ASSETS);
     std::string error;
     EXPECT_TRUE(SaveLoad::ApplyPriceFile(TUNINGFILE, &error)) << error;
     for (auto& placed : Passive::placedObjects) placed.clear();

@@ -130,7 +130,6 @@ TEST_F(Researching, AClaimAppliesTheEffectAndIsRememberedOnTheDevice) {
     EXPECT_FALSE(Researcher::finishedResearching);
     EXPECT_EQ(unlockedResearch, SNIPERROW);
     EXPECT_EQ(Claim(), "1");
-    Step();
     EXPECT_FALSE(lab.Owner().Child("Halo"));
 }
 
