@@ -38,7 +38,8 @@ void Minter::DrawGui() {
     DrawWindow({26, 126, 520, 264}, {.corners = CUTCORNERS});
     Picture(HIT, "MinterGUI");
     Picture({-4, 320, 601, 132}, "MinterGUIDecor");
-    Label({30, 165, 512, 40}, "Minter", "Font70HorrorBlack");
+    // Centred, so that the insignia of a minter that has been upgraded leaves the title clear.
+    Label({30, 165, 512, 40}, "Minter", "Font70HorrorBlackC");
     if (version >= 1) Picture({40, 138, 83, 83}, "MinterInsignia" + std::to_string(version));
     if (ClosedByCross("Close")) return;
 

@@ -10,9 +10,9 @@ namespace SaveLoad {
 enum LoadState : int { NOTLOADED, LOADING, LOADED, CHOOSING, INTRO, UPDATENEEDED, UPDATEAVAILABLE, NOTICE };
 inline int loadState = NOTLOADED;  ///< Syncs go only while it is LOADED.
 
+inline bool isLoading = false;  ///< A base is being rebuilt from its records: placing and resets keep quiet.
 inline int currentFrame = 0;    ///< Ticks of the simulation; the battle log and the catch-up count in them.
 inline std::string ID;          ///< The account.
-inline bool isLoading = false;  ///< A base is being rebuilt from its records: quests are not checked meanwhile.
 
 inline float savedSecondsOffline = 0.0f;  ///< What the next LoadPersonal catches up.
 inline std::string mySecureData;

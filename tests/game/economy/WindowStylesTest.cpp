@@ -19,7 +19,7 @@ TEST(WindowStyles, EveryStyleTheBuildingWindowsNameExists) {
         "Close", "CloseLight", "ZombieArm", "ButtonGreen", "ButtonRed", "ButtonPurple", "QuestionMark",
         // The minter.
         "MinterGUI", "MinterGUIDecor", "MinterInsignia1", "MinterInsignia5", "SmallCash", "MediumCash", "BigCash",
-        "MinterProgressBar", "MinterProgressBarBack", "DollarSign", "Font70HorrorBlack", "Font28YellowC",
+        "MinterProgressBar", "MinterProgressBarBack", "DollarSign", "Font70HorrorBlackC", "Font28YellowC",
         "Font20WhiteBoldC", "Font20WhiteC", "Font28Yellow",
         // The spring.
         "SpringGUI", "SpringGUIDecor", "SpringBar", "SpringGUIMeasurements", "Mana", "Font50HorrorBlack",
