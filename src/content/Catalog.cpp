@@ -6,6 +6,8 @@
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
+#include "content/turrets/TurretModels.h"
+#include "content/zombies/Zombies.h"
 
 namespace Content {
 
@@ -26,6 +28,8 @@ std::vector<Model> Models() {
     };
     for (Model& model : DefenceModels()) models.push_back(std::move(model));
     for (Model& effect : EffectModels()) models.push_back(std::move(effect));
+    for (Model& turret : TurretModels()) models.push_back(std::move(turret));
+    for (Model& zombie : ZombieModels()) models.push_back(std::move(zombie));
     for (Model& model : EconomyModels()) models.push_back(std::move(model));
     return models;
 }

@@ -8,6 +8,8 @@
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
+#include "content/turrets/TurretModels.h"
+#include "content/zombies/Zombies.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
@@ -101,6 +103,8 @@ void Load(const std::filesystem::path& assetFolder) {
     Passive::aChickenHalo = ChickenHaloTemplate();
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
     InstallEffects();
+    InstallTurrets();
+    InstallZombies();
     InstallEconomy();
 }
 

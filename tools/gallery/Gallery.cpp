@@ -9,6 +9,7 @@
 #include "content/Catalog.h"
 #include "content/Scenes.h"
 #include "content/SoundBank.h"
+#include "content/turrets/TurretModels.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Devices.h"
@@ -31,6 +32,10 @@
 #include "game/economy/Minter.h"
 #include "game/economy/Researcher.h"
 #include "game/persistence/GamePrices.h"
+#include "game/tutorial/Objectives.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieLooks.h"
+#include "game/zombies/ZombieSpawner.h"
 #include "platform/Graphics.h"
 #include "platform/Png.h"
 #include "platform/SceneSource.h"
@@ -231,6 +236,71 @@ bool FarmShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
+/// The turrets at work at their first, middle and top levels, from the game's camera and from low at the side.
+bool TurretShots(Graphics& graphics, const fs::path& dir) {
+    bool ok = true;
+    for (int level : {0, 3, 5}) {
+        Scene::Clear();
+        Content::BuildTurretShowcase(level);
+        Object* camera = FindObject("Main Camera");
+        if (!camera) return false;
+        // Moments a little apart, so that something is always in the air.
+        for (int shot = 0; shot < 3; ++shot) {
+            Content::RunTurretShowcase(shot == 0 ? 7.8f : 0.35f);
+            Frame::Step();
+            camera->SetPosition({0, 36, 17});
+            camera->SetRotation(Euler(85, 0, 0));
+            ok = Save(Shoot(graphics, {}), dir / fmt::format("turrets-{}-{}.png", level, shot)) && ok;
+            camera->SetPosition({0, 13, -9});
+            camera->SetRotation(Euler(27, 0, 0));
+            ok = Save(Shoot(graphics, {}), dir / fmt::format("turrets-{}-{}-side.png", level, shot)) && ok;
+        }
+    }
+    return ok;
+}
+
+/// One zombie of every kind coming for the farm, close up from the game's camera and from low down.
+bool ZombieShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    // The game starts up with its first frame, and clears the map as it does.
+    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    Objectives::canSpawnZombies = false;
+    Passive::ClearZombies();
+    struct Walker {
+        int type;
+        Vec3 at;
+        bool armoured;
+    };
+    const Walker walkers[] = {
+        {Zombie::ZOMBIE, {-9, 0, 46}, false},  {Zombie::GIANT, {-3, 0, 50}, false},
+        {Zombie::DOG, {4, 0, 45}, false},      {Zombie::GOLD, {9, 0, 48}, false},
+        {Zombie::CHEETAH, {-8, 0, 40}, false}, {Zombie::ZOMBIE, {-2, 0, 42}, true},
+        {Zombie::BLOOD, {5, 0, 40}, false},    {Zombie::SHAMAN, {11, 0, 42}, false},
+        {Zombie::LADDER, {1, 0, 54}, false},
+    };
+    for (const Walker& w : walkers) {
+        Zombie* zombie = ZombieSpawner::SpawnZombie(w.type, w.at);
+        if (!zombie) continue;
+        zombie->state = Zombie::FOLLOWING;
+        zombie->armoured = w.armoured;
+        if (w.armoured) Passive::DressArmour(*zombie);
+        zombie->Face(Passive::chickenPos);
+    }
+    for (int i = 0; i < 20; ++i) Frame::Step(false);
+    Frame::Step();
+    bool ok = true;
+    if (Object* camera = FindObject("Main Camera")) {
+        camera->SetPosition({0, 24, 45});
+        ok = Save(Shoot(graphics, {}), dir / "zombies.png");
+        camera->SetPosition({0, 7, 27});
+        camera->SetRotation(Euler(18, 0, 0));
+        ok = Save(Shoot(graphics, {}), dir / "zombies-low.png") && ok;
+    }
+    Passive::ClearZombies();
+    return ok;
+}
+
 /// The buildings of the economy at each of their levels, in rows on the farm, as the game's camera sees them.
 bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tuning) {
     Scene::Clear();
@@ -425,6 +495,8 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = ClipSheet(*graphics, dir) && ok;
     ok = FarmShots(*graphics, dir) && ok;
     ok = EconomyShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
+    ok = TurretShots(*graphics, dir) && ok;
+    ok = ZombieShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;
     ok = FontSheet(*graphics, dir) && ok;
     Scene::Clear();

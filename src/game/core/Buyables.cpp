@@ -1,6 +1,6 @@
 #include "game/core/Buyables.h"
 
-#include "engine/Unbuilt.h"
+#include "game/defences/turrets/Turret.h"
 #include "game/economy/Building.h"
 
 namespace Passive {
@@ -69,8 +69,7 @@ void ResetBuyables() {
 
 int PlacedVersion(const Object& placed) {
     if (const auto* building = placed.Get<ProductionBuilding>()) return building->version;
-    // The turrets keep theirs in their own components, which come with the defences.
-    Unbuilt();
+    if (const auto* turret = placed.Get<Turret>()) return turret->version;
     return 0;
 }
 

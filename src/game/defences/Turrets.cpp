@@ -1,44 +1,216 @@
 #include "game/defences/Turrets.h"
 
-#include "engine/Unbuilt.h"
-#include "rules/PriceTable.h"
+#include "engine/Time.h"
+#include "game/core/Buyables.h"
+#include "game/core/Rotations.h"
+#include "game/core/Selection.h"
+#include "game/defences/turrets/Cannon.h"
+#include "game/defences/turrets/LogThrower.h"
+#include "game/defences/turrets/MachineGun.h"
+#include "game/defences/turrets/Sam.h"
+#include "game/defences/turrets/Sniper.h"
+#include "game/defences/turrets/Tar.h"
+#include "game/persistence/LoadState.h"
+#include "game/zombies/DistChecks.h"
+#include "game/zombies/Emp.h"
+#include "game/zombies/SmokeCover.h"
 
-using Rules::NUMUPGRADES;
+namespace Passive {
+namespace {
 
-void Passive::TurretsUpdate() { Unbuilt(); }
+Ref<Object> throwerRange;
 
-void Passive::RefreshPlacedScripts() { Unbuilt(); }
+/// Keeps the ring round a thrower's aim only while that thrower stays selected.
+class RangeRing : public Component {
+  public:
+    void Update() override {
+        if (!thrower || selectedTurret != thrower) Destroy(Owner());
+    }
+    Ref<Object> thrower;
+};
 
-void Passive::RefillSams() { Unbuilt(); }
-
-void Passive::ResetLogs() { Unbuilt(); }
-
-void Passive::ShowLogs() { Unbuilt(); }
-
-void Passive::ShowThrowerRange(Object& /*thrower*/) { Unbuilt(); }
-
-void Passive::ActivateTurret(Object& /*turret*/, int /*type*/, bool /*bought*/) { Unbuilt(); }
-
-void Passive::CarryTurret(Object& /*old*/, Object& /*copy*/, int /*type*/) { Unbuilt(); }
-
-void Passive::UpgradeTurretKind(Object& /*turret*/, int /*type*/) { Unbuilt(); }
-
-int Passive::TurretMaxVersion(int /*type*/) {
-    Unbuilt();
-    return NUMUPGRADES;
+template <class Kind>
+void Gather(int type, std::vector<Kind*>& scripts) {
+    scripts.clear();
+    for (const Ref<Object>& placed : placedObjects[type]) {
+        if (Kind* turret = placed ? placed->Get<Kind>() : nullptr) {
+            scripts.push_back(turret);
+            turretScripts.push_back(turret);
+        }
+    }
 }
 
-Vec3 Passive::AimThrower(Object& /*thrower*/, Vec3 wallPoint, Vec3 /*outward*/) {
-    Unbuilt();
-    return wallPoint;
+template <class Kind>
+void Tick(const std::vector<Kind*>& scripts) {
+    for (size_t i = 0; i < scripts.size(); ++i) {
+        if (!scripts[i]->initialized) scripts[i]->MyStart();
+        scripts[i]->MyUpdate();
+    }
 }
 
-Vec3 Passive::ThrowerTarget(const Object& thrower) {
-    Unbuilt();
-    return thrower.Position();
+template <class Kind>
+void Start(const std::vector<Kind*>& scripts) {
+    for (Kind* turret : scripts) turret->MyStart();
 }
 
-float Passive::ThrowerRingRadius() {
-    Unbuilt();
-    return 0;
+template <class Kind>
+void Step(const std::vector<Kind*>& scripts) {
+    for (size_t i = 0; i < scripts.size(); ++i) scripts[i]->MyUpdate();
 }
+
+/// The battlefield's effects reach the turrets through these.
+void HookIntoEffects() {
+    onSmokerGone = SmokeCloudGone;
+    onSmokerMoved = SmokeCloudMoved;
+    jamTurret = [](Turret* turret, bool jammed) {
+        if (turret) turret->Jam(jammed);
+    };
+    crackleAt = [](const Turret* turret) { return turret ? turret->Owner().Position() + Vec3{0, 3, 0} : Vec3{0.0f}; };
+}
+
+}  // namespace
+
+void RefreshPlacedScripts() {
+    HookIntoEffects();
+    turretScripts.clear();
+    Gather(MACHINEGUN, gunScripts);
+    Gather(SAM, samScripts);
+    Gather(SNIPER, sniperScripts);
+    Gather(CANNON, cannonScripts);
+    Gather(TAR, tarScripts);
+    Gather(LOGTHROWER, throwerScripts);
+}
+
+void TurretsUpdate() {
+    Tick(gunScripts);
+    Tick(samScripts);
+    Tick(sniperScripts);
+    Tick(cannonScripts);
+    Tick(tarScripts);
+    Tick(throwerScripts);
+}
+
+void StartTurretsForCatchUp() {
+    Start(samScripts);
+    Start(gunScripts);
+    Start(sniperScripts);
+    Start(cannonScripts);
+    Start(tarScripts);
+    Start(throwerScripts);
+}
+
+void TurretsCatchUpStep() {
+    for (size_t i = 0; i < gunScripts.size(); ++i) gunScripts[i]->EfficientUpdate();
+    Step(samScripts);
+    Step(sniperScripts);
+    Step(cannonScripts);
+    Step(tarScripts);
+    Step(throwerScripts);
+}
+
+void TurretsEfficientToReal() {
+    for (MachineGun* gun : gunScripts) gun->EfficientToReal();
+    for (Sam* sam : samScripts) sam->EfficientToReal();
+    for (LogThrower* thrower : throwerScripts) thrower->EfficientToReal();
+}
+
+void RefillSams() {
+    for (Sam* sam : samScripts) {
+        while (sam->ammo >= 0 && sam->ammo < Sam::MAXROCKETS) sam->LoadRockets(1);
+        sam->launchTime = 0;
+        sam->reloadTimer = 0;
+        sam->launching = false;
+        sam->targetLocked = false;
+    }
+}
+
+void ResetLogs() {
+    for (LogThrower* thrower : throwerScripts) thrower->ResetThrower();
+}
+
+void ShowLogs() {
+    for (LogThrower* thrower : throwerScripts) thrower->ShowLogs();
+}
+
+void ShowThrowerRange(Object& thrower) {
+    const LogThrower* script = thrower.Get<LogThrower>();
+    if (!script || !aThrowerRange) return;
+    if (!throwerRange) {
+        throwerRange = aThrowerRange.Spawn({}, MAXROT);
+        throwerRange->Add<RangeRing>();
+    }
+    throwerRange->Get<RangeRing>()->thrower = thrower;
+    const Vec3 at = script->myTarget;
+    throwerRange->SetPosition({at.x, 0.08f, at.z});
+    throwerRange->localScale = Vec3{std::sqrt(LogThrower::RANGE)};
+}
+
+void HideThrowerRange() {
+    Destroy(throwerRange);
+    throwerRange = nullptr;
+}
+
+void ActivateTurret(Object& object, int type, bool bought) {
+    Turret* turret = object.Get<Turret>();
+    if (!turret) return;
+    turret->enabled = true;
+    if (type == MACHINEGUN) turret->Init();  // the gun's set-up again, which keeps the bullets it has
+    if (auto* sam = dynamic_cast<Sam*>(turret)) {
+        if (!SaveLoad::isLoading) sam->MyStart();
+        // A new battery waits a moment before its first salvo.
+        if (bought) sam->launchTime = Time::Now() + 2;
+    }
+}
+
+void CarryTurret(Object& old, Object& copy, int /*type*/) {
+    Turret* from = old.Get<Turret>();
+    Turret* to = copy.Get<Turret>();
+    if (!from || !to) return;
+    if (auto* thrower = dynamic_cast<LogThrower*>(from)) thrower->ResetThrower();
+    // The copy keeps the old slot, and looks at every zombie afresh from where it now stands.
+    to->nextDistCheckIndex = from->nextDistCheckIndex;
+    if (to->nextDistCheckIndex != NONE) nextDistChecks.ResetSlot(to->nextDistCheckIndex);
+    if (auto* sam = dynamic_cast<Sam*>(from)) {
+        static_cast<Sam*>(to)->initAmmo = sam->ammo == NONE ? Sam::MAXROCKETS : sam->ammo;
+    }
+    if (auto* thrower = dynamic_cast<LogThrower*>(from)) {
+        auto* moved = static_cast<LogThrower*>(to);
+        moved->myTarget = thrower->myTarget;
+        moved->mySecondTarget = thrower->mySecondTarget;
+    }
+    // Its start follows at its first tick, after the levels, which a start never undoes.
+    for (int v = 0; v < from->version; ++v) to->Upgrade();
+}
+
+void UpgradeTurretKind(Object& object, int /*type*/) {
+    if (Turret* turret = object.Get<Turret>()) turret->Upgrade();
+}
+
+int TurretMaxVersion(int /*type*/) { return Turret::MAXVERSION; }
+
+Vec3 AimThrower(Object& object, Vec3 wallPoint, Vec3 outward) {
+    LogThrower* thrower = object.Get<LogThrower>();
+    const Vec3 near = wallPoint + outward * LogThrower::TARGETOFFSET;
+    if (!thrower) return near;
+    thrower->myTarget = {near.x, 0, near.z};
+    const Vec3 far = wallPoint + outward * LogThrower::SECONDTARGETOFFSET;
+    thrower->mySecondTarget = {far.x, 0, far.z};
+    return thrower->myTarget;
+}
+
+Vec3 ThrowerTarget(const Object& object) {
+    const LogThrower* thrower = object.Get<LogThrower>();
+    return thrower ? thrower->myTarget : object.Position();
+}
+
+float ThrowerRingRadius() { return std::sqrt(LogThrower::RANGE); }
+
+void SmokeCloudMoved(int from, int to) {
+    for (Cannon* cannon : cannonScripts) cannon->SmokerMoved(from, to);
+}
+
+void SmokeCloudGone(int cloud) {
+    for (Cannon* cannon : cannonScripts) cannon->SmokerGone(cloud);
+}
+
+}  // namespace Passive

@@ -1,0 +1,81 @@
+// What the six turret kinds share: a level, a slot in every zombie's distance checks, one clock, one way of turning
+// and one way of finding the nearest zombie in range.
+#pragma once
+
+#include <cmath>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "game/core/Clock.h"
+#include "game/zombies/DistChecks.h"
+#include "game/zombies/Zombie.h"
+#include "rules/None.h"
+
+class Turret : public Component {
+  public:
+    static constexpr int MAXVERSION = 5;
+
+    /// The one-time start. Later calls do nothing.
+    virtual void MyStart() = 0;
+    /// One tick on the simulation clock.
+    virtual void MyUpdate() = 0;
+    /// Raises the level by one and applies it; may come before or after the start. Nothing past `MAXVERSION`.
+    virtual void Upgrade() = 0;
+    /// The EMP chip jams the turret or lets it go. A jammed turret keeps its target and timers.
+    virtual void Jam(bool jammed) { empDisabled = jammed; }
+
+    /// The heading of a ground direction, in (-90, 270]: 0 faces +z, 90 faces +x.
+    static float Heading(float dx, float dz) {
+        float h = 90 - 57.29578f * std::atan2(dz, dx);
+        if (h > 270) h -= 360;
+        return h;
+    }
+    static float Normalised(float heading) { return heading < 0 ? heading + 360 : heading; }
+    /// Moves `angle` toward `target` by at most `maxDegrees`, the short way round.
+    static float TurnToward(float angle, float target, float maxDegrees);
+    /// Whether an aim at `angle` is within `threshold` of `heading`. Only a difference above 180 is wrapped; the
+    /// headings that reach this test never need the other side.
+    static bool Locked(float angle, float heading, float threshold) {
+        float delta = angle - heading;
+        if (delta > 180) delta -= 360;
+        return std::abs(delta) < threshold;
+    }
+
+    int version = 0;
+    int nextDistCheckIndex = NONE;  ///< Its slot in every zombie's distance checks; NONE until started, or if full.
+    bool initialized = false;
+    bool shopPreview = false;  ///< The shop's copy, which fights on while the game is paused.
+    bool empDisabled = false;
+    Vec3 myPosition{0.0f};  ///< Where its range is measured from.
+    // The last distance worked out, and its parts.
+    float dx = 0, dz = 0, d = 0;
+
+  protected:
+    /// Takes the next free slot, and makes every live zombie due for it. A base that has used every slot gets none:
+    /// the turret then looks at every zombie in every scan.
+    void TakeSlot();
+
+    bool Idle() const { return Passive::paused && !shopPreview; }
+    static bool Gone(const Zombie* zombie) { return zombie == nullptr || zombie->dead || zombie->justSpawned; }
+
+    /// `visit(Zombie&, float& nextCheck)` for each live zombie that this turret's distance checks say is due, in
+    /// list order. The visitor sets the zombie's next check or leaves it due.
+    template <class Visitor>
+    void ScanDue(float now, Visitor visit) {
+        if (nextDistCheckIndex != NONE) {
+            nextDistChecks.Scan(nextDistCheckIndex, now, visit);
+            return;
+        }
+        for (int i = 0; i < Zombie::numZombies; ++i) {
+            float ignored = 0;
+            visit(*Zombie::spawnedZombieScripts[i], ignored);
+        }
+    }
+
+    /// The nearest zombie within `range` of `myPosition` on the ground, or null. A zombie outside is left alone
+    /// until it could have walked to the edge.
+    Zombie* ScanNearest(float range, float now);
+
+    /// The level step that all kinds take: one more level and the upgrade quests. False at the top level.
+    bool RaiseLevel();
+};
