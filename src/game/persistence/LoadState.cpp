@@ -12,4 +12,4 @@ Routine SaveLoad::LoadPersonal(std::string /*data*/, std::string /*secureData*/)
     co_return;
 }
 
-void SaveLoad::LoadServer(std::string /*id*/) { Unbuilt(); }
+
