@@ -1,11 +1,13 @@
 #include "content/Catalog.h"
 
 #include "content/defences/Defences.h"
+#include "content/economy/Economy.h"
 #include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
 #include "content/turrets/TurretModels.h"
+#include "content/zombies/Zombies.h"
 
 namespace Content {
 
@@ -27,6 +29,8 @@ std::vector<Model> Models() {
     for (Model& model : DefenceModels()) models.push_back(std::move(model));
     for (Model& effect : EffectModels()) models.push_back(std::move(effect));
     for (Model& turret : TurretModels()) models.push_back(std::move(turret));
+    for (Model& zombie : ZombieModels()) models.push_back(std::move(zombie));
+    for (Model& model : EconomyModels()) models.push_back(std::move(model));
     return models;
 }
 

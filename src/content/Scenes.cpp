@@ -3,11 +3,13 @@
 #include "content/SoundBank.h"
 #include "content/Styles.h"
 #include "content/defences/Defences.h"
+#include "content/economy/Economy.h"
 #include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
 #include "content/turrets/TurretModels.h"
+#include "content/zombies/Zombies.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
@@ -102,6 +104,8 @@ void Load(const std::filesystem::path& assetFolder) {
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
     InstallEffects();
     InstallTurrets();
+    InstallZombies();
+    InstallEconomy();
 }
 
 void BuildHomeScene() {

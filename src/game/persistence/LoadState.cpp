@@ -2,17 +2,10 @@
 
 #include "engine/Unbuilt.h"
 
-std::string SaveLoad::Save() {
-    Unbuilt();
-    return {};
-}
-
 std::string SaveLoad::SecureData() {
     Unbuilt();
     return {};
 }
-
-void SaveLoad::ClearMap() { Unbuilt(); }
 
 Routine SaveLoad::LoadPersonal(std::string /*data*/, std::string /*secureData*/) {
     Unbuilt();
