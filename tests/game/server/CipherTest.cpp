@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ServerFixture.h"
 #include <set>
 
+#include "ServerFixture.h"
 #include "game/core/Randy.h"
 
 namespace {

@@ -78,9 +78,7 @@ class ServerFixture : public SceneFixture {
         }
         return none;
     }
-    static std::string EndpointOf(const HttpRequest& request) {
-        return request.url.substr(request.url.rfind('/') + 1);
-    }
+    static std::string EndpointOf(const HttpRequest& request) { return request.url.substr(request.url.rfind('/') + 1); }
 
     HeadlessHttp http;
     MemoryPreferences preferences;

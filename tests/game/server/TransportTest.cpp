@@ -14,8 +14,9 @@ class Transport : public ServerFixture {
   protected:
     /// Sends one request to the endpoint and keeps every answer that its handler gets.
     void Send(uint32_t timeout = 10, std::string url = "http://127.0.0.1:1/load.php") {
-        Launch(WWWPHP::SendRequest(std::move(url), WWWPHP::DataForm("body"),
-                                   [this](const WWWPHP::Response& response) { answers.push_back(response); }, timeout));
+        Launch(WWWPHP::SendRequest(
+            std::move(url), WWWPHP::DataForm("body"),
+            [this](const WWWPHP::Response& response) { answers.push_back(response); }, timeout));
     }
     std::vector<WWWPHP::Response> answers;
 };
@@ -105,9 +106,9 @@ TEST_F(Transport, PlainHttpGoesOnlyToThisMachine) {
         bool allowed;
     };
     const Case cases[] = {
-        {"https://game.example/roost/", true},       {"http://127.0.0.1:8080/", true},
-        {"http://localhost/", true},                 {"http://[::1]:9/", true},
-        {"http://game.example/roost/", false},       {"http://127.0.0.1.example/", false},
+        {"https://game.example/roost/", true}, {"http://127.0.0.1:8080/", true},
+        {"http://localhost/", true},           {"http://[::1]:9/", true},
+        {"http://game.example/roost/", false}, {"http://127.0.0.1.example/", false},
         {"ftp://game.example/", false},
     };
     for (const Case& c : cases) EXPECT_EQ(WWWPHP::AddressAllowed(c.url, false), c.allowed) << c.url;
