@@ -25,13 +25,14 @@ class MemoryPreferences final : public PreferenceStore {
 };
 
 class ServerFixture : public SceneFixture {
-  protected:
+  public:
     static constexpr const char* BASICKEY = "BasicKey0123456789abcdefghijklmn";
     static constexpr const char* IV = "0123456789abcdef";
     static constexpr const char* DYNAMICKEY = "DynamicKey16char";
     static constexpr const char* TOKEN = "tok123456";
     static constexpr const char* ACCOUNT = "ab12cd34ef";
 
+  protected:
     ServerFixture() {
         Devices::http = &http;
         Devices::preferences = &preferences;
