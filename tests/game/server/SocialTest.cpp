@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ServerFixture.h"
+#include "game/persistence/Loading.h"
 #include "game/server/Account.h"
 #include "game/server/Friends.h"
 #include "game/server/Messages.h"
 #include "game/server/SyncReply.h"
 #include "rules/Cipher.h"
+#include "rules/SecureRecord.h"
 
 namespace {
 
@@ -169,6 +171,28 @@ TEST_F(Social, MessageBodiesAreCutToTheirLimit) {
     EXPECT_EQ(GetMessageBody(record, NONE), "Hi! How are you");
     EXPECT_EQ(GetMessageBody(record, 15), "Hi! How are you");
     EXPECT_EQ(GetMessageBody(record, 14), "Hi! How are yo..");
+}
+
+TEST_F(Social, AVisitShowsTheFriendsBaseOnlyWhenItReads) {
+    loadedOtherPlayer = false;
+    AnswerWith(Success("not a base"));
+    Launch(ViewFriend("3!amy!0", false));
+    EXPECT_TRUE(WWWPHP::IsBusy()) << "busy through the wait before the visit";
+    RunFor(1.1f);
+    Exchange();
+    EXPECT_FALSE(loadedOtherPlayer);
+    EXPECT_NE(windowState, OBSERVING);
+
+    AnswerWith(Success(Rules::FormatSecureRecord(SaveLoad::SecureState())));
+    Launch(ViewFriend("3!amy!0", false));
+    RunFor(1.1f);
+    EXPECT_EQ(SessionBody(http.Sent().back()), "amy");
+    Exchange();
+    EXPECT_TRUE(loadedOtherPlayer);
+    EXPECT_EQ(windowState, OBSERVING);
+    EXPECT_EQ(loadedAccount, "amy");
+    EXPECT_EQ(observedTitle, 3);
+    loadedOtherPlayer = false;
 }
 
 }  // namespace
