@@ -141,6 +141,8 @@ std::optional<LoadReply> ParseLoadReply(std::string_view text) {
     const std::string_view whole = rest;
     if (!Rules::TakeCounted(rest)) return std::nullopt;
     reply.savePart = whole.substr(0, whole.size() - rest.size());
+    // A save that does not unscramble would only stop the base's load part-way.
+    if (Encode::Decrypt(reply.savePart) == Encode::FAIL) return std::nullopt;
     if (const auto video = Rules::TakeCounted(rest, '%'); video && !video->empty()) reply.video = *video;
     return reply;
 }
