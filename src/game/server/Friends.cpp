@@ -21,6 +21,7 @@
 #include "game/server/RequestCipher.h"
 #include "game/server/Session.h"
 #include "game/ui/Animations.h"
+#include "game/ui/ScrollList.h"
 #include "game/zombies/ZombieSpawner.h"
 #include "rules/Numbers.h"
 #include "rules/SecureRecord.h"
@@ -122,6 +123,7 @@ void onFriend(const WWWPHP::Response& response) {
     }
     tooManyRequests = false;
     windowState = FRIENDS;
+    scrollPosition.y = 0;
     friendsTab = MYFRIENDS;
     selectedFriend = NONE;
     if (!inviteFriend.empty()) ApplyInvite();
@@ -207,6 +209,7 @@ void onSearch(const WWWPHP::Response& response) {
         suggestedFriends.insert(suggestedFriends.begin(), rank + "!" + searchFriend);
         searchFriend.clear();
     }
+    scrollPosition.y = 0;
     inviteFriend.clear(), declineFriend.clear(), acceptFriend.clear();
     windowState = SUGGESTED;
     selectedFriend = NONE;
