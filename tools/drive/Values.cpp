@@ -12,8 +12,10 @@
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
 #include "game/core/Difficulty.h"
+#include "game/core/Selection.h"
 #include "game/core/SmoothFollow.h"
 #include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
 #include "game/defences/PowerRating.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
@@ -76,6 +78,13 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"defences", DefencesBuilt},
         {"turrets", Turrets},
         {"turretPower", Read(Passive::turretPower)},
+        // Placing and moving
+        {"selectedType", Read(Passive::selectedType)},
+        {"isPositioning", Read(Passive::isPositioning)},
+        {"canPlace", Read(Passive::canPlace)},
+        {"turretChanges", [] { return DriveValues::Value{Passive::turretChanges}; }},
+        {"buttressChanges", [] { return DriveValues::Value{Passive::buttressChanges}; }},
+        {"defenceChanges", [] { return DriveValues::Value{Passive::defenceChanges}; }},
     };
     return table;
 }

@@ -296,7 +296,7 @@ void CanPlace() {
         if (inside.y == static_cast<float>(OUTSIDE) || Overlaps(*object)) canPlace = false;
     }
     if (positioningType >= 0) ChangeTurretColour(*object, canPlace ? GREEN : RED, false, positioningType);
-    if (positioningType != LOGTHROWER) SetRingColour(canPlace ? RADIUSGREEN : RADIUSRED);
+    SetRingColour(canPlace ? RADIUSGREEN : RADIUSRED);
 }
 
 void EndPositioning() {
