@@ -340,6 +340,8 @@ void Position() {
     RefreshPlacedScripts();
     if (bought) {
         if (type == LOGTHROWER) Launch(SpawnLogBunch(*object));
+        // Whatever loop was playing gives way to the cheer of a new object.
+        Sounds::StopAudio();
         Sounds::PlaySound(Sounds::POSITIVE);
         bought = false;
     }
