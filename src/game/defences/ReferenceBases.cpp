@@ -19,9 +19,10 @@ constexpr BasePiece EARLY[]{
     {MACHINEGUN, -12.0f, 12.0f, 0},
 };
 
-// About twenty turrets of every kind behind a steel wall, guns along the wall and the heavier pieces inside.
+// About twenty turrets of every kind behind a steel wall: guns along the wall, the log thrower against it, and the
+// heavier pieces inside.
 constexpr BasePiece MID[]{
-    {LOGTHROWER, 7.0f, 29.9f, 1},   {MACHINEGUN, 19.1f, 21.9f, 2},   {MACHINEGUN, 26.1f, 8.0f, 2},
+    {LOGTHROWER, 7.0f, 35.5f, 1},   {MACHINEGUN, 19.1f, 21.9f, 2},   {MACHINEGUN, 26.1f, 8.0f, 2},
     {MACHINEGUN, 26.1f, -8.0f, 2},  {TAR, 19.1f, -21.9f, 1},         {MACHINEGUN, 7.0f, -29.9f, 2},
     {MACHINEGUN, -7.0f, -29.9f, 2}, {MACHINEGUN, -19.1f, -21.9f, 2}, {TAR, -26.1f, -8.0f, 1},
     {MACHINEGUN, -26.1f, 8.0f, 2},  {MACHINEGUN, -19.1f, 21.9f, 2},  {MACHINEGUN, -7.0f, 29.9f, 2},
@@ -31,15 +32,15 @@ constexpr BasePiece MID[]{
 };
 constexpr BaseButtress MID_BUTTRESSES[]{{2, 1}, {7, 1}};
 
-// Forty-six turrets near the top of their levels: guns, tar and throwers along the wall, SAMs and snipers in a ring,
-// cannons round the chicken's yard.
+// Forty-six turrets near the top of their levels: guns and tar along the wall, the throwers close behind it, SAMs
+// and snipers in a ring, cannons round the middle.
 constexpr BasePiece LATE[]{
     {LOGTHROWER, 11.1f, 30.5f, 3},   {MACHINEGUN, 17.7f, 26.2f, 5},   {TAR, 23.0f, 20.1f, 5},
-    {MACHINEGUN, 26.8f, 12.6f, 5},   {LOGTHROWER, 28.8f, 4.3f, 4},    {MACHINEGUN, 28.8f, -4.3f, 5},
-    {TAR, 26.8f, -12.6f, 3},         {MACHINEGUN, 23.0f, -20.1f, 5},  {LOGTHROWER, 17.7f, -26.2f, 5},
+    {MACHINEGUN, 26.8f, 12.6f, 5},   {LOGTHROWER, 31.5f, 2.0f, 4},    {MACHINEGUN, 28.8f, -4.3f, 5},
+    {TAR, 26.8f, -12.6f, 3},         {MACHINEGUN, 23.0f, -20.1f, 5},  {LOGTHROWER, 17.7f, -35.5f, 5},
     {MACHINEGUN, 11.1f, -30.5f, 5},  {TAR, 3.8f, -32.7f, 4},          {MACHINEGUN, -3.8f, -32.7f, 5},
-    {LOGTHROWER, -11.1f, -30.5f, 3}, {MACHINEGUN, -17.7f, -26.2f, 5}, {TAR, -23.0f, -20.1f, 5},
-    {MACHINEGUN, -26.8f, -12.6f, 5}, {LOGTHROWER, -28.8f, -4.3f, 4},  {MACHINEGUN, -28.8f, 4.3f, 5},
+    {LOGTHROWER, -11.1f, -35.5f, 3}, {MACHINEGUN, -17.7f, -26.2f, 5}, {TAR, -23.0f, -20.1f, 5},
+    {MACHINEGUN, -26.8f, -12.6f, 5}, {LOGTHROWER, -31.5f, -2.0f, 4},  {MACHINEGUN, -28.8f, 4.3f, 5},
     {TAR, -26.8f, 12.6f, 3},         {MACHINEGUN, -23.0f, 20.1f, 5},  {LOGTHROWER, -17.7f, 26.2f, 5},
     {MACHINEGUN, -11.1f, 30.5f, 5},  {SAM, 1.9f, 21.9f, 3},           {SNIPER, 9.0f, 19.4f, 4},
     {SAM, 14.7f, 14.0f, 5},          {SNIPER, 18.2f, 6.4f, 3},        {SAM, 18.9f, -2.2f, 4},
