@@ -41,7 +41,7 @@ constexpr BasePiece LATE[]{
     {MACHINEGUN, 11.1f, -30.5f, 5},  {TAR, 3.8f, -32.7f, 4},          {MACHINEGUN, -3.8f, -32.7f, 5},
     {LOGTHROWER, -11.1f, -35.5f, 3}, {MACHINEGUN, -17.7f, -26.2f, 5}, {TAR, -23.0f, -20.1f, 5},
     {MACHINEGUN, -26.8f, -12.6f, 5}, {LOGTHROWER, -31.5f, -2.0f, 4},  {MACHINEGUN, -28.8f, 4.3f, 5},
-    {TAR, -26.8f, 12.6f, 3},         {MACHINEGUN, -23.0f, 20.1f, 5},  {LOGTHROWER, -17.7f, 26.2f, 5},
+    {TAR, -26.8f, 12.6f, 3},         {MACHINEGUN, -23.0f, 20.1f, 5},  {LOGTHROWER, -17.7f, 31.0f, 5},
     {MACHINEGUN, -11.1f, 30.5f, 5},  {SAM, 1.9f, 21.9f, 3},           {SNIPER, 9.0f, 19.4f, 4},
     {SAM, 14.7f, 14.0f, 5},          {SNIPER, 18.2f, 6.4f, 3},        {SAM, 18.9f, -2.2f, 4},
     {SNIPER, 16.8f, -10.4f, 5},      {SAM, 12.1f, -17.0f, 3},         {SNIPER, 5.5f, -21.1f, 4},
