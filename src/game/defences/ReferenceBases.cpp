@@ -1,5 +1,6 @@
 #include "game/defences/ReferenceBases.h"
 
+#include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Difficulty.h"
 #include "game/defences/Placement.h"
@@ -56,14 +57,15 @@ constexpr BaseButtress LATE_BUTTRESSES[]{{0, 4}, {1, 5}, {3, 5}, {4, 4}, {7, 5},
 
 constexpr ReferenceBase BASES[]{
     {"early", 3, 0, {NONE, NONE, NONE, NONE}, {}, EARLY, {}},
-    {"mid", 25, 4, {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE}, {2, 2, 0, 0}, MID, MID_BUTTRESSES},
+    {"mid", 25, 4, {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE}, {2, 2, 0, 0}, MID, MID_BUTTRESSES, 5000},
     {"late",
      60,
      8,
      {DEFENCE_GRINDWHEEL, DEFENCE_ELECTRICITY, DEFENCE_SPIKES, DEFENCE_EXPLOSIVES},
      {4, 4, 3, 3},
      LATE,
-     LATE_BUTTRESSES},
+     LATE_BUTTRESSES,
+     50000},
 };
 
 void ClearPlaced() {
@@ -99,6 +101,7 @@ std::optional<ReferenceBase> FindReferenceBase(std::string_view name) {
 void BuildReferenceBase(const ReferenceBase& base) {
     ClearPlaced();
     difficulty = base.difficulty;
+    if (base.money > 0) money = base.money;
     while (wallLevel < base.wallLevel) UpgradeWall();
     for (int slot = 0; slot < Rules::NUMDEFENCESLOTS; ++slot) {
         const int defence = base.defences[slot];
