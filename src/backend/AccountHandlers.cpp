@@ -17,6 +17,7 @@ constexpr int MAXPASSWORD = 12;
 constexpr int64_t TEMPORARYLIFE = 3600;  // seconds that a reset's temporary password lasts
 constexpr int64_t FREEFAILURES = 3;      // wrong passwords for an address before the waits begin
 constexpr int64_t LONGESTWAIT = 3600;
+constexpr int64_t MINSAVESTEP = 13;  // the tutorial's step from which the game syncs
 
 /// A fresh token ends the old session on whatever device held it, and the counter starts again.
 void StartSession(Call& call, Account& account) {
@@ -30,6 +31,15 @@ std::string NewId(Store& store) {
         std::string id = RandomText(IDLENGTH);
         if (!LoadAccount(store, id)) return id;
     }
+}
+
+/// The tutorial's step in a scrambled save; nothing when there is no save.
+std::optional<int64_t> TutorialStep(const std::string& save) {
+    constexpr size_t STEPSECTION = 14;
+    if (save.empty()) return std::nullopt;
+    const std::vector<std::string> sections = Rules::Split(Encode::Decrypt(save), '/');
+    if (sections.size() <= STEPSECTION) return std::nullopt;
+    return Rules::ParseInt64(sections[STEPSECTION]);
 }
 
 /// The server's "now", never before the last save.
@@ -117,8 +127,10 @@ Reply Load(Call& call) {
     if (!found) return Reply::Error(std::string(NOTFOUND));
     Account& account = *found;
     Settle(account, call.now);
-    // Nothing is synced before the tutorial's save point, so a game that never synced starts over from a new base.
-    if (account.save.empty() && !account.maker) {
+    // Nothing is synced before the tutorial's save point, so a game that never passed it starts over from a new base
+    // (and the device restarts the tutorial), whatever it bought on the way.
+    const std::optional<int64_t> step = TutorialStep(account.save);
+    if ((!step || *step < MINSAVESTEP) && !account.maker) {
         const Account fresh = NewAccount(account.id, call.now, false);
         account.base = fresh.base;
         account.timers = fresh.timers;
