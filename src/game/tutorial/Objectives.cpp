@@ -48,6 +48,8 @@ void ResetVariables() {
 void NewGame() {
     CompleteObjectives();
     SaveLoad::SpawnByPosn(MACHINEGUN, FIRSTGUNX, FIRSTGUNZ);
+    // Until the boot screens load a base from the server, the new one stands in for it.
+    SaveLoad::loadState = SaveLoad::LOADED;
 }
 
 void LoadObjective() { CompleteObjectives(); }
@@ -61,3 +63,12 @@ void CompleteObjectives() {
 }
 
 }  // namespace Objectives
+
+// The stars of the tutorial's first scene, until it is written.
+
+#include "engine/Unbuilt.h"
+#include "game/tutorial/StarField.h"
+
+void Objectives::SpawnStars(Vec3 /*spawnLoc*/, Vec3 /*lookAt*/) { Unbuilt(); }
+
+void Objectives::StarsFlicker() { Unbuilt(); }
