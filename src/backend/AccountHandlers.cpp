@@ -87,6 +87,8 @@ int64_t BlockedUntil(Store& store, const std::string& email) {
 }
 
 void CountFailure(Call& call, const std::string& email) {
+    // Failures long past are forgotten, so that guessed addresses do not pile up.
+    call.store.Prepare("DELETE FROM login_failures WHERE blocked_until < ?").Bind(call.now - DAY).Run();
     Statement query = call.store.Prepare("SELECT failures FROM login_failures WHERE email = ?");
     query.Bind(email);
     const int64_t failures = (query.Step() ? query.Int(0) : 0) + 1;
