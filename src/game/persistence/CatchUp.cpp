@@ -103,6 +103,8 @@ void StartFastForward(int numFrames, float theTime) {
     run.numFrames = std::max(numFrames, 0);
     run.theTime = theTime;
     run.timeIncrement = BattleCheck() ? 1.0f / static_cast<float>(battleFramerate) : FFDELTA;
+    // Everything stepped moves by this; a run that left it to its caller would stand still if the caller forgot.
+    deltaTime = run.timeIncrement;
     const int shown = std::min(run.numFrames, MAXSHOWNPROGRESS);
     maxProgress += shown;
     loadProgress = maxProgress - shown;

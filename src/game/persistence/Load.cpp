@@ -101,8 +101,9 @@ void PlaceTurrets(const SecureRecord& secure) {
     for (int type : TURRETORDER) {
         for (const Rules::PlacedObject& entry : secure.objects[type]) {
             Object& placed = SpawnByPosn(type, entry.position.x, entry.position.z);
-            if (Turret* turret = placed.Get<Turret>()) turret->MyStart();
             for (int v = 0; v < entry.version; ++v) Passive::UpgradeTurret(placed, type);
+            // Started after its levels, which a start never undoes, and before the record gives it its rockets.
+            if (Turret* turret = placed.Get<Turret>()) turret->MyStart();
         }
     }
 }
