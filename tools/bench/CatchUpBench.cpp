@@ -20,7 +20,9 @@
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieSpawner.h"
 
 namespace {
 
@@ -50,7 +52,11 @@ const Base& Prepare(const std::string& name) {
     }
     auto found = bases.find(name);
     if (found != bases.end()) return found->second;
+    // Each base starts as a new game would, whichever was measured before it.
     SaveLoad::ClearMap();
+    SaveLoad::secondsOfflineUnpaused = 0;
+    Passive::ResetZombies();
+    ZombieSpawner::ResetSpawnTimes();
     Passive::BuildReferenceBase(*Passive::FindReferenceBase(name));
     Base base{*Rules::ParseSaveRecord(SaveLoad::Save()), SaveLoad::SecureState(), 0};
     for (int type : {MACHINEGUN, SAM, SNIPER, CANNON, TAR, LOGTHROWER}) {
