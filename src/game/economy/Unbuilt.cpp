@@ -3,6 +3,7 @@
 
 #include "game/economy/BattleRefill.h"
 #include "game/economy/Economy.h"
+#include "game/economy/Gifts.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Pickups.h"
@@ -94,3 +95,11 @@ int Passive::SetNextRewardTime() {
     Unbuilt();
     return 0;
 }
+
+void Passive::LoadPresent() { Unbuilt(); }
+
+void Passive::DeleteGifts() { Unbuilt(); }
+
+void Passive::CheckAllQuests() { Unbuilt(); }
+
+void Passive::SetCurrentQuest() { Unbuilt(); }
