@@ -11,5 +11,3 @@ Routine SaveLoad::LoadPersonal(std::string /*data*/, std::string /*secureData*/)
     Unbuilt();
     co_return;
 }
-
-void SaveLoad::LoadServer(std::string /*id*/) { Unbuilt(); }
