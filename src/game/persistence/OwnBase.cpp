@@ -77,11 +77,24 @@ void Finish() {
 /// Rebuilds the base as the load found it.
 bool LoadSaved() { return Load(&savedRecord, savedSecure, loggedOnTime, Rules::PERSONAL); }
 
+/// The egg and the difficulty ran on the catch-up's clock; they carry on from now with what they had left. A timer that
+/// was not running stays so.
+void RebaseTimers(float now) {
+    using namespace Passive;
+    if (nextRewardTime != NONE) {
+        nextRewardTime = now + presentSeconds;
+        nextRewardTimeDiff = presentSeconds;
+    }
+    if (nextDifficultyTime != NONE) nextDifficultyTime = now + difficultySeconds;
+}
+
 void RecordDefeat() {
     using namespace Passive;
     const float survived = static_cast<float>(killedFrame) / OFFLINEFRAMERATE;
     minReplay = survived > static_cast<float>(MINREPLAY);
     endData = Save();
+    // From now on the base that the server is told of is the defeated one.
+    mySecureData = SecureData();
     offlineBattleTime = static_cast<int>(std::ceil(survived));
     offlineDefeat = true;
 }
@@ -136,10 +149,7 @@ Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
         offlineBattleTime = static_cast<int>(secondsOffline);
         secondsOfflineUnpaused = secondsOffline;
         windowState = OFFLINEBATTLE;
-        const float now = Time::Now();
-        nextRewardTime = now + presentSeconds;
-        nextRewardTimeDiff = presentSeconds;
-        nextDifficultyTime = now + difficultySeconds;
+        RebaseTimers(Time::Now());
         LoadPresent();
         DeleteGifts();
         Finish();
@@ -228,9 +238,7 @@ void EndReplay() {
     secondsOfflineUnpaused = static_cast<float>(savedKilledFrame / OFFLINEFRAMERATE);
     wallZombies.fill(0);
     const float now = Time::Now();
-    nextRewardTime = now + presentSeconds;
-    nextRewardTimeDiff = presentSeconds;
-    nextDifficultyTime = now + difficultySeconds;
+    RebaseTimers(now);
     LoadPresent();
     DeleteGifts();
     fixedFrameRate = false;

@@ -103,6 +103,40 @@ TEST_F(RoundTrip, ReferenceBasesComeBackAsTheyWere) {
     }
 }
 
+TEST_F(RoundTrip, TheTextRecordsBringTheBaseBackOrChangeNothing) {
+    Build("mid");
+    Step(30);
+    const std::string record = SaveLoad::Save();
+    const std::string secure = SaveLoad::SecureData();
+    const int placed = NumPlaced();
+    auto loadPersonal = [this](const std::string& data, const std::string& secureData) {
+        SaveLoad::ClearMap();
+        SaveLoad::savedSecondsOffline = 0;
+        SaveLoad::loadState = SaveLoad::LOADING;
+        Launch(SaveLoad::LoadPersonal(data, secureData));
+        for (int i = 0; i < 10 && SaveLoad::loadState != SaveLoad::LOADED; ++i) Step();
+    };
+    loadPersonal(record, secure);
+    ASSERT_EQ(SaveLoad::loadState, SaveLoad::LOADED);
+    EXPECT_EQ(Passive::windowState, Passive::OFFLINEBATTLE);
+    EXPECT_EQ(NumPlaced(), placed);
+    EXPECT_EQ(SaveLoad::SecureData(), secure);
+    // A frame has run since: only what no frame changes is compared here.
+    const Rules::SaveRecord again = Comparable(SaveLoad::Save());
+    const Rules::SaveRecord before = Comparable(record);
+    EXPECT_EQ(again.wallHealths, before.wallHealths);
+    EXPECT_EQ(again.metal, before.metal);
+    EXPECT_EQ(again.sams.size(), before.sams.size());
+    EXPECT_EQ(again.nextRewardTime.has_value(), before.nextRewardTime.has_value());
+
+    std::string damaged = record;
+    damaged[damaged.rfind("/f") + 2] = 'x';
+    loadPersonal(damaged, secure);
+    EXPECT_EQ(Passive::windowState, Passive::DEBUGWARNING);
+    EXPECT_EQ(Passive::crashLog, 66);
+    EXPECT_EQ(NumPlaced(), 0);
+}
+
 TEST_F(RoundTrip, RocketsInFlightComeBack) {
     Build("late");
     ASSERT_FALSE(Passive::placedObjects[SAM].empty());
