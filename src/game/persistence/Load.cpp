@@ -66,12 +66,6 @@ constexpr int BUILDINGORDER[]{HOTPOT, SPRING, MINTER};
 
 constexpr float CHICKENHEIGHT = 0.025f;
 
-template <class Kind>
-Kind* BuildingOf(const Ref<Object>& placed) {
-    auto* building = placed ? placed->Get<ProductionBuilding>() : nullptr;
-    return static_cast<Kind*>(building);
-}
-
 int SegmentsFullHealth(const SecureRecord& secure, int wall) {
     int level = NONE;
     for (const Rules::PlacedButtress& buttress : secure.buttresses) {
@@ -192,14 +186,12 @@ class RecordReader {
         ReadHotPots();
         const auto& springs = placedObjects[SPRING];
         for (size_t k = 0; k < springs.size() && k < r_.springs.size(); ++k) {
-            if (Spring* spring = BuildingOf<Spring>(springs[k])) {
-                spring->readyTime = static_cast<int>(static_cast<float>(r_.springs[k]) + engineTime_);
-            }
+            if (Spring* spring = springs[k] ? springs[k]->Get<Spring>() : nullptr) ReadSpring(*spring, r_.springs[k]);
         }
         // A record may carry the mints of minters that have gone since: they are dropped.
         const auto& minters = placedObjects[MINTER];
         for (size_t k = 0; k < minters.size() && k < r_.mints.size(); ++k) {
-            if (Minter* minter = BuildingOf<Minter>(minters[k])) ReadMint(*minter, r_.mints[k]);
+            if (Minter* minter = minters[k] ? minters[k]->Get<Minter>() : nullptr) ReadMint(*minter, r_.mints[k]);
         }
         InitTube();
         energy = 0;
@@ -229,7 +221,7 @@ class RecordReader {
     void ReadHotPots() {
         const auto& pots = Passive::placedObjects[HOTPOT];
         for (size_t k = 0; k < pots.size() && k < r_.boosts.size(); ++k) {
-            HotPot* pot = BuildingOf<HotPot>(pots[k]);
+            HotPot* pot = pots[k] ? pots[k]->Get<HotPot>() : nullptr;
             if (!pot) continue;
             const std::optional<int>& boost = r_.boosts[k];
             const float perSecond = static_cast<float>(pot->production) / 3600.0f;
@@ -244,6 +236,18 @@ class RecordReader {
             pot->boostEnd = static_cast<float>(*boost) + engineTime_;
             pot->production = static_cast<int>(static_cast<float>(pot->production) * HotPot::BOOSTMULT);
         }
+    }
+
+    // What the spring gathered while away, for the summary: taken from the first spring that gathered any.
+    void ReadSpring(Spring& spring, int remaining) const {
+        spring.readyTime = static_cast<int>(static_cast<float>(remaining) + engineTime_);
+        if (Passive::offlineManaMade != 0) return;
+        const float h = static_cast<float>(spring.HoursWorking());
+        const float capacity = 3600.0f * h;
+        if (capacity <= 0) return;
+        const auto held = [&](float left) { return h * std::min(1.0f - std::trunc(left) / capacity, 1.0f); };
+        Passive::offlineManaMade +=
+            held(static_cast<float>(spring.readyTime) - theTime_) - held(static_cast<float>(remaining));
     }
 
     void ReadMint(Minter& minter, const Rules::SavedMint& mint) const {

@@ -36,13 +36,6 @@ namespace {
 
 using Rules::RoundToInt;
 
-/// The placed building of a kind. Placing gives every object of a building type its building, so the cast holds.
-template <class Kind>
-const Kind* BuildingOf(const Ref<Object>& placed) {
-    const auto* building = placed ? placed->Get<ProductionBuilding>() : nullptr;
-    return static_cast<const Kind*>(building);
-}
-
 /// An egg's picture as the record holds it: 1 for "Egg1", 0 for anything else.
 int ColourNumber(const std::string& colour) {
     if (colour.size() == 4 && colour.starts_with("Egg") && colour[3] >= '1' && colour[3] <= '6') return colour[3] - '0';
@@ -77,7 +70,7 @@ void SaveBuildings(Rules::SaveRecord& r, float e, float s) {
         r.sams.push_back(sam ? SaveSam(*sam, s) : Rules::SavedSam{});
     }
     for (const Ref<Object>& placed : placedObjects[HOTPOT]) {
-        const HotPot* pot = BuildingOf<HotPot>(placed);
+        const HotPot* pot = placed ? placed->Get<HotPot>() : nullptr;
         if (pot && pot->boostEnd != NONE) {
             r.boosts.push_back(std::max(0, RoundToInt(pot->boostEnd - e)));
         } else {
@@ -85,11 +78,11 @@ void SaveBuildings(Rules::SaveRecord& r, float e, float s) {
         }
     }
     for (const Ref<Object>& placed : placedObjects[SPRING]) {
-        const Spring* spring = BuildingOf<Spring>(placed);
+        const Spring* spring = placed ? placed->Get<Spring>() : nullptr;
         r.springs.push_back(spring ? std::max(0, RoundToInt(static_cast<float>(spring->readyTime) - e)) : 0);
     }
     for (const Ref<Object>& placed : placedObjects[MINTER]) {
-        const Minter* minter = BuildingOf<Minter>(placed);
+        const Minter* minter = placed ? placed->Get<Minter>() : nullptr;
         Rules::SavedMint mint;
         if (minter && minter->mintIndex != NONE) {
             mint.mintIndex = minter->mintIndex;
