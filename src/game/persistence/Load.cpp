@@ -6,6 +6,7 @@
 #include "engine/Chance.h"
 #include "engine/Time.h"
 #include "game/battle/Hall.h"
+#include "game/core/Away.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
@@ -26,15 +27,18 @@
 #include "game/defences/turrets/Turret.h"
 #include "game/economy/BattleRefill.h"
 #include "game/economy/Deliveries.h"
+#include "game/economy/FlyingStart.h"
 #include "game/economy/HotPot.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
+#include "game/economy/Researcher.h"
 #include "game/economy/SpeedUps.h"
 #include "game/economy/Spring.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/persistence/LocalStore.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
@@ -337,6 +341,7 @@ class RecordReader {
             explosivesTime = static_cast<float>(*r_.explosivesTime) + theTime_;
             ArmExplosives(false);
         }
+        ReadResearch();
         ReadWaves();
         ReadZombies();
         // The stock can only grow to the cap, and only now that the wall has set it.
@@ -346,6 +351,31 @@ class RecordReader {
         if (offlineMetalMade == 0) offlineMetalMade = static_cast<int>(made);
         metal += made;
         RecalcMetal();
+    }
+
+    // The lab's research ran on through the time away. One whose result was claimed on this device but did not reach
+    // the server before the records were taken is applied now.
+    void ReadResearch() const {
+        using namespace Passive;
+        crashLog = 49;
+        if (!secure_.researchTime) {
+            Researcher::readyTime = 0;
+            Researcher::researchIndex = NONE;
+        } else {
+            Researcher::readyTime = static_cast<float>(*secure_.researchTime) + theTime_;
+            Researcher::researchIndex = secure_.researchIndex;
+            if (offlineResearchTime == 0) {
+                offlineResearchTime = Researcher::readyTime >= theTime_
+                                          ? static_cast<int>(away_)
+                                          : static_cast<int>(away_ - (theTime_ - Researcher::readyTime));
+            }
+            if (Researcher::researchIndex != NONE && LoadLocal(RESEARCHCLAIM + ID) == "1") {
+                Researcher::Upgrade(Researcher::researchIndex, true);
+                Researcher::researchIndex = NONE;
+            }
+        }
+        flyingStart = secure_.flyingStart;
+        if (flyingStart >= 1 && flyingStart < FLYINGSTARTDAYS) nextCollection = Time::Now() + secure_.nextCollection;
     }
 
     void ReadWaves() const {

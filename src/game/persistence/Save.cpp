@@ -18,10 +18,12 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Sam.h"
+#include "game/economy/FlyingStart.h"
 #include "game/economy/HotPot.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Presents.h"
+#include "game/economy/Researcher.h"
 #include "game/economy/SpeedUps.h"
 #include "game/economy/Spring.h"
 #include "game/persistence/LoadState.h"
@@ -191,6 +193,13 @@ Rules::SecureRecord SecureState() {
     r.mana = mana;
     r.speedUps = {num15MSpeeds, num30MSpeeds, num1HSpeeds, num3HSpeeds, num6HSpeeds, num12HSpeeds, num24HSpeeds};
     r.tubeState = tubeState;
+    const float now = Time::Now();
+    if (Researcher::researchIndex != NONE) {
+        r.researchTime = RoundToInt(Researcher::readyTime - now);
+        r.researchIndex = Researcher::researchIndex;
+    }
+    r.flyingStart = flyingStart;
+    if (FlyingStartRunning()) r.nextCollection = nextCollection - now;
     // Only a player who followed the rating link is rewarded; the count of prompts stays in the save record.
     r.ratingRewarded = rated == PROMPTFOLLOWED;
     r.rejectWins = Arena::rejectWins;
