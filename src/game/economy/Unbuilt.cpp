@@ -65,3 +65,20 @@ void Passive::GiveSpeedUp(int type, int num) {
                            &num6HSpeeds,  &num12HSpeeds, &num24HSpeeds};
     if (const int index = Rules::SpeedUpIndex(type); index != NONE) *stocks[index] += num;
 }
+
+// What loading a base and the catch-up call of the presents and offers.
+Passive::Present Passive::CreateReward(int level) {
+    Unbuilt();
+    Present present;
+    present.level = level;
+    return present;
+}
+
+void Passive::CalcOfferTimers() { Unbuilt(); }
+
+void Passive::GiveReward() { Unbuilt(); }
+
+int Passive::SetNextRewardTime() {
+    Unbuilt();
+    return 0;
+}
