@@ -342,6 +342,7 @@ bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tunin
         Vec3 at;
         int labRow = NONE;     ///< a research to show the page of
         bool running = false;  ///< and to start
+        bool refill = false;   ///< every minter finished, and Refill All researched
     };
     const Shot windows[] = {{"minter", {-20, 0, 12}},
                             {"minter-running", {-12, 0, 12}},
@@ -349,13 +350,22 @@ bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tunin
                             {"hotpot", {4, 0, -6}},
                             {"lab", {24, 0, 3}},
                             {"lab-detail", {24, 0, 3}, 1},
-                            {"lab-running", {24, 0, 3}, 1, true}};
+                            {"lab-running", {24, 0, 3}, 1, true},
+                            {"minter-refill", {-20, 0, 12}, NONE, false, true}};
     for (const Shot& shot : windows) {
         Interactable* tap = nullptr;
         for (Object* object : Scene::Roots()) {
             if (Length(object->Position() - shot.at) < 0.1f) tap = object->Get<Interactable>();
         }
         if (!tap) continue;
+        if (shot.refill) {
+            Passive::canAutoMint = true;
+            for (Minter* minter : Minter::Placed()) {
+                minter->Mint(Minter::SMALL, true);
+                minter->readyTime = Time::Now() - 1;
+            }
+            Frame::Step(false);
+        }
         tap->flyToObject = false;
         tap->interacting = true;
         for (int i = 0; i < 40; ++i) Frame::Step(false);
