@@ -77,3 +77,8 @@ Energy& Passive::SpawnEnergy(Vec3 position) {
     Destroy(pickup);
     return pickup.Add<Energy>();
 }
+
+std::string Passive::GetQuestTitle(int /*quest*/) {
+    Unbuilt();
+    return "";
+}
