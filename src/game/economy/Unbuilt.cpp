@@ -82,3 +82,10 @@ std::string Passive::GetQuestTitle(int /*quest*/) {
     Unbuilt();
     return "";
 }
+
+void Researcher::SetVisibleList() { Unbuilt(); }
+
+std::vector<int> Researcher::SortResearches(std::vector<int> researches) {
+    Unbuilt();
+    return researches;
+}

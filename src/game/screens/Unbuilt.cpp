@@ -6,10 +6,7 @@
 #include "game/screens/hud/Layers.h"
 #include "game/screens/popups/DangerPopups.h"
 #include "game/screens/rewards/RewardWindows.h"
-#include "game/screens/shop/ShopAnim.h"
 #include "game/screens/social/SocialWindows.h"
-
-void ShopAnim::DestroyMe() { Unbuilt(); }
 
 namespace Passive {
 
@@ -22,7 +19,6 @@ bool UpdateHelpArrow() {
     return true;
 }
 
-void DrawShopWindow() { Unbuilt(); }
 void DrawWallWindow() { Unbuilt(); }
 void DrawFastCashWindow() { Unbuilt(); }
 void DrawSaveWarningWindow() { Unbuilt(); }
