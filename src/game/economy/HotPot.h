@@ -39,4 +39,7 @@ namespace Passive {
 
 inline Ref<HotPot> boostHotPot;  ///< the pot whose boost is being bought
 
+/// The metal an hour of every placed hot pot together.
+int HotPotProduction();
+
 }  // namespace Passive

@@ -3,6 +3,7 @@
 
 #include "game/economy/BattleRefill.h"
 #include "game/economy/Economy.h"
+#include "game/economy/HotPot.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Pickups.h"
@@ -88,4 +89,9 @@ void Researcher::SetVisibleList() { Unbuilt(); }
 std::vector<int> Researcher::SortResearches(std::vector<int> researches) {
     Unbuilt();
     return researches;
+}
+
+int Passive::HotPotProduction() {
+    Unbuilt();
+    return 0;
 }
