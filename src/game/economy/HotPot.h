@@ -33,13 +33,12 @@ class HotPot : public ProductionBuilding {
 
   private:
     void ApplyUpgrade() override;
+
+    bool initialized_ = false;
 };
 
 namespace Passive {
 
 inline Ref<HotPot> boostHotPot;  ///< the pot whose boost is being bought
-
-/// The metal an hour of every placed hot pot together.
-int HotPotProduction();
 
 }  // namespace Passive

@@ -86,7 +86,7 @@ void DrawUpgradePage() {
 
 /// The metal stock, with a tenth while the hot pots make little of it.
 std::string MetalReading() {
-    if (HotPotProduction() <= HotPot::DECIMALTHRESHOLD) return Rules::FormatFloat(Rules::RoundTo(metal, 10));
+    if (HotPot::TotalProduction() <= HotPot::DECIMALTHRESHOLD) return Rules::FormatFloat(Rules::RoundTo(metal, 10));
     return Rules::FormatFloat(Rules::Round(metal));
 }
 
