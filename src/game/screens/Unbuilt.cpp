@@ -19,7 +19,6 @@ bool UpdateHelpArrow() {
     return true;
 }
 
-void DrawFastCashWindow() { Unbuilt(); }
 void DrawSaveWarningWindow() { Unbuilt(); }
 void DrawSessionBrokenWindow() { Unbuilt(); }
 void DrawDisconnectedWindow() { Unbuilt(); }

@@ -39,7 +39,7 @@ void FindEdge() {
 void Confirm() {
     if (bought) {
         if (positioningType != BUTTRESS) waitingForServer = true;
-        SpendMoney(MONEY_BUYTURRET, PurchaseInfo());
+        SpendMoney(MONEY_BUYTURRET, PurchaseInfo(), turretCost);
     } else {
         Position();
         confirmWindow = false;

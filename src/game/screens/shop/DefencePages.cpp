@@ -149,7 +149,7 @@ void DrawDefencePage(int defence) {
         SetError(ERROR_AFFORD);
     } else {
         // The defence purposes of a money spend are the defences' own numbers.
-        SpendMoney(defence, info);
+        SpendMoney(defence, info, price);
     }
 }
 

@@ -74,7 +74,7 @@ void DrawUpgradePage() {
         return;
     }
     if (money >= cost) {
-        SpendMoney(MONEY_WALL, "");
+        SpendMoney(MONEY_WALL, "", cost);
     } else {
         SetError(ERROR_AFFORD);
         if (wallLevel == 0) {
