@@ -3,6 +3,7 @@
 #include "content/SoundBank.h"
 #include "content/Styles.h"
 #include "content/defences/Defences.h"
+#include "content/economy/Economy.h"
 #include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
@@ -104,6 +105,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallEffects();
     InstallTurrets();
     InstallZombies();
+    InstallEconomy();
 }
 
 void BuildHomeScene() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Material.h"
 #include "engine/Object.h"
@@ -26,6 +27,8 @@ class Minter : public ProductionBuilding {
     static bool CanRefillAll();
     /// Collects every finished minter and starts the same mint again.
     static void RefillAll();
+    /// The minters of the base.
+    static std::vector<Minter*> Placed();
 
     void Start() override;
     void Update() override;
@@ -59,6 +62,8 @@ class Minter : public ProductionBuilding {
     static constexpr int NUMSTATES = 8;
 
     void ApplyUpgrade() override;
+    /// Takes the finished mint's gold and sprays it; the minter is idle afterwards.
+    void TakeGold();
     void AnimatePress();
     void Finish();
     bool ShouldNotify(int type) const;
@@ -71,4 +76,5 @@ class Minter : public ProductionBuilding {
 
     SleepMarks sleepMarks_{{0, 5.3f, 0}, 6.8f};
     Ref<Object> myHalo_;
+    bool initialized_ = false;
 };

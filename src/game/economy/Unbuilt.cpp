@@ -1,18 +1,16 @@
 // What the rest of the game already calls of the economy, until it is built.
 #include "engine/Unbuilt.h"
 
+#include "game/core/Balances.h"
+#include "game/defences/EnergyTube.h"
 #include "game/economy/BattleRefill.h"
-#include "game/economy/Economy.h"
-#include "game/economy/Minter.h"
+#include "game/economy/Deliveries.h"
+#include "game/economy/Earnings.h"
+#include "game/economy/Gifts.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
-#include "game/economy/Quests.h"
-#include "game/economy/Researcher.h"
-
-void Passive::ResetEconomy() { Unbuilt(); }
-
-void Passive::QuestAnimUpdate() { Unbuilt(); }
+#include "game/economy/SpeedUps.h"
 
 void Passive::OffersUpdate() { Unbuilt(); }
 
@@ -20,60 +18,73 @@ void Passive::BattleResetUpdate() { Unbuilt(); }
 
 void Passive::PresentsUpdate() { Unbuilt(); }
 
-void Passive::CheckQuestComplete(int /*qType*/) { Unbuilt(); }
-
-void Passive::ResetQuests() { Unbuilt(); }
-
-void Minter::Start() { Unbuilt(); }
-
-void Minter::Update() { Unbuilt(); }
-
-void Minter::DrawGui() { Unbuilt(); }
-
-void Minter::Interact(bool /*interact*/) { Unbuilt(); }
-
-void Minter::ApplyUpgrade() { Unbuilt(); }
-
 bool Passive::OfferVisible(int /*offer*/) {
     Unbuilt();
     return false;
 }
 
-bool Researcher::IsInWindowHack(int /*unlockedResearch*/) {
+// Until the flying icons exist, deliveries are booked at once.
+
+void Passive::BigPay(int amount) {
     Unbuilt();
-    return false;
+    money += amount;
 }
 
-void Researcher::Start() { Unbuilt(); }
-
-void Researcher::Update() { Unbuilt(); }
-
-void Researcher::DrawGui() { Unbuilt(); }
-
-void Researcher::Interact(bool /*interact*/) { Unbuilt(); }
-
-void ProductionBuilding::Upgrade() { Unbuilt(); }
-
-void Researcher::Brighten() { Unbuilt(); }
-
-void Energy::Pick() { Unbuilt(); }
-
-void Gold::Pick() { Unbuilt(); }
-
-void Energy::Start() { Unbuilt(); }
-
-void Energy::Update() { Unbuilt(); }
-
-void Gold::Start() { Unbuilt(); }
-
-void Gold::Update() { Unbuilt(); }
-
-void Gold::DrawGui() { Unbuilt(); }
-
-Energy& Passive::SpawnEnergy(Vec3 position) {
+void Passive::DeliverGems(int amount) {
     Unbuilt();
-    // Gone at the end of the frame: nothing lies on the ground until pickups are built.
-    Object& pickup = Object::Create("Energy", position);
-    Destroy(pickup);
-    return pickup.Add<Energy>();
+    gems += amount;
 }
+
+void Passive::GiveMana(int amount) {
+    Unbuilt();
+    mana += amount;
+}
+
+Routine Passive::DeliverEnergy(int amount) {
+    Unbuilt();
+    GiveEnergy(amount);
+    co_return;
+}
+
+void Passive::GiveGold(int val, bool zombieDrop) {
+    Unbuilt();
+    money += val;
+    if (zombieDrop) {
+        productionTally.goldCollected += val;
+        ++productionTally.goldChests;
+    }
+}
+
+void Passive::SettleDeliveries() {
+    Unbuilt();
+    SettleCoins();
+}
+
+void Passive::GiveSpeedUp(int type, int num) {
+    Unbuilt();
+    int* const stocks[] = {&num15MSpeeds, &num30MSpeeds, &num1HSpeeds, &num3HSpeeds,
+                           &num6HSpeeds,  &num12HSpeeds, &num24HSpeeds};
+    if (const int index = Rules::SpeedUpIndex(type); index != NONE) *stocks[index] += num;
+}
+
+// What loading a base and the catch-up call of the presents and offers.
+Passive::Present Passive::CreateReward(int level) {
+    Unbuilt();
+    Present present;
+    present.level = level;
+    return present;
+}
+
+void Passive::CalcOfferTimers() { Unbuilt(); }
+
+void Passive::GiveReward() { Unbuilt(); }
+
+int Passive::SetNextRewardTime() {
+    Unbuilt();
+    return 0;
+}
+
+// What the return to the own base calls.
+void Passive::LoadPresent() { Unbuilt(); }
+
+void Passive::DeleteGifts() { Unbuilt(); }

@@ -40,6 +40,7 @@ CoreScene::CoreScene() {
     camera->Add<cursor>();
     Passive::CaptureCamera(*camera);
     Passive::ResetCamera();
+    Passive::InitWalls();  // the ring bounds where the chicken may walk
 
     hen = &Object::Create("Chicken", {0, 0.025f, 0});
     Passive::chicken = *hen;

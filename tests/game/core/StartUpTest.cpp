@@ -6,6 +6,7 @@
 
 #include "content/Assets.h"
 #include "content/Scenes.h"
+#include "content/Styles.h"
 #include "engine/Devices.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
@@ -47,6 +48,8 @@ class StartingUp : public SceneFixture {
 
     /// The main camera with the controller on it, through the first frame.
     void StartScene() {
+        // The new base counts as loaded, so the HUD draws from the first frame.
+        Content::InstallSkin(Content::FindAssetFolder(std::filesystem::current_path()));
         Object& camera = Object::Create("Main Camera", {0, 43, 0});
         camera.Add<Passive::Controller>();
         Step();
@@ -78,7 +81,7 @@ TEST_F(StartingUp, AFreshDeviceStartsANewGame) {
     EXPECT_EQ(Randy::rewardSeed, 0);
     EXPECT_EQ(Passive::helpState, NONE);
     EXPECT_EQ(Passive::selectedSkill, NONE);
-    EXPECT_EQ(Passive::eggScale, 1.0f);
+    EXPECT_NEAR(Passive::eggScale, 1.0f, 0.1f);  // the present has begun to bob
     // Nothing stands on the base but the gun that the tutorial puts down.
     for (int type = 0; type < NUMOBJECTTYPES; ++type) {
         EXPECT_EQ(Passive::placedObjects[type].size(), type == MACHINEGUN ? 1u : 0u) << "type " << type;
