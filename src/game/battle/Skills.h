@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Math.h"
+#include "rules/Ids.h"
 #include "rules/None.h"
 
 // Aiming and placing the attack skills.
@@ -21,3 +24,10 @@ inline constexpr int STEP = 90;                         ///< between two skill s
 inline constexpr Rect cancelButton{260, 520, 500, 70};  ///< while a skill is being aimed
 
 }  // namespace Passive
+
+namespace Arena {
+
+/// Each skill's level, by SkillId: 0 for an attack skill not learnt yet, 1 for a passive skill that is not raised.
+inline std::array<int, NUMSKILLS> skillLevels{};
+
+}  // namespace Arena

@@ -29,6 +29,7 @@ struct Present {
     int level = 1;
     std::string gifterName;  ///< empty for an egg that the player's own chicken laid
     int gifterTitle = NONE;
+    int serial = 0;  ///< tells eggs apart while the list moves under them
 };
 
 inline constexpr std::size_t MAXREWARDS = 100;
@@ -74,5 +75,8 @@ void OpenAllRewards();
 
 /// Removes the opened eggs.
 void ClearRewards();
+
+/// Presents, deliveries, offers, gifts, speed-up stock and the battle refill as a new game has them.
+void ResetRewards();
 
 }  // namespace Passive

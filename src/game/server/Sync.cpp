@@ -5,3 +5,5 @@
 void Passive::SyncUpdate() { Unbuilt(); }
 
 void Passive::SyncWithServer() { Unbuilt(); }
+
+void Passive::PostDeleteGifts() { Unbuilt(); }

@@ -14,4 +14,7 @@ void SyncUpdate();
 /// Sends the base and the counters to the server now.
 void SyncWithServer();
 
+/// Asks the server to clear the golden eggs received; its answer goes to `onDeleteGifts`.
+void PostDeleteGifts();
+
 }  // namespace Passive
