@@ -1,6 +1,7 @@
 #include "content/Catalog.h"
 
 #include "content/defences/Defences.h"
+#include "content/economy/RewardIcons.h"
 #include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
@@ -27,6 +28,7 @@ std::vector<Model> Models() {
     for (Model& model : DefenceModels()) models.push_back(std::move(model));
     for (Model& effect : EffectModels()) models.push_back(std::move(effect));
     for (Model& turret : TurretModels()) models.push_back(std::move(turret));
+    for (Model& icon : RewardIconModels()) models.push_back(std::move(icon));
     return models;
 }
 

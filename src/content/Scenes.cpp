@@ -3,6 +3,7 @@
 #include "content/SoundBank.h"
 #include "content/Styles.h"
 #include "content/defences/Defences.h"
+#include "content/economy/RewardIcons.h"
 #include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
@@ -102,6 +103,7 @@ void Load(const std::filesystem::path& assetFolder) {
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
     InstallEffects();
     InstallTurrets();
+    InstallRewardIcons();
 }
 
 void BuildHomeScene() {

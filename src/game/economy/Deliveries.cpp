@@ -29,6 +29,7 @@ constexpr float ARRIVEDIST = 0.12f;
 constexpr float STEPSHARE = 0.1f;  ///< of its remaining way that an icon moves each step
 constexpr float SPINSPEED = 500;   ///< degrees a second
 constexpr float ENERGYHEIGHT = 5;
+constexpr float ICONSIZE = 1.5f;  ///< of the icon models, where they appear
 
 /// One delivery of money, gems or mana on its way. Each keeps its own icons and its own account of what is still to
 /// be booked, so that deliveries that overlap can neither lose nor double an amount.
@@ -111,6 +112,16 @@ void Arrive(Flight& flight, Object& icon) {
     Destroy(&icon);
 }
 
+/// An icon keeps about the size on screen that it had where it appeared, as it rushes toward the camera.
+void KeepScreenSize(Object& icon) {
+    const Object* camera = mainCamTrans.Get();
+    if (!camera) return;
+    const Vec3 away = icon.Position() - camera->Position();
+    const Vec3 ahead = camera->Forward();
+    const float depth = away.x * ahead.x + away.y * ahead.y + away.z * ahead.z;
+    icon.localScale = Vec3{ICONSIZE * std::clamp(depth / ICONDEPTH, 0.02f, 1.0f)};
+}
+
 /// Moves every icon one step; true once none is left to move or to make.
 bool StepIcons(Flight& flight) {
     const Vec3 target = Target(flight.kind);
@@ -126,6 +137,7 @@ bool StepIcons(Flight& flight) {
         icon->SetPosition(icon->Position() + (target - icon->Position()) * STEPSHARE);
         if (flight.kind == MONEY) icon->Rotate(0, spin, 0);
         if (flight.kind == GEMS) icon->Rotate(0, spin, spin);
+        KeepScreenSize(*icon);
         if (Length(target - icon->Position()) < ARRIVEDIST) {
             Arrive(flight, *icon);
             flight.icons.erase(flight.icons.begin() + static_cast<std::ptrdiff_t>(i));
@@ -195,6 +207,7 @@ Routine RewardSpawner(int flightId) {
         const float dz = Randy::RandomFloat(-6, 6);
         const float dy = Randy::RandomFloat(2, 5);
         made.Move({dx, dy, dz});
+        KeepScreenSize(made);
         flight->icons.emplace_back(&made);
         ++flight->spawned;
         const float pause = Randy::RandomFloat(0.04f, 0.1f);
