@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
 #include "rules/None.h"
 
 // Eggs: one is laid every so often while the game runs unpaused, and friends send golden ones.
@@ -46,6 +47,7 @@ inline float presentStartTime = NONE;         ///< when the ripening egg starts 
 inline float presentFlipTime = NONE;          ///< when it next turns over
 inline int playTimeBonus = 1;                 ///< the level of new eggs
 inline bool timeRewardOverride = false;       ///< the tutorial makes the next laid egg a one-hour speed-up
+inline Ref<Object> presentHalo;               ///< marks the waiting eggs in the scene, where there is one
 
 Present CreateReward(int level);
 
