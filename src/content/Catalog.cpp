@@ -7,6 +7,7 @@
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
 #include "content/turrets/TurretModels.h"
+#include "content/zombies/Zombies.h"
 
 namespace Content {
 
@@ -28,6 +29,7 @@ std::vector<Model> Models() {
     for (Model& model : DefenceModels()) models.push_back(std::move(model));
     for (Model& effect : EffectModels()) models.push_back(std::move(effect));
     for (Model& turret : TurretModels()) models.push_back(std::move(turret));
+    for (Model& zombie : ZombieModels()) models.push_back(std::move(zombie));
     for (Model& icon : RewardIconModels()) models.push_back(std::move(icon));
     return models;
 }

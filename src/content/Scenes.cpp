@@ -9,6 +9,7 @@
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
 #include "content/turrets/TurretModels.h"
+#include "content/zombies/Zombies.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
@@ -103,6 +104,7 @@ void Load(const std::filesystem::path& assetFolder) {
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
     InstallEffects();
     InstallTurrets();
+    InstallZombies();
     InstallRewardIcons();
 }
 

@@ -18,7 +18,8 @@ class Component : public Entity {
 
     /// As soon as the whole object is built and placed.
     virtual void Init() {}
-    /// Once, just before the first update.
+    /// Once, just before the first update. To have it run sooner, call EnsureStarted: a call to Start itself would
+    /// not stop the frame from running it again.
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}

@@ -24,6 +24,10 @@
 #include "game/core/Chicken.h"
 #include "game/core/Rotations.h"
 #include "game/defences/TapSelection.h"
+#include "game/tutorial/Objectives.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieLooks.h"
+#include "game/zombies/ZombieSpawner.h"
 #include "platform/Graphics.h"
 #include "platform/Png.h"
 #include "platform/SceneSource.h"
@@ -246,6 +250,48 @@ bool TurretShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
+/// One zombie of every kind coming for the farm, close up from the game's camera and from low down.
+bool ZombieShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    // The game starts up with its first frame, and clears the map as it does.
+    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    Objectives::canSpawnZombies = false;
+    Passive::ClearZombies();
+    struct Walker {
+        int type;
+        Vec3 at;
+        bool armoured;
+    };
+    const Walker walkers[] = {
+        {Zombie::ZOMBIE, {-9, 0, 46}, false},  {Zombie::GIANT, {-3, 0, 50}, false},
+        {Zombie::DOG, {4, 0, 45}, false},      {Zombie::GOLD, {9, 0, 48}, false},
+        {Zombie::CHEETAH, {-8, 0, 40}, false}, {Zombie::ZOMBIE, {-2, 0, 42}, true},
+        {Zombie::BLOOD, {5, 0, 40}, false},    {Zombie::SHAMAN, {11, 0, 42}, false},
+        {Zombie::LADDER, {1, 0, 54}, false},
+    };
+    for (const Walker& w : walkers) {
+        Zombie* zombie = ZombieSpawner::SpawnZombie(w.type, w.at);
+        if (!zombie) continue;
+        zombie->state = Zombie::FOLLOWING;
+        zombie->armoured = w.armoured;
+        if (w.armoured) Passive::DressArmour(*zombie);
+        zombie->Face(Passive::chickenPos);
+    }
+    for (int i = 0; i < 20; ++i) Frame::Step(false);
+    Frame::Step();
+    bool ok = true;
+    if (Object* camera = FindObject("Main Camera")) {
+        camera->SetPosition({0, 24, 45});
+        ok = Save(Shoot(graphics, {}), dir / "zombies.png");
+        camera->SetPosition({0, 7, 27});
+        camera->SetRotation(Euler(18, 0, 0));
+        ok = Save(Shoot(graphics, {}), dir / "zombies-low.png") && ok;
+    }
+    Passive::ClearZombies();
+    return ok;
+}
+
 Image ShootGuiOnly(Graphics& graphics, const std::vector<GuiDrawCommand>& gui) {
     graphics.Draw(SceneFrame{}, gui);
     return graphics.Capture();
@@ -381,6 +427,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = ClipSheet(*graphics, dir) && ok;
     ok = FarmShots(*graphics, dir) && ok;
     ok = TurretShots(*graphics, dir) && ok;
+    ok = ZombieShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;
     ok = FontSheet(*graphics, dir) && ok;
     Scene::Clear();

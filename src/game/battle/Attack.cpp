@@ -7,3 +7,7 @@ void Passive::AttackUpdate() { Unbuilt(); }
 void Passive::BattleReplayUpdate() { Unbuilt(); }
 
 void Arena::Interact(bool /*open*/) { Unbuilt(); }
+
+void Passive::EndBattle(bool /*win*/) { Unbuilt(); }
+
+void Passive::ClearAttackObjects() { Unbuilt(); }

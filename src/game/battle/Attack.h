@@ -7,6 +7,14 @@ inline bool placingSkill = false;   ///< An attack skill follows the finger.
 
 /// The attack mode and its time limit.
 void AttackUpdate();
+inline float battleEndTime = 0.0f;  ///< On the engine's clock.
+inline bool iWon = false;           ///< The attacking side won.
+
+/// Ends the player's attack on another base with that result.
+void EndBattle(bool win);
+/// Takes away everything that an attack has put on the map.
+void ClearAttackObjects();
+
 /// Plays a recorded attack on the own base back on the replay clock.
 void BattleReplayUpdate();
 

@@ -196,7 +196,7 @@ void CarryBuilding(Object& old, Object& copy, int type) {
     auto* to = copy.Get<ProductionBuilding>();
     if (!from || !to) return;
     // A pot's production follows its level only when its own start has run before the upgrades.
-    if (type == HOTPOT) to->Start();
+    if (type == HOTPOT) to->EnsureStarted();
     for (int v = 0; v < from->version; ++v) to->Upgrade();
     if (type == SPRING) {
         static_cast<Spring*>(to)->readyTime = static_cast<Spring*>(from)->readyTime;

@@ -50,7 +50,32 @@ void Energy::Pick() { Unbuilt(); }
 
 void Gold::Pick() { Unbuilt(); }
 
-// What the offers and deliveries use of the buildings and pickups, until those are built.
+void Energy::Start() { Unbuilt(); }
+
+void Energy::Update() { Unbuilt(); }
+
+void Gold::Start() { Unbuilt(); }
+
+void Gold::Update() { Unbuilt(); }
+
+void Gold::DrawGui() { Unbuilt(); }
+
+Energy& Passive::SpawnEnergy(Vec3 position) {
+    Unbuilt();
+    Energy& energy = Object::Create("Energy", position, MAXROT).Add<Energy>();
+    spawnedEnergies.emplace_back(&energy);
+    return energy;
+}
+
+void Passive::ClearEnergies() {
+    Unbuilt();
+    for (const Ref<Energy>& energy : spawnedEnergies) {
+        if (Energy* pickup = energy.Get()) Destroy(&pickup->Owner());
+    }
+    spawnedEnergies.clear();
+}
+
+// What the offers use of the buildings, until those are built.
 
 void HotPot::Start() { Unbuilt(); }
 
@@ -73,22 +98,3 @@ void Spring::Update() { Unbuilt(); }
 void Spring::DrawGui() { Unbuilt(); }
 
 void Spring::Interact(bool /*interact*/) { Unbuilt(); }
-
-void Energy::Start() { Unbuilt(); }
-
-void Energy::Update() { Unbuilt(); }
-
-Energy& Passive::SpawnEnergy(Vec3 position) {
-    Unbuilt();
-    Energy& energy = Object::Create("Energy", position, MAXROT).Add<Energy>();
-    spawnedEnergies.emplace_back(&energy);
-    return energy;
-}
-
-void Passive::ClearEnergies() {
-    Unbuilt();
-    for (const Ref<Energy>& energy : spawnedEnergies) {
-        if (Energy* pickup = energy.Get()) Destroy(&pickup->Owner());
-    }
-    spawnedEnergies.clear();
-}

@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "rules/None.h"
 
 namespace SaveLoad {
 
@@ -13,6 +14,10 @@ inline int loadState = NOTLOADED;  ///< Syncs go only while it is LOADED.
 inline bool isLoading = false;  ///< A base is being rebuilt from its records: placing and resets keep quiet.
 inline int currentFrame = 0;    ///< Ticks of the simulation; the battle log and the catch-up count in them.
 inline std::string ID;          ///< The account.
+
+inline bool playerKilled = false;    ///< A zombie caught the chicken; it ends a catch-up.
+inline int ffZombiesKilled = 0;      ///< Zombies killed during the catch-up in progress.
+inline int savedKilledFrame = NONE;  ///< The frame of the defeat that the offline replay shows again.
 
 inline float savedSecondsOffline = 0.0f;  ///< What the next LoadPersonal catches up.
 inline std::string mySecureData;

@@ -1,7 +1,7 @@
 // The controller's interface pass: the layers that are always on, and the HUD between them.
 #include "game/screens/MainScreen.h"
 
-#include "engine/Skin.h"
+#include "game/battle/Attack.h"
 #include "game/core/Banners.h"
 #include "game/core/WindowState.h"
 #include "game/persistence/LoadState.h"
@@ -36,7 +36,8 @@ void DrawMainScreen() {
     DrawFade();
     if (windowState == NONE) {
         DrawHud();
-        ShowEnergyBar();
+        // The battle hall's window covers the tube.
+        if (!Arena::interacting) ShowEnergyBar();
     } else if (windowState == OBSERVING) {
         ShowDefenceInfo();
         ShowSelectedTurret();

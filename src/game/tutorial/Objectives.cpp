@@ -48,6 +48,8 @@ void ResetVariables() {
 void NewGame() {
     CompleteObjectives();
     SaveLoad::SpawnByPosn(MACHINEGUN, FIRSTGUNX, FIRSTGUNZ);
+    // Until the boot screens load a base from the server, the new one stands in for it.
+    SaveLoad::loadState = SaveLoad::LOADED;
 }
 
 void LoadObjective() { CompleteObjectives(); }

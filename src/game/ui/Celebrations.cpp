@@ -18,7 +18,7 @@
 namespace Passive {
 namespace {
 
-std::vector<Ref<Object>> daisyArray;
+std::vector<Ref<Object>> daisyArray;  ///< The burst's pieces, each flying to the target of the same index.
 std::vector<Ref<Object>> daisyTargets;
 Ref<Object> newDaisyLoc;  ///< Hangs in front of the camera, and holds the burst.
 bool daisySpawning = false;
@@ -78,7 +78,7 @@ Routine MoveDaisies(Ref<Object> cam) {
 }  // namespace
 
 void PrettyExplosion(int x, int y, int num, const Template& piece, float scale, float upperRandDist, bool tilt) {
-    if (!daisyArray.empty()) return;
+    if (!daisyArray.empty() || !piece) return;
     const Camera* camera = mainCam.Get();
     Object* cam = mainCamTrans.Get();
     if (!camera || !cam) return;

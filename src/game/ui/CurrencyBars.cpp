@@ -1,7 +1,5 @@
 #include "game/ui/CurrencyBars.h"
 
-#include <cmath>
-
 #include "engine/Gui.h"
 #include "engine/Time.h"
 #include "game/battle/Hall.h"
@@ -47,15 +45,9 @@ void DrawBalance(const BalanceBar& bar, int64_t amount, float full, bool flashin
     Picture(bar.iconRect, bar.icon, LEFT_ANCHOR);
 }
 
-/// 0 up to `length` and back, over twice its length.
-float Triangle(float t, float length) {
-    const float phase = std::fmod(t, 2 * length);
-    return phase < length ? phase : 2 * length - phase;
-}
-
 /// The "+" that swells, tilts and glows green while its bar runs short.
 void DrawWobble(Rect icon) {
-    const float a = Triangle((Time::Now() - wobbleStart) * 50, 15);
+    const float a = PingPong((Time::Now() - wobbleStart) * 50, 15);
     const Rect screen = Scaled(RectBuilderConstrainW(icon, LEFT_ANCHOR), 1 + a * 0.125f);
     const ScopedTurn turn(a, screen);
     Gui::Box(screen, "", "Button+");

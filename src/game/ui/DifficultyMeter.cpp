@@ -30,11 +30,6 @@ namespace {
 constexpr std::string_view COUNTDOWNSTYLE = "CountDownFont2";
 constexpr Rect INFOWINDOW{320, 120, 400, 360};
 
-float Triangle(float t, float length) {
-    const float phase = std::fmod(t, 2 * length);
-    return phase < length ? phase : 2 * length - phase;
-}
-
 /// In a window or a battle the meter sits at the bottom, left of the skill slots.
 Vec2 MeterOffset() {
     if (windowState == NONE) return {0, 0};
@@ -64,7 +59,7 @@ void DrawCountDown(Vec2 at) {
     if (animEnding) {
         Picture(icon, "ZombieDifficulty");
     } else {
-        const ScopedTurn shake(Triangle(Time::Now() * 0.1f, 0.01f) * 1000,
+        const ScopedTurn shake(PingPong(Time::Now() * 0.1f, 0.01f) * 1000,
                                ScaleTarget({at.x + 638, at.y + 36}, BOXPOS));
         Picture(icon, "ZombieDifficulty");
     }

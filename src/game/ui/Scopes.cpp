@@ -12,4 +12,10 @@ ScopedTurn::ScopedTurn(float degrees, Rect screenRect) : ScopedTurn(degrees, scr
 
 ScopedTurn::~ScopedTurn() { Gui::matrix = previous_; }
 
+ScopedScale::ScopedScale(float scale, Rect screenRect) : previous_(Gui::matrix) {
+    Gui::ScaleAround({scale, scale}, screenRect.Center());
+}
+
+ScopedScale::~ScopedScale() { Gui::matrix = previous_; }
+
 }  // namespace Passive

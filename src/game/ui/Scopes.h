@@ -31,4 +31,17 @@ class ScopedTurn {
     GuiMatrix previous_;
 };
 
+/// Scales all that is drawn in its scope about the centre of a screen rectangle: a window closing with the animation
+/// opens `const ScopedScale shrink(closeWindowScale, Place(FRAME));`.
+class ScopedScale {
+  public:
+    ScopedScale(float scale, Rect screenRect);
+    ~ScopedScale();
+    ScopedScale(const ScopedScale&) = delete;
+    ScopedScale& operator=(const ScopedScale&) = delete;
+
+  private:
+    GuiMatrix previous_;
+};
+
 }  // namespace Passive

@@ -103,7 +103,7 @@ void DrawPanel(const Selected& selected) {
     Label({70, 180, 384, 32}, selected.name, "Font26WhiteBoldC");
     Picture({45, 180, 64, 64}, selected.icon);
     ShowUpgradeStars(Place({180, 285, 384, 32}), selected.version, selected.top, 40, 32);
-    if (selected.version >= NUMUPGRADES) return;
+    if (selected.version < 0 || selected.version >= NUMUPGRADES) return;
     const int needed = buyables[selectedType].upgradeReqs[selected.version];
     if (difficulty < needed) {
         UpgradeLocked(needed);
@@ -130,16 +130,18 @@ void DrawPopup(const Object& object, const Selected& selected) {
     if (!isHall) {
         const Rect plate = PinToRect(anchor, -90, -100, 230, 70);
         Gui::Box(plate, "", "namePopup");
-        Gui::Box({plate.x + 10, plate.y, plate.width, plate.height + 20}, selected.name, "Font22WhiteC");
+        Gui::Box({plate.x + 10, plate.y, plate.width, plate.height + 20}, selected.name, "Font22WhiteFixed220C");
     }
-    const bool offersUpgrade = selected.version < selected.top && windowState != PICKING && windowState != OBSERVING;
+    const bool offersUpgrade = selected.version >= 0 && selected.version < std::min(selected.top, NUMUPGRADES) &&
+                               windowState != PICKING && windowState != OBSERVING;
+    // The button's reach over the object itself, which a tap there must not select through.
+    if (offersUpgrade && Gui::IsPointerOver(PinToRect(anchor, 55, -150, 140, 80))) overButton = true;
     const Rect stars = anchor.Moved(-24.0f * static_cast<float>(screenWidth) / BASESCREENWIDTH, 0);
     ShowUpgradeStars(stars, selected.version, selected.top, 40, 32);
     const Rect label = PinToRect(stars, 100, -130, 100, 40);
     upgradeButton = PinToRect(stars, 90, -140, 120, 60);
     if (!offersUpgrade) return;
     ShieldBaseOnScreen(upgradeButton);
-    if (Gui::IsPointerOver(upgradeButton)) overButton = true;
     Gui::Box(label, "Upgrade", "ButtonYellow");
     const bool newlyUpgradable = buyables[selectedType].upgradeReqs[selected.version] == difficulty;
     if (newlyUpgradable && !upgradesShown) Gui::Box(PinToRect(label, 90, -25, 20, 40), "", "Exclamation");

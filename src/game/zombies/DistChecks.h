@@ -16,6 +16,20 @@ inline constexpr int MAXTURRETS = 80;
 /// For each turret slot and live zombie, the time up to which that turret leaves the zombie alone because it cannot
 /// have walked into range yet. A slot's times lie side by side in list order, and the slot knows the earliest of
 /// them, so a turret with nothing due pays for one comparison and never touches a zombie.
+///
+/// How a turret uses it, on the simulation clock:
+///
+///     nextDistChecks.ResetSlot(mySlot);                    // in MyStart, and whenever the turret is moved
+///     nextDistChecks.Scan(mySlot, theTime, [&](Zombie& zombie, float& nextCheck) {
+///         if (zombie.justSpawned) return;                  // stays due: looked at again next tick
+///         const float gap = GroundDistance(zombie.myPosition, myPosition) - range;
+///         if (gap > 0) nextCheck = theTime + gap / Zombie::MaxSpeed();  // cannot be here sooner
+///         else ...                                                       // in range: a candidate; stays due
+///     });
+///
+/// The zombies keep the times true themselves: a new life, a throw and a landing make every turret look again
+/// (`ResetZombie`), and the live list's swap-remove carries the times of the entry that it moves (`MoveZombie`).
+/// Times are absolute, so a turret that has been idle for hours still wakes on the first zombie that is due.
 class DistChecks {
   public:
     /// The time of a zombie that is of no interest for the rest of its life.
@@ -47,6 +61,9 @@ class DistChecks {
 
     /// Follows the live list when it moves its last entry into a hole.
     void MoveZombie(int from, int to);
+
+    /// The time of one zombie in one slot; for tests and the debug read-out.
+    float At(int slot, int index) const;
 
   private:
     std::array<std::array<float, Zombie::MAXZOMBIES>, Passive::MAXTURRETS> times_{};

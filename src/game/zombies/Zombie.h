@@ -7,6 +7,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "game/core/Clock.h"
 #include "game/zombies/ZombieLife.h"
 
 class Animator;
@@ -34,6 +35,48 @@ class Zombie : public ZombieLife {
     static constexpr float SPEEDEFFECT = 2;  ///< Factor of a speed buff.
     static constexpr int BASEWALLHITDAMAGE = 10;
 
+    // Speeds, in units a second. A walk is drawn between WALKSPEED and MAXWALK, before the type's change.
+    static constexpr float WALKSPEED = 2;
+    static constexpr float MAXWALK = 4;
+    static constexpr float CHASESPEED = 6;
+    static constexpr float CUTOFFSPEED = 7;  ///< The wind cannon blows nothing faster.
+    static constexpr float TURNSPEED = 5;
+    static constexpr float SPIKESLIDE = 4.5f;  ///< The pull of a spike piece on the zombie it holds.
+
+    // Distances at which a walk has arrived.
+    static constexpr float ARRIVEDWALL = 5;
+    static constexpr float ARRIVEDCORNER = 1;
+    static constexpr float ARRIVEDJUMP = 6.5f;
+    static constexpr float CHASEDIST = 10;
+
+    // Over the wall.
+    static constexpr float JUMPSTART = 15;  ///< A hound leaps from this far before its segment.
+    static constexpr float JUMPHEIGHT = 6;
+    static constexpr float JUMPDURATION = 1.3f;
+    static constexpr float CLIMBREACH = 3;   ///< A climb rises within this of the wall,
+    static constexpr float CLIMBHEIGHT = 8;  ///< to this above the base height.
+    static constexpr int MAXWALLDIST = 15;   ///< Widens the reach in which a breach draws zombies.
+
+    // Time, in seconds.
+    static constexpr float WALLHITFREQ = 2;
+    static constexpr float FIRSTHITDELAY = 1.5f;
+    static constexpr float BREACHWALK = 2;  ///< Spent walking in through a breach.
+    static constexpr float SHAMANSTANDTIME = 10;
+    static constexpr float SHAMANSMOKEWINDOW = 5;  ///< The last seconds of a stand, in which a shaman smokes.
+    static constexpr float SHAMANSMOKETIME = 30;
+    static constexpr float CASTSECONDS = 0.7f;
+    static constexpr float SHAMANCOVER = 50;  ///< Per cent.
+
+    // Wall defences.
+    static constexpr float SPIKEDDURATION = 60;
+    static constexpr float SPIKEDDIST = 1.21f;  ///< Squared.
+    static constexpr float GIANTSPIKEDDIST = 4;
+    static constexpr float EXPLOSIVESDIST = 100;  ///< Squared.
+    static constexpr float ELECTRICITYDIST = 7.5f;
+
+    /// A preview zombie has this much health left once it has taken its fill of the shop's shots.
+    static constexpr int PREVIEWDEATHHEALTH = 99869;
+
     static inline float catchPlayerDist = ARRIVEDPLAYER;
     static inline int wallHitDamage = BASEWALLHITDAMAGE;
     static inline int findShuffle = 0;  ///< Deals out the inner points that zombies head for after a breach.
@@ -45,11 +88,18 @@ class Zombie : public ZombieLife {
     /// The live list as a range, for loops that neither spawn nor kill.
     static std::span<Zombie* const> Live() { return {spawnedZombieScripts.data(), static_cast<size_t>(numZombies)}; }
 
+    /// The fastest that any zombie can cover ground at the present tuning, boosted and chasing: what a turret may
+    /// assume when it works out how soon a zombie could walk into its range.
+    static float MaxSpeed();
+
     /// The full health of a type at the current difficulty.
     static int AdjustHealthForDifficulty(int type);
 
     /// One live tick of every zombie, after which `Passive::wallZombies` counts the attackers of each segment.
     static void UpdateAll();
+
+    /// Counts afresh the attackers of each segment that have landed a hit, outside a catch-up.
+    static void CountWallZombies();
 
     // Life
     /// Starts a new life at `myPosition`: speed, health and the choice of a wall. Draws once from `SEED_ZOMBIE`.
@@ -86,6 +136,8 @@ class Zombie : public ZombieLife {
     void ClearShock();
     /// Moves the scene object to `myPosition`.
     void Place() const;
+    /// Turns the scene object to look at a ground point.
+    void Face(Vec3 point) const;
     /// Hangs the model under `myTransform` and shows on it whatever has happened to the zombie without one.
     void AttachModel();
     void DetachModel();
@@ -97,6 +149,7 @@ class Zombie : public ZombieLife {
     bool efficientZombie = true;  ///< It has no model, as during a catch-up.
     bool walkBehaviour = false;   ///< It runs through `walkCycle_` in place of its plain walk.
     bool changedColour = false;   ///< It wears a tint.
+    bool shopPreview = false;     ///< It walks in the shop's preview, in no list.
 
     Ref<Object> myTransform;  ///< Always exists; the model and all decals hang from it.
     Ref<Animator> myAnim;
@@ -105,11 +158,16 @@ class Zombie : public ZombieLife {
     Ref<Object> myStoneDecal;
     Ref<Object> tarEffect;
     Ref<Renderer> mySpeedEffect;
+    Ref<Object> myHalo;  ///< A cheetah's.
 
   private:
     using ClipName = std::string_view ZombieBody::*;
 
     bool IsHound() const { return zombieType == DOG || zombieType == CHEETAH; }
+    /// Whether there is a model to show anything on.
+    bool HasModel() const { return !efficientZombie && myAnim; }
+    /// Visual work that a catch-up leaves out.
+    bool Shows() const { return HasModel() && !SaveLoad::fastForwarding; }
     void AdjustSpeedByZombieType();
 
     // The states. `theTime` and `deltaTime` are the simulation clock and its step.
@@ -128,6 +186,8 @@ class Zombie : public ZombieLife {
     void ShamanMove(float theTime, float deltaTime);
     void ShamanStand(float theTime);
     void ShamanSmoke(float theTime);
+    void StopAnimating() const;
+    void ShamanTurn(float remaining, float dx, float dz, float deltaTime);
 
     // The way
     void GetMapSideFromWall();
@@ -153,7 +213,7 @@ class Zombie : public ZombieLife {
 
     // Death
     void KillZombie();
-    void DropRewards() const;
+    void DropRewards();
     void MakeDeathEffect() const;
     static void KillPlayer();
 
@@ -161,7 +221,6 @@ class Zombie : public ZombieLife {
     void CrossFade(ClipName clip) const;
     void AnimChange();
     void TurnToward(float dx, float dz, float fraction) const;
-    void Face(Vec3 point) const;
     void PoseForState();
     void ShowWounds();
     void HideModel();
@@ -172,6 +231,12 @@ class Zombie : public ZombieLife {
     void Flicker(int colour);
     void ShowAura();
     void FadeAura();
+    void SlideOntoSpike(float deltaTime);
+    void ShowGrindSpark() const;
+    void CarryGold();
+    void CarryLadder();
+    /// Destroys what hangs from the zombie for one life only, and gives the model back its own look.
+    void DetachCarried();
 
     static inline int walkBehaviourCycle_ = 0;  ///< Deals out the walk styles.
 
@@ -188,6 +253,9 @@ class Zombie : public ZombieLife {
     Ref<Renderer> myElectricity_;  ///< The arc from the fence.
     bool colourFlip_ = false;
     float elecAnim_ = 0;  ///< When the shock next flickers.
+
+    Quat lookPlayer_;  ///< A shaman's turn toward the chicken, worked out once per walk.
+    bool lookPlayerSet_ = false;
 
     Ref<Renderer> cheetahRange_;  ///< The ring that shows a cheetah's aura at work.
     float cheetahRangeTime_ = NONE;

@@ -21,7 +21,8 @@ struct ZombieBody {
     std::string_view stuckAnimation;
     std::string_view jumpAnimation;
 
-    Template bones;  ///< The model, with its renderer and animator. It stands on its origin.
+    float drop = 0;  ///< How far the model hangs below the zombie's reference point, so that it stands on the ground.
+    Template bones;  ///< The model, with its renderer and animator, first of all at its root.
     MeshRef regularMesh;
     MeshRef damagedMesh;  ///< Null for a figure that shows no wounds.
     MeshRef stoneMesh;

@@ -76,6 +76,7 @@ struct ZombieLife {
     std::array<int, 4> closestDefences{};
     int numClosestDefences = 0;
     int mySpike = NONE;
+    float mySpikeDist = 0;  ///< Squared: how near a spike piece must be to catch it.
     float spikedTime = 0;
     float spikeDamageInterval = 0;  ///< When the spike next hurts.
     float elecHitTime = 0;          ///< When the fence next shocks.

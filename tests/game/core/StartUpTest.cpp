@@ -7,6 +7,7 @@
 
 #include "content/Assets.h"
 #include "content/Scenes.h"
+#include "content/Styles.h"
 #include "engine/Devices.h"
 #include "engine/Object.h"
 #include "engine/Services.h"
@@ -48,6 +49,8 @@ class StartingUp : public SceneFixture {
 
     /// The main camera with the controller on it, through the first frame.
     void StartScene() {
+        // The new base counts as loaded, so the HUD draws from the first frame.
+        Content::InstallSkin(Content::FindAssetFolder(std::filesystem::current_path()));
         Object& camera = Object::Create("Main Camera", {0, 43, 0});
         camera.Add<Passive::Controller>();
         Step();

@@ -181,4 +181,18 @@ TEST_F(Windows, AlphaBoxesAndSpinnersLeaveTintAndMatrixAsFound) {
     EXPECT_FLOAT_EQ(Pictures().front().tint.a, 0);
 }
 
+TEST_F(Windows, AClosingWindowShrinksAboutItsCentre) {
+    GuiHarness::Frame([] {
+        const Rect frame = Place({412, 250, 200, 100});
+        const ScopedScale shrink(0.5f, frame);
+        DrawWindow({412, 250, 200, 100});
+    });
+    ASSERT_EQ(Pictures().size(), 1u);
+    const GuiDrawCommand body = Pictures().front();
+    const Vec2 corner = body.matrix.Apply({body.rect.x, body.rect.y});
+    EXPECT_NEAR(corner.x, 462, 1e-3f);
+    EXPECT_NEAR(corner.y, 275, 1e-3f);
+    EXPECT_EQ(Gui::matrix, GuiMatrix{}) << "restored at the end of its scope";
+}
+
 }  // namespace

@@ -41,6 +41,7 @@ class EffectsTest : public ::testing::Test {
         zombie.state = Zombie::FOLLOWING;
         zombie.justSpawned = false;
         zombie.myWalkSpeed = zombie.currentSpeed = 3;
+        zombie.myHealth = zombie.initHealth = 1000;  // blasts hurt it, and it lives through them
         Zombie::spawnedZombieScripts[Zombie::numZombies++] = &zombie;
         return zombie;
     }

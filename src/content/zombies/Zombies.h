@@ -1,0 +1,16 @@
+// The zombies' content: their figures, what they carry and wear, and the decals that mark them.
+#pragma once
+
+#include <vector>
+
+#include "content/Catalog.h"
+
+namespace Content {
+
+/// Hands every zombie figure, prop and decal to the game, which spawns them from then on. Once, at load.
+void InstallZombies();
+
+/// The zombie models, for the gallery and the sweep of all content.
+std::vector<Model> ZombieModels();
+
+}  // namespace Content
