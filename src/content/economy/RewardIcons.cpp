@@ -104,7 +104,7 @@ Material Bright() {
 /// Lit, so that a cut stone's facets and a drop's roundness show.
 Material Shaded() { return {}; }
 
-Template IconTemplate(const char* name, MeshRef mesh, Material material) {
+Template IconTemplate(const char* name, const MeshRef& mesh, const Material& material) {
     return Template(name, [mesh, material](Object& icon) { icon.Add<Renderer>(mesh, material); });
 }
 

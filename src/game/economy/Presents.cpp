@@ -233,7 +233,7 @@ void ResetRewards() {
     nextRewardTimeDiff = 0;
     presentStartTime = NONE;
     presentFlipTime = NONE;
-    playTimeBonus = 1;
+    InitBonusLevels();
     timeRewardOverride = false;
     ResetDeliveries();
     ResetSpeedUps();
