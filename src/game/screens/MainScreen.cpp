@@ -5,6 +5,7 @@
 #include "game/core/Banners.h"
 #include "game/core/WindowState.h"
 #include "game/persistence/LoadState.h"
+#include "game/screens/rewards/RewardWindows.h"
 #include "game/ui/Celebrations.h"
 #include "game/ui/CurrencyBars.h"
 #include "game/ui/DifficultyMeter.h"
@@ -38,9 +39,13 @@ void DrawMainScreen() {
         DrawHud();
         // The battle hall's window covers the tube.
         if (!Arena::interacting) ShowEnergyBar();
+    } else if (windowState == REWARDS) {
+        DrawEggsWindow();
     } else if (windowState == OBSERVING) {
         ShowDefenceInfo();
         ShowSelectedTurret();
+    } else if (windowState == OFFERS) {
+        DrawOffersWindow();
     }
     DrawErrorBanner();
     DrawBroadcast();
