@@ -3,21 +3,48 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
+#include <variant>
+
 #include "platform/SdlDesktop.h"
 
 namespace {
 
+/// What a text setting must look like.
+enum class Form {
+    LINK,       ///< an http or https address, or empty
+    KEY,        ///< ASCII letters and digits of the given length
+    HEX,        ///< lower-case hexadecimal digits of the given length
+    MAKERCODE,  ///< printable ASCII of the given length, or empty
+    PHRASE,     ///< printable ASCII, not empty
+};
+
+struct TextField {
+    std::string Settings::* member;
+    Form form;
+    size_t length = 0;
+};
+
 struct Field {
     std::string_view table;
     std::string_view key;
-    std::string Settings::* member;
+    std::variant<TextField, bool Settings::*> target;
 };
 
-constexpr Field FIELDS[] = {
-    {"server", "address", &Settings::server},
-    {"links", "fan_page", &Settings::fanPage},
-    {"links", "store_page", &Settings::storePage},
-    {"links", "contact", &Settings::contactPage},
+const Field FIELDS[] = {
+    {"server", "address", TextField{&Settings::server, Form::LINK}},
+    {"server", "allow_plain_http", &Settings::allowPlainHttp},
+    {"links", "fan_page", TextField{&Settings::fanPage, Form::LINK}},
+    {"links", "store_page", TextField{&Settings::storePage, Form::LINK}},
+    {"links", "contact", TextField{&Settings::contactPage, Form::LINK}},
+    {"developer", "developer_build", &Settings::developerBuild},
+    {"developer", "debug_build", &Settings::debugBuild},
+    {"developer", "account_maker_code", TextField{&Settings::accountMakerCode, Form::MAKERCODE, 19}},
+    {"cipher", "basic_key", TextField{&Settings::basicKey, Form::KEY, 32}},
+    {"cipher", "iv", TextField{&Settings::iv, Form::HEX, 16}},
+    {"cipher", "dynamic_key", TextField{&Settings::dynamicKey, Form::KEY, 16}},
+    {"cipher", "proof", TextField{&Settings::proof, Form::PHRASE}},
+    {"cipher", "confirm", TextField{&Settings::confirm, Form::PHRASE}},
 };
 
 const Field* FindField(std::string_view table, std::string_view key) {
@@ -25,6 +52,34 @@ const Field* FindField(std::string_view table, std::string_view key) {
         if (field.table == table && field.key == key) return &field;
     }
     return nullptr;
+}
+
+bool IsPrintable(const std::string& text) {
+    return std::ranges::all_of(text, [](char c) { return c > ' ' && c < 0x7F; });
+}
+
+/// Empty when the text fits the form; otherwise what it should be.
+std::string Misfit(const TextField& field, const std::string& text) {
+    const auto all = [&](auto test) { return std::ranges::all_of(text, test); };
+    switch (field.form) {
+        case Form::LINK: return text.empty() || IsWebLink(text) ? "" : "an http or https address";
+        case Form::KEY:
+            return text.size() == field.length &&
+                           all([](char c) { return std::isalnum(static_cast<unsigned char>(c)); })
+                       ? ""
+                       : fmt::format("{} letters and digits", field.length);
+        case Form::HEX:
+            return text.size() == field.length && all([](char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); })
+                       ? ""
+                       : fmt::format("{} lower-case hexadecimal digits", field.length);
+        case Form::MAKERCODE:
+            return text.empty() || (text.size() == field.length && IsPrintable(text))
+                       ? ""
+                       : fmt::format("empty, or {} printable characters", field.length);
+        case Form::PHRASE:
+            return !text.empty() && text.size() <= 64 && IsPrintable(text) ? "" : "printable text without spaces";
+    }
+    return "valid";
 }
 
 }  // namespace
@@ -52,16 +107,27 @@ bool ReadSettings(const std::filesystem::path& file, Settings& settings, std::st
                 error = fmt::format("{}: there is no setting {}.{}", name, tableName.str(), key.str());
                 return false;
             }
-            const std::optional<std::string> text = value.value<std::string>();
-            if (!value.is_string() || !text) {
-                error = fmt::format("{}: {}.{} should be text in quotes", name, tableName.str(), key.str());
+            const std::string setting = fmt::format("{}.{}", tableName.str(), key.str());
+            if (const auto* flag = std::get_if<bool Settings::*>(&field->target)) {
+                if (!value.is_boolean()) {
+                    error = fmt::format("{}: {} should be true or false", name, setting);
+                    return false;
+                }
+                read.** flag = *value.value<bool>();
+                continue;
+            }
+            const TextField& text = std::get<TextField>(field->target);
+            const std::optional<std::string> given = value.value<std::string>();
+            if (!value.is_string() || !given) {
+                error = fmt::format("{}: {} should be text in quotes", name, setting);
                 return false;
             }
-            if (!text->empty() && !IsWebLink(*text)) {
-                error = fmt::format("{}: {}.{} should be an http or https address", name, tableName.str(), key.str());
+            // A key's value is never repeated in the message: it is a secret.
+            if (const std::string wanted = Misfit(text, *given); !wanted.empty()) {
+                error = fmt::format("{}: {} should be {}", name, setting, wanted);
                 return false;
             }
-            read.*field->member = *text;
+            read.*text.member = *given;
         }
     }
     settings = read;

@@ -1,13 +1,26 @@
-// The game's settings: where its server is and where its links go. data/settings.toml holds them, and a file given
-// with --config overrides whatever it names.
+// The game's settings: where its server is, where its links go, and the keys that the game and its server share.
+// data/settings.toml holds them, and a file given with --config overrides whatever it names.
 //
 //     [server]
 //     address = "https://game.example/roost/"   # empty: the game runs a server of its own on loopback
+//     allow_plain_http = false                  # plain http to anything but loopback is refused unless this is on
 //
 //     [links]
 //     fan_page = "https://..."     # empty: the button opens nothing
 //     store_page = "https://..."
 //     contact = "https://..."
+//
+//     [developer]
+//     developer_build = false
+//     debug_build = false
+//     account_maker_code = ""      # 19 characters; empty: no account maker
+//
+//     [cipher]
+//     basic_key = "..."            # 32 letters and digits
+//     iv = "..."                   # 16 lower-case hexadecimal digits
+//     dynamic_key = "..."          # 16 letters and digits
+//     proof = "..."                # the fixed text of some session requests
+//     confirm = "..."              # the server's answer to a gift deletion that took eggs
 #pragma once
 
 #include <filesystem>
@@ -15,9 +28,20 @@
 
 struct Settings {
     std::string server;
+    bool allowPlainHttp = false;
     std::string fanPage;
     std::string storePage;
     std::string contactPage;
+
+    bool developerBuild = false;
+    bool debugBuild = false;
+    std::string accountMakerCode;
+
+    std::string basicKey;
+    std::string iv;
+    std::string dynamicKey;
+    std::string proof;
+    std::string confirm;
 };
 
 /// Reads a settings file over what `settings` holds. A file that is not well-formed, names a setting that does not

@@ -3,6 +3,7 @@
 #include "content/SoundBank.h"
 #include "content/Styles.h"
 #include "content/defences/Defences.h"
+#include "content/economy/Economy.h"
 #include "content/economy/RewardIcons.h"
 #include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
@@ -105,6 +106,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallEffects();
     InstallTurrets();
     InstallZombies();
+    InstallEconomy();
     InstallRewardIcons();
 }
 

@@ -36,7 +36,7 @@ constexpr std::array INKS{
 };
 
 // Titles whose names say what they are for rather than how they look.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 14> TITLES{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> TITLES{{
     {"fontenergetic", "Font44HorrorYellowC"},
     {"fonttime", "Font44HorrorBlueC"},
     {"fontmadmoney", "Font44HorrorGoldC"},
@@ -51,6 +51,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 14> TITLES{{
     {"fontpresents", "Font40WhiteC"},
     {"countdownfont", "Font80HorrorYellowC"},
     {"countdownfont2", "Font40HorrorWhiteC"},
+    {"hotpottitle", "Font50HorrorBlackC"},
 }};
 
 std::string Lower(std::string_view text) {

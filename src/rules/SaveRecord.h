@@ -13,20 +13,44 @@ namespace Rules {
 
 inline constexpr int MAXROCKETS = 8;
 
+// What a save record may hold. The game itself stays far inside these, so a value beyond them is a damaged record.
+inline constexpr int MAXSAVEDTIMER = 400000000;  ///< seconds either way, over twelve years
+inline constexpr int MAXSAVEDOBJECTS = 100;      ///< entries in each list of buildings or turrets
+inline constexpr int MAXSAVEDOFFERS = 13;
+inline constexpr int MAXSAVEDREWARDS = 100;
+inline constexpr int MAXPRESENTLEVEL = 10;  ///< a golden egg's
+inline constexpr int MAXGIFTERTITLE = 20;
+inline constexpr int NUMSAVEDMINTS = 3;  ///< small, medium and big
+inline constexpr size_t MAXQUESTSTATES = 400;
+inline constexpr int MAXSAVEDZOMBIES = 1500;
+inline constexpr int NUMZOMBIETYPES = 9;
+inline constexpr int NUMZOMBIESTATES = 13;
+inline constexpr int NUMMAPSIDES = 4;
+inline constexpr int NUMCYCLEPHASES = 3;
+inline constexpr float MAXZOMBIEREACH = 1000.0f;  ///< how far from the chicken a saved zombie may stand
+inline constexpr float MAXFRAMERATE = 1000.0f;
+inline constexpr int NUMSAVEDWALLS = 22;
+
 struct SavedSam {
     int ammo = MAXROCKETS;
     std::vector<float> rocketAges;  ///< seconds since each rocket in flight was fired
     GroundPoint target;             ///< of those rockets
+
+    bool operator==(const SavedSam&) const = default;
 };
 
 struct SavedMint {
     int mintIndex = NONE;  ///< NONE while the minter is idle
     int remaining = NONE;  ///< NONE once the mint is due
+
+    bool operator==(const SavedMint&) const = default;
 };
 
 struct SavedOffer {
     int bought = 0;  ///< how often it has ever been taken
     int state = NONE;
+
+    bool operator==(const SavedOffer&) const = default;
 };
 
 struct SavedPresent {
@@ -34,6 +58,8 @@ struct SavedPresent {
     int level = 1;
     std::string gifterName;  ///< empty unless a friend sent it
     int gifterTitle = NONE;
+
+    bool operator==(const SavedPresent&) const = default;
 };
 
 struct SavedWaves {
@@ -50,6 +76,8 @@ struct SavedWaves {
     int numBloodZombies = 0;
     std::optional<int> nextShamanTime;  ///< older records end before these two
     std::optional<int> nextLadderTime;
+
+    bool operator==(const SavedWaves&) const = default;
 };
 
 struct SavedZombie {
@@ -59,6 +87,8 @@ struct SavedZombie {
     int health = 0;
     int x = 0;
     int z = 0;
+
+    bool operator==(const SavedZombie&) const = default;
 };
 
 /// The running state of the own base, which means something only beside its
@@ -94,6 +124,8 @@ struct SaveRecord {
     std::optional<int> explosivesTime;            ///< nothing when the base has none
     SavedWaves waves;
     std::vector<SavedZombie> zombies;
+
+    bool operator==(const SaveRecord&) const = default;
 };
 
 std::string FormatSaveRecord(const SaveRecord& record);

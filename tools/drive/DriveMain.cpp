@@ -78,6 +78,8 @@ int main(int argc, char** argv) {
     command.add_option("--clock-offset", clockOffset, "Seconds to move the wall clock on from now")
         ->type_name("SECONDS");
     command.add_option("--base", base, "Starts on a reference base")->check(CLI::IsMember({"early", "mid", "late"}));
+    bool noTurrets = false;
+    command.add_flag("--no-turrets", noTurrets, "Builds the reference base without its turrets");
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
 
     std::string script, error;
@@ -115,7 +117,9 @@ int main(int argc, char** argv) {
     if (!base.empty()) {
         // The game's own start runs in its first frame; the reference base then takes the new base's place.
         driver.Step();
-        Passive::BuildReferenceBase(*Passive::FindReferenceBase(base));
+        Passive::ReferenceBase reference = *Passive::FindReferenceBase(base);
+        if (noTurrets) reference.pieces = {};
+        Passive::BuildReferenceBase(reference);
     }
 
     int status = 0;

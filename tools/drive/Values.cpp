@@ -18,6 +18,8 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/tutorial/Objectives.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieSpawner.h"
 
 namespace {
 
@@ -32,6 +34,13 @@ double Turrets() {
 double BrokenWalls() {
     if (Passive::wallLevel <= 0) return 0;
     return static_cast<double>(std::count(Passive::wallHealths.begin(), Passive::wallHealths.end(), 0));
+}
+
+double WallHealth() {
+    if (Passive::wallLevel <= 0) return 0;
+    double sum = 0;
+    for (const int health : Passive::wallHealths) sum += health;
+    return sum;
 }
 
 double DefencesBuilt() {
@@ -76,6 +85,10 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"defences", DefencesBuilt},
         {"turrets", Turrets},
         {"turretPower", Read(Passive::turretPower)},
+        {"wallHealth", WallHealth},
+        // The zombies
+        {"zombies", Read(Zombie::numZombies)},
+        {"zombiesKilled", Read(Passive::zombiesKilled)},
     };
     return table;
 }

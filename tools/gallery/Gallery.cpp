@@ -20,10 +20,18 @@
 #include "engine/Scene.h"
 #include "engine/Skin.h"
 #include "engine/Time.h"
+#include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
+#include "game/core/Difficulty.h"
 #include "game/core/Rotations.h"
+#include "game/defences/Placement.h"
 #include "game/defences/TapSelection.h"
+#include "game/economy/Building.h"
+#include "game/economy/Interactable.h"
+#include "game/economy/Minter.h"
+#include "game/economy/Researcher.h"
+#include "game/persistence/GamePrices.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieLooks.h"
@@ -31,6 +39,7 @@
 #include "platform/Graphics.h"
 #include "platform/Png.h"
 #include "platform/SceneSource.h"
+#include "rules/Ids.h"
 
 namespace Gallery {
 namespace {
@@ -292,6 +301,65 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
+/// The buildings of the economy at each of their levels, in rows on the farm, as the game's camera sees them.
+bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tuning) {
+    Scene::Clear();
+    // The yields and capacities come from the tuning, as a server would send them.
+    SaveLoad::ApplyPriceFile(tuning.string());
+    Content::BuildHomeScene();
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    const int rows[] = {MINTER, SPRING, HOTPOT};
+    for (int row = 0; row < 3; ++row) {
+        for (int level = 0; level <= ProductionBuilding::MAXVERSION; ++level) {
+            const Vec3 at{-20.0f + 8.0f * static_cast<float>(level), 0, 12.0f - 9.0f * static_cast<float>(row)};
+            Object& placed = Passive::buyableObjects[static_cast<size_t>(rows[row])].Spawn(at, Passive::INITROT);
+            Passive::placedObjects[static_cast<size_t>(rows[row])].emplace_back(placed);
+            auto* building = placed.Get<ProductionBuilding>();
+            building->EnsureStarted();
+            for (int v = 0; v < level; ++v) building->Upgrade();
+            if (auto* minter = placed.Get<Minter>(); minter && level % 2 == 1) minter->Mint(Minter::SMALL, true);
+        }
+    }
+    Passive::buyableObjects[RESEARCHER].Spawn({24, 0, 3}, Passive::INITROT);
+    Passive::difficulty = 4;  // a few researches open, a few to come
+    for (int i = 0; i < 40; ++i) Frame::Step(false);
+    bool ok = true;
+    if (Object* camera = FindObject("Main Camera")) {
+        camera->SetRotation(Euler(85, 0, 0));
+        camera->SetPosition({2, 42, -1});
+        Frame::Step();
+        ok = Save(Shoot(graphics, {}), dir / "farm-economy.png");
+        camera->SetPosition({-12, 14, -12});
+        camera->LookAt({-12, 0, 6});
+        Frame::Step();
+        ok = Save(Shoot(graphics, {}), dir / "farm-economy-low.png") && ok;
+        camera->SetRotation(Euler(85, 0, 0));
+        camera->SetPosition({2, 42, -1});
+    }
+    // Each window as a tap on its building opens it.
+    const std::pair<const char*, Vec3> windows[] = {{"minter", {-20, 0, 12}},
+                                                    {"minter-running", {-12, 0, 12}},
+                                                    {"spring", {4, 0, 3}},
+                                                    {"hotpot", {4, 0, -6}},
+                                                    {"lab", {24, 0, 3}}};
+    for (const auto& [name, at] : windows) {
+        Interactable* tap = nullptr;
+        for (Object* object : Scene::Roots()) {
+            if (Length(object->Position() - at) < 0.1f) tap = object->Get<Interactable>();
+        }
+        if (!tap) continue;
+        tap->flyToObject = false;
+        tap->interacting = true;
+        for (int i = 0; i < 40; ++i) Frame::Step(false);
+        Frame::Step();
+        std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
+        ok = Save(Shoot(graphics, gui), dir / fmt::format("window-{}.png", name)) && ok;
+        if (auto* building = tap->Owner().Get<Building>()) building->Interact(false);
+        for (int i = 0; i < 20; ++i) Frame::Step(false);
+    }
+    return ok;
+}
+
 Image ShootGuiOnly(Graphics& graphics, const std::vector<GuiDrawCommand>& gui) {
     graphics.Draw(SceneFrame{}, gui);
     return graphics.Capture();
@@ -426,6 +494,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     bool ok = ModelSheet(*graphics, dir);
     ok = ClipSheet(*graphics, dir) && ok;
     ok = FarmShots(*graphics, dir) && ok;
+    ok = EconomyShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
     ok = TurretShots(*graphics, dir) && ok;
     ok = ZombieShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;

@@ -6,6 +6,8 @@
 namespace Arena {
 
 inline Vec2 scrollPosition{};  ///< Offset of the hall's sideways lists, moved by swipes.
-inline int rejectWins = 0;     ///< Practice bases beaten; from the first, money can be bought with gems.
+inline int rejectWins = 0;
+inline int numBattles = 0;  ///< Battles fought, kept with the base.     ///< Practice bases beaten; from the first,
+                            ///< money can be bought with gems.
 
 }  // namespace Arena

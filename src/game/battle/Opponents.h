@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 // The players whom the battle hall offers to attack.
@@ -10,9 +9,6 @@ inline std::vector<int> titleArray;  ///< the rank title of each opponent on off
 inline int opponent = 0;             ///< the one being attacked
 inline bool revengeAttack = false;   ///< the attack avenges one on the own base
 inline int numWins = 0;              ///< battles won by the player
-inline int rejectWins = 0;           ///< practice bases beaten
-inline std::string myName;           ///< the player's name in the hall
-inline int myTitle = 1;              ///< the player's rank
 inline float titleFightTime = 0;     ///< when the next title fight is allowed
 
 }  // namespace Arena

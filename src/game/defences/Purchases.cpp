@@ -7,12 +7,24 @@
 #include "game/defences/Upgrades.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/server/Spending.h"
 #include "game/ui/UpgradePanel.h"
 #include "rules/Ids.h"
 
 namespace Passive {
 
-void SpendMoney(int purpose, std::string /*info*/) { ApplyMoneySpend(purpose); }
+void SpendMoney(int purpose, std::string info, int64_t cost) {
+    SpendRefusal refused;
+    if (purpose == MONEY_BUYTURRET) {
+        refused = [] {
+            EndPositioning();
+            isPositioning = confirmWindow = false;
+            Destroy(positioning);
+            positioning = nullptr;
+        };
+    }
+    Launch(SpendMoney(purpose, std::move(info), cost, ApplyMoneySpend, std::move(refused)));
+}
 
 void ApplyMoneySpend(int purpose) {
     switch (purpose) {

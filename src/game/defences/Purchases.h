@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "rules/None.h"
@@ -10,9 +11,9 @@ namespace Passive {
 /// The defence slot that the wall window has chosen for the next defence purchase.
 inline int selectedWall = NONE;
 
-/// Asks for a money spend of a purpose (MoneySpend) with its info text. Until the base speaks to the server every
-/// spend is agreed at once, free, and applied here; the server client will route the answer instead.
-void SpendMoney(int purpose, std::string info);
+/// Asks the server for a money spend of a purpose (MoneySpend) with its info text and its price; the answer applies
+/// it. A refused purchase of an object takes the object off the finger.
+void SpendMoney(int purpose, std::string info, int64_t cost = 0);
 
 /// What an agreed spend does to the base.
 void ApplyMoneySpend(int purpose);

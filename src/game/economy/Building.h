@@ -3,7 +3,12 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Mesh.h"
+
+namespace Passive {
+class ZombieArm;
+}
 
 /// A placed object with a window of its own. Its object also carries an Interactable.
 class Building : public Component {
@@ -19,6 +24,14 @@ class Building : public Component {
 
     /// The part of Interact that all buildings share: the flags, and on closing the end of the camera's visit.
     void SetWindowOpen(bool open);
+
+    // The frame that every building's window shares, laid out from the left of the screen so that the building stays
+    // in view. A window that either of these closes draws nothing more in that pass.
+
+    /// Closes the window on a release away from `hit`, unless it was on another control or on the window's arm.
+    bool ClosedByClickAway(Rect hit, const Passive::ZombieArm* arm = nullptr);
+    /// The cross at the window's top right.
+    bool ClosedByCross(const char* style);
 };
 
 /// A minter, spring or hot pot. What it leaves in the scene is part of its object, and goes with it.

@@ -265,6 +265,7 @@ void GiveGold(int val, bool zombieDrop) {
 
 void SettleDeliveries() {
     for (Flight& flight : flights) Book(flight, flight.owed);
+    SettleCoins();
 }
 
 int64_t AmountInFlight(Currency kind) {

@@ -5,45 +5,31 @@
 #include "game/battle/Opponents.h"
 #include "game/core/Banners.h"
 #include "game/core/Sounds.h"
-#include "game/core/WindowState.h"
 #include "game/economy/Presents.h"
 #include "game/persistence/LoadState.h"
-#include "game/server/Sync.h"
+#include "game/server/Account.h"
+#include "game/server/Config.h"
+#include "game/server/Friends.h"
+#include "game/server/RequestCipher.h"
+#include "game/server/Session.h"
+#include "game/server/SyncReply.h"
 #include "rules/BattleRules.h"
-#include "rules/Numbers.h"
-#include "rules/Text.h"
 
 namespace Passive {
 namespace {
 
 constexpr int GIFTLEVEL = 10;
-/// A rank as the server stores it: 255 for none, and 100 above the rank for a player who has been flagged.
-constexpr int NOTITLE = 255;
-constexpr int FLAGGEDTITLE = 100;
 
 /// A golden egg from `name`, at the front of the list.
 void AddGoldenEgg(std::string name, int title) {
     Present egg = CreateReward(GIFTLEVEL);
     egg.gifterName = std::move(name);
-    egg.gifterTitle = title;
+    // Another player's record is not ours to trust: a rank outside the table would index past it.
+    egg.gifterTitle = title >= 0 && title <= Rules::MAXTITLE ? title : 0;
     rewards.insert(rewards.begin(), std::move(egg));
 }
 
 }  // namespace
-
-std::string GetFriendName(std::string_view record) {
-    const std::vector<std::string> parts = Rules::Split(record, '!');
-    return parts.size() > 1 ? parts[1] : std::string();
-}
-
-int GetFriendTitle(std::string_view record) {
-    const std::vector<std::string> parts = Rules::Split(record, '!');
-    int title = Rules::ParseInt(parts[0]).value_or(0);
-    if (title == NOTITLE) return 0;
-    if (title > FLAGGEDTITLE) title -= FLAGGEDTITLE;
-    // Another player's record is not ours to trust: a rank outside the table would index past it.
-    return title >= 0 && title <= Rules::MAXTITLE ? title : 0;
-}
 
 void ShareGifts(int numGifts) {
     SetBroadcast(numGifts == 1 ? std::string("You sent a Golden Egg to ALL your friends!!")
@@ -56,29 +42,25 @@ void ShareGifts(int numGifts) {
 
 void DeleteGifts() {
     if (newGifts.empty()) return;
-    PostDeleteGifts();
+    // No time-out and no busy marker: the eggs can wait, and nothing else need.
+    Launch(WWWPHP::SendRequest(Config::APP_BASE_URL + "deletegifts.php",
+                               WWWPHP::DataForm(SaveLoad::RequestEnvelope(Config::proof)), onDeleteGifts, 0));
 }
 
-void onDeleteGifts(GiftsReply reply) {
+void onDeleteGifts(const WWWPHP::Response& response) {
     SaveLoad::battleValidated = false;
-    switch (reply) {
-        case GiftsReply::Confirmed:
-            for (const std::string& gift : newGifts) AddGoldenEgg(GetFriendName(gift), GetFriendTitle(gift));
-            // Each egg is the player's now: a second confirmation must not add them again.
-            newGifts.clear();
-            TrimRewards();
-            break;
-        case GiftsReply::BadData:
-            if (!updatingSession) windowState = SESSIONBROKEN;
-            break;
-        case GiftsReply::Other: break;
+    if (response.status == WWWPHP::State::PHPError) {
+        CheckSessionBroken(response.data);
+        return;
     }
+    if (response.status != WWWPHP::State::PHPSuccess) return;
+    if (SaveLoad::AESDecryptor(response.data, SaveLoad::AESDYNAMIC) != Config::confirm) return;
+    for (const std::string& gift : newGifts) AddGoldenEgg(GetFriendName(gift), GetFriendTitle(gift));
+    // Each egg is the player's now: a second confirmation must not add them again.
+    newGifts.clear();
+    TrimRewards();
 }
 
-void ResetGifts() {
-    totalGifts = 0;
-    numFriends = 0;
-    newGifts.clear();
-}
+void ResetGifts() { totalGifts = 0; }
 
 }  // namespace Passive

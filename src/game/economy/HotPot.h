@@ -33,6 +33,8 @@ class HotPot : public ProductionBuilding {
 
   private:
     void ApplyUpgrade() override;
+
+    bool initialized_ = false;
 };
 
 namespace Passive {

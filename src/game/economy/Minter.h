@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/Material.h"
 #include "engine/Object.h"
@@ -58,7 +59,12 @@ class Minter : public ProductionBuilding {
   private:
     static constexpr int NUMSTATES = 8;
 
+    /// The minters of the base.
+    static std::vector<Minter*> Placed();
+
     void ApplyUpgrade() override;
+    /// Takes the finished mint's gold and sprays it; the minter is idle afterwards.
+    void TakeGold();
     void AnimatePress();
     void Finish();
     bool ShouldNotify(int type) const;
@@ -71,4 +77,5 @@ class Minter : public ProductionBuilding {
 
     SleepMarks sleepMarks_{{0, 5.3f, 0}, 6.8f};
     Ref<Object> myHalo_;
+    bool initialized_ = false;
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Time.h"
+#include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
 #include "game/battle/Skills.h"
 #include "game/core/Balances.h"

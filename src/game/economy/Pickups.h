@@ -45,6 +45,9 @@ class Gold : public Component {
     /// For a tap: sets it flying and shows its value. The caller takes it off `spawnedGolds`.
     void Pick();
 
+    /// Books its value at once; it flies on, paying nothing more.
+    void PayNow();
+
     int mintedValue = 0;
     bool zombieDropped = false;
     bool flying = false;
@@ -78,5 +81,8 @@ Energy& SpawnEnergy(Vec3 position);
 /// Destroy the listed pickups, unpaid.
 void ClearEnergies();
 void ClearGolds();
+
+/// Books every minted coin that is still on its way, before a balance is recorded or replaced.
+void SettleCoins();
 
 }  // namespace Passive

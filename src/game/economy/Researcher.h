@@ -37,6 +37,7 @@ class Researcher : public Building {
   public:
     /// The width of one slot of the window's list.
     static constexpr float XSPACE = 155;
+    static constexpr const char* LABTITLE = "Research Lab";
 
     /// The research table; a row's index is its identity. Rows that name the same built-in research are one row.
     static inline std::vector<std::shared_ptr<ResearchRow>> upgrades;
@@ -68,6 +69,10 @@ class Researcher : public Building {
 
     /// Asks the server to start a row, if the energy suffices.
     static void RequestResearch(int row);
+    /// Whether a row needs more difficulty than the player has.
+    static bool IsLocked(int row);
+    /// The window's text for a row.
+    static std::string Description(int row);
     /// Starts the row that the server has accepted.
     static void Research(int row);
 
@@ -75,8 +80,9 @@ class Researcher : public Building {
     static int SecondsLeft();
     /// Asks the server to finish the running research, if the gems suffice.
     static void RequestFinish();
-    /// Finishes it, once the server has accepted.
-    static void FinishNow();
+    /// Finishes the row, once the server has accepted, if it is still the one running. Its time is up as well, so
+    /// that it stays finished when the lab is rebuilt.
+    static void FinishNow(int row);
 
     /// Marks a row done and applies its effect. `reloading` is for a research that was claimed before a load.
     static void Upgrade(int i, bool reloading);
@@ -105,7 +111,15 @@ class Researcher : public Building {
     static inline int scrollStart_ = 0;
     static inline bool scrollAnim_ = false;
 
+    static Routine AnimateWallButton();
+
     Routine BrightenSoon();
+    void RaiseHalo();
+    void DrawList();
+    void DrawDetail();
+    void DrawRunning();
+    void DrawFinished();
+    void ShowList();
     void SlideListIn();
     void TurnGears();
     void DrawWindow();
@@ -119,9 +133,18 @@ class Researcher : public Building {
     SleepMarks sleepMarks_{{0, 5, 2}, 6.6f};
     Ref<Object> myHalo_;
 
+    bool initialized_ = false;
+    std::string title_;
     int iconAnim_ = NONE;  ///< the claimed row whose icon is flying to the shop button
     float iconStartTime_ = 0;
 };
+
+namespace SaveLoad {
+
+/// Followed by the account: "1" once a finished research has been claimed on this device, "" once one is asked for.
+inline constexpr const char* RESEARCHCLAIM = "VENDRIKAL_RCLAIM";
+
+}  // namespace SaveLoad
 
 namespace Passive {
 

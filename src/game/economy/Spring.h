@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Object.h"
 #include "game/economy/Building.h"
 #include "rules/None.h"
@@ -10,7 +12,10 @@ class Spring : public ProductionBuilding {
     /// Whether "Collect All" is on offer: it is researched, and some spring holds a whole mana.
     static bool CanCollectAll();
     static void CollectAll();
+    /// The springs of the base.
+    static std::vector<Spring*> Placed();
 
+    void Start() override;
     void Update() override;
     void DrawGui() override;
     void Interact(bool interact) override;

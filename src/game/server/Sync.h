@@ -1,20 +1,29 @@
 #pragma once
 
+#include <string>
+
+#include "game/server/Session.h"
+#include "game/server/Transport.h"
 #include "rules/None.h"
 
 namespace Passive {
 
 inline constexpr float SYNCFREQ = 30.0f;  ///< Seconds between two syncs.
 
-inline float syncTimer = NONE;        ///< When the next sync may go; pushed back while the player is busy.
-inline bool updatingSession = false;  ///< The base is being fetched again after a long absence.
+inline float syncTimer = NONE;  ///< When the next sync may go; pushed back while the player is busy.
+inline bool saving = false;     ///< A sync is in flight; no second one goes until it has its answer.
+inline int lastZombiesKilled = 0;
 
 /// Sends the sync when it is due.
 void SyncUpdate();
-/// Sends the base and the counters to the server now.
-void SyncWithServer();
+/// Sends the base and the counters to the server now. A purchase that waits for its money to reach the server first
+/// may sync while its object is being placed: the save leaves that object out.
+void SyncWithServer(bool duringPurchase = false);
 
-/// Asks the server to clear the golden eggs received; its answer goes to `onDeleteGifts`.
-void PostDeleteGifts();
+/// The body of a sync, before the save record: "requestID/difficulty^...^" with every counter and log.
+std::string SyncHeader();
+
+/// Empties the three placement change logs.
+void ClearChangeLogs();
 
 }  // namespace Passive

@@ -192,9 +192,14 @@ std::optional<Vec2> Zombie::GetBestSmokeTarget() const {
     if (nearest) {
         const Vec3 p = nearest->myPosition;
         // Ten units ahead of it on its way, or halfway when it is nearly there.
-        const Vec3 target =
-            best >= 100 ? p + 10.0f * Normalized(Passive::chickenPos - p) : 0.5f * (p + Passive::chickenPos);
-        return Vec2{target.x, target.z};
+        if (best >= 100) {
+            const Vec3 ahead = p + 10.0f * Normalized(Passive::chickenPos - p);
+            return Vec2{ahead.x, ahead.z};
+        }
+        Log("!!!!!!!!!!!!!!! HOOOOOOOOOOOOOOOOOORAAAAAAAAAAH!!! WE TESTED IT!!!!!!!!!!!!!!! GetBestSmokeTarget() "
+            "closeToChicken");
+        const Vec3 halfway = 0.5f * (p + Passive::chickenPos);
+        return Vec2{halfway.x, halfway.z};
     }
     std::array<int, Passive::NUMWALLS> attackers{};
     for (int i = 0; i < numZombies; ++i) {

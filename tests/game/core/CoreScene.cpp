@@ -8,6 +8,7 @@
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
+#include "game/defences/Walls.h"
 #include "game/tutorial/Objectives.h"
 
 namespace {
@@ -37,6 +38,7 @@ CoreScene::CoreScene() {
     camera->Add<cursor>();
     Passive::CaptureCamera(*camera);
     Passive::ResetCamera();
+    Passive::InitWalls();  // the ring bounds where the chicken may walk
 
     hen = &Object::Create("Chicken", {0, 0.025f, 0});
     Passive::chicken = *hen;

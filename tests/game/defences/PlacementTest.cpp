@@ -58,7 +58,7 @@ TEST_F(Placing, BuyingIsRefusedOverTheLimitOrTheMoney) {
     ASSERT_TRUE(isPositioning);
     EXPECT_TRUE(bought);
     EXPECT_EQ(money, 1000);  // nothing is taken until the spend is agreed
-    SpendMoney(MONEY_BUYTURRET, PurchaseInfo());
+    ApplyMoneySpend(MONEY_BUYTURRET);
     EXPECT_FALSE(isPositioning);
     EXPECT_EQ(placedObjects[SAM].size(), 1u);
 }

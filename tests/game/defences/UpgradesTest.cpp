@@ -47,7 +47,7 @@ TEST_F(Upgrades, AButtressUpgradeWaitsForTheRepairToAddHealth) {
     positioning->SetPosition(wallPosns[2]);
     CanPlace();
     Object& buttress = *positioning;
-    SpendMoney(MONEY_BUYTURRET, PurchaseInfo());
+    ApplyMoneySpend(MONEY_BUYTURRET);
     ASSERT_EQ(buttressLevels[2], 0);
     EXPECT_EQ(GetTurretLevel(buttress, BUTTRESS), (Vec2{0, 5}));
 
@@ -68,13 +68,13 @@ TEST_F(Upgrades, TheTubeHoldsMoreAtEachLevelAndCapsTheEnergy) {
     EXPECT_EQ(energy, first);
     EXPECT_EQ(energyBar, 32);
 
-    SpendMoney(MONEY_UPGRADETUBE, "");
+    ApplyMoneySpend(MONEY_UPGRADETUBE);
     EXPECT_EQ(tubeState, 1);
     EXPECT_EQ(energyMax, prices.tubeDefn[1].holds);
     EXPECT_EQ(tubeHeight, 64);
     while (NextTubeCost()) UpgradeTube();
     EXPECT_EQ(tubeState, NUMTUBELEVELS - 1);
-    SpendMoney(MONEY_UPGRADETUBE, "");
+    ApplyMoneySpend(MONEY_UPGRADETUBE);
     EXPECT_EQ(tubeState, NUMTUBELEVELS - 1);
 }
 
@@ -90,21 +90,21 @@ TEST_F(Upgrades, EnergyAboveTheCapFallsToItOnAnyGift) {
 }
 
 TEST_F(Upgrades, WallAndDefencePurchasesApplyTheirLevel) {
-    SpendMoney(MONEY_WALL, "");
+    ApplyMoneySpend(MONEY_WALL);
     EXPECT_EQ(wallLevel, 1);
     EXPECT_EQ(GetWallCost(), prices.wallCosts[1]);
 
     selectedWall = 3;
-    SpendMoney(MONEY_GRINDWHEEL, "nnn3");
+    ApplyMoneySpend(MONEY_GRINDWHEEL);
     EXPECT_EQ(defenceIndeces[3], DEFENCE_GRINDWHEEL);
     // An upgrade stays where the defence stands, whatever slot the window last chose.
     selectedWall = 0;
-    SpendMoney(MONEY_GRINDWHEEL, "");
+    ApplyMoneySpend(MONEY_GRINDWHEEL);
     EXPECT_EQ(defenceIndeces[0], NONE);
     EXPECT_EQ(defenceVersions[DEFENCE_GRINDWHEEL], 2);
     // A slot that holds another defence takes no second one.
     selectedWall = 3;
-    SpendMoney(MONEY_SPIKES, "");
+    ApplyMoneySpend(MONEY_SPIKES);
     EXPECT_EQ(defenceVersions[DEFENCE_SPIKES], 0);
 }
 

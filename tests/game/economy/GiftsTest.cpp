@@ -8,7 +8,12 @@
 #include "game/economy/Gifts.h"
 #include "game/economy/Presents.h"
 #include "game/persistence/LoadState.h"
-#include "game/server/Sync.h"
+#include "game/server/Account.h"
+#include "game/server/Config.h"
+#include "game/server/Friends.h"
+#include "game/server/RequestCipher.h"
+#include "game/server/Session.h"
+#include "game/server/SyncReply.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -25,7 +30,19 @@ class Gifts : public SceneFixture {
         updatingSession = false;
         Arena::myName = "Me";
         Arena::myTitle = 4;
+        Config::confirm = "eggs away";
+        Config::iv = "0123456789abcdef";
+        Config::dynamicKey = "Z9y8X7w6V5u4T3s2";
+        SaveLoad::sessionToken = "Tok3nTok3";
+        SaveLoad::ID = "Player123";
+        newGifts.clear();
     }
+
+    /// The server's answer as the transport hands it on.
+    static WWWPHP::Response Reply(WWWPHP::State status, const std::string& plain) {
+        return {SaveLoad::AESEncryptor(plain, SaveLoad::AESDYNAMIC), status};
+    }
+    static WWWPHP::Response Confirmation() { return Reply(WWWPHP::State::PHPSuccess, Config::confirm); }
 };
 
 TEST_F(Gifts, SharingKeepsOneEggPerGiftAndCountsOnePerFriend) {
@@ -55,11 +72,11 @@ TEST_F(Gifts, SharingKeepsOneEggPerGiftAndCountsOnePerFriend) {
 
 TEST_F(Gifts, ConfirmedGiftsBecomeEggsOnceAndAFullListLosesItsNewest) {
     for (int i = 0; i < 99; ++i) rewards.push_back(CreateReward(i + 1));
-    newGifts = {"3!Ann!1", "105!Bob!1", "255!Cy!2"};
-    onDeleteGifts(GiftsReply::Confirmed);
+    newGifts = {"3!Ann!1", "105!Bob!1", "999!Cy!2"};
+    onDeleteGifts(Confirmation());
     ASSERT_EQ(rewards.size(), MAXREWARDS);
     EXPECT_EQ(rewards[0].gifterName, "Cy");
-    EXPECT_EQ(rewards[0].gifterTitle, 0);
+    EXPECT_EQ(rewards[0].gifterTitle, 0) << "a rank past the table is read as none";
     EXPECT_EQ(rewards[1].gifterName, "Bob");
     EXPECT_EQ(rewards[1].gifterTitle, 5);
     EXPECT_EQ(rewards[2].gifterName, "Ann");
@@ -68,44 +85,29 @@ TEST_F(Gifts, ConfirmedGiftsBecomeEggsOnceAndAFullListLosesItsNewest) {
     EXPECT_FALSE(SaveLoad::battleValidated);
 
     EXPECT_TRUE(newGifts.empty());
-    onDeleteGifts(GiftsReply::Confirmed);
+    onDeleteGifts(Confirmation());
     EXPECT_EQ(rewards[0].gifterName, "Cy") << "a second confirmation adds nothing";
     EXPECT_EQ(rewards.back().level, 97);
 }
 
 TEST_F(Gifts, OtherRepliesKeepTheGiftsListedAndBadDataBreaksTheSession) {
     newGifts = {"3!Ann!1"};
-    onDeleteGifts(GiftsReply::Other);
+    const WWWPHP::Response others[] = {Reply(WWWPHP::State::PHPSuccess, "none"),
+                                       {"", WWWPHP::State::Timeout},
+                                       {"", WWWPHP::State::Fail},
+                                       {"oops", WWWPHP::State::PHPError}};
+    for (const WWWPHP::Response& reply : others) onDeleteGifts(reply);
     EXPECT_TRUE(rewards.empty());
     EXPECT_EQ(newGifts.size(), 1u);
     EXPECT_EQ(windowState, NONE);
 
     updatingSession = true;
-    onDeleteGifts(GiftsReply::BadData);
+    onDeleteGifts({"bad data", WWWPHP::State::PHPError});
     EXPECT_EQ(windowState, NONE) << "not while the session is being renewed";
     updatingSession = false;
-    onDeleteGifts(GiftsReply::BadData);
+    onDeleteGifts({"bad data", WWWPHP::State::PHPError});
     EXPECT_EQ(windowState, SESSIONBROKEN);
     EXPECT_EQ(newGifts.size(), 1u);
-}
-
-TEST_F(Gifts, FriendRecordsAreReadWithoutTrustingThem) {
-    struct Case {
-        const char* record;
-        const char* name;
-        int title;
-    } cases[] = {{"7!Ann!2", "Ann", 7},
-                 {"255!Bob!1", "Bob", 0},
-                 {"112!Cy!1", "Cy", 12},
-                 {"999!Di!1", "Di", 0},
-                 {"x!Ed!1", "Ed", 0},
-                 {"-4!Fi!1", "Fi", 0},
-                 {"", "", 0},
-                 {"5", "", 5}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(GetFriendName(c.record), c.name) << c.record;
-        EXPECT_EQ(GetFriendTitle(c.record), c.title) << c.record;
-    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/Object.h"
 #include "engine/Time.h"
+#include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
 #include "game/battle/Skills.h"
 #include "game/core/Balances.h"
@@ -23,6 +24,8 @@
 #include "game/economy/Presents.h"
 #include "game/economy/SpeedUps.h"
 #include "game/persistence/GamePrices.h"
+#include "game/server/Account.h"
+#include "game/server/Friends.h"
 #include "rules/Ids.h"
 #include "support/SceneFixture.h"
 

@@ -15,6 +15,8 @@
 #include "game/economy/Gifts.h"
 #include "game/economy/Presents.h"
 #include "game/economy/SpeedUps.h"
+#include "game/server/Account.h"
+#include "game/server/Friends.h"
 #include "game/tutorial/Objectives.h"
 #include "support/SceneFixture.h"
 

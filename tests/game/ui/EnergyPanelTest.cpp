@@ -5,6 +5,7 @@
 #include "game/core/Banners.h"
 #include "game/core/Prices.h"
 #include "game/defences/EnergyTube.h"
+#include "game/defences/Purchases.h"
 #include "game/ui/EnergyBar.h"
 #include "game/ui/UiFixture.h"
 
@@ -56,6 +57,8 @@ TEST_F(EnergyPanel, TheTubeOpensAPanelWhoseDrawerSellsTheNextLevel) {
 
     money = 1000;
     Tap({870, 540});
+    EXPECT_EQ(tubeState, 0) << "the level waits for the server";
+    ApplyMoneySpend(MONEY_UPGRADETUBE);  // as the server's agreement does
     EXPECT_EQ(tubeState, 1);
 
     Tap({300, 300});

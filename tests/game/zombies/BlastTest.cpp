@@ -2,6 +2,7 @@
 
 #include "EffectsFixture.h"
 #include "game/zombies/Ground.h"
+#include "game/zombies/InsideWalls.h"
 
 namespace {
 
@@ -102,6 +103,49 @@ TEST_F(EffectsTest, ThrownZombieFliesStraightAndLandsWhenItsTimeIsUp) {
     EXPECT_EQ(zombie.state, Zombie::FINDPLAYER);
     EXPECT_FLOAT_EQ(zombie.myPosition.z, 15);
     EXPECT_EQ(Passive::numFlying, 0);
+}
+
+TEST_F(EffectsTest, WalledAreaClampsPointsBeyondTheRingAndFlagsThem) {
+    struct Case {
+        Vec3 point;
+        float factor;
+        Vec3 expected;  // y is the flag
+    };
+    const Case cases[] = {
+        {{10, 0, 10}, 1, {10, Passive::INSIDE, 10}},
+        {{10, 0, 60}, 1, {10, Passive::OUTSIDE, 40 - (0.016f * 10 + 0.5f)}},
+        {{-20, 0, -50}, 1, {-20, Passive::OUTSIDE, -40 + (0.016f * 20 + 0.5f)}},
+        // The x bounds take their margin from the z that the z bounds left.
+        {{50, 0, 10}, 1, {36 - (0.088f * 10 + 0.5f), Passive::OUTSIDE, 10}},
+        {{-50, 0, 0}, 0.5f, {(-36 + 0.5f) * 0.5f, Passive::OUTSIDE, 0}},
+        {{30, 0, 0}, 0.5f, {(36 - 0.5f) * 0.5f, Passive::OUTSIDE, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vec3 got = Passive::InsideWalls(c.point, c.factor);
+        EXPECT_NEAR(got.x, c.expected.x, 1e-4f) << c.point.x << ", " << c.point.z;
+        EXPECT_EQ(got.y, c.expected.y) << c.point.x << ", " << c.point.z;
+        EXPECT_NEAR(got.z, c.expected.z, 1e-4f) << c.point.x << ", " << c.point.z;
+    }
+}
+
+TEST_F(EffectsTest, ZombieLandingOutsideTheRingChoosesItsWayAgain) {
+    Zombie& outside = Add({0, 0, 30});
+    Zombie& inside = Add({0, 0, 10});
+    Passive::ThrowZombie(outside, {0, 0, 45});
+    Passive::ThrowZombie(inside, {0, 0, 20});
+    AdvanceTo(110);
+    Passive::FlyingZombiesUpdate();
+    Passive::FlyingZombiesUpdate();  // the second landing moved into the first's entry
+    EXPECT_EQ(outside.state, Zombie::FOLLOWING) << "no wall is built: it makes for the chicken";
+    EXPECT_EQ(inside.state, Zombie::FINDPLAYER);
+
+    Passive::wallLevel = 1;
+    Passive::wallHealths.fill(1000);
+    Passive::ThrowZombie(outside, {0, 0, 50});
+    AdvanceTo(120);
+    Passive::FlyingZombiesUpdate();
+    EXPECT_EQ(outside.state, Zombie::MOVETOWALL);
+    EXPECT_EQ(outside.targetWall, 2);
 }
 
 TEST_F(EffectsTest, ZombieThrownInItsFirstTicksStillComesDown) {

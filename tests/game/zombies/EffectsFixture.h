@@ -8,6 +8,7 @@
 #include "game/core/Chicken.h"
 #include "game/core/Clock.h"
 #include "game/core/Randy.h"
+#include "game/defences/Walls.h"
 #include "game/zombies/Blasts.h"
 #include "game/zombies/Emp.h"
 #include "game/zombies/SmokeCover.h"
@@ -31,6 +32,18 @@ class EffectsTest : public ::testing::Test {
         // Far off, behind every blast of these tests.
         Passive::chickenPos = {0, 0.025f, -500};
         Passive::ResetSeeds();
+        // The farm's ring, no wall built on it: a landing outside it sends the zombie to the chicken.
+        for (int i = 0; i < 5; ++i) {
+            const float x = -28.8f + 14.4f * static_cast<float>(i);
+            Passive::wallPosns[i] = {x, 0, 40};
+            Passive::wallPosns[5 + i] = {x, 0, -40};
+        }
+        for (int i = 0; i < 6; ++i) {
+            const float z = -33.33f + 13.33f * static_cast<float>(i);
+            Passive::wallPosns[10 + i] = {-36, 0, z};
+            Passive::wallPosns[16 + i] = {36, 0, z};
+        }
+        Passive::wallLevel = 0;
     }
 
     /// A following zombie in the live list, past its first ticks.

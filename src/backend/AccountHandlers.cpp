@@ -1,0 +1,210 @@
+// Starting a game, loading it, and logging in with an address and a password.
+#include <fmt/format.h>
+
+#include "backend/Call.h"
+#include "backend/Passwords.h"
+#include "rules/Encode.h"
+#include "rules/Numbers.h"
+#include "rules/Text.h"
+
+namespace Backend {
+namespace {
+
+constexpr size_t IDLENGTH = 10;
+constexpr size_t TOKENLENGTH = 9;
+constexpr int MINPASSWORD = 8;
+constexpr int MAXPASSWORD = 12;
+constexpr int64_t TEMPORARYLIFE = 3600;  // seconds that a reset's temporary password lasts
+constexpr int64_t FREEFAILURES = 3;      // wrong passwords for an address before the waits begin
+constexpr int64_t LONGESTWAIT = 3600;
+
+/// A fresh token ends the old session on whatever device held it, and the counter starts again.
+void StartSession(Call& call, Account& account) {
+    account.token = RandomText(TOKENLENGTH);
+    account.sync = {};
+    call.store.Prepare("DELETE FROM replies WHERE account = ?").Bind(account.id).Run();
+}
+
+std::string NewId(Store& store) {
+    for (;;) {
+        std::string id = RandomText(IDLENGTH);
+        if (!LoadAccount(store, id)) return id;
+    }
+}
+
+/// The server's "now", never before the last save.
+int64_t NowAfter(const Call& call, const Account& account) { return std::max(call.now, account.lastSave); }
+
+bool IsAddress(std::string_view email) {
+    const size_t at = email.find('@');
+    if (email.size() < 5 || email.size() > 254 || at == 0 || at == std::string_view::npos ||
+        email.find('@', at + 1) != std::string_view::npos || email.find('.', at) == std::string_view::npos ||
+        email.back() == '.') {
+        return false;
+    }
+    for (const char c : email) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte >= 0x7F ||
+            std::string_view("%&^*#!/|,:;\"'<>()[]\\").find(c) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A password of 8 to 12 characters, then the address: "length%", password, address.
+struct Credentials {
+    std::string password;
+    std::string email;
+};
+
+std::optional<Credentials> ParseCredentials(std::string_view body) {
+    std::string_view rest = body;
+    const std::optional<std::string_view> count = Rules::TakeUntil(rest, '%');
+    const std::optional<int> length = count ? Rules::ParseInt(*count) : std::nullopt;
+    if (!length || *length < MINPASSWORD || *length > MAXPASSWORD) return std::nullopt;
+    const std::optional<std::string_view> password = Rules::TakeUtf16(rest, *length);
+    if (!password) return std::nullopt;
+    const std::string email = Rules::ToLower(rest);
+    if (!IsAddress(email)) return std::nullopt;
+    return Credentials{std::string(*password), email};
+}
+
+int64_t BlockedUntil(Store& store, const std::string& email) {
+    Statement query = store.Prepare("SELECT blocked_until FROM login_failures WHERE email = ?");
+    query.Bind(email);
+    return query.Step() ? query.Int(0) : 0;
+}
+
+void CountFailure(Call& call, const std::string& email) {
+    Statement query = call.store.Prepare("SELECT failures FROM login_failures WHERE email = ?");
+    query.Bind(email);
+    const int64_t failures = (query.Step() ? query.Int(0) : 0) + 1;
+    const int64_t wait = failures <= FREEFAILURES
+                             ? 0
+                             : std::min<int64_t>(LONGESTWAIT, 2LL << std::min<int64_t>(failures - FREEFAILURES, 20));
+    call.store.Prepare("INSERT OR REPLACE INTO login_failures (email, failures, blocked_until) VALUES (?, ?, ?)")
+        .Bind(email)
+        .Bind(failures)
+        .Bind(call.now + wait)
+        .Run();
+}
+
+}  // namespace
+
+Reply NewGame(Call& call) {
+    bool maker = false;
+    if (!call.body.empty()) {
+        // Only the account maker sends anything: its code, in the clear.
+        if (call.settings.makerCode.empty() || !SameText(call.body, call.settings.makerCode)) {
+            return Reply::Error(std::string(INVALID));
+        }
+        maker = true;
+    }
+    Account account = NewAccount(NewId(call.store), call.now, maker);
+    StartSession(call, account);
+    InsertAccount(call.store, account, call.now);
+    return Reply::Success(call.priceText + "^" + account.token + FormatDate(call.now) + account.id);
+}
+
+Reply Load(Call& call) {
+    const std::vector<std::string> fields = Rules::Split(call.body, '/');
+    if (fields.size() < 3) return Reply::Error(std::string(BADDATA));
+    const std::string& priceVersion = fields.front();
+    const std::string& id = fields.back();
+    if (id.empty() || id.size() > IDLENGTH) return Reply::Error(std::string(NOTFOUND));
+    std::optional<Account> found = LoadAccount(call.store, id);
+    if (!found) return Reply::Error(std::string(NOTFOUND));
+    Account& account = *found;
+    Settle(account, call.now);
+    // Nothing is synced before the tutorial's save point, so a game that never synced starts over from a new base.
+    if (account.save.empty() && !account.maker) {
+        const Account fresh = NewAccount(account.id, call.now, false);
+        account.base = fresh.base;
+        account.timers = fresh.timers;
+    }
+    StartSession(call, account);
+    SaveAccount(call.store, account);
+
+    const std::string currentVersion = call.priceText.substr(0, call.priceText.find('/'));
+    const std::string prices = priceVersion == currentVersion ? std::string() : call.priceText;
+    const int64_t now = NowAfter(call, account);
+    const int rank = account.Challenged(now) ? account.rank + 101 : account.rank;
+    std::string reply =
+        fmt::format("{}&{}&&&{}&{}%{}%{}%{}%{}%{}%{}*", SocialData(call, account), account.id, prices, account.name,
+                    rank, account.accepting ? 1 : 0, account.token, FormatDate(account.lastSave), FormatDate(now),
+                    RenderRecord(account, now, Rules::PERSONAL));
+    reply += account.save.empty() ? "0/" : account.save;
+    if (!account.video.empty()) reply += fmt::format("{}%{}", Rules::Utf16Length(account.video), account.video);
+    return Reply::Success(std::move(reply));
+}
+
+Reply RecoverId(Call& call) {
+    const std::optional<Credentials> credentials = ParseCredentials(call.body);
+    if (!credentials) return Reply::Error(std::string(NOTFOUND));
+    if (BlockedUntil(call.store, credentials->email) > call.now) return Reply::Error("try later");
+
+    Statement query = call.store.Prepare("SELECT id, pass_hash, temp_hash, temp_expires FROM accounts WHERE email = ?");
+    query.Bind(credentials->email);
+    const bool known = query.Step();
+    const std::string id = known ? query.Text(0) : std::string();
+    const bool passed = CheckPassword(credentials->password, known ? query.Text(1) : std::string());
+    const bool temporary =
+        known && query.Int(3) > call.now && !passed && CheckPassword(credentials->password, query.Text(2));
+    if (!passed && !temporary) {
+        CountFailure(call, credentials->email);
+        // Remembering the failure must outlast the refusal.
+        call.store.Commit();
+        call.store.Begin();
+        return Reply::Error(std::string(NOTFOUND));
+    }
+    call.store.Prepare("DELETE FROM login_failures WHERE email = ?").Bind(credentials->email).Run();
+    // A temporary password works once.
+    if (temporary)
+        call.store.Prepare("UPDATE accounts SET temp_hash = '', temp_expires = 0 WHERE id = ?").Bind(id).Run();
+    return Reply::Success(id);
+}
+
+Reply PasswordReset(Call& call) {
+    const std::string email = Rules::ToLower(call.body);
+    if (!IsAddress(email)) return Reply::Success();
+    Statement query = call.store.Prepare("SELECT id FROM accounts WHERE email = ?");
+    query.Bind(email);
+    if (!query.Step()) return Reply::Success();
+    const std::string id = query.Text(0);
+    // The old password stays good: a reset that someone else asked for locks nobody out.
+    const std::string temporary = RandomText(MAXPASSWORD);
+    call.store.Prepare("UPDATE accounts SET temp_hash = ?, temp_expires = ? WHERE id = ?")
+        .Bind(HashPassword(temporary))
+        .Bind(call.now + TEMPORARYLIFE)
+        .Bind(id)
+        .Run();
+    call.store.Prepare("INSERT INTO outbox (email, text) VALUES (?, ?)")
+        .Bind(email)
+        .Bind(fmt::format("Your temporary password is {}. It works once, within the hour.", temporary))
+        .Run();
+    return Reply::Success();
+}
+
+Reply CheckEmail(Call& call) {
+    if (!SameText(call.body, call.settings.proof)) return Reply::Error(std::string(BADDATA));
+    Statement query = call.store.Prepare("SELECT email FROM accounts WHERE id = ? AND email IS NOT NULL");
+    query.Bind(call.account->id);
+    return Reply::Success(query.Step() ? query.Text(0) : std::string());
+}
+
+Reply SecureAccount(Call& call) {
+    const std::optional<Credentials> credentials = ParseCredentials(call.body);
+    if (!credentials) return Reply::Error(std::string(BADDATA));
+    Statement taken = call.store.Prepare("SELECT id FROM accounts WHERE email = ? AND id != ?");
+    taken.Bind(credentials->email).Bind(call.account->id);
+    if (taken.Step()) return Reply::Error(std::string(DUPLICATE));
+    call.store.Prepare("UPDATE accounts SET email = ?, pass_hash = ?, temp_hash = '', temp_expires = 0 WHERE id = ?")
+        .Bind(credentials->email)
+        .Bind(HashPassword(credentials->password))
+        .Bind(call.account->id)
+        .Run();
+    return Reply::Success();
+}
+
+}  // namespace Backend

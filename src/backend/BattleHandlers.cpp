@@ -1,0 +1,222 @@
+// Opponents, names, and the outcome of battles between players.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "backend/Ledger.h"
+#include "rules/BattleRules.h"
+#include "rules/Numbers.h"
+#include "rules/Text.h"
+
+namespace Backend {
+namespace {
+
+constexpr int MAXNAME = 12;  // UTF-16 units
+constexpr int64_t RENAMEPRICE = 500;
+constexpr int64_t MAXASKED = 40;            // opponents in one list
+constexpr int64_t CHALLENGETIME = 3 * DAY;  // how long a player who lost the rank may take revenge
+constexpr int MAXVIDEO = 400'000;           // UTF-16 units
+constexpr std::string_view NAMEFORBIDDEN = "^%&*#!/|,:;\\\"<>";
+
+enum BattleKind : int { BATTLE_PLAIN, BATTLE_TITLE, BATTLE_REVENGE };
+
+bool IsLegalName(std::string_view name) {
+    const int units = Rules::Utf16Length(name);
+    if (units < 1 || units > MAXNAME || name.front() == ' ' || name.back() == ' ') return false;
+    for (const char c : name) {
+        if (static_cast<unsigned char>(c) < ' ' || c == 0x7F || NAMEFORBIDDEN.find(c) != std::string_view::npos) {
+            return false;
+        }
+    }
+    return Rules::ToUtf8(Rules::ToUtf16(name)) == name;  // no broken UTF-8
+}
+
+bool IsPracticeName(std::string_view name) {
+    return name == Rules::DUMMYREJECT ||
+           (name.starts_with(Rules::REJECTNAME) && name.size() <= Rules::REJECTNAME.size() + 1);
+}
+
+/// "rank%name%length/base", the base as an attacker reads it.
+std::string OpponentEntry(const Account& opponent, int64_t now) {
+    const std::string base = RenderRecord(opponent, now, Rules::ATTACKING);
+    return fmt::format("{}%{}%{}/{}", opponent.rank, opponent.name, Rules::Utf16Length(base), base);
+}
+
+/// A real player by name or a stock opponent; never the caller.
+std::optional<Account> Opponent(Call& call, std::string_view name) {
+    std::optional<Account> other = LoadAccountByName(call.store, name);
+    if (other && other->id == call.account->id) return std::nullopt;
+    if (other) {
+        Settle(*other, call.now);
+        return other;
+    }
+    return StockOpponent(name);
+}
+
+float Multiplier(float asked, float most) {
+    if (!(asked >= 1.0f)) return 1.0f;  // NaN too
+    return std::min(asked, std::max(1.0f, most));
+}
+
+}  // namespace
+
+Reply RandomData(Call& call) {
+    if (call.body.empty()) return Reply::Success();  // nobody asked for
+    const std::vector<std::string> numbers = Rules::Split(call.body, '%');
+    if (numbers.size() % 2 != 0) return Reply::Error(std::string(BADDATA));
+    std::vector<std::pair<int, int>> asked;
+    int64_t total = 0;
+    for (size_t i = 0; i < numbers.size(); i += 2) {
+        const std::optional<int64_t> rank = Number(numbers[i], 0, Rules::MAXTITLE + 1);
+        const std::optional<int64_t> count = Number(numbers[i + 1], 0, MAXASKED);
+        if (!rank || !count || (total += *count) > MAXASKED) return Reply::Error(std::string(BADDATA));
+        asked.emplace_back(static_cast<int>(*rank), static_cast<int>(*count));
+    }
+    std::set<std::string> used{call.account->id};
+    std::string reply;
+    for (const auto& [rank, count] : asked) {
+        int given = 0;
+        // Real players with a base come first, in a fresh order each time.
+        Statement query = call.store.Prepare(
+            "SELECT id FROM accounts WHERE rank = ? AND name_key IS NOT NULL AND save != '' ORDER BY RANDOM() LIMIT ?");
+        query.Bind(rank).Bind(static_cast<int64_t>(count) + static_cast<int64_t>(used.size()));
+        std::vector<std::string> ids;
+        while (query.Step()) ids.push_back(query.Text(0));
+        for (const std::string& id : ids) {
+            if (given == count || used.contains(id)) continue;
+            std::optional<Account> other = LoadAccount(call.store, id);
+            if (!other) continue;
+            Settle(*other, call.now);
+            used.insert(id);
+            reply += OpponentEntry(*other, call.now);
+            ++given;
+        }
+        for (int index = 0; given < count && index < STOCKPERRANK && rank >= 1 && rank <= STOCKRANKS; ++index) {
+            const Account stock = MakeStockOpponent(rank, index);
+            if (!used.insert(stock.id).second) continue;
+            reply += OpponentEntry(stock, call.now);
+            ++given;
+        }
+    }
+    return Reply::Success(std::move(reply));
+}
+
+Reply GetMap(Call& call) {
+    const std::optional<Account> other = Opponent(call, call.body);
+    if (!other) return Reply::Error("no such player");
+    return Reply::Success(RenderRecord(*other, call.now, Rules::ATTACKING));
+}
+
+Reply ChangeName(Call& call) {
+    const std::string& name = call.body;
+    if (!IsLegalName(name) || IsPracticeName(name) || StockOpponent(name))
+        return Reply::Error("Name has invalid characters");
+    Account& account = *call.account;
+    const std::optional<Account> holder = LoadAccountByName(call.store, name);
+    if (holder && holder->id != account.id) return Reply::Error(std::string(DUPLICATE));
+    if (account.name.empty()) {
+        account.name = name;
+        return Reply::Success("n");
+    }
+    if (!Charge(call, account.base.gems, RENAMEPRICE)) return Reply::Error("Need more Gems!!");
+    account.name = name;
+    return Reply::Success(std::to_string(account.base.gems));
+}
+
+Reply RequestFight(Call& call) {
+    if (call.body.empty() || !Rules::IsDigit(call.body[0])) return Reply::Error(std::string(BADDATA));
+    // A new fight puts away the attack that was waiting to be watched. Nothing is charged: the request repeats.
+    call.account->video.clear();
+    call.account->videoFrom.clear();
+    return Reply::Success();
+}
+
+Reply ShareBattle(Call& call) {
+    std::string_view rest = call.body;
+    std::array<std::string_view, 6> fields;
+    for (std::string_view& field : fields) {
+        const std::optional<std::string_view> taken = Rules::TakeUntil(rest, '%');
+        if (!taken) return Reply::Error(std::string(BADDATA));
+        field = *taken;
+    }
+    const std::optional<int64_t> kind = Number(fields[0], BATTLE_PLAIN, BATTLE_REVENGE);
+    const std::optional<int64_t> nameLength = Number(fields[1], 1, 100);
+    const std::optional<float> moneyMult = Rules::ParseFloat(fields[2]);
+    const std::optional<float> manaMult = Rules::ParseFloat(fields[3]);
+    const std::optional<int64_t> opponentRank = Number(fields[4], 0, Rules::MAXTITLE + 1);
+    const std::optional<int64_t> won = Number(fields[5], 0, 1);
+    const std::optional<std::string_view> name =
+        nameLength ? Rules::TakeUtf16(rest, static_cast<int>(*nameLength)) : std::nullopt;
+    const std::optional<std::string_view> videoLength = name ? Rules::TakeUntil(rest, '%') : std::nullopt;
+    const std::optional<int64_t> units = videoLength ? Number(*videoLength, 1, MAXVIDEO) : std::nullopt;
+    if (!kind || !moneyMult || !manaMult || !opponentRank || !won || !units || Rules::Utf16Length(rest) != *units) {
+        return Reply::Error(std::string(BADDATA));
+    }
+    Account& account = *call.account;
+    Rules::SecureRecord& base = account.base;
+    const bool practice = IsPracticeName(*name);
+    std::optional<Account> defender = practice ? std::nullopt : Opponent(call, *name);
+    if (!practice && !defender) return Reply::Error(std::string(BADDATA));
+    // The rank as listed cannot be trusted; the defender's own can.
+    const int theirs = practice ? 0 : defender->rank;
+    const int own = account.rank;
+    const bool revenge = *kind == BATTLE_REVENGE || (*moneyMult == 0.0f && *manaMult == 0.0f);
+
+    // Rewards come before any change of rank.
+    if (*won == 1 && !revenge) {
+        const Rules::Stakes stakes{theirs, own, base.rejectWins};
+        const float most = call.prices.maxBattleMult;
+        base.money += Rules::MoneyReward(stakes, call.prices.moneyPerTitle, Multiplier(*moneyMult, most));
+        base.mana += Rules::ManaReward(stakes, call.prices.manaPerTitle, Multiplier(*manaMult, most));
+    }
+    if (!revenge && theirs > 0 && theirs <= own) base.battlesLeft = std::max(0, base.battlesLeft - 1);
+    if (!revenge && theirs > own) account.timers.titleFight = call.now + Rules::TITLEFIGHTWAIT;
+    if (*won == 1) {
+        if (base.rejectWins < 4) {
+            ++base.rejectWins;
+        } else {
+            ++base.numWins;
+        }
+    }
+    const bool rankWon = *won == 1 && (*kind == BATTLE_TITLE || *kind == BATTLE_REVENGE) && !practice;
+    if (rankWon) {
+        account.rank = std::min(account.rank + 1, Rules::MAXTITLE);
+        base.bestTitle = std::max(base.bestTitle, account.rank);
+    }
+    account.challengedUntil = 0;
+
+    // Stock opponents keep their rank, and nobody watches attacks on them.
+    if (defender && !defender->id.empty() && LoadAccount(call.store, defender->id)) {
+        if (rankWon) {
+            defender->rank = std::max(1, defender->rank - 1);
+            if (*kind == BATTLE_TITLE) defender->challengedUntil = call.now + CHALLENGETIME;
+        }
+        const bool keepsChallenge = defender->Challenged(call.now) && *kind != BATTLE_TITLE;
+        if (!keepsChallenge) {
+            defender->video = std::string(rest);
+            defender->videoFrom = account.id;
+        }
+        SaveAccount(call.store, *defender);
+    }
+    return Reply::Success();
+}
+
+Reply DeleteBattle(Call& call) {
+    call.account->video.clear();
+    call.account->videoFrom.clear();
+    SaveAccount(call.store, *call.account);
+    return Reply::Success();
+}
+
+Reply RemoveRevengeData(Call& call) {
+    Account& account = *call.account;
+    // Declining revenge gives back the rank that the title fight took.
+    if (account.Challenged(call.now)) account.rank = std::min(account.rank + 1, Rules::MAXTITLE);
+    account.challengedUntil = 0;
+    account.video.clear();
+    account.videoFrom.clear();
+    return Reply::Success();
+}
+
+}  // namespace Backend

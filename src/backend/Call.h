@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "backend/Account.h"
+#include "backend/Server.h"
+#include "backend/Store.h"
+#include "rules/PriceTable.h"
+
+// What one request hands its endpoint, and what the endpoint answers.
+namespace Backend {
+
+struct Call {
+    Store& store;
+    const ServerSettings& settings;
+    const Rules::PriceTable& prices;
+    const std::string& priceText;
+    int64_t now;
+    std::string endpoint;
+    std::string body;                ///< deciphered, or as sent for an endpoint that takes no cipher
+    std::optional<Account> account;  ///< the session's, settled to now
+};
+
+struct Reply {
+    bool ok = false;
+    std::string text;  ///< the data before it is enciphered, or the reason
+
+    static Reply Success(std::string data = {}) { return {true, std::move(data)}; }
+    static Reply Error(std::string reason) { return {false, std::move(reason)}; }
+};
+
+// The reasons the game knows.
+inline constexpr std::string_view BADDATA = "bad data";
+inline constexpr std::string_view CANTAFFORD = "cant afford";
+inline constexpr std::string_view NOTFOUND = "NOT_FOUND";
+inline constexpr std::string_view DUPLICATE = "Duplicate";
+inline constexpr std::string_view TOOMANY = "TooMany";
+inline constexpr std::string_view INVALID = "invalid";
+
+/// Letters and digits from the system's generator.
+std::string RandomText(size_t length);
+
+using Handler = Reply (*)(Call&);
+
+// One handler an endpoint.
+Reply NewGame(Call& call);
+Reply Load(Call& call);
+Reply RecoverId(Call& call);
+Reply PasswordReset(Call& call);
+Reply CheckEmail(Call& call);
+Reply SecureAccount(Call& call);
+Reply Sync(Call& call);
+Reply SetAcceptingFlag(Call& call);
+Reply SpendGems(Call& call);
+Reply SpendMoney(Call& call);
+Reply SpendMana(Call& call);
+Reply StartRoutine(Call& call);
+Reply Friend(Call& call);
+Reply Search(Call& call);
+Reply ViewMap(Call& call);
+Reply Message(Call& call);
+Reply MessageDelete(Call& call);
+Reply DeleteGifts(Call& call);
+Reply RandomData(Call& call);
+Reply GetMap(Call& call);
+Reply ChangeName(Call& call);
+Reply RequestFight(Call& call);
+Reply ShareBattle(Call& call);
+Reply DeleteBattle(Call& call);
+Reply RemoveRevengeData(Call& call);
+
+/// The social part of load and sync replies: friends, outgoing, incoming and declined requests, and messages.
+std::string SocialData(Call& call, const Account& account);
+
+/// The stock opponents of a rank: generated, never stored, never changed by a battle.
+inline constexpr int STOCKPERRANK = 4;
+inline constexpr int STOCKRANKS = 20;
+std::optional<Account> StockOpponent(std::string_view name);
+Account MakeStockOpponent(int rank, int index);
+
+}  // namespace Backend

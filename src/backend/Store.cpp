@@ -1,0 +1,201 @@
+#include "backend/Store.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace Backend {
+namespace {
+
+constexpr std::string_view STORENAME = "roost.db";
+
+// Each entry takes the schema from the version before it to its own; a store is never taken back.
+constexpr std::string_view MIGRATIONS[] = {
+    R"(
+CREATE TABLE accounts (
+    id TEXT PRIMARY KEY,
+    token TEXT NOT NULL DEFAULT '',
+    name TEXT NOT NULL DEFAULT '',
+    name_key TEXT UNIQUE,
+    rank INTEGER NOT NULL DEFAULT 1,
+    accepting INTEGER NOT NULL DEFAULT 1,
+    maker INTEGER NOT NULL DEFAULT 0,
+    record TEXT NOT NULL,
+    timers TEXT NOT NULL,
+    save TEXT NOT NULL DEFAULT '',
+    last_save INTEGER NOT NULL,
+    email TEXT UNIQUE,
+    pass_hash TEXT NOT NULL DEFAULT '',
+    temp_hash TEXT NOT NULL DEFAULT '',
+    temp_expires INTEGER NOT NULL DEFAULT 0,
+    sync_id INTEGER NOT NULL DEFAULT -1,
+    sync_counters TEXT NOT NULL DEFAULT '',
+    applied_since INTEGER NOT NULL DEFAULT 0,
+    challenged_until INTEGER NOT NULL DEFAULT 0,
+    video TEXT NOT NULL DEFAULT '',
+    video_from TEXT NOT NULL DEFAULT '',
+    created INTEGER NOT NULL
+);
+CREATE TABLE links (
+    owner TEXT NOT NULL,
+    other TEXT NOT NULL,
+    state INTEGER NOT NULL,
+    PRIMARY KEY (owner, other)
+);
+CREATE TABLE gifts (
+    recipient TEXT NOT NULL,
+    sender TEXT NOT NULL,
+    count INTEGER NOT NULL,
+    reported INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (recipient, sender)
+);
+CREATE TABLE messages (
+    seq INTEGER PRIMARY KEY,
+    recipient TEXT NOT NULL,
+    sender TEXT NOT NULL,
+    sent TEXT NOT NULL,
+    body TEXT NOT NULL,
+    delivered INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX messages_by_recipient ON messages (recipient);
+CREATE TABLE replies (
+    account TEXT NOT NULL,
+    request INTEGER NOT NULL,
+    endpoint TEXT NOT NULL,
+    body TEXT NOT NULL,
+    reply TEXT NOT NULL,
+    PRIMARY KEY (account, request, endpoint, body)
+);
+CREATE TABLE login_failures (
+    email TEXT PRIMARY KEY,
+    failures INTEGER NOT NULL,
+    blocked_until INTEGER NOT NULL
+);
+CREATE TABLE outbox (
+    seq INTEGER PRIMARY KEY,
+    email TEXT NOT NULL,
+    text TEXT NOT NULL
+);
+)",
+};
+
+void Check(sqlite3* db, int result, std::string_view doing) {
+    if (result != SQLITE_OK && result != SQLITE_DONE && result != SQLITE_ROW) {
+        throw StoreError(fmt::format("{}: {}", doing, sqlite3_errmsg(db)));
+    }
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+    Check(db, sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr), "prepare");
+}
+
+Statement::~Statement() { sqlite3_finalize(statement_); }
+
+Statement& Statement::BindValue(const Value& value) {
+    const int index = next_++;
+    int result = SQLITE_OK;
+    if (std::holds_alternative<std::nullptr_t>(value)) {
+        result = sqlite3_bind_null(statement_, index);
+    } else if (const auto* number = std::get_if<int64_t>(&value)) {
+        result = sqlite3_bind_int64(statement_, index, *number);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+        result = sqlite3_bind_double(statement_, index, *real);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        result = sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    Check(db_, result, "bind");
+    return *this;
+}
+
+bool Statement::Step() {
+    const int result = sqlite3_step(statement_);
+    Check(db_, result, "step");
+    return result == SQLITE_ROW;
+}
+
+void Statement::Run() {
+    while (Step()) {
+    }
+}
+
+int64_t Statement::Int(int column) const { return sqlite3_column_int64(statement_, column); }
+double Statement::Real(int column) const { return sqlite3_column_double(statement_, column); }
+bool Statement::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+
+std::string Statement::Text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return text == nullptr ? std::string()
+                           : std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement_, column)));
+}
+
+Store::Store(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+    const std::filesystem::path file = folder / STORENAME;
+    // Files that SQLite creates beside the store (the log, the shared memory) take the store's own mode.
+    const mode_t previous = umask(077);
+    const int opened = sqlite3_open_v2(file.c_str(), &db_,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    umask(previous);
+    if (opened != SQLITE_OK) {
+        const std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        throw StoreError(fmt::format("cannot open the store in {}: {}", folder.string(), reason));
+    }
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace);
+    sqlite3_busy_timeout(db_, 5000);
+    try {
+        Execute("PRAGMA journal_mode = WAL");
+        // Full sync: what a reply acknowledges has reached the disk.
+        Execute("PRAGMA synchronous = FULL");
+        Execute("PRAGMA foreign_keys = ON");
+        Migrate();
+    } catch (...) {
+        sqlite3_close(db_);
+        throw;
+    }
+}
+
+Store::~Store() { sqlite3_close(db_); }
+
+void Store::Execute(std::string_view sql) {
+    char* message = nullptr;
+    const int result = sqlite3_exec(db_, std::string(sql).c_str(), nullptr, nullptr, &message);
+    if (result != SQLITE_OK) {
+        const std::string reason = message != nullptr ? message : sqlite3_errstr(result);
+        sqlite3_free(message);
+        throw StoreError(reason);
+    }
+}
+
+void Store::Rollback() {
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Store::LimitPages(int64_t pages) { Execute(fmt::format("PRAGMA max_page_count = {}", pages)); }
+
+void Store::Migrate() {
+    Statement query(db_, "PRAGMA user_version");
+    query.Step();
+    const int64_t version = query.Int(0);
+    constexpr auto LATEST = static_cast<int64_t>(std::size(MIGRATIONS));
+    static_assert(LATEST == SCHEMAVERSION);
+    if (version > LATEST) throw StoreError("the store was written by a newer server");
+    for (int64_t step = version; step < LATEST; ++step) {
+        Begin();
+        try {
+            Execute(MIGRATIONS[step]);
+            Execute(fmt::format("PRAGMA user_version = {}", step + 1));
+            Commit();
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+    }
+}
+
+}  // namespace Backend

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The server's store: one SQLite file in WAL mode, owner-only. Every value reaches SQL as a bound parameter; the
+// statements themselves are all written here in the server's code.
+namespace Backend {
+
+/// Any fault of the store: a full disk, a locked or damaged file. A request that meets one answers with an error and
+/// commits nothing.
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+using Value = std::variant<std::nullptr_t, int64_t, double, std::string>;
+
+class Statement {
+  public:
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    /// Binds the next parameter.
+    Statement& BindValue(const Value& value);
+    Statement& Bind(std::string_view text) { return BindValue(Value(std::string(text))); }
+    Statement& Bind(const char* text) { return Bind(std::string_view(text)); }
+    Statement& Bind(int64_t number) { return BindValue(Value(number)); }
+    Statement& Bind(int number) { return BindValue(Value(static_cast<int64_t>(number))); }
+
+    /// Steps once: true while there is a row to read.
+    bool Step();
+    /// Runs a statement that returns no rows.
+    void Run();
+
+    int64_t Int(int column) const;
+    double Real(int column) const;
+    std::string Text(int column) const;
+    bool IsNull(int column) const;
+
+  private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_ = nullptr;
+    int next_ = 1;
+};
+
+class Store {
+  public:
+    /// Opens or creates the store in `folder` and brings its schema up to date.
+    explicit Store(const std::filesystem::path& folder);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    Statement Prepare(std::string_view sql) { return Statement(db_, sql); }
+    void Execute(std::string_view sql);
+
+    /// For the tests of a full disk: caps the file at that many pages.
+    void LimitPages(int64_t pages);
+
+    void Begin() { Execute("BEGIN IMMEDIATE"); }
+    void Commit() { Execute("COMMIT"); }
+    void Rollback();
+
+    static constexpr int SCHEMAVERSION = 1;
+
+  private:
+    void Migrate();
+
+    sqlite3* db_ = nullptr;
+};
+
+/// Commits when told to, and rolls back whatever it held if it is left any other way.
+class Transaction {
+  public:
+    explicit Transaction(Store& store) : store_(store) { store_.Begin(); }
+    ~Transaction() {
+        if (!done_) store_.Rollback();
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit() {
+        store_.Commit();
+        done_ = true;
+    }
+
+  private:
+    Store& store_;
+    bool done_ = false;
+};
+
+}  // namespace Backend

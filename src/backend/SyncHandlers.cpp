@@ -1,0 +1,249 @@
+// The periodic sync: the device reports what it earned and moved, and stores its save.
+#include <algorithm>
+
+#include "backend/Ledger.h"
+#include "rules/Encode.h"
+#include "rules/Numbers.h"
+#include "rules/SpeedUps.h"
+#include "rules/Tallies.h"
+#include "rules/Text.h"
+
+namespace Backend {
+namespace {
+
+constexpr int SYNCFIELDS = 14;
+constexpr int64_t MAXCOUNT = 1'000'000'000;  // no honest sync reports more of anything
+constexpr int64_t MAXDIFFICULTY = 100'000;
+
+/// The counters a sync states, totals since the last sync that the device saw acknowledged.
+struct Reported {
+    int64_t kills = 0;
+    Rules::PresentTally presents;
+    Rules::QuestTally quests;
+    int64_t minted = 0;
+    int64_t brewed = 0;
+    int64_t goldCollected = 0;
+    int64_t goldChests = 0;
+
+    std::vector<int64_t> Counters() {
+        std::vector<int64_t> counters{kills};
+        for (int* counter : presents.Counters()) counters.push_back(*counter);
+        for (int* counter : quests.Counters()) counters.push_back(*counter);
+        counters.insert(counters.end(), {minted, brewed, goldCollected, goldChests});
+        return counters;
+    }
+
+    void SetCounters(const std::vector<int64_t>& counters) {
+        size_t i = 0;
+        kills = counters[i++];
+        for (int* counter : presents.Counters()) *counter = static_cast<int>(counters[i++]);
+        for (int* counter : quests.Counters()) *counter = static_cast<int>(counters[i++]);
+        minted = counters[i++];
+        brewed = counters[i++];
+        goldCollected = counters[i++];
+        goldChests = counters[i++];
+    }
+};
+
+struct SyncBody {
+    int64_t request = 0;
+    int difficulty = 0;
+    Reported reported;
+    std::string turretChanges;
+    std::string buttressChanges;
+    std::string defenceChanges;
+    std::optional<Rules::GroundPoint> chicken;
+    std::string save;
+};
+
+template <size_t N>
+bool ReadBlock(std::string_view text, std::array<int*, N> counters) {
+    if (text.empty()) return true;
+    const std::vector<std::string> parts = Rules::Split(text, '|');
+    if (parts.size() != N) return false;
+    for (size_t i = 0; i < N; ++i) {
+        const std::optional<int64_t> value = Number(parts[i], 0, MAXCOUNT);
+        if (!value) return false;
+        *counters[i] = static_cast<int>(*value);
+    }
+    return true;
+}
+
+std::optional<SyncBody> ParseSync(std::string_view text) {
+    const std::optional<Counted> counted = ParseCounted(text);
+    if (!counted) return std::nullopt;
+    SyncBody body;
+    body.request = counted->request;
+    // Only the first 14 "^" cut: the scrambled save after them may hold any separator.
+    std::string_view rest = counted->rest;
+    std::array<std::string_view, SYNCFIELDS> fields;
+    for (std::string_view& field : fields) {
+        const std::optional<std::string_view> taken = Rules::TakeUntil(rest, '^');
+        if (!taken) return std::nullopt;
+        field = *taken;
+    }
+    const auto count = [](std::string_view field) { return Number(field, 0, MAXCOUNT); };
+    const std::optional<int64_t> difficulty = Number(fields[0], 0, MAXDIFFICULTY);
+    const std::optional<int64_t> kills = count(fields[2]);
+    const std::optional<int64_t> minted = count(fields[9]);
+    const std::optional<int64_t> brewed = count(fields[10]);
+    const std::optional<int64_t> gold = count(fields[11]);
+    const std::optional<int64_t> chests = count(fields[12]);
+    if (!difficulty || !kills || !minted || !brewed || !gold || !chests) return std::nullopt;
+    body.difficulty = static_cast<int>(*difficulty);
+    body.reported.kills = *kills;
+    body.reported.minted = *minted;
+    body.reported.brewed = *brewed;
+    body.reported.goldCollected = *gold;
+    body.reported.goldChests = *chests;
+    if (!ReadBlock(fields[7], body.reported.presents.Counters()) ||
+        !ReadBlock(fields[8], body.reported.quests.Counters())) {
+        return std::nullopt;
+    }
+    body.turretChanges = fields[4];
+    body.buttressChanges = fields[5];
+    body.defenceChanges = fields[6];
+    if (!fields[13].empty()) {
+        body.chicken = Rules::ParsePosition(fields[13]);
+        if (!body.chicken) return std::nullopt;
+    }
+    body.save = rest;
+    const std::string plain = Encode::Decrypt(body.save);
+    if (plain.empty() || plain == Encode::FAIL) return std::nullopt;
+    return body;
+}
+
+/// "type,index!x/z,index!x/z|type,..." moves placed objects. An entry past the end of its list is dropped: the
+/// device may report a move of an object that it has not bought yet.
+bool MoveObjects(Rules::SecureRecord& base, std::string_view changes) {
+    if (changes.empty()) return true;
+    for (const std::string& group : Rules::Split(changes, '|')) {
+        const std::vector<std::string> entries = Rules::Split(group, ',');
+        const std::optional<int64_t> type = Number(entries[0], 0, NUMOBJECTTYPES - 1);
+        if (!type || *type == BUTTRESS) return false;
+        auto& placed = base.objects[static_cast<size_t>(*type)];
+        for (size_t i = 1; i < entries.size(); ++i) {
+            std::string_view entry = entries[i];
+            const std::optional<std::string_view> index = Rules::TakeUntil(entry, '!');
+            const std::optional<int64_t> at = index ? Number(*index, 0, Rules::MAXBUILDINGS) : std::nullopt;
+            const std::optional<Rules::GroundPoint> position = Rules::ParsePosition(entry);
+            if (!at || !position) return false;
+            if (*at < static_cast<int64_t>(placed.size())) placed[static_cast<size_t>(*at)].position = *position;
+        }
+    }
+    return true;
+}
+
+/// The buttresses as the device last placed them. Their levels are bought, never reported: a log whose levels
+/// differ from those held predates a purchase and is left for the next sync.
+bool MoveButtresses(Rules::SecureRecord& base, std::string_view changes) {
+    if (changes.empty()) return true;
+    std::optional<std::vector<Rules::PlacedButtress>> moved = Rules::ParseButtresses(changes);
+    if (!moved) return false;
+    const auto levels = [](std::vector<Rules::PlacedButtress> list) {
+        std::vector<int> result;
+        for (const auto& buttress : list) result.push_back(buttress.level);
+        std::ranges::sort(result);
+        return result;
+    };
+    if (levels(*moved) != levels(base.buttresses)) return true;
+    std::ranges::sort(*moved, {}, &Rules::PlacedButtress::wall);
+    base.buttresses = std::move(*moved);
+    return true;
+}
+
+/// The defences as the device last arranged them. One that was built after the log was written goes back to its
+/// slot, and one that was never built is left out.
+bool ArrangeDefences(Rules::SecureRecord& base, std::string_view changes) {
+    if (changes.empty()) return true;
+    std::optional<std::array<int, Rules::NUMDEFENCESLOTS>> layout = Rules::ParseDefenceLayout(changes);
+    if (!layout) return false;
+    for (int& defence : *layout) {
+        if (defence != NONE && base.defenceVersions[static_cast<size_t>(defence)] == 0) defence = NONE;
+    }
+    for (size_t slot = 0; slot < layout->size(); ++slot) {
+        const int held = base.defenceIndeces[slot];
+        if (held != NONE && std::ranges::find(*layout, held) == layout->end() && (*layout)[slot] == NONE) {
+            (*layout)[slot] = held;
+        }
+    }
+    base.defenceIndeces = *layout;
+    return true;
+}
+
+void Credit(Call& call, const Reported& earned) {
+    Rules::SecureRecord& base = call.account->base;
+    const Rules::PresentTally& p = earned.presents;
+    const Rules::QuestTally& q = earned.quests;
+    base.gems += p.rewardGems + q.questGems;
+    base.money += p.rewardMoney + q.questMoney + earned.minted + earned.goldCollected;
+    base.mana += p.rewardMana + earned.brewed;
+    for (size_t kind = 0; kind < p.rewardSpeeds.size(); ++kind) base.speedUps[kind] += p.rewardSpeeds[kind];
+    for (size_t kind = 0; kind < q.questSpeeds.size(); ++kind) base.speedUps[kind] += q.questSpeeds[kind];
+    base.revivalPotions += p.numPotionRewards;
+    base.zombiesKilled = static_cast<int>(std::min<int64_t>(INT32_MAX, base.zombiesKilled + earned.kills));
+
+    // Each egg opened sends one to every friend.
+    if (p.numGiftRewards <= 0) return;
+    Statement friends = call.store.Prepare("SELECT other FROM links WHERE owner = ? AND state = 1");
+    friends.Bind(call.account->id);
+    std::vector<std::string> ids;
+    while (friends.Step()) ids.push_back(friends.Text(0));
+    for (const std::string& id : ids) {
+        call.store
+            .Prepare(
+                "INSERT INTO gifts (recipient, sender, count) VALUES (?, ?, ?) "
+                "ON CONFLICT (recipient, sender) DO UPDATE SET count = count + excluded.count")
+            .Bind(id)
+            .Bind(call.account->id)
+            .Bind(p.numGiftRewards)
+            .Run();
+    }
+    base.totalGifts += p.numGiftRewards * static_cast<int>(ids.size());
+}
+
+}  // namespace
+
+Reply Sync(Call& call) {
+    std::optional<SyncBody> body = ParseSync(call.body);
+    if (!body) return Reply::Error(std::string(BADDATA));
+    Account& account = *call.account;
+    SyncMark& mark = account.sync;
+    // A sync older than the last one brings nothing new.
+    if (mark.request >= 0 && body->request < mark.request) return Reply::Success(SocialData(call, account));
+
+    // Counters are totals since the last sync the device saw acknowledged. When no reply has been applied since the
+    // last sync, this may repeat it, and only its rise counts.
+    std::vector<int64_t> stated = body->reported.Counters();
+    const bool repeat =
+        mark.request >= 0 && body->request - mark.request <= mark.appliedSince && mark.counters.size() == stated.size();
+    std::vector<int64_t> earned = stated;
+    if (repeat) {
+        for (size_t i = 0; i < earned.size(); ++i) earned[i] = std::max<int64_t>(0, stated[i] - mark.counters[i]);
+        for (size_t i = 0; i < stated.size(); ++i) stated[i] = std::max(stated[i], mark.counters[i]);
+    }
+    Reported credit;
+    credit.SetCounters(earned);
+
+    Rules::SecureRecord& base = account.base;
+    if (!MoveObjects(base, body->turretChanges) || !MoveButtresses(base, body->buttressChanges) ||
+        !ArrangeDefences(base, body->defenceChanges)) {
+        return Reply::Error(std::string(BADDATA));
+    }
+    Credit(call, credit);
+    base.difficulty = body->difficulty;
+    if (body->chicken) base.chickenPos = *body->chicken;
+    account.save = std::move(body->save);
+    account.lastSave = std::max(account.lastSave, call.now);
+    mark = {body->request, stated, 0};
+    std::string social = SocialData(call, account);
+    return Reply::Success(std::move(social));
+}
+
+Reply SetAcceptingFlag(Call& call) {
+    if (call.body != "0" && call.body != "1") return Reply::Error(std::string(BADDATA));
+    call.account->accepting = call.body == "1";
+    return Reply::Success();
+}
+
+}  // namespace Backend

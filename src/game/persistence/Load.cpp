@@ -1,0 +1,433 @@
+// Rebuilding a base from its two records.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Chance.h"
+#include "engine/Time.h"
+#include "game/battle/Hall.h"
+#include "game/core/Balances.h"
+#include "game/core/Buyables.h"
+#include "game/core/Chicken.h"
+#include "game/core/Clock.h"
+#include "game/core/Difficulty.h"
+#include "game/core/Notifications.h"
+#include "game/core/QuestTable.h"
+#include "game/core/Randy.h"
+#include "game/core/Shadows.h"
+#include "game/core/WindowState.h"
+#include "game/defences/EnergyTube.h"
+#include "game/defences/Placement.h"
+#include "game/defences/Turrets.h"
+#include "game/defences/Upgrades.h"
+#include "game/defences/WallDefences.h"
+#include "game/defences/Walls.h"
+#include "game/defences/turrets/Sam.h"
+#include "game/defences/turrets/Turret.h"
+#include "game/economy/BattleRefill.h"
+#include "game/economy/Deliveries.h"
+#include "game/economy/HotPot.h"
+#include "game/economy/Minter.h"
+#include "game/economy/Offers.h"
+#include "game/economy/Presents.h"
+#include "game/economy/Quests.h"
+#include "game/economy/SpeedUps.h"
+#include "game/economy/Spring.h"
+#include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
+#include "game/tutorial/Objectives.h"
+#include "game/zombies/Waves.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieSpawner.h"
+#include "rules/BasePrices.h"
+#include "rules/Numbers.h"
+
+namespace SaveLoad {
+namespace {
+
+using Rules::LoadMode;
+using Rules::SaveRecord;
+using Rules::SecureRecord;
+
+// How far a load got, for the player to quote when it fails.
+enum Marker : int {
+    MARK_ENTERED = 0,
+    MARK_TURRETS = 1,
+    MARK_BASE = 7,
+    MARK_BUILDINGS = 9,
+    MARK_RECORD = 10,
+    MARK_WALLS = 46,
+    MARK_ZOMBIES = 66,
+};
+
+// The turrets in the order in which they are placed, which hands out their slots.
+constexpr int TURRETORDER[]{MACHINEGUN, SAM, SNIPER, CANNON, TAR, LOGTHROWER};
+constexpr int BUILDINGORDER[]{HOTPOT, SPRING, MINTER};
+
+constexpr float CHICKENHEIGHT = 0.025f;
+
+template <class Kind>
+Kind* BuildingOf(const Ref<Object>& placed) {
+    auto* building = placed ? placed->Get<ProductionBuilding>() : nullptr;
+    return static_cast<Kind*>(building);
+}
+
+int SegmentsFullHealth(const SecureRecord& secure, int wall) {
+    int level = NONE;
+    for (const Rules::PlacedButtress& buttress : secure.buttresses) {
+        if (buttress.wall == wall) level = buttress.level;
+    }
+    // Before the first wall there is nothing to damage.
+    return secure.wallLevel > 0 ? Rules::SegmentHealth(secure.wallLevel, level) : 0;
+}
+
+/// What the save record says that the base it belongs to cannot hold. Checked before anything is placed.
+bool FitsTheBase(const SaveRecord& record, const SecureRecord& secure) {
+    for (size_t w = 0; w < record.wallHealths.size(); ++w) {
+        const std::optional<int>& health = record.wallHealths[w];
+        if (health && *health > SegmentsFullHealth(secure, static_cast<int>(w))) {
+            Passive::crashLog = MARK_WALLS;
+            return false;
+        }
+    }
+    if (record.zombies.size() > static_cast<size_t>(Zombie::MAXZOMBIES)) {
+        Passive::crashLog = MARK_ZOMBIES;
+        return false;
+    }
+    return true;
+}
+
+void PlaceTurrets(const SecureRecord& secure) {
+    for (int type : TURRETORDER) {
+        for (const Rules::PlacedObject& entry : secure.objects[type]) {
+            Object& placed = SpawnByPosn(type, entry.position.x, entry.position.z);
+            if (Turret* turret = placed.Get<Turret>()) turret->MyStart();
+            for (int v = 0; v < entry.version; ++v) Passive::UpgradeTurret(placed, type);
+        }
+    }
+}
+
+void PlaceButtresses(const SecureRecord& secure) {
+    using namespace Passive;
+    for (const Rules::PlacedButtress& buttress : secure.buttresses) {
+        positioningType = BUTTRESS;
+        positioningRadius = buyables[BUTTRESS].radius;
+        bought = false;
+        repositionIndex = NONE;
+        buttressLevel = buttress.level;
+        PickUp(BUTTRESS);
+        positioning->SetPosition(wallPosns[buttress.wall]);
+        CanPlace();
+        Object& placed = *positioning;
+        Position();
+        UpgradeButtressModel(placed, buttress.level);
+    }
+}
+
+void BuildWallsAndDefences(const SecureRecord& secure) {
+    using namespace Passive;
+    while (wallLevel < secure.wallLevel) UpgradeWall();
+    explosivesTime = NONE;
+    explosivesArmed = true;
+    explosivesSpawned = false;
+    defenceVersions = secure.defenceVersions;
+    for (int slot = 0; slot < Rules::NUMDEFENCESLOTS; ++slot) {
+        const int defence = secure.defenceIndeces[slot];
+        if (defence == NONE) continue;
+        defenceIndeces[slot] = defence;
+        defenceEffects[defence] = GetDefenceEffect(defence, true);
+        SpawnDefence(defence, slot);
+    }
+}
+
+void PlaceBuildings(const SecureRecord& secure) {
+    for (int type : BUILDINGORDER) {
+        for (const Rules::PlacedObject& entry : secure.objects[type]) {
+            Object& placed = SpawnByPosn(type, entry.position.x, entry.position.z);
+            if (auto* building = placed.Get<ProductionBuilding>()) {
+                for (int v = 0; v < entry.version; ++v) building->Upgrade();
+            }
+        }
+    }
+}
+
+void ReadStocks(const SecureRecord& secure, float theTime) {
+    using namespace Passive;
+    for (int type = 0; type < NUMOBJECTTYPES; ++type) {
+        if (type != ARENA && type != RESEARCHER) buyables[type].maxOwned = secure.maxOwned[type];
+    }
+    revivalPotions = secure.revivalPotions;
+    battlesResetTime = static_cast<float>(secure.battlesResetTime) + theTime;
+    int* const stocks[]{&num15MSpeeds, &num30MSpeeds, &num1HSpeeds, &num3HSpeeds,
+                        &num6HSpeeds,  &num12HSpeeds, &num24HSpeeds};
+    for (size_t i = 0; i < secure.speedUps.size(); ++i) *stocks[i] = secure.speedUps[i];
+}
+
+/// The running state of the own base, on the objects just placed. Timers of the simulated world count from theTime;
+/// those of the buildings and the interface ran on through the time away.
+class RecordReader {
+  public:
+    RecordReader(const SaveRecord& record, const SecureRecord& secure, float theTime)
+        : r_(record), secure_(secure), theTime_(theTime), away_(secondsOffline), engineTime_(theTime - away_) {}
+
+    void Read() {
+        ReadBuildings();
+        ReadProgress();
+        ReadPresentsAndQuests();
+        ReadBattlefield();
+    }
+
+  private:
+    void ReadBuildings() {
+        using namespace Passive;
+        crashLog = MARK_RECORD;
+        paused = r_.paused;
+        if (paused) timePaused = theTime_;
+        const auto& sams = placedObjects[SAM];
+        for (size_t k = 0; k < sams.size() && k < r_.sams.size(); ++k) {
+            if (Sam* sam = sams[k] ? sams[k]->Get<Sam>() : nullptr) ReadSam(*sam, r_.sams[k]);
+        }
+        metal = r_.metal;
+        ReadHotPots();
+        const auto& springs = placedObjects[SPRING];
+        for (size_t k = 0; k < springs.size() && k < r_.springs.size(); ++k) {
+            if (Spring* spring = BuildingOf<Spring>(springs[k])) {
+                spring->readyTime = static_cast<int>(static_cast<float>(r_.springs[k]) + engineTime_);
+            }
+        }
+        // A record may carry the mints of minters that have gone since: they are dropped.
+        const auto& minters = placedObjects[MINTER];
+        for (size_t k = 0; k < minters.size() && k < r_.mints.size(); ++k) {
+            if (Minter* minter = BuildingOf<Minter>(minters[k])) ReadMint(*minter, r_.mints[k]);
+        }
+        InitTube();
+        energy = 0;
+        for (int i = 0; i < secure_.tubeState; ++i) UpgradeTube();
+        if (r_.energy != NONE) GiveEnergy(r_.energy);
+        if (r_.reviveTimer) {
+            reviveTimer = static_cast<float>(*r_.reviveTimer) + engineTime_;
+            if (reviveTimer < theTime_) {
+                reviveTimer = NONE;
+                if (dizzyObject) ResetChicken();
+            }
+        }
+    }
+
+    void ReadSam(Sam& sam, const Rules::SavedSam& saved) const {
+        sam.ammo = saved.ammo;
+        if (saved.rocketAges.empty()) return;
+        for (size_t i = 0; i < saved.rocketAges.size(); ++i) {
+            sam.startTimes[static_cast<size_t>(saved.ammo) + i] = theTime_ - saved.rocketAges[i];
+        }
+        sam.target = {saved.target.x, Zombie::BASEHEIGHT, saved.target.z};
+        sam.LoadFlyingRockets();
+    }
+
+    // The metal that the pots made while the player was away is credited once the cap is known, at the end. A boost
+    // counts double only for the part of the time away that it covered.
+    void ReadHotPots() {
+        const auto& pots = Passive::placedObjects[HOTPOT];
+        for (size_t k = 0; k < pots.size() && k < r_.boosts.size(); ++k) {
+            HotPot* pot = BuildingOf<HotPot>(pots[k]);
+            if (!pot) continue;
+            const std::optional<int>& boost = r_.boosts[k];
+            const float perSecond = static_cast<float>(pot->production) / 3600.0f;
+            if (!boost) {
+                pot->boostEnd = NONE;
+                offlineMetal_ += away_ * perSecond;
+                continue;
+            }
+            // The record holds what was left of the boost when it was taken; the time away used up part of it.
+            const float boosted = std::min(static_cast<float>(*boost), away_);
+            offlineMetal_ += (away_ + boosted * (HotPot::BOOSTMULT - 1)) * perSecond;
+            pot->boostEnd = static_cast<float>(*boost) + engineTime_;
+            pot->production = static_cast<int>(static_cast<float>(pot->production) * HotPot::BOOSTMULT);
+        }
+    }
+
+    void ReadMint(Minter& minter, const Rules::SavedMint& mint) const {
+        if (mint.mintIndex == NONE) return;
+        const float remaining = std::trunc(static_cast<float>(mint.remaining) - away_);
+        minter.mintIndex = mint.mintIndex;
+        minter.readyTime = remaining + theTime_;
+        if (Passive::offlineMintTime != 0) return;
+        Passive::offlineMintTime = minter.readyTime >= theTime_
+                                       ? static_cast<int>(away_)
+                                       : static_cast<int>(away_ - (theTime_ - minter.readyTime));
+    }
+
+    void ReadProgress() {
+        using namespace Passive;
+        crashLog = 22;
+        float offerClock = static_cast<float>(r_.offerClock) + engineTime_;
+        if (offerClock < 0) {
+            offerClock += OFFERRESETTIME * std::ceil(-offerClock / OFFERRESETTIME);
+        }
+        // After a long absence every offer is on show again, from a fresh point in the cycle.
+        const bool longAway = away_ > static_cast<float>(OFFERRESETTIME / 3);
+        offerTimers[0] = longAway ? Chance::Float(0, OFFERRESETTIME) : offerClock;
+        CalcOfferTimers();
+        for (size_t i = 0; i < offers.size() && i < r_.offers.size(); ++i) {
+            offers[i].bought = r_.offers[i].bought;
+            offers[i].state = longAway ? NONE : r_.offers[i].state;
+        }
+
+        sessionStart = theTime_ - static_cast<float>(r_.playTime);
+        playTimeBonus = 0;
+        for (int i = 0; i < NUMBONUSLEVELS; ++i) {
+            if (bonusLevels[i] < Rules::RoundToInt(theTime_ - sessionStart)) playTimeBonus = i + 1;
+        }
+        myFramerate = r_.myFramerate;
+        popup = r_.popup;
+        liked = r_.liked;
+        Objectives::objective = r_.objective;
+        rated = secure_.ratingRewarded ? PROMPTFOLLOWED : r_.rated;
+        nextDifficultyTime = static_cast<float>(r_.nextDifficultyTime) + theTime_;
+        Arena::rejectWins = secure_.rejectWins;
+        Arena::numBattles = r_.numBattles;
+        Randy::rewardSeed = r_.rewardSeed;
+        Randy::rewardSpaceSeed = r_.rewardSpaceSeed;
+    }
+
+    static Passive::Present MakePresent(const Rules::SavedPresent& saved) {
+        Passive::Present present = Passive::CreateReward(saved.level);
+        present.colour = saved.colour > 0 ? "Egg" + std::to_string(saved.colour) : std::string();
+        return present;
+    }
+
+    void ReadPresentsAndQuests() {
+        using namespace Passive;
+        crashLog = 40;
+        if (r_.nextRewardTime) {
+            nextRewardTime = static_cast<float>(*r_.nextRewardTime) + theTime_ + 0.25f;
+            nextRewardTimeDiff = static_cast<float>(*r_.nextRewardTime) + 0.25f;
+        }
+        if (r_.currentReward) currentReward = MakePresent(*r_.currentReward);
+        rewards = {};
+        for (const Rules::SavedPresent& saved : r_.rewards) {
+            Present present = MakePresent(saved);
+            present.gifterName = saved.gifterName;
+            present.gifterTitle = saved.gifterTitle;
+            rewards.push_back(std::move(present));
+        }
+        crashLog = 43;
+        ResetQuests();
+        // Digits beyond the table are quests that this version of the game does not have.
+        for (size_t i = 0; i < r_.questStates.size() && i < quests.size(); ++i) {
+            quests[i].doneState = static_cast<QuestState>(r_.questStates[i] - '0');
+        }
+    }
+
+    void ReadBattlefield() {
+        using namespace Passive;
+        crashLog = MARK_WALLS;
+        const int full = GetMaxWallHealth(wallLevel);
+        for (size_t w = 0; w < r_.wallHealths.size(); ++w) {
+            const int health = r_.wallHealths[w].value_or(full);
+            wallHealths[w] = health;
+            if (health == 0 && wallLevel != 0) BreakWall(static_cast<int>(w));
+        }
+        crashLog = 47;
+        if (r_.explosivesTime) {
+            explosivesTime = static_cast<float>(*r_.explosivesTime) + theTime_;
+            ArmExplosives(false);
+        }
+        ReadWaves();
+        ReadZombies();
+        // The stock can only grow to the cap, and only now that the wall has set it.
+        crashLog = 67;
+        CalcMaxMetal();
+        float made = std::max(std::min(offlineMetal_, static_cast<float>(maxMetal) - metal), 0.0f);
+        if (offlineMetalMade == 0) offlineMetalMade = static_cast<int>(made);
+        metal += made;
+        RecalcMetal();
+    }
+
+    void ReadWaves() const {
+        using namespace ZombieSpawner;
+        Passive::crashLog = 56;
+        const Rules::SavedWaves& w = r_.waves;
+        const auto at = [this](int remaining) { return static_cast<float>(remaining) + theTime_; };
+        nextCycleTime = at(w.nextCycleTime);
+        difficultyCycle = w.difficultyCycle;
+        nextBunchTime = at(w.nextBunchTime);
+        nextSpawnTime = at(w.nextSpawnTime);
+        nextGiantTime = at(w.nextGiantTime);
+        nextDogTime = at(w.nextDogTime);
+        nextGoldTime = at(w.nextGoldTime);
+        nextKnightsTime = at(w.nextKnightsTime);
+        nextCheetahTime = at(w.nextCheetahTime);
+        nextBloodTime = at(w.nextBloodTime);
+        numBloodZombies = w.numBloodZombies;
+        // Records from before these two kinds start them at once.
+        nextShamanTime = w.nextShamanTime ? at(*w.nextShamanTime) : 0.0f;
+        nextLadderTime = w.nextLadderTime ? at(*w.nextLadderTime) : 0.0f;
+    }
+
+    void ReadZombies() const {
+        Passive::crashLog = MARK_ZOMBIES;
+        // Every load deals the inner points out afresh, so that an attack, its check and its replay agree.
+        Zombie::findShuffle = 0;
+        const bool wasFastForwarding = fastForwarding;
+        for (const Rules::SavedZombie& saved : r_.zombies) {
+            // Outside a pause the zombie comes back in the catch-up's plain form.
+            fastForwarding = !Passive::paused;
+            Zombie* zombie = ZombieSpawner::SpawnZombie(
+                saved.zombieType,
+                {static_cast<float>(saved.x), static_cast<float>(saved.mapSide), static_cast<float>(saved.z)});
+            fastForwarding = wasFastForwarding;
+            if (!zombie) continue;
+            zombie->myPosition.y = Zombie::BASEHEIGHT;
+            zombie->Reload(saved.state, saved.mapSide);
+            zombie->myHealth = saved.health;
+        }
+    }
+
+    const SaveRecord& r_;
+    const SecureRecord& secure_;
+    float theTime_;
+    float away_;
+    float engineTime_;  ///< theTime moved back by the time away, for the timers that ran on meanwhile
+    float offlineMetal_ = 0;
+};
+
+}  // namespace
+
+bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, LoadMode mode) {
+    using namespace Passive;
+    const bool personal = mode == Rules::PERSONAL;
+    if (personal && record && !FitsTheBase(*record, secure)) return false;
+
+    const int window = windowState;
+    windowState = DEBUGWARNING;
+    crashLog = MARK_ENTERED;
+    isLoading = true;
+    ResetSeeds();
+    numTurrets = 0;
+    crashLog = MARK_TURRETS;
+    PlaceTurrets(secure);
+
+    crashLog = MARK_BASE;
+    PlaceButtresses(secure);
+    PlaceChicken({secure.chickenPos.x, CHICKENHEIGHT, secure.chickenPos.z});
+    gems = personal ? secure.gems : 0;
+    money = personal ? secure.money : 0;
+    mana = personal ? secure.mana : 0;
+    BuildWallsAndDefences(secure);
+    difficulty = mode == Rules::ATTACKING ? 0 : secure.difficulty;
+
+    if (personal) {
+        crashLog = MARK_BUILDINGS;
+        PlaceBuildings(secure);
+        ReadStocks(secure, theTime);
+        if (record) RecordReader(*record, secure, theTime).Read();
+    }
+
+    RefreshPlacedScripts();
+    crashLog = NONE;
+    windowState = window;
+    isLoading = false;
+    return true;
+}
+
+}  // namespace SaveLoad

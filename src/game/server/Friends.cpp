@@ -1,0 +1,191 @@
+#include "game/server/Friends.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/Time.h"
+#include "game/core/WindowState.h"
+#include "game/persistence/LoadState.h"
+#include "game/server/Account.h"
+#include "game/server/Config.h"
+#include "game/server/RequestCipher.h"
+#include "game/server/Session.h"
+#include "rules/Numbers.h"
+#include "rules/Text.h"
+
+namespace Passive {
+namespace {
+
+void Post(std::string_view endpoint, std::string_view body, WWWPHP::Handler handler) {
+    Launch(WWWPHP::SendRequest(Config::APP_BASE_URL + std::string(endpoint),
+                               WWWPHP::DataForm(SaveLoad::RequestEnvelope(body)), std::move(handler),
+                               Config::SAVE_DATA_TIMEOUT_SEC));
+}
+
+std::string Field(std::string_view record, size_t index) {
+    const std::vector<std::string> fields = Rules::Split(record, '!');
+    return index < fields.size() ? fields[index] : "";
+}
+
+template <size_t N>
+void RemoveFromList(std::array<std::string, N>& list, int& count, const std::string& record) {
+    const auto end = list.begin() + count;
+    const auto found = std::find(list.begin(), end, record);
+    if (found == end) return;
+    std::move(found + 1, end, found);
+    list[--count].clear();
+}
+
+void RemoveFromSlots(const std::string& record) {
+    const auto found = std::find(mySlots.begin(), mySlots.end(), record);
+    if (found == mySlots.end()) return;
+    for (size_t i = found - mySlots.begin(); i + 1 < mySlots.size(); ++i) {
+        mySlots[i] = mySlots[i + 1];
+        mySlotTypes[i] = mySlotTypes[i + 1];
+    }
+    mySlots.back().clear();
+    mySlotTypes.back() = SLOT_EMPTY;
+}
+
+void ApplyInvite() {
+    const auto empty = std::find(mySlotTypes.begin(), mySlotTypes.end(), SLOT_EMPTY);
+    // With no room left, the next sync's lists tell the truth; nothing here overflows.
+    if (numOutgoing < MAXREQUESTS) myOutgoing[numOutgoing++] = inviteFriend;
+    if (empty != mySlotTypes.end()) {
+        *empty = SLOT_OUTGOING;
+        mySlots[empty - mySlotTypes.begin()] = inviteFriend;
+    }
+}
+
+void ApplyAccept() {
+    RemoveFromList(myIncoming, numIncoming, acceptFriend);
+    const auto free =
+        std::find_if(mySlotTypes.begin(), mySlotTypes.end(), [](int type) { return type != SLOT_FRIEND; });
+    if (free != mySlotTypes.end()) {
+        const size_t at = free - mySlotTypes.begin();
+        for (size_t i = mySlots.size() - 1; i > at; --i) {
+            mySlots[i] = mySlots[i - 1];
+            mySlotTypes[i] = mySlotTypes[i - 1];
+        }
+        mySlots[at] = acceptFriend;
+        mySlotTypes[at] = SLOT_FRIEND;
+    }
+    if (numFriends < MAXFRIENDS) myFriends[numFriends++] = acceptFriend;
+}
+
+}  // namespace
+
+int GetFriendTitle(std::string_view record) {
+    if (record.empty()) return NONE;
+    int rank = Rules::ParseInt(Field(record, 0)).value_or(0);
+    if (rank == 255) rank = 0;
+    if (rank > 100) rank -= 100;
+    return rank;
+}
+
+std::string GetFriendName(std::string_view record) { return Field(record, 1); }
+
+int GetFriendGifts(std::string_view record) {
+    if (record.empty()) return NONE;
+    return Rules::ParseInt(Field(record, 2)).value_or(0);
+}
+
+void ChangeFriendState(std::string name, int state) {
+    WWWPHP::HoldBusy(7.0f);
+    Post("friend.php", fmt::format("{}{}", state, name), onFriend);
+}
+
+void onFriend(const WWWPHP::Response& response) {
+    WWWPHP::clientTimeOut = NONE;
+    loading = false;
+    if (response.status == WWWPHP::State::PHPError) {
+        tooManyRequests = response.data == "TooMany";
+        CheckSessionBroken(response.data);
+    }
+    // A failed change is forgotten, so that a later success cannot apply it.
+    if (response.status != WWWPHP::State::PHPSuccess) {
+        inviteFriend.clear(), withdrawFriend.clear(), deleteFriend.clear(), acceptFriend.clear(), declineFriend.clear();
+        return;
+    }
+    tooManyRequests = false;
+    windowState = FRIENDS;
+    friendsTab = MYFRIENDS;
+    selectedFriend = NONE;
+    if (!inviteFriend.empty()) ApplyInvite();
+    if (!withdrawFriend.empty()) {
+        RemoveFromList(myOutgoing, numOutgoing, withdrawFriend);
+        RemoveFromSlots(withdrawFriend);
+    }
+    if (!deleteFriend.empty()) {
+        RemoveFromList(myFriends, numFriends, deleteFriend);
+        RemoveFromSlots(deleteFriend);
+    }
+    if (!acceptFriend.empty()) ApplyAccept();
+    if (!declineFriend.empty()) RemoveFromList(myIncoming, numIncoming, declineFriend);
+    inviteFriend.clear(), withdrawFriend.clear(), deleteFriend.clear(), acceptFriend.clear(), declineFriend.clear();
+}
+
+Routine ViewFriend(std::string record, bool suggestedWindowOpen) {
+    WWWPHP::HoldBusy(8.0f);
+    co_yield Seconds(1.0f);
+    observedName = GetFriendName(record);
+    observedTitle = GetFriendTitle(record);
+    suggestedWindow = suggestedWindowOpen;
+    Post("viewmap.php", observedName, onViewFriend);
+}
+
+void onViewFriend(const WWWPHP::Response& response) {
+    WWWPHP::clientTimeOut = NONE;
+    if (response.status == WWWPHP::State::PHPError) CheckSessionBroken(response.data);
+    if (response.status != WWWPHP::State::PHPSuccess) return;
+    const std::string secure = SaveLoad::AESDecryptor(response.data, SaveLoad::AESDYNAMIC);
+    if (secure.empty()) return;
+    observedData = secure;
+    loadedAccount = observedName;
+    extraInfo = false;
+    rejectify = true;
+    windowState = OBSERVING;
+}
+
+void SearchFriend(std::string name, int numSearch) {
+    std::vector<std::string> known;
+    for (int i = 0; i < MAXFRIENDS; ++i) {
+        if (mySlotTypes[i] != SLOT_EMPTY) known.push_back(GetFriendName(mySlots[i]));
+    }
+    for (int i = 0; i < numIncoming; ++i) known.push_back(GetFriendName(myIncoming[i]));
+    const std::string body = fmt::format("{}%{}%{}%{}{}", numSearch, Arena::myTitle, Rules::Utf16Length(name), name,
+                                         Rules::Join(known, '&'));
+    WWWPHP::HoldBusy(7.0f);
+    Post("search.php", body, onSearch);
+}
+
+void onSearch(const WWWPHP::Response& response) {
+    WWWPHP::clientTimeOut = NONE;
+    if (response.status == WWWPHP::State::PHPError) CheckSessionBroken(response.data);
+    if (response.status != WWWPHP::State::PHPSuccess) return;
+    const std::string text = SaveLoad::AESDecryptor(response.data, SaveLoad::AESDYNAMIC);
+    const size_t hash = text.find('#');
+    if (hash == std::string::npos) return;
+    suggestedFriends.clear();
+    for (const std::string& record : Rules::Split(std::string_view(text).substr(hash + 1), '&')) {
+        if (!record.empty()) suggestedFriends.push_back(record);
+    }
+    const std::string rank = text.substr(0, hash);
+    if (!rank.empty()) {
+        suggestedFriends.insert(suggestedFriends.begin(), rank + "!" + searchFriend);
+        searchFriend.clear();
+    }
+    inviteFriend.clear(), declineFriend.clear(), acceptFriend.clear();
+    windowState = SUGGESTED;
+    selectedFriend = NONE;
+}
+
+void ClearFriends() {
+    myFriends.fill({}), myOutgoing.fill({}), myIncoming.fill({}), myDeclined.fill({}), mySlots.fill({});
+    mySlotTypes.fill(SLOT_EMPTY);
+    numFriends = numOutgoing = numIncoming = numDeclined = 0;
+    suggestedFriends.clear();
+}
+
+}  // namespace Passive

@@ -1,0 +1,33 @@
+#include "game/server/Session.h"
+
+#include "game/core/WindowState.h"
+#include "game/economy/Earnings.h"
+#include "game/persistence/LoadState.h"
+
+namespace Passive {
+
+void StartSession() {
+    updatingSession = false;
+    moneyChanged = manaChanged = gemsChanged = timeChanged = potionsChanged = false;
+    requestID = 0;
+    serverCalls = 0;
+    presentTally = {};
+    questTally = {};
+    productionTally = {};
+}
+
+void SessionBroken() {
+    if (updatingSession) return;
+    windowState = SESSIONBROKEN;
+    sessionError = NONE;
+}
+
+bool CheckSessionBroken(const std::string& reason) {
+    if (reason != "bad data") return false;
+    SessionBroken();
+    return true;
+}
+
+}  // namespace Passive
+
+const std::string& SaveLoad::AccountInUse() { return debugName != DEBUGNAMEUNSET ? debugID : ID; }

@@ -1,0 +1,171 @@
+#include "game/server/Spending.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "engine/Time.h"
+#include "game/core/Balances.h"
+#include "game/core/Banners.h"
+#include "game/core/Sounds.h"
+#include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
+#include "game/economy/Earnings.h"
+#include "game/server/Config.h"
+#include "game/server/RequestCipher.h"
+#include "game/server/Session.h"
+#include "game/server/Sync.h"
+#include "rules/Ids.h"
+#include "rules/Numbers.h"
+
+namespace Passive {
+namespace {
+
+enum class Family { GEMS, MONEY, MANA, ROUTINE };
+
+// One spend, shared by its tries: the first answer that is applied ends it, and later answers to the same spend,
+// which the server repeats unchanged, are ignored.
+struct Spend {
+    Family family = Family::GEMS;
+    int type = 0;
+    std::string info;
+    SpendEffect effect;
+    SpendRefusal refused;
+    bool applied = false;
+    bool refusedNow = false;
+};
+
+std::string_view Endpoint(Family family) {
+    switch (family) {
+        case Family::GEMS: return "spendgems.php";
+        case Family::MONEY: return "spendmoney.php";
+        case Family::MANA: return "spendmana.php";
+        case Family::ROUTINE: return "startroutine.php";
+    }
+    return "";
+}
+
+std::string Body(const Spend& spend, int id) {
+    if (spend.family == Family::MONEY || spend.family == Family::ROUTINE) {
+        return fmt::format("{}/{}/{}", id, spend.type, spend.info);
+    }
+    return fmt::format("{}/{}", id, spend.type);
+}
+
+int64_t& Balance(Family family) { return family == Family::GEMS ? gems : family == Family::MONEY ? money : mana; }
+
+void Refuse(Spend& spend) {
+    SetError(spend.family == Family::GEMS ? ERROR_GEMS : ERROR_AFFORD);
+    Balance(spend.family) = 0;
+    spend.refusedNow = true;
+    serverCalls = 0;
+    if (spend.refused) spend.refused();
+}
+
+void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& response) {
+    WWWPHP::clientTimeOut = NONE;
+    if (spend->family == Family::MONEY) waitingForServer = false;
+    if (spend->applied || spend->refusedNow) return;
+    if (response.status == WWWPHP::State::PHPError) {
+        if (response.data == "cant afford" && spend->family != Family::ROUTINE) Refuse(*spend);
+        return;
+    }
+    if (response.status != WWWPHP::State::PHPSuccess) return;
+    const std::string text = SaveLoad::AESDecryptor(response.data, SaveLoad::AESDYNAMIC);
+    int purpose = 0;
+    if (spend->family == Family::ROUTINE) {
+        const std::optional<int> kind = Rules::ParseInt(text);
+        if (!kind) return;
+        purpose = *kind;
+    } else {
+        SpendAnswer answer;
+        if (!ParseSpendAnswer(text, answer)) return;
+        Balance(spend->family) = answer.balance;
+        if (spend->family != Family::GEMS) Sounds::PlaySound(Sounds::MONEY);
+        purpose = answer.purpose;
+    }
+    spend->applied = true;
+    ++requestID;
+    serverCalls = 0;
+    if (spend->effect) spend->effect(purpose);
+}
+
+// The money that the device has credited and the server has not heard of.
+int64_t UnsyncedMoney() {
+    return presentTally.rewardMoney + questTally.questMoney + productionTally.minted + productionTally.goldCollected;
+}
+
+int64_t UnsyncedGems() { return presentTally.rewardGems + questTally.questGems; }
+
+bool MustSyncFirst(const Spend& spend, int64_t cost) {
+    switch (spend.family) {
+        case Family::GEMS: return gemsChanged && gems - UnsyncedGems() < cost;
+        case Family::MONEY: return moneyChanged && money - UnsyncedMoney() < cost;
+        case Family::MANA: return manaChanged;
+        case Family::ROUTINE:
+            return (spend.type == ROUTINE_POTION && potionsChanged) || (spend.type == ROUTINE_SPEEDUPS && timeChanged);
+    }
+    return false;
+}
+
+Routine Try(std::shared_ptr<Spend> spend, int64_t cost) {
+    WWWPHP::HoldBusy(7.0f);
+    if (MustSyncFirst(*spend, cost)) {
+        // The player asks again once the credit has reached the server. A purchase that is being placed syncs
+        // without its object, and is let go.
+        const bool purchase = spend->family == Family::MONEY && spend->type == MONEY_BUYTURRET;
+        SyncWithServer(purchase);
+        if (purchase) waitingForServer = false;
+        co_return;
+    }
+    const int id = requestID;
+    serverCalls = 0;
+    while (!spend->applied && !spend->refusedNow) {
+        if (serverCalls >= MAXSERVERCALLS) {
+            windowState = DISCONNECTED;
+            co_return;
+        }
+        ++serverCalls;
+        Launch(WWWPHP::SendRequest(
+            Config::APP_BASE_URL + std::string(Endpoint(spend->family)),
+            WWWPHP::DataForm(SaveLoad::RequestEnvelope(Body(*spend, id))),
+            [spend](const WWWPHP::Response& response) { Answer(spend, response); }, Config::SAVE_DATA_TIMEOUT_SEC));
+        const float wait = static_cast<float>(serverCalls * 2 + 5);
+        WWWPHP::HoldBusy(wait + 1.0f);
+        co_yield Seconds(wait);
+    }
+}
+
+std::shared_ptr<Spend> Make(Family family, int type, std::string info, SpendEffect effect, SpendRefusal refused) {
+    return std::make_shared<Spend>(Spend{family, type, std::move(info), std::move(effect), std::move(refused)});
+}
+
+}  // namespace
+
+bool ParseSpendAnswer(const std::string& text, SpendAnswer& answer) {
+    const size_t caret = text.find('^');
+    if (caret == std::string::npos) return false;
+    const std::optional<int64_t> balance = Rules::ParseInt64(std::string_view(text).substr(0, caret));
+    const std::optional<int> purpose = Rules::ParseInt(std::string_view(text).substr(caret + 1));
+    if (!balance || !purpose || *balance < 0) return false;
+    answer = {*balance, *purpose};
+    return true;
+}
+
+Routine SpendGems(int type, int64_t cost, SpendEffect effect, SpendRefusal refused) {
+    return Try(Make(Family::GEMS, type, "", std::move(effect), std::move(refused)), cost);
+}
+
+Routine SpendMoney(int type, std::string info, int64_t cost, SpendEffect effect, SpendRefusal refused) {
+    return Try(Make(Family::MONEY, type, std::move(info), std::move(effect), std::move(refused)), cost);
+}
+
+Routine SpendMana(int type, SpendEffect effect, SpendRefusal refused) {
+    return Try(Make(Family::MANA, type, "", std::move(effect), std::move(refused)), 0);
+}
+
+Routine StartRoutine(int type, std::string info, SpendEffect effect) {
+    return Try(Make(Family::ROUTINE, type, std::move(info), std::move(effect), {}), 0);
+}
+
+}  // namespace Passive

@@ -1,0 +1,304 @@
+// The secure-data record: 72 slots joined by "^", in the order below. Slots are stored and sent, so the order never
+// changes.
+#include "rules/SecureRecord.h"
+
+#include <algorithm>
+
+#include "rules/Numbers.h"
+#include "rules/Text.h"
+
+namespace Rules {
+namespace {
+
+constexpr int NUMSLOTS = 72;
+constexpr int FRIENDSLOTS = 70;  // a friend's base and an attacked one need no more
+
+constexpr int SLOT_SPEEDUPS = 4;
+constexpr int SLOT_DEFENCES = 16;
+constexpr int SLOT_SKILLS = 26;
+constexpr int SLOT_OBJECTS = 39;
+constexpr int SLOT_HALL = 47;
+constexpr int SLOT_LAB = 48;
+constexpr int SLOT_LIMITS = 51;
+
+/// Slots 26 to 38 hold the skills in this order.
+constexpr std::array<int, NUMSKILLS> SKILLSLOTORDER{
+    SKILL_ZOMBIES, SKILL_HORDE, SKILL_GIANT, SKILL_DOGS, SKILL_SPEED,      SKILL_JUMP,     SKILL_ARMOUR,
+    SKILL_CLONE,   SKILL_STONE, SKILL_SMOKE, SKILL_EMP,  SKILL_WALLDAMAGE, SKILL_EXTRASLOT};
+
+/// Slots 51 to 59 hold these types' limits; the log thrower's is slot 70.
+constexpr std::array<int, 9> LIMITSLOTORDER{MACHINEGUN, SAM, SNIPER, CANNON, SPRING, HOTPOT, TAR, MINTER, BUTTRESS};
+
+/// The slot of each object type's list; the hall and the lab hold one position, the buttresses have their own form.
+constexpr int ObjectSlot(int type) { return type == LOGTHROWER ? 69 : SLOT_OBJECTS + type; }
+
+std::string FormatObjects(const std::vector<PlacedObject>& objects) {
+    std::string text;
+    for (const PlacedObject& object : objects) {
+        if (!text.empty()) text += '!';
+        text += std::to_string(object.version) + "/" + FormatPosition(object.position);
+    }
+    return text;
+}
+
+std::optional<std::vector<PlacedObject>> ParseObjects(std::string_view text) {
+    std::vector<PlacedObject> objects;
+    if (text.empty()) return objects;
+    for (const std::string& entry : Split(text, '!')) {
+        std::string_view rest = entry;
+        const std::optional<std::string_view> version = TakeUntil(rest, '/');
+        const std::optional<int> level = version ? ParseInt(*version) : std::nullopt;
+        const std::optional<GroundPoint> position = ParsePosition(rest);
+        if (!level || *level < 0 || *level > MAXDEFENCELEVEL || !position) return std::nullopt;
+        objects.push_back({*level, *position});
+    }
+    return objects;
+}
+
+std::string OptionalInt(bool present, int value) { return present ? std::to_string(value) : "n"; }
+
+}  // namespace
+
+int SecureRecord::NumTurrets() const {
+    int count = 0;
+    for (int type = 0; type < NUMOBJECTTYPES; ++type) {
+        if (IsTurret(type)) count += static_cast<int>(objects[static_cast<size_t>(type)].size());
+    }
+    return count;
+}
+
+std::string FormatSecureRecord(const SecureRecord& record) {
+    std::array<std::string, NUMSLOTS> slots;
+    slots[0] = std::to_string(record.gems);
+    slots[1] = std::to_string(record.money);
+    slots[2] = std::to_string(record.mana);
+    slots[3] = std::to_string(record.difficulty);
+    for (int kind = 0; kind < NUMSPEEDUPS; ++kind) {
+        slots[static_cast<size_t>(SLOT_SPEEDUPS + kind)] = std::to_string(record.speedUps[static_cast<size_t>(kind)]);
+    }
+    slots[11] = std::to_string(record.battlesLeft);
+    slots[12] = std::to_string(record.battlesResetTime);
+    slots[13] = std::to_string(record.titleFightTime);
+    slots[14] = std::to_string(record.revivalPotions);
+    slots[15] = std::to_string(record.wallLevel);
+    for (int defence = 0; defence < NUMDEFENCES; ++defence) {
+        slots[static_cast<size_t>(SLOT_DEFENCES + defence)] =
+            std::to_string(record.defenceVersions[static_cast<size_t>(defence)]);
+    }
+    slots[20] = FormatDefenceLayout(record.defenceIndeces);
+    slots[21] = OptionalInt(record.researchTime.has_value(), record.researchTime.value_or(0));
+    slots[22] = std::to_string(record.researchIndex);
+    for (const int row : record.researchDone) {
+        if (!slots[23].empty()) slots[23] += '/';
+        slots[23] += std::to_string(row);
+    }
+    const bool training = record.upgradingSkill != NONE;
+    slots[24] = OptionalInt(training, std::max(0, record.skillTime));
+    slots[25] = OptionalInt(training, record.upgradingSkill);
+    for (size_t i = 0; i < SKILLSLOTORDER.size(); ++i) {
+        slots[SLOT_SKILLS + i] = std::to_string(record.skillLevels[static_cast<size_t>(SKILLSLOTORDER[i])]);
+    }
+    for (int type = 0; type < NUMOBJECTTYPES; ++type) {
+        const auto& placed = record.objects[static_cast<size_t>(type)];
+        if (type == ARENA || type == RESEARCHER) {
+            slots[static_cast<size_t>(type == ARENA ? SLOT_HALL : SLOT_LAB)] =
+                placed.empty() ? "" : FormatPosition(placed.front().position);
+        } else if (type != BUTTRESS) {
+            slots[static_cast<size_t>(ObjectSlot(type))] = FormatObjects(placed);
+        }
+    }
+    slots[49] = FormatButtresses(record.buttresses);
+    slots[50] = FormatPosition(record.chickenPos);
+    for (size_t i = 0; i < LIMITSLOTORDER.size(); ++i) {
+        slots[SLOT_LIMITS + i] = std::to_string(record.maxOwned[static_cast<size_t>(LIMITSLOTORDER[i])]);
+    }
+    slots[60] = std::to_string(record.zombiesKilled);
+    slots[61] = Without(record.motto, "^");
+    slots[62] = std::to_string(record.bestTitle);
+    slots[63] = std::to_string(record.totalGifts);
+    slots[64] = std::to_string(record.numWins);
+    slots[65] = std::to_string(record.tubeState);
+    slots[66] = std::to_string(record.flyingStart);
+    slots[67] = FormatFloat(record.nextCollection);
+    slots[68] = record.ratingRewarded ? "1" : "0";
+    slots[70] = std::to_string(record.maxOwned[LOGTHROWER]);
+    slots[71] = std::to_string(record.rejectWins);
+    return Join(std::vector<std::string>(slots.begin(), slots.end()), '^');
+}
+
+std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mode, int* failedStep) {
+    const std::vector<std::string> slots = Split(text, '^');
+    const bool own = mode == PERSONAL;
+    const bool friendly = mode != ATTACKING;
+    SecureRecord record;
+    int slot = 0;
+    const auto fail = [&]() -> std::optional<SecureRecord> {
+        if (failedStep != nullptr) *failedStep = slot;
+        return std::nullopt;
+    };
+    if (static_cast<int>(slots.size()) < (own ? NUMSLOTS : FRIENDSLOTS)) {
+        slot = static_cast<int>(slots.size());
+        return fail();
+    }
+    const auto at = [&](int index) -> std::string_view {
+        slot = index;
+        return slots[static_cast<size_t>(index)];
+    };
+    const auto number = [&](int index, int64_t min, int64_t max) -> std::optional<int64_t> {
+        const std::optional<int64_t> value = ParseInt64(at(index));
+        if (!value || *value < min || *value > max) return std::nullopt;
+        return value;
+    };
+    constexpr int64_t BIG = INT32_MAX;
+    constexpr int64_t HUGE = INT64_MAX;
+#define READ(target, index, min, max)                                             \
+    do {                                                                          \
+        const std::optional<int64_t> value_ = number(index, min, max);            \
+        if (!value_) return fail();                                               \
+        target = static_cast<std::remove_reference_t<decltype(target)>>(*value_); \
+    } while (false)
+
+    // Read in every mode.
+    READ(record.wallLevel, 15, 0, MAXWALLLEVEL);
+    for (int defence = 0; defence < NUMDEFENCES; ++defence) {
+        READ(record.defenceVersions[static_cast<size_t>(defence)], SLOT_DEFENCES + defence, 0, MAXDEFENCELEVEL);
+    }
+    const std::optional<std::array<int, NUMDEFENCESLOTS>> layout = ParseDefenceLayout(at(20));
+    if (!layout) return fail();
+    record.defenceIndeces = *layout;
+    for (int type = 0; type < NUMOBJECTTYPES; ++type) {
+        const bool everywhere = IsTurret(type);
+        if (type == BUTTRESS || type == ARENA || type == RESEARCHER || (!everywhere && !own)) continue;
+        const std::optional<std::vector<PlacedObject>> objects = ParseObjects(at(ObjectSlot(type)));
+        if (!objects || objects->size() > MAXBUILDINGS) return fail();
+        record.objects[static_cast<size_t>(type)] = *objects;
+    }
+    if (record.NumTurrets() > MAXTURRETS) return fail();
+    const std::optional<std::vector<PlacedButtress>> buttresses = ParseButtresses(at(49));
+    if (!buttresses) return fail();
+    record.buttresses = *buttresses;
+    const std::optional<GroundPoint> chicken = ParsePosition(at(50));
+    if (!chicken) return fail();
+    record.chickenPos = *chicken;
+
+    if (friendly) {
+        READ(record.difficulty, 3, 0, BIG);
+        READ(record.zombiesKilled, 60, INT32_MIN, BIG);
+        record.motto = at(61);
+        READ(record.bestTitle, 62, 0, BIG);
+        READ(record.totalGifts, 63, NONE, BIG);
+        if (record.totalGifts == NONE) record.totalGifts = 0;
+        READ(record.numWins, 64, 0, BIG);
+    }
+    if (!own) return record;
+
+    READ(record.gems, 0, 0, HUGE);
+    READ(record.money, 1, 0, HUGE);
+    READ(record.mana, 2, 0, HUGE);
+    for (int kind = 0; kind < NUMSPEEDUPS; ++kind) {
+        READ(record.speedUps[static_cast<size_t>(kind)], SLOT_SPEEDUPS + kind, 0, BIG);
+    }
+    READ(record.battlesLeft, 11, INT32_MIN, BIG);
+    READ(record.battlesResetTime, 12, INT32_MIN, BIG);
+    READ(record.titleFightTime, 13, INT32_MIN, BIG);
+    READ(record.revivalPotions, 14, 0, BIG);
+    if (at(21) != "n") {
+        int researchTime = 0;
+        READ(researchTime, 21, INT32_MIN, BIG);
+        record.researchTime = researchTime;
+        READ(record.researchIndex, 22, NONE, BIG);
+    }
+    for (int type : {SPRING, HOTPOT, MINTER}) {
+        const std::optional<std::vector<PlacedObject>> objects = ParseObjects(at(ObjectSlot(type)));
+        if (!objects || objects->size() > MAXBUILDINGS) return fail();
+        record.objects[static_cast<size_t>(type)] = *objects;
+    }
+    for (const auto& [type, index] : {std::pair{ARENA, SLOT_HALL}, std::pair{RESEARCHER, SLOT_LAB}}) {
+        if (at(index).empty()) continue;
+        const std::optional<GroundPoint> position = ParsePosition(at(index));
+        if (!position) return fail();
+        record.objects[static_cast<size_t>(type)].push_back({0, *position});
+    }
+    if (!record.objects[RESEARCHER].empty() && !at(23).empty()) {
+        for (const std::string& row : Split(at(23), '/')) {
+            const std::optional<int> index = ParseInt(row);
+            if (!index || *index < 0) return fail();
+            record.researchDone.push_back(*index);
+        }
+    }
+    if (!record.objects[ARENA].empty()) {
+        if (at(24) != "n") {
+            READ(record.skillTime, 24, 0, BIG);
+            READ(record.upgradingSkill, 25, 0, NUMSKILLS - 1);
+        }
+        for (size_t i = 0; i < SKILLSLOTORDER.size(); ++i) {
+            READ(record.skillLevels[static_cast<size_t>(SKILLSLOTORDER[i])], SLOT_SKILLS + static_cast<int>(i), 0, BIG);
+        }
+    }
+    for (size_t i = 0; i < LIMITSLOTORDER.size(); ++i) {
+        READ(record.maxOwned[static_cast<size_t>(LIMITSLOTORDER[i])], SLOT_LIMITS + static_cast<int>(i), 0, BIG);
+    }
+    READ(record.maxOwned[LOGTHROWER], 70, 0, BIG);
+    READ(record.tubeState, 65, 0, BIG);
+    READ(record.flyingStart, 66, 0, BIG);
+    if (record.flyingStart >= 1 && record.flyingStart <= 29) {
+        const std::optional<float> next = ParseFloat(at(67));
+        if (!next) return fail();
+        record.nextCollection = *next;
+    }
+    record.ratingRewarded = at(68) == "1";
+    READ(record.rejectWins, 71, 0, BIG);
+#undef READ
+    return record;
+}
+
+std::optional<GroundPoint> ParsePosition(std::string_view text) {
+    std::string_view rest = text;
+    const std::optional<std::string_view> x = TakeUntil(rest, '/');
+    if (!x) return std::nullopt;
+    const std::optional<float> px = ParseFloat(*x);
+    const std::optional<float> pz = ParseFloat(rest);
+    if (!px || !pz) return std::nullopt;
+    const GroundPoint point{*px, *pz};
+    if (!point.OnGround()) return std::nullopt;
+    return point;
+}
+
+std::optional<std::vector<PlacedButtress>> ParseButtresses(std::string_view text) {
+    std::vector<PlacedButtress> buttresses;
+    if (text.empty()) return buttresses;
+    const std::vector<std::string> numbers = Split(text, '/');
+    if (numbers.size() % 2 != 0) return std::nullopt;
+    std::array<bool, NUMWALLS> taken{};
+    for (size_t i = 0; i < numbers.size(); i += 2) {
+        const std::optional<int> level = ParseInt(numbers[i]);
+        const std::optional<int> wall = ParseInt(numbers[i + 1]);
+        if (!level || !wall || *level < 0 || *level > MAXDEFENCELEVEL || *wall < 0 || *wall >= NUMWALLS ||
+            taken[static_cast<size_t>(*wall)]) {
+            return std::nullopt;
+        }
+        taken[static_cast<size_t>(*wall)] = true;
+        buttresses.push_back({*level, *wall});
+    }
+    return buttresses;
+}
+
+std::optional<std::array<int, NUMDEFENCESLOTS>> ParseDefenceLayout(std::string_view text) {
+    if (text.size() != NUMDEFENCESLOTS) return std::nullopt;
+    std::array<int, NUMDEFENCESLOTS> layout{};
+    std::array<bool, NUMDEFENCES> used{};
+    for (size_t slot = 0; slot < NUMDEFENCESLOTS; ++slot) {
+        const char c = text[slot];
+        if (c == 'n') {
+            layout[slot] = NONE;
+            continue;
+        }
+        const int defence = c - '0';
+        if (defence < 0 || defence >= NUMDEFENCES || used[static_cast<size_t>(defence)]) return std::nullopt;
+        used[static_cast<size_t>(defence)] = true;
+        layout[slot] = defence;
+    }
+    return layout;
+}
+
+}  // namespace Rules

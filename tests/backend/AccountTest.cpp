@@ -1,0 +1,146 @@
+#include "BackendFixture.h"
+#include "rules/Cipher.h"
+#include "rules/Text.h"
+
+namespace Backend {
+namespace {
+
+TEST_F(BackendTest, ANewAccountLoadsWithItsStartingBase) {
+    StartServer();
+    Player player = NewPlayer();
+    ASSERT_EQ(player.id.size(), 10u);
+    EXPECT_TRUE(std::ranges::all_of(player.id, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+    EXPECT_NE(NewPlayer().id, player.id);
+
+    const Answer load = player.Load();
+    ASSERT_TRUE(load.Ok()) << load.data;
+    const std::vector<std::string> header = Rules::Split(load.data.substr(0, load.data.find('*')), '&');
+    EXPECT_EQ(header[0], "%%%%") << "no friends, requests or messages";
+    EXPECT_EQ(header[1], player.id);
+    EXPECT_FALSE(header[4].empty()) << "a device with no price table gets one";
+    EXPECT_TRUE(load.data.ends_with("*0/")) << "no save yet, and no battle video";
+
+    const std::vector<std::string> slots = LoadedSlots(load);
+    ASSERT_EQ(slots.size(), 72u);
+    const std::pair<int, std::string_view> expected[] = {
+        {0, "150"}, {1, "200"}, {2, "50"}, {3, "1"},  {11, "10"}, {12, "86400"},   {20, "nnnn"}, {21, "n"},
+        {22, "-1"}, {24, "n"},  {25, "n"}, {37, "1"}, {38, "1"},  {39, "0/14/10"}, {51, "2"},    {58, "1"},
+        {62, "1"},  {40, ""},   {48, ""},  {61, ""},  {69, ""},   {23, ""},
+    };
+    for (const auto& [slot, text] : expected) EXPECT_EQ(slots[static_cast<size_t>(slot)], text) << "slot " << slot;
+    EXPECT_TRUE(Rules::ParseSecureRecord(Rules::Join(slots, '^'), Rules::PERSONAL));
+
+    // A device that already holds this table is not sent it again.
+    const std::string version = header[4].substr(0, header[4].find('/'));
+    const std::string body = Rules::Encipher(version + "/1.0/" + player.id, KEY, IV, {1, 1, 1, 1, 1});
+    const Answer again = Post("load", &body, KEY);
+    EXPECT_EQ(Rules::Split(again.data, '&')[4], "");
+}
+
+TEST_F(BackendTest, ALoadBreaksTheSessionOfTheOtherDevice) {
+    StartServer();
+    Player first = NewPlayer();
+    ASSERT_TRUE(first.Send("setacceptingflag", "1").Ok());
+    Player second = first;
+    ASSERT_TRUE(second.Load().Ok());
+    EXPECT_NE(second.token, first.token);
+    const Answer broken = first.Send("setacceptingflag", "0");
+    EXPECT_EQ(broken.status, "ERROR");
+    EXPECT_EQ(broken.data, "bad data");
+    EXPECT_TRUE(second.Send("setacceptingflag", "0").Ok());
+
+    // The session outlives a restart of the server.
+    StopServer();
+    StartServer();
+    EXPECT_TRUE(second.Send("setacceptingflag", "1").Ok());
+
+    const std::string unknown = Basic("/1.0/NoSuchAcct");
+    EXPECT_EQ(Post("load", &unknown).data, "NOT_FOUND");
+}
+
+TEST_F(BackendTest, AnAccountIsSecuredAndTakenOverFromAnotherDevice) {
+    StartServer();
+    Player first = NewPlayer();
+    EXPECT_EQ(first.Send("checkemail", PROOF).data, "") << "no address yet: a bare success";
+    ASSERT_TRUE(first.Send("secureaccount", "10%Pässwörd☃1hen@roost.example").Ok());
+    EXPECT_EQ(first.Send("checkemail", PROOF).data, "hen@roost.example");
+
+    Player other = NewPlayer();
+    EXPECT_EQ(other
+                  .Send("secureaccount",
+                        "8%password"
+                        "HEN@roost.example")
+                  .data,
+              "Duplicate")
+        << "addresses fold case";
+    for (const char* bad : {"7%passwordhen@x.example", "8%passwordnot-an-address", "12%short", "x%passwordhen@x.io"}) {
+        EXPECT_EQ(other.Send("secureaccount", bad).status, "ERROR") << bad;
+    }
+
+    const std::string wrong = Basic("10%Pässwörd☃2hen@roost.example");
+    EXPECT_EQ(Post("recoverid", &wrong, KEY).data, "NOT_FOUND");
+    const std::string nobody = Basic("10%Pässwörd☃1nobody@roost.example");
+    EXPECT_EQ(Post("recoverid", &nobody, KEY).data, "NOT_FOUND");
+    const std::string right = Basic("10%Pässwörd☃1Hen@Roost.example");
+    const Answer found = Post("recoverid", &right, KEY);
+    ASSERT_TRUE(found.Ok()) << found.data;
+    EXPECT_EQ(found.data, first.id);
+
+    Player taken{this, found.data};
+    ASSERT_TRUE(taken.Load().Ok());
+    EXPECT_EQ(first.Send("checkemail", PROOF).data, "bad data") << "the first device is told its session broke";
+}
+
+TEST_F(BackendTest, WrongPasswordsAreThrottledAndResetsNeverRevealOne) {
+    StartServer();
+    Player player = NewPlayer();
+    ASSERT_TRUE(player.Send("secureaccount", "8%abcdefghhen@roost.example").Ok());
+    const std::string wrong = Basic("8%abcdefgXhen@roost.example");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Post("recoverid", &wrong, KEY).data, "NOT_FOUND");
+    const std::string right = Basic("8%abcdefghhen@roost.example");
+    EXPECT_EQ(Post("recoverid", &right, KEY).status, "ERROR") << "even the right password waits after a run of wrong";
+    clock_ += 3600;
+    EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id);
+
+    for (const char* email : {"hen@roost.example", "nobody@roost.example", "junk"}) {
+        const std::string body = Basic(email);
+        const Answer reset = Post("passwordreset", &body, KEY);
+        EXPECT_TRUE(reset.Ok());
+        EXPECT_EQ(reset.data, "") << "the reply holds no password";
+    }
+    EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id) << "a reset leaves the old password working";
+    EXPECT_EQ(Snapshot().find("abcdefgh"), std::string::npos) << "no password is stored in the clear";
+}
+
+TEST_F(BackendTest, TheAccountMakerNeedsItsCode) {
+    ServerSettings settings = MakeSettings();
+    settings.makerCode = "makerCodeOf19Chars!";
+    StartServer(settings);
+    const std::string wrong = "makerCodeOf19Chars?";
+    EXPECT_EQ(Post("newgame", &wrong).status, "ERROR");
+    const std::string right = settings.makerCode;
+    const Answer made = Post("newgame", &right, KEY);
+    ASSERT_TRUE(made.Ok());
+    Player maker{this, made.data.substr(made.data.size() - 10)};
+    ASSERT_TRUE(maker.Load().Ok());
+    EXPECT_TRUE(maker.Stored().maker);
+    EXPECT_EQ(maker.Stored().base.maxOwned[SAM], 100);
+}
+
+TEST_F(BackendTest, NamesAreUniqueAndTheSecondCostsGems) {
+    StartServer();
+    Player hen = NewPlayer();
+    Player fox = NewPlayer();
+    EXPECT_EQ(hen.Send("changename", "Henrietta").data, "n") << "the first name is free";
+    EXPECT_EQ(fox.Send("changename", "henrietta").data, "Duplicate");
+    for (const char* bad : {"", "has^caret", "a%b", "thirteen_char", "Rotgut3", "reject1"}) {
+        const Answer refused = fox.Send("changename", bad);
+        EXPECT_EQ(refused.status, "ERROR") << bad;
+        EXPECT_NE(refused.data, "bad data") << bad;
+    }
+    EXPECT_EQ(hen.Send("changename", "Hen").data, "Need more Gems!!") << "150 gems, 500 needed";
+    EXPECT_EQ(hen.Stored().name, "Henrietta");
+}
+
+}  // namespace
+}  // namespace Backend

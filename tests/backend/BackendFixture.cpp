@@ -1,0 +1,160 @@
+#include "BackendFixture.h"
+
+#include <httplib.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "backend/Store.h"
+#include "rules/Cipher.h"
+#include "rules/Encode.h"
+#include "rules/Text.h"
+
+namespace Backend {
+namespace {
+
+constexpr Rules::FillerDigits FILLER{3, 1, 4, 1, 5};
+
+std::string ReadPrices() {
+    std::ifstream file(PRICE_FILE);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+BackendTest::BackendTest() {
+    folder_ =
+        std::filesystem::temp_directory_path() / ("roost-backend-" + std::to_string(getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+}
+
+BackendTest::~BackendTest() {
+    server_.reset();
+    std::filesystem::remove_all(folder_);
+}
+
+ServerSettings BackendTest::MakeSettings() const {
+    ServerSettings settings;
+    settings.dataDir = folder_ / "store";
+    settings.basicKey = KEY;
+    settings.iv = IV;
+    settings.dynamicKey = DYNAMIC;
+    settings.proof = PROOF;
+    settings.confirm = CONFIRM;
+    settings.pricesToml = ReadPrices();
+    settings.clock = [this] { return clock_.load(); };
+    return settings;
+}
+
+void BackendTest::StartServer(ServerSettings settings) {
+    std::string error;
+    server_ = StartLocalServer(std::move(settings), error);
+    ASSERT_TRUE(server_) << error;
+    port_ = server_->Port();
+}
+
+Answer BackendTest::Post(const std::string& endpoint, const std::string* data, const std::string& key) const {
+    httplib::Client client("127.0.0.1", port_);
+    client.set_read_timeout(20);
+    httplib::MultipartFormDataItems items{{"binary", "hack", "binary", "application/octet-stream"}};
+    if (data != nullptr) items.push_back({"Data", *data, "", ""});
+    const httplib::Result result = client.Post("/" + endpoint + ".php", items);
+    if (!result) return {"", "no reply", 0};
+    if (result->status != 200) return {"", result->body, result->status};
+    const size_t colon = result->body.find(':');
+    Answer answer{result->body.substr(0, colon), colon == std::string::npos ? "" : result->body.substr(colon + 1)};
+    if (answer.Ok() && !answer.data.empty() && !key.empty()) {
+        const std::optional<std::string> plain = Rules::Decipher(answer.data, key, IV);
+        answer.data = plain ? *plain : "<undecipherable>";
+    }
+    return answer;
+}
+
+std::string BackendTest::Basic(const std::string& text) const { return Rules::Encipher(text, KEY, IV, FILLER); }
+
+Player BackendTest::NewPlayer() {
+    const Answer answer = Post("newgame", nullptr, KEY);
+    EXPECT_TRUE(answer.Ok()) << answer.data;
+    const size_t caret = answer.data.find('^');
+    Player player;
+    player.test = this;
+    if (caret == std::string::npos || answer.data.size() < caret + 1 + 9 + 19) return player;
+    player.token = answer.data.substr(caret + 1, 9);
+    player.id = answer.data.substr(caret + 1 + 9 + 19);
+    return player;
+}
+
+std::string BackendTest::Snapshot() const {
+    Store store(folder_ / "store");
+    std::string text;
+    for (const char* table : {"accounts", "links", "gifts", "messages", "replies", "login_failures", "outbox"}) {
+        Statement query = store.Prepare(std::string("SELECT * FROM ") + table + " ORDER BY 1, 2");
+        while (query.Step()) {
+            text += table;
+            for (int column = 0; column < 24; ++column) text += "|" + query.Text(column);
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+Answer Player::Send(const std::string& endpoint, const std::string& body) const {
+    const std::string key = Rules::SessionKey(token, id, DYNAMIC);
+    const std::string data =
+        Rules::Encipher(id, KEY, IV, FILLER).substr(0, Rules::ENVELOPEHEAD) + Rules::Encipher(body, key, IV, FILLER);
+    return test->Post(endpoint, &data, key);
+}
+
+Answer Player::Spend(const std::string& endpoint, const std::string& rest) {
+    Answer answer = Send(endpoint, std::to_string(request) + "/" + rest);
+    if (answer.Ok()) ++request;
+    return answer;
+}
+
+Answer Player::Load() {
+    const std::string body = Rules::Encipher("/1.0/" + id, KEY, IV, FILLER);
+    Answer answer = test->Post("load", &body, KEY);
+    if (!answer.Ok()) return answer;
+    const std::vector<std::string> header = Rules::Split(answer.data.substr(0, answer.data.find('*')), '&');
+    if (header.size() != 6) return {"", "malformed load reply"};
+    const std::vector<std::string> account = Rules::Split(header[5], '%');
+    if (account.size() != 7) return {"", "malformed account block"};
+    token = account[3];
+    request = 0;
+    return answer;
+}
+
+Account Player::Stored() const {
+    Store store(test->folder_ / "store");
+    std::optional<Account> account = LoadAccount(store, id);
+    EXPECT_TRUE(account);
+    return account ? *account : Account{};
+}
+
+void Player::Name(const std::string& name) {
+    const Answer answer = Send("changename", name);
+    ASSERT_TRUE(answer.Ok()) << answer.data;
+}
+
+std::string SyncBody(int request, const SyncFields& fields) {
+    return std::to_string(request) + "/" + std::to_string(fields.difficulty) + "^100^" + std::to_string(fields.kills) +
+           "^50^" + fields.turretChanges + "^" + fields.buttressChanges + "^" + fields.defenceChanges + "^" +
+           fields.presents + "^" + fields.quests + "^" + std::to_string(fields.minted) + "^" +
+           std::to_string(fields.brewed) + "^" + std::to_string(fields.gold) + "^" + std::to_string(fields.chests) +
+           "^" + fields.chicken + "^" + Encode::Encrypt(fields.save);
+}
+
+std::vector<std::string> LoadedSlots(const Answer& load) {
+    const std::string header = load.data.substr(0, load.data.find('*'));
+    const std::vector<std::string> fields = Rules::Split(header, '&');
+    if (fields.size() != 6) return {};
+    const std::vector<std::string> account = Rules::Split(fields[5], '%');
+    if (account.size() != 7) return {};
+    return Rules::Split(account[6], '^');
+}
+
+}  // namespace Backend

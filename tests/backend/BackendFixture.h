@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/Account.h"
+#include "backend/Server.h"
+
+namespace Backend {
+
+/// What came back: "SUCCESS" or "ERROR" and the data or reason, deciphered when it was enciphered; or the HTTP
+/// status of a request that got no reply in the server's form.
+struct Answer {
+    std::string status;
+    std::string data;
+    int http = 200;
+
+    bool Ok() const { return status == "SUCCESS"; }
+};
+
+class BackendTest;
+
+/// One device: an account and its session, speaking the game's wire form.
+struct Player {
+    BackendTest* test = nullptr;
+    std::string id;
+    std::string token;
+    int request = 0;  // the counter, as the game keeps it
+
+    /// A request of the session; the reply deciphered with its key.
+    Answer Send(const std::string& endpoint, const std::string& body) const;
+    /// A spend or routine with the counter in front, counted when it succeeds.
+    Answer Spend(const std::string& endpoint, const std::string& rest);
+    /// Starts a new session, as the game does at start; the whole load reply.
+    Answer Load();
+    /// The account as the store holds it now.
+    Account Stored() const;
+    /// Takes an arena name.
+    void Name(const std::string& name);
+};
+
+class BackendTest : public ::testing::Test {
+  protected:
+    BackendTest();
+    ~BackendTest() override;
+
+    ServerSettings MakeSettings() const;
+    void StartServer(ServerSettings settings);
+    void StartServer() { StartServer(MakeSettings()); }
+    void StopServer() { server_.reset(); }
+
+  public:
+    /// A form with "Data" (when not null), and the transport's file field.
+    Answer Post(const std::string& endpoint, const std::string* data, const std::string& key = {}) const;
+    std::string Basic(const std::string& text) const;
+    /// A new account with its first session.
+    Player NewPlayer();
+    /// Every row of the store, to show that a request changed nothing.
+    std::string Snapshot() const;
+
+    std::filesystem::path folder_;
+    std::atomic<int64_t> clock_{1'800'000'000};
+    int port_ = 0;
+    std::unique_ptr<Server> server_;
+};
+
+/// The sync body: counter, the 14 fields, then the scrambled save.
+struct SyncFields {
+    int difficulty = 1;
+    int kills = 0;
+    std::string turretChanges, buttressChanges, defenceChanges;
+    std::string presents, quests;  // "" or the "|"-joined blocks
+    int minted = 0, brewed = 0, gold = 0, chests = 0;
+    std::string chicken;
+    std::string save = "a save";
+};
+std::string SyncBody(int request, const SyncFields& fields);
+
+/// The 72 slots of the load reply.
+std::vector<std::string> LoadedSlots(const Answer& load);
+
+inline const std::string KEY = "TestKeyOfThirtyTwoLettersDigit00";
+inline const std::string IV = "00112233aabbccdd";
+inline const std::string DYNAMIC = "DynamicPart16chr";
+inline const std::string PROOF = "proofText";
+inline const std::string CONFIRM = "confirmText";
+
+}  // namespace Backend

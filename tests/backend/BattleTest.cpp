@@ -1,0 +1,150 @@
+#include <fstream>
+#include <sstream>
+
+#include "BackendFixture.h"
+#include "rules/BattleRules.h"
+#include "rules/Numbers.h"
+#include "rules/PriceTable.h"
+#include "rules/Text.h"
+
+namespace Backend {
+namespace {
+
+struct Entry {
+    int rank;
+    std::string name;
+    std::string base;
+};
+
+/// Reads "rank%name%length/base" records, as the battle hall does.
+std::vector<Entry> ReadEntries(std::string_view text) {
+    std::vector<Entry> entries;
+    while (!text.empty()) {
+        const std::optional<std::string_view> rank = Rules::TakeUntil(text, '%');
+        const std::optional<std::string_view> name = Rules::TakeUntil(text, '%');
+        const std::optional<std::string_view> length = Rules::TakeUntil(text, '/');
+        const std::optional<int> units = length ? Rules::ParseInt(*length) : std::nullopt;
+        const std::optional<std::string_view> base = units ? Rules::TakeUtf16(text, *units) : std::nullopt;
+        if (!rank || !name || !base) {
+            ADD_FAILURE() << "malformed entry at " << text.substr(0, 40);
+            break;
+        }
+        entries.push_back({*Rules::ParseInt(*rank), std::string(*name), std::string(*base)});
+    }
+    return entries;
+}
+
+class BattleTest : public BackendTest {
+  protected:
+    void SetUp() override {
+        StartServer();
+        hen_ = NewPlayer();
+        hen_.Name("Henny");
+    }
+
+    Player hen_;
+};
+
+TEST_F(BattleTest, OpponentListsHoldExactlyWhatWasAsked) {
+    // Every rank's stock is a sound base, and the list keeps the order of the question.
+    for (int rank = 1; rank <= Rules::MAXTITLE; ++rank) {
+        const std::string ask = rank == 1 ? "1%4" : std::to_string(rank - 1) + "%1%" + std::to_string(rank) + "%3";
+        const Answer answer = hen_.Send("randomdata", ask);
+        ASSERT_TRUE(answer.Ok()) << answer.data;
+        const std::vector<Entry> entries = ReadEntries(answer.data);
+        ASSERT_EQ(entries.size(), 4u) << rank;
+        EXPECT_EQ(entries.front().rank, rank == 1 ? 1 : rank - 1);
+        for (const Entry& entry : entries) {
+            EXPECT_GE(Rules::Utf16Length(entry.name), 1);
+            EXPECT_LE(Rules::Utf16Length(entry.name), 12);
+            EXPECT_EQ(Rules::Split(entry.base, '^').size(), 72u);
+            const std::optional<Rules::SecureRecord> base = Rules::ParseSecureRecord(entry.base, Rules::ATTACKING);
+            ASSERT_TRUE(base) << entry.name;
+            EXPECT_GE(base->NumTurrets(), 1);
+            // Another player's balances are never shown.
+            EXPECT_EQ(Rules::Split(entry.base, '^')[0], "0");
+        }
+    }
+    // A real player of the rank comes before the stock, once it has a base; never the one asking.
+    Player fox = NewPlayer();
+    fox.Name("Foxy");
+    ASSERT_TRUE(fox.Send("sync", SyncBody(0, {})).Ok());
+    ASSERT_TRUE(hen_.Send("sync", SyncBody(0, {})).Ok());
+    const std::vector<Entry> entries = ReadEntries(hen_.Send("randomdata", "1%2").data);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "Foxy");
+    EXPECT_NE(entries[1].name, "Henny");
+    EXPECT_EQ(hen_.Send("randomdata", "").data, "") << "nothing asked: a bare success";
+    for (const char* bad : {"1", "1%x", "1%99", "x%1"}) EXPECT_EQ(hen_.Send("randomdata", bad).data, "bad data") << bad;
+}
+
+TEST_F(BattleTest, AWonTitleFightMovesBothRanksAndTheVideoReachesTheDefender) {
+    Player fox = NewPlayer();
+    fox.Name("Foxy");
+    // Up to rank 2 by beating a stock opponent in a title fight.
+    const std::string video = "video ☃ of the fight";
+    const auto share = [&](Player& player, int kind, const std::string& name, int rank, int won, const char* mults) {
+        return player.Send("sharebattle", std::to_string(kind) + "%" + std::to_string(Rules::Utf16Length(name)) + "%" +
+                                              mults + "%" + std::to_string(rank) + "%" + std::to_string(won) + "%" +
+                                              name + std::to_string(Rules::Utf16Length(video)) + "%" + video);
+    };
+    ASSERT_TRUE(share(fox, 1, "Rotgut2", 2, 1, "1.5%1.5").Ok());
+    EXPECT_EQ(fox.Stored().rank, 2);
+
+    const Account before = hen_.Stored();
+    const Answer won = share(hen_, 1, "Foxy", 2, 1, "1.2%1.1");
+    ASSERT_TRUE(won.Ok()) << won.data;
+    const Account after = hen_.Stored();
+    EXPECT_EQ(after.rank, 2);
+    EXPECT_EQ(after.base.bestTitle, 2);
+    std::ifstream file(PRICE_FILE);
+    std::ostringstream text;
+    text << file.rdbuf();
+    const Rules::PriceTable prices = *Rules::ParsePriceTable(Rules::PriceTextFromToml(text.str()));
+    const Rules::Stakes stakes{2, 1, 0};
+    EXPECT_EQ(after.base.money, before.base.money + Rules::MoneyReward(stakes, prices.moneyPerTitle, 1.2f))
+        << "the reward of a higher rank, priced before the rank changed";
+    EXPECT_EQ(after.base.mana, before.base.mana + Rules::ManaReward(stakes, prices.manaPerTitle, 1.1f));
+    EXPECT_EQ(after.base.rejectWins, 1);
+    EXPECT_EQ(after.timers.titleFight, clock_ + Rules::TITLEFIGHTWAIT);
+
+    // The defender loses the rank, is marked, and is sent the video with the next load.
+    EXPECT_EQ(fox.Stored().rank, 1);
+    const Answer load = fox.Load();
+    ASSERT_TRUE(load.Ok());
+    const std::vector<std::string> account =
+        Rules::Split(Rules::Split(load.data.substr(0, load.data.find('*')), '&')[5], '%');
+    EXPECT_EQ(account[1], "102") << "rank 1 with a challenge pending";
+    EXPECT_TRUE(load.data.ends_with(std::to_string(Rules::Utf16Length(video)) + "%" + video));
+    EXPECT_EQ(fox.Send("getmap", "Henny").status, "SUCCESS") << "the revenge target can be fetched";
+    EXPECT_EQ(fox.Send("getmap", "Nobody").data, "no such player");
+
+    // Declining revenge gives the rank back and drops the video.
+    ASSERT_TRUE(fox.Send("removerevengedata", "False").Ok());
+    EXPECT_EQ(fox.Stored().rank, 2);
+    EXPECT_TRUE(fox.Stored().video.empty());
+}
+
+TEST_F(BattleTest, FightsAndDeletionsDropOnlyTheWaitingVideo) {
+    Player fox = NewPlayer();
+    fox.Name("Foxy");
+    const std::string video = "v";
+    ASSERT_TRUE(hen_.Send("sharebattle", "0%4%1%1%1%0%Foxy1%v").Ok());
+    EXPECT_EQ(fox.Stored().video, video);
+    EXPECT_EQ(hen_.Stored().base.battlesLeft, 9) << "a lost fight against an equal still costs a battle";
+    const int64_t money = fox.Stored().base.money;
+    const std::string data = Basic(fox.id);
+    ASSERT_TRUE(Post("deletebattle", &data).Ok());
+    EXPECT_TRUE(fox.Stored().video.empty());
+    EXPECT_EQ(fox.Stored().base.money, money);
+
+    ASSERT_TRUE(hen_.Send("sharebattle", "0%4%1%1%1%0%Foxy1%v").Ok());
+    ASSERT_TRUE(fox.Send("requestfight", "0Henny").Ok());
+    EXPECT_TRUE(fox.Stored().video.empty());
+    for (const char* bad : {"0%4%1%1%1%0%Foxy2%v", "0%4%1%1%1%0%Fox", "7%4%1%1%1%0%Foxy1%v", "0%4%1%1%1%0%Nobo1%v"}) {
+        EXPECT_EQ(hen_.Send("sharebattle", bad).data, "bad data") << bad;
+    }
+}
+
+}  // namespace
+}  // namespace Backend

@@ -1,0 +1,202 @@
+#include <fstream>
+#include <sstream>
+
+#include "BackendFixture.h"
+#include "rules/BasePrices.h"
+#include "rules/BattleRules.h"
+#include "rules/Encode.h"
+#include "rules/PriceTable.h"
+#include "rules/Text.h"
+
+namespace Backend {
+namespace {
+
+class EconomyTest : public BackendTest {
+  protected:
+    void SetUp() override {
+        StartServer();
+        std::ifstream file(PRICE_FILE);
+        std::ostringstream text;
+        text << file.rdbuf();
+        prices_ = *Rules::ParsePriceTable(Rules::PriceTextFromToml(text.str()));
+        player_ = NewPlayer();
+    }
+
+    Rules::PriceTable prices_;
+    Player player_;
+};
+
+TEST_F(EconomyTest, SpendsArePricedAndAppliedOnce) {
+    const int64_t gun = Rules::ObjectCost(prices_.objects[MACHINEGUN], 1);
+    const Answer bought = player_.Spend("spendmoney", "6/0/3.5/-2");
+    ASSERT_TRUE(bought.Ok()) << bought.data;
+    EXPECT_EQ(bought.data, std::to_string(200 - gun) + "^6");
+
+    // The same try again, as after a lost reply: the same answer, and nothing bought twice.
+    --player_.request;
+    EXPECT_EQ(player_.Spend("spendmoney", "6/0/3.5/-2").data, bought.data);
+    const Account after = player_.Stored();
+    ASSERT_EQ(after.base.objects[MACHINEGUN].size(), 2u);
+    EXPECT_EQ(after.base.objects[MACHINEGUN][1].position, (Rules::GroundPoint{3.5f, -2.0f}));
+    EXPECT_EQ(after.base.money, 200 - gun);
+
+    // A different request under the same counter is a new one.
+    --player_.request;
+    const int64_t wall = Rules::WallCost(prices_, 0);
+    EXPECT_EQ(player_.Spend("spendmoney", "4/").data, std::to_string(200 - gun - wall) + "^4");
+    EXPECT_EQ(player_.Spend("spendmoney", "4/").data, "cant afford") << "the next level is beyond what is left";
+    EXPECT_EQ(player_.Stored().base.wallLevel, 1);
+}
+
+TEST_F(EconomyTest, BadSpendsAreRefusedAndChangeNothing) {
+    const std::string before = Snapshot();
+    const char* bad[] = {"6/0/999/0", "6/12/1/1", "6/10/22", "5/0/1", "5/9/0",
+                         "0/",        "0/01nn",   "9/",      "6/0/1", "x/6/0/1/1"};
+    for (const char* rest : bad) {
+        const Answer answer = player_.Spend("spendmoney", rest);
+        EXPECT_EQ(answer.status, "ERROR") << rest;
+    }
+    for (const char* rest : {"10", "-1", "", "2"}) EXPECT_EQ(player_.Spend("spendgems", rest).status, "ERROR") << rest;
+    for (const char* rest : {"13", "0/"}) EXPECT_EQ(player_.Spend("spendmana", rest).status, "ERROR") << rest;
+    for (const char* rest : {"1/0/1", "2/", "9/", "0/999", "1/7/1"}) {
+        EXPECT_EQ(player_.Spend("startroutine", rest).status, "ERROR") << rest;
+    }
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(EconomyTest, SyncsCreditWhatWasEarnedOnceEvenWhenRepeated) {
+    struct Step {
+        int request;
+        int minted;
+        int64_t credited;
+        const char* why;
+    };
+    const Step steps[] = {
+        {0, 100, 100, "the first sync of the session"},
+        {0, 100, 0, "the same sync again, its reply lost"},
+        {0, 150, 50, "a repeat that carries more: only the rise"},
+        {1, 30, 30, "the last one was acknowledged: all of it"},
+        {0, 500, 0, "an older sync arriving late"},
+    };
+    int64_t money = player_.Stored().base.money;
+    for (const Step& step : steps) {
+        SyncFields fields;
+        fields.minted = step.minted;
+        const Answer answer = player_.Send("sync", SyncBody(step.request, fields));
+        ASSERT_TRUE(answer.Ok()) << step.why << ": " << answer.data;
+        EXPECT_EQ(answer.data, "%%%%");
+        money += step.credited;
+        EXPECT_EQ(player_.Stored().base.money, money) << step.why;
+    }
+
+    // A spend between a sync whose reply was lost and its repeat: the repeat still credits only its rise.
+    player_.request = 1;
+    ASSERT_TRUE(player_.Spend("startroutine", "3/Cluck ☃ loudly^%&*").Ok());
+    SyncFields fields;
+    fields.minted = 40;
+    ASSERT_TRUE(player_.Send("sync", SyncBody(2, fields)).Ok());
+    EXPECT_EQ(player_.Stored().base.money, money + 10);
+    EXPECT_EQ(player_.Stored().base.motto, "Cluck ☃ loudly");
+}
+
+TEST_F(EconomyTest, ASyncCreditsEveryCounterAndStoresTheSave) {
+    SyncFields fields;
+    fields.difficulty = 3;
+    fields.kills = 12;
+    // Presents: opened, levels, money, n, mana, n, gems, n, energy, n, four speed-ups, potions, eggs.
+    fields.presents = "5|9|100|1|20|1|3|1|7|1|2|0|0|1|1|0";
+    // Quests: completed, money, gems, energy, six speed-ups.
+    fields.quests = "2|50|4|9|0|1|0|0|0|1";
+    fields.brewed = 6;
+    fields.gold = 25;
+    fields.chests = 3;
+    fields.chicken = "1.5/-2";
+    fields.turretChanges = "0,0!-4/6";
+    fields.save = "the save ☃ with ^ and / inside";
+    const Account before = player_.Stored();
+    const Answer synced = player_.Send("sync", SyncBody(0, fields));
+    ASSERT_TRUE(synced.Ok()) << synced.data;
+    const Account after = player_.Stored();
+    EXPECT_EQ(after.base.money, before.base.money + 100 + 50 + 25);
+    EXPECT_EQ(after.base.mana, before.base.mana + 20 + 6);
+    EXPECT_EQ(after.base.gems, before.base.gems + 3 + 4);
+    EXPECT_EQ(after.base.speedUps, (std::array<int, 7>{2, 1, 0, 1, 0, 1, 0}));
+    EXPECT_EQ(after.base.revivalPotions, 1);
+    EXPECT_EQ(after.base.difficulty, 3);
+    EXPECT_EQ(after.base.zombiesKilled, 12);
+    EXPECT_EQ(after.base.chickenPos, (Rules::GroundPoint{1.5f, -2.0f}));
+    EXPECT_EQ(after.base.objects[MACHINEGUN][0].position, (Rules::GroundPoint{-4.0f, 6.0f}));
+    EXPECT_EQ(after.lastSave, clock_.load());
+
+    clock_ += 500;
+    const Answer load = player_.Load();
+    ASSERT_TRUE(load.Ok());
+    const std::string rest = load.data.substr(load.data.find('*') + 1);
+    EXPECT_EQ(Encode::Decrypt(rest), fields.save) << "the save comes back whole, after the first star";
+    const std::vector<std::string> account =
+        Rules::Split(Rules::Split(load.data.substr(0, load.data.find('*')), '&')[5], '%');
+    EXPECT_EQ(account[4], FormatDate(clock_ - 500)) << "the last save";
+    EXPECT_EQ(account[5], FormatDate(clock_)) << "and now";
+
+    for (const char* bad : {"0/1^", "x/1^0^0^0^^^^^^0^0^0^0^^5/abcd", "0/1^0^-5^0^^^^^^0^0^0^0^^"}) {
+        EXPECT_EQ(player_.Send("sync", bad).data, "bad data") << bad;
+    }
+}
+
+TEST_F(EconomyTest, TimersRunOnTheServersClock) {
+    // Research: started, hurried with gems, and counted when the next one starts.
+    ASSERT_TRUE(player_.Spend("startroutine", "0/0").Ok());
+    EXPECT_EQ(*player_.Stored().timers.researchReady, clock_ + 30);
+    const Answer hurried = player_.Spend("spendgems", "2");
+    ASSERT_TRUE(hurried.Ok());
+    EXPECT_EQ(hurried.data, "149^2") << "30 seconds at 60 a gem is one gem";
+    EXPECT_EQ(player_.Stored().base.maxOwned[SAM], 0) << "not counted until the next research starts";
+    ASSERT_TRUE(player_.Spend("startroutine", "0/1").Ok());
+    EXPECT_EQ(player_.Stored().base.maxOwned[SAM], 1);
+    EXPECT_EQ(player_.Stored().base.researchDone, std::vector<int>{0});
+    EXPECT_EQ(player_.Spend("startroutine", "0/0").status, "ERROR") << "a row is researched once";
+
+    // Speed-ups move the research back.
+    SyncFields fields;
+    fields.presents = "1|1|0|0|0|0|0|0|0|0|1|0|0|0|0|0";
+    ASSERT_TRUE(player_.Send("sync", SyncBody(player_.request++, fields)).Ok());
+    const int64_t ready = *player_.Stored().timers.researchReady;
+    ASSERT_TRUE(player_.Spend("startroutine", "1/0/1").Ok());
+    EXPECT_EQ(*player_.Stored().timers.researchReady, ready - 15 * 60);
+    EXPECT_EQ(player_.Spend("startroutine", "1/0/1").data, "cant afford") << "none left";
+
+    // A skill of a price of 25 or more takes time, and is done once the clock passes it.
+    Account account = player_.Stored();
+    const int cost = Rules::SkillCost(SKILL_ZOMBIES, 0, prices_.skillCosts[SKILL_ZOMBIES]);
+    const Answer learned = player_.Spend("spendmana", "0");
+    ASSERT_TRUE(learned.Ok()) << learned.data;
+    EXPECT_EQ(learned.data, std::to_string(account.base.mana - cost) + "^0");
+    ASSERT_TRUE(player_.Spend("spendmana", "1").status == "ERROR" || Rules::LearningTime(cost) == 0)
+        << "one skill at a time";
+    clock_ += Rules::LearningTime(cost);
+    ASSERT_TRUE(player_.Send("setacceptingflag", "1").Ok());
+    EXPECT_EQ(player_.Stored().base.skillLevels[SKILL_ZOMBIES], 1);
+
+    // The daily battles come back by themselves.
+    clock_ += DAY;
+    ASSERT_TRUE(player_.Send("setacceptingflag", "1").Ok());
+    EXPECT_EQ(player_.Stored().base.battlesLeft, STARTBATTLES);
+    EXPECT_EQ(player_.Stored().timers.battlesReset, clock_ + DAY);
+}
+
+TEST_F(EconomyTest, DailyRewardsArePaidOnlyWhenDue) {
+    const Account before = player_.Stored();
+    ASSERT_TRUE(player_.Spend("startroutine", "4/").Ok()) << "the first day too";
+    EXPECT_EQ(player_.Stored().base.money, before.base.money + 1000);
+    EXPECT_EQ(player_.Spend("startroutine", "4/").status, "ERROR");
+    clock_ += DAY;
+    EXPECT_TRUE(player_.Spend("startroutine", "4/").Ok());
+    EXPECT_EQ(player_.Stored().base.flyingStart, 2);
+
+    ASSERT_TRUE(player_.Spend("startroutine", "5/").Ok());
+    ASSERT_TRUE(player_.Spend("startroutine", "5/").Ok());
+    EXPECT_EQ(player_.Stored().base.gems, before.base.gems + 50 + 50 + 100) << "the rating is paid once";
+}
+
+}  // namespace
+}  // namespace Backend

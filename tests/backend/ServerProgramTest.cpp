@@ -1,0 +1,113 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <regex>
+
+#include "BackendFixture.h"
+#include "app/ServerStart.h"
+#include "app/Settings.h"
+#include "rules/Encode.h"
+
+namespace Backend {
+namespace {
+
+/// The server program, run as a player would run it; its first line of output.
+struct Program {
+    pid_t pid = -1;
+    FILE* output = nullptr;
+
+    Program(const std::vector<std::string>& arguments) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            dup2(pipeEnds[1], STDOUT_FILENO);
+            dup2(pipeEnds[1], STDERR_FILENO);
+            close(pipeEnds[0]);
+            std::vector<char*> argv{const_cast<char*>(SERVER_PROGRAM)};
+            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+            argv.push_back(nullptr);
+            execv(SERVER_PROGRAM, argv.data());
+            _exit(127);
+        }
+        close(pipeEnds[1]);
+        output = fdopen(pipeEnds[0], "r");
+    }
+
+    std::string Line() const {
+        char line[512] = {};
+        return output != nullptr && std::fgets(line, sizeof(line), output) != nullptr ? line : "";
+    }
+
+    int Stop(int signal) {
+        kill(pid, signal);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (output != nullptr) std::fclose(output);
+        output = nullptr;
+        return status;
+    }
+};
+
+TEST_F(BackendTest, TheServerProgramListensOnLoopbackAndStopsCleanly) {
+    const std::string store = (folder_ / "program").string();
+    Program first({"--data-dir", store, "--port", "0"});
+    const std::string line = first.Line();
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(line, match, std::regex("^listening on http://127\\.0\\.0\\.1:([0-9]+)/\n$")))
+        << line;
+    const std::string port = match[1];
+
+    // A second server cannot take the same port unnoticed.
+    Program second({"--data-dir", (folder_ / "other").string(), "--port", port});
+    EXPECT_NE(second.Line().find("cannot listen"), std::string::npos);
+    const int refused = second.Stop(0);
+    EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) != 0);
+
+    const int status = first.Stop(SIGTERM);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a clean stop on SIGTERM";
+    EXPECT_EQ(std::filesystem::status(store).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all)
+        << "the store is its owner's alone";
+}
+
+TEST_F(BackendTest, TheShippedSettingsStartAServerInProcess) {
+    Settings settings;
+    std::string error;
+    ASSERT_TRUE(ReadSettings(std::filesystem::path(PRICE_FILE).parent_path() / "settings.toml", settings, error))
+        << error;
+    EXPECT_FALSE(settings.developerBuild);
+    EXPECT_FALSE(settings.debugBuild);
+    EXPECT_TRUE(settings.accountMakerCode.empty()) << "the account maker is off";
+    std::unique_ptr<Server> server = StartEmbeddedServer(settings, folder_ / "embedded", error);
+    ASSERT_TRUE(server) << error;
+    EXPECT_TRUE(server->Url().starts_with("http://127.0.0.1:"));
+    server.reset();
+
+    // A base made straight in the store loads like any other.
+    ServerSettings direct = MakeSettings();
+    Rules::SecureRecord base;
+    base.money = 123456;
+    base.wallLevel = 7;
+    base.objects[MACHINEGUN] = {{2, {1.0f, 2.0f}}};
+    base.researchTime = 50;
+    base.researchIndex = 1;
+    const std::string id = CreateAccountWithBase(direct, base, Encode::Encrypt("a late save"));
+    StartServer(direct);
+    Player player{this, id};
+    const Answer load = player.Load();
+    ASSERT_TRUE(load.Ok()) << load.data;
+    const std::vector<std::string> slots = LoadedSlots(load);
+    ASSERT_EQ(slots.size(), 72u);
+    EXPECT_EQ(slots[1], "123456");
+    EXPECT_EQ(slots[15], "7");
+    EXPECT_EQ(slots[21], "50");
+    EXPECT_EQ(slots[22], "1");
+    EXPECT_EQ(slots[39], "2/1/2");
+    EXPECT_EQ(Encode::Decrypt(load.data.substr(load.data.find('*') + 1)), "a late save");
+}
+
+}  // namespace
+}  // namespace Backend

@@ -1,0 +1,145 @@
+// The fixed-step catch-up: how many steps a time away makes, the clock that they run on, and that a run repeats.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "content/Assets.h"
+#include "content/Scenes.h"
+#include "engine/Time.h"
+#include "game/core/Clock.h"
+#include "game/core/WindowState.h"
+#include "game/defences/ReferenceBases.h"
+#include "game/persistence/CatchUp.h"
+#include "game/persistence/GamePrices.h"
+#include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using namespace SaveLoad;
+
+TEST(CatchUpFrames, CountTwentyStepsASecondAndNeverRunOver) {
+    struct Case {
+        double seconds;
+        float theTime;
+        int frames;
+    };
+    constexpr int MAXINT = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {0.04, 0, 0},                  // less than a step
+        {3600.7, 0, 72014},            //
+        {86400, 5000, 1728000},        // a day
+        {-30, 0, 0},                   // the clock was put back
+        {std::nan(""), 0, 0},          //
+        {1e12, 0, MAXINT},             // the clock was put forward by ages
+        {1e12, 1000, MAXINT - 20000},  // and the run counts from the clock's start
+        {std::numeric_limits<double>::infinity(), 0, MAXINT},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CatchUpFrames(c.seconds, c.theTime), c.frames) << c.seconds;
+}
+
+class CatchUp : public SceneFixture {
+  protected:
+    CatchUp() {
+        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
+        std::string error;
+        EXPECT_TRUE(ApplyPriceFile(source / "data/prices.toml", &error)) << error;
+        Content::Load(Content::FindAssetFolder(source));
+        Content::BuildHomeScene();
+        Step();
+        Passive::windowState = NONE;
+    }
+
+    /// Runs a whole catch-up, letting frames through as the routine asks.
+    void RunCatchUp(int frames, float theTime) {
+        Launch(FastForward(frames, theTime));
+        while (fastForwarding) Step();
+    }
+};
+
+TEST_F(CatchUp, StepsTheFixedClockAndCreditsWholeSeconds) {
+    StartFastForward(3599, 12.34f);
+    ASSERT_TRUE(FastForwardStep());
+    EXPECT_EQ(fframeCounter, 0);
+    EXPECT_EQ(fakeTime, 12.34f);
+    EXPECT_EQ(Passive::SimTime(), 12.34f);
+    int steps = 1;
+    while (FastForwardStep()) ++steps;
+    EndFastForward();
+    EXPECT_EQ(steps, 3599);
+    EXPECT_EQ(fakeTime, 12.34f + FFDELTA * 3598);
+    EXPECT_EQ(secondsOfflineUnpaused, 179.0f);
+    EXPECT_FALSE(fixedFrameRate || fastForwarding);
+
+    // A paused base is caught up, but not credited with the time.
+    Passive::paused = true;
+    StartFastForward(400, 0);
+    while (FastForwardStep()) {
+    }
+    EndFastForward();
+    EXPECT_EQ(secondsOfflineUnpaused, 0.0f);
+}
+
+TEST_F(CatchUp, LetsAFrameThroughAtEveryStepOfTheClockThatIsAMultipleOfTheInterval) {
+    // From step 19,999 of the clock the first pause comes after one step; a run from 0 keeps going for 20,000.
+    Launch(FastForward(3, 19999.0f / OFFLINEFRAMERATE));
+    EXPECT_TRUE(fastForwarding);
+    EXPECT_EQ(fframeCounter, 0);
+    Step();
+    EXPECT_FALSE(fastForwarding);
+    EXPECT_EQ(fframeCounter, 2);
+
+    Launch(FastForward(PROGRESSINTERVALS - 1, 0));
+    EXPECT_FALSE(fastForwarding);
+}
+
+TEST_F(CatchUp, TheSameCatchUpTwiceGivesTheSameBase) {
+    Passive::BuildReferenceBase(*Passive::FindReferenceBase("mid"));
+    const std::optional<Rules::SaveRecord> start = Rules::ParseSaveRecord(Save());
+    ASSERT_TRUE(start.has_value());
+    const Rules::SecureRecord secure = SecureState();
+    std::string after[2];
+    for (std::string& record : after) {
+        ClearMap();
+        secondsOffline = 600;
+        ASSERT_TRUE(Load(&*start, secure, Time::Now(), Rules::PERSONAL));
+        RunCatchUp(CatchUpFrames(600, Time::Now()), Time::Now());
+        record = Save();
+    }
+    EXPECT_EQ(after[0], after[1]);
+    EXPECT_EQ(secondsOfflineUnpaused, 600.0f);
+}
+
+TEST_F(CatchUp, ADefeatReplayStepsItsClockOnceAFrameAfterTheFirst) {
+    Passive::windowState = Passive::REPLAY;
+    loggedOnTime = 100;
+    frameCounter = 1;
+    fakeTime = loggedOnTime + FFDELTA;
+    skipFrame = true;
+    AdvanceReplayClock();
+    EXPECT_EQ(frameCounter, 1);
+    EXPECT_EQ(fakeTime, 100.05f);
+    for (int i = 0; i < 20; ++i) AdvanceReplayClock();
+    EXPECT_EQ(frameCounter, 21);
+    // Counted from the start, not summed step by step.
+    EXPECT_EQ(fakeTime, loggedOnTime + (1.0f / OFFLINEFRAMERATE) * 21);
+
+    Passive::windowState = Passive::BATTLEREPLAY;
+    battleFramerate = 38;
+    frameCounter = 0;
+    skipFrame = true;
+    AdvanceReplayClock();
+    EXPECT_EQ(frameCounter, 1);
+    EXPECT_EQ(fakeTime, 1.0f / 38);
+
+    fastForwarding = true;
+    AdvanceReplayClock();
+    EXPECT_EQ(frameCounter, 1);
+    fastForwarding = false;
+}
+
+}  // namespace

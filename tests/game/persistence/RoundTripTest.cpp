@@ -1,0 +1,171 @@
+// A base written to its records, cleared and rebuilt from them is the same base.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "content/Assets.h"
+#include "content/Scenes.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "game/core/Balances.h"
+#include "game/core/Buyables.h"
+#include "game/core/Chicken.h"
+#include "game/core/Selection.h"
+#include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
+#include "game/defences/ReferenceBases.h"
+#include "game/defences/WallDefences.h"
+#include "game/defences/Walls.h"
+#include "game/defences/turrets/Sam.h"
+#include "game/economy/Presents.h"
+#include "game/persistence/GamePrices.h"
+#include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
+#include "game/zombies/Zombie.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+const std::filesystem::path SOURCE = std::filesystem::path(__FILE__).parent_path() / "../../..";
+
+class RoundTrip : public SceneFixture {
+  protected:
+    RoundTrip() {
+        std::string error;
+        EXPECT_TRUE(SaveLoad::ApplyPriceFile(SOURCE / "data/prices.toml", &error)) << error;
+        Content::Load(Content::FindAssetFolder(SOURCE));
+        Content::BuildHomeScene();
+        Step();
+    }
+
+    static void Build(std::string_view name) {
+        SaveLoad::ClearMap();
+        Passive::BuildReferenceBase(*Passive::FindReferenceBase(name));
+        Passive::windowState = NONE;
+    }
+
+    /// Clears the base and loads it again from the two records, as a return to the own base does.
+    static bool Reload(const std::string& record, const Rules::SecureRecord& secure) {
+        SaveLoad::ClearMap();
+        const std::optional<Rules::SaveRecord> read = Rules::ParseSaveRecord(record);
+        EXPECT_TRUE(read.has_value()) << record;
+        SaveLoad::secondsOffline = 0;
+        return read && SaveLoad::Load(&*read, secure, Time::Now(), Rules::PERSONAL);
+    }
+
+    /// The record as read. Hounds and ladder zombies choose their side afresh from where they stand when they come
+    /// back, so theirs is left out.
+    static Rules::SaveRecord Comparable(const std::string& text) {
+        std::optional<Rules::SaveRecord> read = Rules::ParseSaveRecord(text);
+        EXPECT_TRUE(read.has_value()) << text;
+        if (!read) return {};
+        for (Rules::SavedZombie& zombie : read->zombies) {
+            const int type = zombie.zombieType;
+            if (type == ZombieLife::DOG || type == ZombieLife::CHEETAH || type == ZombieLife::LADDER)
+                zombie.mapSide = 0;
+        }
+        return *read;
+    }
+
+    static int NumPlaced() {
+        int n = 0;
+        for (const auto& placed : Passive::placedObjects) n += static_cast<int>(placed.size());
+        return n;
+    }
+};
+
+TEST_F(RoundTrip, ReferenceBasesComeBackAsTheyWere) {
+    for (std::string_view name : {"early", "mid", "late"}) {
+        Build(name);
+        Step(30);
+        // Something that the record must carry: a broken segment, a damaged one and an egg from a friend.
+        if (Passive::wallLevel > 0) {
+            Passive::wallHealths[3] = 0;
+            Passive::BreakWall(3);
+            Passive::wallHealths[4] = 17;
+        }
+        Passive::rewards = {{"Egg3", NONE, 0, false, 10, "Hen, the Brave", 4}};
+
+        const std::string record = SaveLoad::Save();
+        const Rules::SecureRecord secure = SaveLoad::SecureState();
+        const int placed = NumPlaced();
+        EXPECT_FALSE(Comparable(record).zombies.empty() && name == "late") << "the waves have not begun";
+        ASSERT_TRUE(Reload(record, secure)) << name << " stopped at " << Passive::crashLog;
+
+        EXPECT_EQ(Comparable(SaveLoad::Save()), Comparable(record)) << name;
+        EXPECT_EQ(SaveLoad::SecureState(), secure) << name;
+        EXPECT_EQ(NumPlaced(), placed) << name;
+        EXPECT_EQ(Passive::crashLog, NONE);
+        ASSERT_EQ(Passive::rewards.size(), 1u);
+        EXPECT_EQ(Passive::rewards[0].gifterName, "Hen the Brave");
+        EXPECT_EQ(Passive::rewards[0].colour, "Egg3");
+    }
+}
+
+TEST_F(RoundTrip, RocketsInFlightComeBack) {
+    Build("late");
+    ASSERT_FALSE(Passive::placedObjects[SAM].empty());
+    Sam* sam = Passive::placedObjects[SAM][0]->Get<Sam>();
+    ASSERT_NE(sam, nullptr);
+    sam->ammo = 6;
+    sam->startTimes[6] = Time::Now() - 1.5f;
+    sam->startTimes[7] = Time::Now() - 0.5f;
+    sam->target = {10.5f, Zombie::BASEHEIGHT, -3};
+    const std::string record = SaveLoad::Save();
+    ASSERT_TRUE(Reload(record, SaveLoad::SecureState()));
+
+    const Sam* again = Passive::placedObjects[SAM][0]->Get<Sam>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ammo, 6);
+    EXPECT_FLOAT_EQ(Time::Now() - again->startTimes[6], 1.5f);
+    EXPECT_FLOAT_EQ(again->target.x, 10.5f);
+    EXPECT_EQ(SaveLoad::Save(), record);
+}
+
+TEST_F(RoundTrip, OpenedEggsAreNotKept) {
+    Build("early");
+    Passive::rewards = {{"Egg1", NONE, 0, true, 2, "", NONE}, {"Egg2", NONE, 0, false, 3, "", NONE}};
+    const std::optional<Rules::SaveRecord> read = Rules::ParseSaveRecord(SaveLoad::Save());
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->rewards.size(), 1u);
+    EXPECT_EQ(read->rewards[0].colour, 2);
+}
+
+TEST_F(RoundTrip, AMovedObjectIsPutBackAndAPurchaseLeftOut) {
+    Build("early");
+    const int placed = NumPlaced();
+    Object& gun = *Passive::placedObjects[MACHINEGUN][0];
+    const Vec3 was = gun.Position();
+    Passive::selectedType = MACHINEGUN;
+    Passive::Reposition(gun);
+    Passive::positioning->SetPosition(was + Vec3{5, 0, 5});
+    const Rules::SecureRecord moved = SaveLoad::SecureState();
+    SaveLoad::Save();
+    EXPECT_EQ(NumPlaced(), placed);
+    EXPECT_FALSE(Passive::isPositioning);
+    EXPECT_EQ(SaveLoad::SecureState().objects[MACHINEGUN].size(), moved.objects[MACHINEGUN].size() + 1);
+
+    // An object being bought is not the player's yet: the save leaves it out and its placement running.
+    Passive::money = 1000000;
+    ++Passive::buyables[MACHINEGUN].maxOwned;
+    Passive::Buy(MACHINEGUN);
+    ASSERT_TRUE(Passive::isPositioning);
+    SaveLoad::Save();
+    EXPECT_TRUE(Passive::isPositioning);
+    EXPECT_EQ(NumPlaced(), placed);
+}
+
+TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
+    Build("mid");
+    std::optional<Rules::SaveRecord> read = Rules::ParseSaveRecord(SaveLoad::Save());
+    ASSERT_TRUE(read.has_value());
+    const Rules::SecureRecord secure = SaveLoad::SecureState();
+    read->wallHealths.assign(Rules::NUMSAVEDWALLS, 999999);
+    SaveLoad::ClearMap();
+    EXPECT_FALSE(SaveLoad::Load(&*read, secure, Time::Now(), Rules::PERSONAL));
+    EXPECT_EQ(NumPlaced(), 0);
+    EXPECT_EQ(Passive::crashLog, 46);
+}
+
+}  // namespace

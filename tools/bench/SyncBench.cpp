@@ -1,0 +1,205 @@
+// A late base's sync over loopback from 8 clients at once, beside the floor under it: a post of the same size to a
+// handler that does nothing but commit it to SQLite.
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <httplib.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "app/Paths.h"
+#include "backend/Server.h"
+#include "game/defences/ReferenceBases.h"
+#include "rules/Cipher.h"
+#include "rules/Encode.h"
+#include "rules/Text.h"
+
+namespace {
+
+constexpr int CLIENTS = 8;
+constexpr size_t SAVESIZE = 6000;  // characters of a late base's save record, before scrambling
+
+const std::string KEY = "BenchKeyOfThirtyTwoLettersDigit0";
+const std::string IV = "0f1e2d3c4b5a6978";
+const std::string DYNAMIC = "BenchDynamicPart";
+
+std::filesystem::path Scratch(std::string_view name) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("roost-bench-{}-{}", getpid(), name);
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+Rules::SecureRecord LateBase() {
+    const Passive::ReferenceBase late = *Passive::FindReferenceBase("late");
+    Rules::SecureRecord base;
+    base.difficulty = late.difficulty;
+    base.wallLevel = late.wallLevel;
+    base.defenceIndeces = late.defences;
+    base.defenceVersions = late.defenceVersions;
+    for (const Passive::BasePiece& piece : late.pieces) {
+        base.objects[static_cast<size_t>(piece.type)].push_back({piece.version, {piece.x, piece.z}});
+    }
+    for (const Passive::BaseButtress& buttress : late.buttresses)
+        base.buttresses.push_back({buttress.level, buttress.wall});
+    base.money = 1'000'000;
+    return base;
+}
+
+std::string Save() {
+    std::string save;
+    while (save.size() < SAVESIZE) save += "12,-3.5,0,7,1/";
+    return Encode::Encrypt(save);
+}
+
+struct Client {
+    std::string id;
+    std::string token;
+    int request = 0;
+};
+
+/// The game's server with eight players of a late base.
+struct SyncWorld {
+    std::filesystem::path folder = Scratch("sync");
+    std::unique_ptr<Backend::Server> server;
+    std::array<Client, CLIENTS> clients;
+    std::string save = Save();
+
+    SyncWorld() {
+        std::ifstream prices(Paths::PriceFile());
+        std::ostringstream text;
+        text << prices.rdbuf();
+        Backend::ServerSettings settings;
+        settings.dataDir = folder;
+        settings.basicKey = KEY;
+        settings.iv = IV;
+        settings.dynamicKey = DYNAMIC;
+        settings.proof = "proof";
+        settings.confirm = "confirm";
+        settings.pricesToml = text.str();
+        const Rules::SecureRecord base = LateBase();
+        for (Client& client : clients) {
+            client.id = Backend::CreateAccountWithBase(settings, base, save);
+        }
+        std::string error;
+        server = Backend::StartLocalServer(settings, error);
+        if (!server) throw std::runtime_error(error);
+        for (Client& client : clients) {
+            httplib::Client http("127.0.0.1", server->Port());
+            const std::string data = Rules::Encipher("/1.0/" + client.id, KEY, IV, {1, 2, 3, 4, 5});
+            const auto reply = http.Post("/load.php", httplib::MultipartFormDataItems{{"Data", data, "", ""}});
+            const std::string plain = *Rules::Decipher(reply->body.substr(8), KEY, IV);
+            client.token = Rules::Split(Rules::Split(plain.substr(0, plain.find('*')), '&')[5], '%')[3];
+        }
+    }
+
+    ~SyncWorld() {
+        server.reset();
+        std::filesystem::remove_all(folder);
+    }
+};
+
+std::string SyncForm(Client& client, const std::string& save) {
+    const std::string body = std::to_string(client.request) + "/60^100^3^500^^^^^^20^5^7^1^^" + save;
+    const std::string key = Rules::SessionKey(client.token, client.id, DYNAMIC);
+    return Rules::Encipher(client.id, KEY, IV, {1, 2, 3, 4, 5}).substr(0, Rules::ENVELOPEHEAD) +
+           Rules::Encipher(body, key, IV, {1, 2, 3, 4, 5});
+}
+
+void Sync(benchmark::State& state) {
+    static std::unique_ptr<SyncWorld> world;
+    if (state.thread_index() == 0) world = std::make_unique<SyncWorld>();
+    // The other threads wait for the world at the start of the loop, which the library synchronises.
+    Client* client = nullptr;
+    std::unique_ptr<httplib::Client> http;
+    for (auto _ : state) {
+        if (http == nullptr) {
+            client = &world->clients[static_cast<size_t>(state.thread_index())];
+            http = std::make_unique<httplib::Client>("127.0.0.1", world->server->Port());
+            http->set_tcp_nodelay(true);
+        }
+        const std::string form = SyncForm(*client, world->save);
+        const auto reply = http->Post("/sync.php", httplib::MultipartFormDataItems{{"Data", form, "", ""}});
+        if (!reply || !reply->body.starts_with("SUCCESS:")) {
+            state.SkipWithError("the sync failed");
+            break;
+        }
+        ++client->request;
+    }
+    http.reset();
+    if (state.thread_index() == 0) world.reset();
+}
+BENCHMARK(Sync)->Threads(CLIENTS)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A server whose only handler stores what it is posted.
+struct FloorWorld {
+    std::filesystem::path folder = Scratch("floor");
+    sqlite3* db = nullptr;
+    std::mutex writing;
+    httplib::Server http;
+    std::thread thread;
+    int port = 0;
+    std::string form = SyncForm(*std::make_unique<Client>(Client{"abcdefghij", "abcdefghi", 0}), Save());
+
+    FloorWorld() {
+        std::filesystem::create_directories(folder);
+        sqlite3_open((folder / "floor.db").c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE posts (body TEXT)",
+                     nullptr, nullptr, nullptr);
+        http.set_tcp_nodelay(true);
+        http.set_socket_options([](socket_t socket) {
+            int yes = 1;
+            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        });
+        http.Post("/floor.php", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::string body = request.get_file_value("Data").content;
+            const std::lock_guard lock(writing);
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_stmt* insert = nullptr;
+            sqlite3_prepare_v2(db, "INSERT INTO posts (body) VALUES (?)", -1, &insert, nullptr);
+            sqlite3_bind_text(insert, 1, body.data(), static_cast<int>(body.size()), SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_finalize(insert);
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            response.set_content("SUCCESS:", "text/plain");
+        });
+        port = http.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { http.listen_after_bind(); });
+        while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    ~FloorWorld() {
+        http.stop();
+        thread.join();
+        sqlite3_close(db);
+        std::filesystem::remove_all(folder);
+    }
+};
+
+void SyncFloor(benchmark::State& state) {
+    static std::unique_ptr<FloorWorld> world;
+    if (state.thread_index() == 0) world = std::make_unique<FloorWorld>();
+    std::unique_ptr<httplib::Client> http;
+    for (auto _ : state) {
+        if (http == nullptr) {
+            http = std::make_unique<httplib::Client>("127.0.0.1", world->port);
+            http->set_tcp_nodelay(true);
+        }
+        const auto reply = http->Post("/floor.php", httplib::MultipartFormDataItems{{"Data", world->form, "", ""}});
+        if (!reply) {
+            state.SkipWithError("the post failed");
+            break;
+        }
+    }
+    http.reset();
+    if (state.thread_index() == 0) world.reset();
+}
+BENCHMARK(SyncFloor)->Threads(CLIENTS)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
