@@ -10,6 +10,7 @@
 #include "game/battle/Opponents.h"
 #include "game/battle/Skills.h"
 #include "game/core/Balances.h"
+#include "game/core/Banners.h"
 #include "game/core/Buyables.h"
 #include "game/core/Difficulty.h"
 #include "game/core/Prices.h"
@@ -202,6 +203,24 @@ TEST_F(Offers, SkillMasterShowsForTheFifthToSeventhSlot) {
     DeliverOffer(SKILLMASTER);
     EXPECT_EQ(Arena::skillLevels[SKILL_EXTRASLOT], 3);
     EXPECT_EQ(offers[SKILLMASTER].text, "Take the 6th Slot to battle!");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Offers, TheFlyingStartPaysADayOnceTheServerAgrees) {
+    SetClock(500);
+    broadcastMessage.clear();
+    PayFlyingStart();
+    EXPECT_EQ(broadcastMessage, "Activated Flying Start!");
+    EXPECT_EQ(gems, flyingStartGems);
+    EXPECT_EQ(flyingStart, 1);
+    EXPECT_EQ(nextCollection, 500 + 86400);
+    EXPECT_TRUE(FlyingStartRunning());
+    RunFor(10);
+    EXPECT_EQ(money, flyingStartMoney);
+    EXPECT_EQ(SecondsToCollection(), 86400 - 10);
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ TEST_F(RewardWindows, OpenAllWaitsHalfASecondThenOpensEveryShutEgg) {
 
 TEST_F(RewardWindows, ATakenOfferLeavesTheStoreAndItsContentsArrive) {
     difficulty = FLYINGSTARTDIFFICULTY + 1;
+    flyingStart = 1;  // taken already, so the first card is an offer's
     prices.offers = {};
     prices.offers[1].gems = 30;
     gems = 0;

@@ -7,14 +7,19 @@
 #include "engine/Input.h"
 #include "engine/Math.h"
 #include "engine/Time.h"
+#include "game/battle/Opponents.h"
+#include "game/core/Difficulty.h"
 #include "game/core/Notifications.h"
 #include "game/core/Numbers.h"
 #include "game/core/Prices.h"
 #include "game/core/Sounds.h"
 #include "game/core/WindowState.h"
+#include "game/economy/FlyingStart.h"
 #include "game/economy/Offers.h"
 #include "game/screens/rewards/RewardWindows.h"
+#include "game/server/Spending.h"
 #include "game/ui/Kit.h"
+#include "rules/Ids.h"
 #include "rules/Offers.h"
 
 namespace Passive {
@@ -158,6 +163,34 @@ int DrawGemPacks(float y) {
     return taken;
 }
 
+/// The one-time offer of a month of daily pay. Only the server's yes pays, so the button waits for it.
+void DrawFlyingStartCard() {
+    Picture({15, 0, 669, CARDHEIGHT}, "Offer_FlyingStart");
+    Label({160, -8, 669, 90}, "Flying Start", "FontFLYINGSTART");
+    Label({200, 38, 669, 90}, "(One Time Offer)", "FontOneTimeOffer");
+    Label({120, 150, 669, 90}, "Every day for 30 days!", "Font28White");
+    Label({120, 204, 669, 90}, "You get:", "Font20White");
+    Picture({220, 230, 30, 30}, "DollarSign");
+    Label({250, 230, 200, 40}, std::to_string(flyingStartMoney), "Font20YellowBold");
+    Label({295, 204, 20, 90}, "+", "Font20WhiteC");
+    Picture({320, 230, 40, 40}, "GemsMedium");
+    Label({360, 230, 200, 40}, std::to_string(flyingStartGems), "Font20PurpleBold");
+    DrawWindow({304, 334, 84, 30}, {.colour = WINDOWBLACK, .glow = GLOWANIMGOLD});
+    if (ServerButton({295, 330, 104, 38}, "ButtonGreen", "Take", {329, 330, 38, 38})) {
+        Launch(StartRoutine(ROUTINE_FLYINGSTART, "", [](int /*purpose*/) { PayFlyingStart(); }));
+    }
+}
+
+/// While the flying start pays, a badge at the screen's left edge leads to its window.
+void DrawFlyingStartBadge() {
+    if (!FlyingStartRunning()) return;
+    const ScopedAnchor left(0.01f);
+    DrawWindow({12, 10, 80, 60}, {.colour = WINDOWBLUE, .glow = GLOWANIMGOLD, .alpha = 0.8f});
+    Picture({2, 20, 80, 42}, "Plumquill");
+    Label({12, 10, 80, 30}, "Active", "Font20DarkGreenC");
+    if (HitButton(Enlarged({2, 0, 100, 80}))) windowState = FLYINGSTART;
+}
+
 void CloseOffers() {
     windowState = NONE;
     closedOffers = true;
@@ -188,6 +221,7 @@ void OpenOffersWindow() {
 void DrawOffersWindow() {
     DrawWindow({168, 92, 693, 505}, {.alpha = 0.8f});
     DrawTombStone({162, 94, 700, 496});
+    DrawFlyingStartBadge();
     Label({370, 38, 500, 40}, "Offers", "Font50HorrorWhite");
     if (CloseIcon(805, 50)) {
         CloseOffers();
@@ -199,7 +233,9 @@ void DrawOffersWindow() {
     for (int i = 0; i < NUMOFFERS; ++i) {
         if (OfferVisible(i)) shown.push_back(i);
     }
-    const int cards = static_cast<int>(shown.size());
+    // The flying start is offered from its difficulty on, or after a first win, until it is taken.
+    const bool flyingStartCard = flyingStart == 0 && (difficulty >= FLYINGSTARTDIFFICULTY || Arena::numWins >= 1);
+    const int cards = static_cast<int>(shown.size()) + (flyingStartCard ? 1 : 0);
     ScrollIn(cards);
 
     int taken = NONE;
@@ -207,13 +243,18 @@ void DrawOffersWindow() {
     {
         const ScrollList list({162, 108, 750, 480}, {100, CARDHEIGHT * static_cast<float>(cards) + 1050});
         float y = 0;
+        if (flyingStartCard) {
+            DrawFlyingStartCard();
+            y += CARDSTEP;
+        }
         for (const int i : shown) {
             // Asked again, so that the card's count-down is its own.
             OfferVisible(i);
             if (DrawOfferCard(i, y)) taken = i;
             y += CARDSTEP;
         }
-        if (shown.empty() && OffersUnlocked()) {
+        // Only when there is an offer to count down to.
+        if (shown.empty() && !flyingStartCard && shortestTime < 1e8f) {
             Label({290, y + 10, 128, 50}, "Offer resets in " + SecsToHours(static_cast<int>(shortestTime)),
                   "Font28PurpleCi");
             y += 60;
