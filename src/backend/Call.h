@@ -20,7 +20,7 @@ struct Call {
     int64_t now;
     std::string endpoint;
     std::string body;                ///< deciphered, or as sent for an endpoint that takes no cipher
-    std::optional<Account> account;  ///< the session's, settled to now
+    Account* account = nullptr;      ///< the session's, settled to now; none for a call outside a session
 };
 
 struct Reply {

@@ -141,8 +141,9 @@ bool MoveButtresses(Rules::SecureRecord& base, std::string_view changes) {
     if (changes.empty()) return true;
     std::optional<std::vector<Rules::PlacedButtress>> moved = Rules::ParseButtresses(changes);
     if (!moved) return false;
-    const auto levels = [](std::vector<Rules::PlacedButtress> list) {
+    const auto levels = [](const std::vector<Rules::PlacedButtress>& list) {
         std::vector<int> result;
+        result.reserve(list.size());
         for (const auto& buttress : list) result.push_back(buttress.level);
         std::ranges::sort(result);
         return result;
