@@ -216,8 +216,16 @@ TEST_F(RoundTrip, AMovedObjectIsPutBackAndAPurchaseLeftOut) {
     ++Passive::buyables[MACHINEGUN].maxOwned;
     Passive::Buy(MACHINEGUN);
     ASSERT_TRUE(Passive::isPositioning);
-    SaveLoad::Save();
+    const std::string record = SaveLoad::Save();
     EXPECT_TRUE(Passive::isPositioning);
+    EXPECT_EQ(NumPlaced(), placed);
+
+    // A reload calls it off: the object neither stays in the scene nor comes back with the base.
+    const Ref<Object> lifted = Passive::positioning;
+    ASSERT_TRUE(Reload(record, SaveLoad::SecureState()));
+    Step();
+    EXPECT_FALSE(lifted);
+    EXPECT_FALSE(Passive::isPositioning);
     EXPECT_EQ(NumPlaced(), placed);
 }
 
