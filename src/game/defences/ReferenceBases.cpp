@@ -10,6 +10,7 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/persistence/LoadState.h"
+#include "game/tutorial/Objectives.h"
 
 namespace Passive {
 namespace {
@@ -103,6 +104,8 @@ void BuildReferenceBase(const ReferenceBase& base) {
     difficulty = base.difficulty;
     if (base.money > 0) money = base.money;
     while (wallLevel < base.wallLevel) UpgradeWall();
+    // A base that has built its wall has been shown the wall's window.
+    if (base.wallLevel > 0) Objectives::canBuyWall = true;
     for (int slot = 0; slot < Rules::NUMDEFENCESLOTS; ++slot) {
         const int defence = base.defences[slot];
         if (defence == NONE) continue;
