@@ -401,8 +401,6 @@ class RecordReader {
 
     void ReadZombies() const {
         Passive::crashLog = MARK_ZOMBIES;
-        // Every load deals the inner points out afresh, so that an attack, its check and its replay agree.
-        Zombie::findShuffle = 0;
         const bool wasFastForwarding = fastForwarding;
         for (const Rules::SavedZombie& saved : r_.zombies) {
             // Outside a pause the zombie comes back in the catch-up's plain form.
@@ -438,6 +436,8 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
     crashLog = MARK_ENTERED;
     isLoading = true;
     ResetSeeds();
+    // Every load deals the inner points out afresh, so that an attack, its check and its replay agree.
+    Zombie::findShuffle = 0;
     numTurrets = 0;
     crashLog = MARK_TURRETS;
     PlaceTurrets(secure);

@@ -241,4 +241,18 @@ TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
     EXPECT_EQ(Passive::crashLog, 46);
 }
 
+// An attack, its check and its replay each load the base; they must deal the zombies' inner points the same way.
+TEST_F(RoundTrip, EveryLoadDealsTheInnerPointsAfresh) {
+    Build("mid");
+    const Rules::SecureRecord secure = SaveLoad::SecureState();
+    for (const Rules::LoadMode mode : {Rules::PERSONAL, Rules::VIEWING, Rules::ATTACKING}) {
+        SaveLoad::ClearMap();
+        Zombie::findShuffle = 7;
+        ASSERT_TRUE(SaveLoad::Load(nullptr, secure, 0, mode));
+        EXPECT_EQ(Zombie::findShuffle, 0) << "mode " << mode;
+        // Outside the own base only the defences come back.
+        EXPECT_EQ(Passive::money, mode == Rules::PERSONAL ? secure.money : 0) << "mode " << mode;
+    }
+}
+
 }  // namespace
