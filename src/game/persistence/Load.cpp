@@ -428,6 +428,11 @@ class RecordReader {
                 {static_cast<float>(saved.x), static_cast<float>(saved.mapSide), static_cast<float>(saved.z)});
             fastForwarding = wasFastForwarding;
             if (!zombie) continue;
+            if (!zombie->efficientZombie) {
+                if (Object* body = zombie->myTransform.Get()) body->LookAt(Passive::chickenPos);
+                // Armour is not kept: a zombie that comes back without it must not show it.
+                if (!zombie->armoured) Destroy(zombie->myArmour);
+            }
             zombie->myPosition.y = Zombie::BASEHEIGHT;
             zombie->Reload(saved.state, saved.mapSide);
             zombie->myHealth = saved.health;
