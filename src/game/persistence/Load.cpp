@@ -429,7 +429,9 @@ class RecordReader {
             fastForwarding = wasFastForwarding;
             if (!zombie) continue;
             if (!zombie->efficientZombie) {
-                if (Object* body = zombie->myTransform.Get()) body->LookAt(Passive::chickenPos);
+                if (Object* body = zombie->myTransform.Get()) {
+                    body->LookAt({Passive::chickenPos.x, body->Position().y, Passive::chickenPos.z});
+                }
                 // Armour is not kept: a zombie that comes back without it must not show it.
                 if (!zombie->armoured) Destroy(zombie->myArmour);
             }
