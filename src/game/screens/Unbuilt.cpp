@@ -19,9 +19,6 @@ bool UpdateHelpArrow() {
     return true;
 }
 
-void DrawSaveWarningWindow() { Unbuilt(); }
-void DrawSessionBrokenWindow() { Unbuilt(); }
-void DrawDisconnectedWindow() { Unbuilt(); }
 
 void DrawMenuWindow() { Unbuilt(); }
 void DrawLikeUsWindow() { Unbuilt(); }
