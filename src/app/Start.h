@@ -1,4 +1,5 @@
-// What both the game and the driver do once the machine is ready: load the content and build the first scene.
+// What both the game and the driver do once the machine is ready: reach the server, load the content and build the
+// first scene.
 #pragma once
 
 #include <string>
@@ -7,7 +8,10 @@
 
 namespace App {
 
-/// False, with the reason, when the game cannot start.
+/// False, with the reason, when the game cannot start. With no server set, starts the game's own on loopback.
 bool StartGame(const GameOptions& options, std::string& error);
+
+/// Stops the game's own server, if it runs. Call it after the game's last request has gone.
+void StopServer();
 
 }  // namespace App

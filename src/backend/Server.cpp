@@ -115,6 +115,10 @@ struct Server::Impl {
         prices = std::move(*table);
         http.set_tcp_nodelay(true);
         http.set_payload_max_length(settings.maxBody);
+        // A client that sends slowly, or holds its connection idle, cannot keep a worker for long; nor can it hold up
+        // Stop() for more than a moment (callers close their own clients first).
+        http.set_read_timeout(10);
+        http.set_keep_alive_timeout(2);
         // Without SO_REUSEPORT a second server on a busy port fails to bind instead of sharing it unseen.
         http.set_socket_options([](socket_t socket) {
             int yes = 1;

@@ -94,7 +94,7 @@ TEST_F(BackendTest, TheShippedSettingsStartAServerInProcess) {
     base.objects[MACHINEGUN] = {{2, {1.0f, 2.0f}}};
     base.researchTime = 50;
     base.researchIndex = 1;
-    const std::string id = CreateAccountWithBase(direct, base, Encode::Encrypt("a late save"));
+    const std::string id = CreateAccountWithBase(direct, base, Encode::Encrypt(SaveText(999)));
     StartServer(direct);
     Player player{this, id};
     const Answer load = player.Load();
@@ -106,7 +106,7 @@ TEST_F(BackendTest, TheShippedSettingsStartAServerInProcess) {
     EXPECT_EQ(slots[21], "50");
     EXPECT_EQ(slots[22], "1");
     EXPECT_EQ(slots[39], "2/1/2");
-    EXPECT_EQ(Encode::Decrypt(load.data.substr(load.data.find('*') + 1)), "a late save");
+    EXPECT_EQ(Encode::Decrypt(load.data.substr(load.data.find('*') + 1)), SaveText(999));
 }
 
 }  // namespace

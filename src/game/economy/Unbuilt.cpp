@@ -6,6 +6,7 @@
 #include "game/economy/BattleRefill.h"
 #include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
+#include "game/economy/Gifts.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
@@ -82,3 +83,8 @@ int Passive::SetNextRewardTime() {
     Unbuilt();
     return 0;
 }
+
+// What the return to the own base calls.
+void Passive::LoadPresent() { Unbuilt(); }
+
+void Passive::DeleteGifts() { Unbuilt(); }

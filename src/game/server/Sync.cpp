@@ -108,7 +108,8 @@ void OnSync(std::shared_ptr<const SentSync> sent, const WWWPHP::Response& respon
 }
 
 bool MaySync(bool duringPurchase) {
-    if (loadedOtherPlayer || windowState == REPLAY || serverCalls != 0 || saving) return false;
+    // Without a session the server could only answer "bad data".
+    if (updatingSession || loadedOtherPlayer || windowState == REPLAY || serverCalls != 0 || saving) return false;
     if (isPositioning && !duringPurchase) return false;
     const bool makingAccounts = windowState == ACCOUNTMAKER && !Arena::myName.empty();
     return Objectives::objective > Objectives::MINSAVEOBJECTIVE || makingAccounts || Config::debugBuild;

@@ -58,7 +58,10 @@ Transport& Instance() {
     return Object::Create(std::string(NAME)).Add<Transport>();
 }
 
-bool IsLoopback(std::string_view host) { return host == "localhost" || host == "[::1]" || host.starts_with("127."); }
+bool IsLoopback(std::string_view host) {
+    if (host == "localhost" || host == "[::1]") return true;
+    return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos;
+}
 
 }  // namespace
 

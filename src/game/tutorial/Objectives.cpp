@@ -62,8 +62,6 @@ void CompleteObjectives() {
     objective = FINISHED;
     complete = true;
     SetGates(true);
-    // A finished tutorial has shown the wall too.
-    canBuyWall = true;
     Passive::buyables[RESEARCHER].maxOwned = 1;
     if (Passive::nextDifficultyTime == NONE) Passive::nextDifficultyTime = Time::Now() + FIRSTDIFFICULTYDELAY;
 }

@@ -148,7 +148,8 @@ void Zombie::RemoveZombie() {
     const bool live = myIndex >= 0 && myIndex < numZombies && spawnedZombieScripts[myIndex] == this;
     if (!live) return;
     // Whatever it carried, wore or was marked with stays behind: the next life starts bare.
-    if (state == FLYING) Passive::AbandonFlights(*this);
+    // Not only a zombie that is FLYING may still have a flight: one sent to its wall again in mid-air has one too.
+    if (Passive::numFlying > 0) Passive::AbandonFlights(*this);
     DetachCarried();
     Pool& pool = pools[ZombieBody::KindOf(zombieType)];
     if (pool.count < MAXUNUSEDZOMBIES) pool.waiting[pool.count++] = this;

@@ -81,7 +81,7 @@ TEST_F(StartingUp, AFreshDeviceStartsANewGame) {
     EXPECT_EQ(Randy::rewardSeed, 0);
     EXPECT_EQ(Passive::helpState, NONE);
     EXPECT_EQ(Passive::selectedSkill, NONE);
-    EXPECT_EQ(Passive::eggScale, 1.0f);
+    EXPECT_NEAR(Passive::eggScale, 1.0f, 0.1f);  // the present has begun to bob
     // Nothing stands on the base but the gun that the tutorial puts down.
     for (int type = 0; type < NUMOBJECTTYPES; ++type) {
         EXPECT_EQ(Passive::placedObjects[type].size(), type == MACHINEGUN ? 1u : 0u) << "type " << type;

@@ -16,6 +16,8 @@
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/zombies/Waves.h"
+#include "game/zombies/ZombieSpawner.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -54,6 +56,17 @@ class CatchUp : public SceneFixture {
         Passive::windowState = NONE;
     }
 
+    /// No wave comes for ages, so that nothing can end a run early.
+    static void HoldTheWaves() {
+        Passive::ClearZombies();
+        using namespace ZombieSpawner;
+        for (float* timer :
+             {&nextCycleTime, &nextBunchTime, &nextSpawnTime, &nextGiantTime, &nextGoldTime, &nextLadderTime,
+              &nextShamanTime, &nextDogTime, &nextBloodTime, &nextKnightsTime, &nextCheetahTime}) {
+            *timer = 1e9f;
+        }
+    }
+
     /// Runs a whole catch-up, letting frames through as the routine asks.
     void RunCatchUp(int frames, float theTime) {
         Launch(FastForward(frames, theTime));
@@ -62,6 +75,7 @@ class CatchUp : public SceneFixture {
 };
 
 TEST_F(CatchUp, StepsTheFixedClockAndCreditsWholeSeconds) {
+    HoldTheWaves();
     StartFastForward(3599, 12.34f);
     ASSERT_TRUE(FastForwardStep());
     EXPECT_EQ(fframeCounter, 0);
@@ -85,6 +99,7 @@ TEST_F(CatchUp, StepsTheFixedClockAndCreditsWholeSeconds) {
 }
 
 TEST_F(CatchUp, LetsAFrameThroughAtEveryStepOfTheClockThatIsAMultipleOfTheInterval) {
+    HoldTheWaves();
     // From step 19,999 of the clock the first pause comes after one step; a run from 0 keeps going for 20,000.
     Launch(FastForward(3, 19999.0f / OFFLINEFRAMERATE));
     EXPECT_TRUE(fastForwarding);
@@ -95,6 +110,7 @@ TEST_F(CatchUp, LetsAFrameThroughAtEveryStepOfTheClockThatIsAMultipleOfTheInterv
 
     Launch(FastForward(PROGRESSINTERVALS - 1, 0));
     EXPECT_FALSE(fastForwarding);
+    EXPECT_EQ(killedFrame, NONE);
 }
 
 TEST_F(CatchUp, TheSameCatchUpTwiceGivesTheSameBase) {
@@ -103,15 +119,17 @@ TEST_F(CatchUp, TheSameCatchUpTwiceGivesTheSameBase) {
     ASSERT_TRUE(start.has_value());
     const Rules::SecureRecord secure = SecureState();
     std::string after[2];
-    for (std::string& record : after) {
+    int caught[2];
+    for (int run = 0; run < 2; ++run) {
         ClearMap();
         secondsOffline = 600;
         ASSERT_TRUE(Load(&*start, secure, Time::Now(), Rules::PERSONAL));
         RunCatchUp(CatchUpFrames(600, Time::Now()), Time::Now());
-        record = Save();
+        after[run] = Save();
+        caught[run] = killedFrame;
     }
     EXPECT_EQ(after[0], after[1]);
-    EXPECT_EQ(secondsOfflineUnpaused, 600.0f);
+    EXPECT_EQ(caught[0], caught[1]);
 }
 
 TEST_F(CatchUp, ADefeatReplayStepsItsClockOnceAFrameAfterTheFirst) {

@@ -1,0 +1,136 @@
+// The real client against the real server, over loopback HTTP.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "ServerFixture.h"
+#include "backend/Server.h"
+#include "content/Assets.h"
+#include "content/Scenes.h"
+#include "game/core/Balances.h"
+#include "game/defences/Purchases.h"
+#include "game/defences/Walls.h"
+#include "game/economy/Earnings.h"
+#include "game/persistence/GamePrices.h"
+#include "game/server/Account.h"
+#include "game/server/Spending.h"
+#include "game/server/Sync.h"
+#include "game/tutorial/Objectives.h"
+#include "platform/CurlHttp.h"
+#include "rules/Ids.h"
+#include "rules/Text.h"
+
+namespace {
+
+using namespace Passive;
+
+const std::filesystem::path SOURCE = std::filesystem::path(__FILE__).parent_path() / "../../..";
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class OverHttp : public SceneFixture {
+  protected:
+    OverHttp() : store(std::filesystem::temp_directory_path() / ("overhttp-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(store);
+        std::string error;
+        EXPECT_TRUE(SaveLoad::ApplyPriceFile((SOURCE / "data/prices.toml").string(), &error)) << error;
+        Content::Load(Content::FindAssetFolder(SOURCE));
+        Content::BuildHomeScene();
+
+        Config::basicKey = ServerFixture::BASICKEY;
+        Config::iv = ServerFixture::IV;
+        Config::dynamicKey = ServerFixture::DYNAMICKEY;
+        Config::proof = "proof";
+        Backend::ServerSettings settings;
+        settings.dataDir = store;
+        settings.basicKey = Config::basicKey;
+        settings.iv = Config::iv;
+        settings.dynamicKey = Config::dynamicKey;
+        settings.proof = Config::proof;
+        settings.confirm = "confirm";
+        settings.pricesToml = ReadFile(SOURCE / "data/prices.toml");
+        settings.clock = [this] { return static_cast<int64_t>(wallClock); };
+        server = Backend::StartLocalServer(settings, error);
+        EXPECT_TRUE(server) << error;
+        Config::APP_BASE_URL = server ? server->Url() : "";
+        http = std::make_unique<CurlHttp>();
+        Devices::http = http.get();
+        Devices::preferences = &preferences;
+    }
+    ~OverHttp() override {
+        Devices::http = nullptr;
+        http.reset();
+        server.reset();
+        std::filesystem::remove_all(store);
+    }
+
+    /// Frames, with the network's answers between them, until the test holds or the seconds run out.
+    bool Until(const std::function<bool()>& done, float seconds = 10) {
+        for (int frame = 0; frame < seconds * 30; ++frame) {
+            if (done()) return true;
+            http->Poll(0.01f);
+            Step();
+        }
+        return done();
+    }
+
+    std::filesystem::path store;
+    std::unique_ptr<Backend::Server> server;
+    std::unique_ptr<CurlHttp> http;
+    MemoryPreferences preferences;
+};
+
+TEST_F(OverHttp, ANewAccountEarnsBuysAndLoadsAgainWithEverythingEqual) {
+    ASSERT_TRUE(server);
+    SaveLoad::NewGame();
+    ASSERT_TRUE(Until([] { return !SaveLoad::ID.empty(); }));
+    EXPECT_FALSE(updatingSession);
+    SaveLoad::loadState = SaveLoad::LOADED;
+
+    // Gold from a minter, told to the server by a sync.
+    money += 100;
+    productionTally.minted = 100;
+    moneyChanged = true;
+    SyncWithServer();
+    ASSERT_TRUE(saving);
+    ASSERT_TRUE(Until([] { return !saving; }));
+    EXPECT_EQ(requestID, 1);
+    EXPECT_EQ(productionTally.minted, 0);
+
+    // A wall, paid on the server.
+    const int64_t before = money;
+    Passive::SpendMoney(MONEY_WALL, "");
+    ASSERT_TRUE(Until([] { return requestID == 2; }));
+    EXPECT_EQ(wallLevel, 1);
+    EXPECT_LT(money, before);
+
+    const int64_t gemsHeld = gems, moneyHeld = money, manaHeld = mana;
+    const std::string save = SaveLoad::Save();
+    SyncWithServer();
+    ASSERT_TRUE(Until([] { return !saving; }));
+    EXPECT_EQ(requestID, 3);
+
+    // Away for an hour, then back.
+    wallClock += 3600;
+    const std::string oldToken = SaveLoad::sessionToken;
+    SaveLoad::LoadServer(SaveLoad::ID);
+    ASSERT_TRUE(Until([&] { return SaveLoad::sessionToken != oldToken; }));
+    const std::vector<std::string> slots = Rules::Split(SaveLoad::mySecureData, '^');
+    ASSERT_GE(slots.size(), 3u);
+    EXPECT_EQ(slots[0], std::to_string(gemsHeld));
+    EXPECT_EQ(slots[1], std::to_string(moneyHeld));
+    EXPECT_EQ(slots[2], std::to_string(manaHeld));
+    EXPECT_EQ(SaveLoad::data, save);
+    EXPECT_NEAR(SaveLoad::savedSecondsOffline, 3600, 2);
+    EXPECT_EQ(requestID, 0) << "a new session counts from nothing";
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "ServerFixture.h"
+#include "game/core/Balances.h"
+#include "game/core/Banners.h"
+#include "game/defences/Placement.h"
+#include "game/economy/Earnings.h"
+#include "game/server/Spending.h"
+#include "rules/Ids.h"
+
+namespace {
+
+using namespace Passive;
+
+class Spending : public ServerFixture {
+  protected:
+    Spending() {
+        updatingSession = false;
+        gems = 500;
+        money = 1000;
+    }
+    SpendEffect Count() {
+        return [this](int purpose) {
+            ++effects;
+            lastPurpose = purpose;
+        };
+    }
+    int effects = 0;
+    int lastPurpose = NONE;
+};
+
+TEST_F(Spending, AnswersToRepeatedTriesApplyOnce) {
+    Launch(SpendGems(GEMS_REVIVE, 100, Count()));
+    RunFor(7.1f);  // the first try has had no answer: a second goes with the same counter
+    ASSERT_EQ(http.Sent().size(), 2u);
+    EXPECT_EQ(SessionBody(http.Sent()[0]), "0/3");
+    EXPECT_EQ(SessionBody(http.Sent()[1]), "0/3");
+
+    AnswerWith(Success("400^3"));
+    Exchange();  // both answers come, the second a repeat of the first
+    EXPECT_EQ(effects, 1);
+    EXPECT_EQ(gems, 400);
+    EXPECT_EQ(requestID, 1);
+    EXPECT_EQ(serverCalls, 0);
+    RunFor(30);
+    EXPECT_EQ(http.Sent().size(), 2u) << "the spend ended at its answer";
+}
+
+TEST_F(Spending, EachSpendEndsAtItsOwnAnswer) {
+    // Two spends with one counter: the answer to the first does not end the second.
+    Launch(SpendGems(GEMS_REVIVE, 100, Count()));
+    Launch(SpendMoney(MONEY_WALL, "", 100, Count()));
+    AnswerWith(Success("400^3"));
+    http.SetAnswer([](const HttpRequest& request) {
+        const bool gemSpend = EndpointOf(request) == "spendgems.php";
+        return HttpReply{HttpReply::Outcome::Answered, gemSpend ? Success("400^3") : "garbage"};
+    });
+    Exchange();
+    EXPECT_EQ(effects, 1);
+    http.SetAnswer([](const HttpRequest&) { return HttpReply{HttpReply::Outcome::Answered, Success("900^4")}; });
+    RunFor(9.5f);
+    Exchange();
+    EXPECT_EQ(effects, 2);
+    EXPECT_EQ(lastPurpose, MONEY_WALL);
+    EXPECT_EQ(money, 900);
+}
+
+TEST_F(Spending, CantAffordEndsTheSpendAtOnce) {
+    const struct {
+        Routine (*start)(SpendEffect);
+        int64_t* balance;
+        ErrorCode banner;
+    } cases[] = {
+        {[](SpendEffect e) { return SpendGems(GEMS_HOTPOT, 10, std::move(e)); }, &gems, ERROR_GEMS},
+        {[](SpendEffect e) { return SpendMoney(MONEY_WALL, "", 10, std::move(e)); }, &money, ERROR_AFFORD},
+        {[](SpendEffect e) { return SpendMana(3, std::move(e)); }, &mana, ERROR_AFFORD},
+    };
+    AnswerWith("ERROR:cant afford");
+    for (const auto& c : cases) {
+        *c.balance = 77;
+        const size_t sent = http.Sent().size();
+        Launch(c.start(Count()));
+        Exchange();
+        RunFor(60);
+        EXPECT_EQ(*c.balance, 0);
+        EXPECT_EQ(serverCalls, 0);
+        EXPECT_EQ(http.Sent().size(), sent + 1) << "no second try";
+        EXPECT_NE(windowState, DISCONNECTED);
+    }
+    EXPECT_EQ(effects, 0);
+    EXPECT_EQ(requestID, 0);
+}
+
+TEST_F(Spending, AMalformedAnswerChangesNothingAndTheSpendTriesAgain) {
+    for (const std::string data : {"400", "x^3", "400^", "-5^3", ""}) {
+        gems = 500;
+        serverCalls = 0;
+        AnswerWith(Success(data));
+        Task spend = Launch(SpendGems(GEMS_REVIVE, 100, Count()));
+        Exchange();
+        EXPECT_EQ(gems, 500) << data;
+        EXPECT_EQ(requestID, 0) << data;
+        spend.Stop();
+    }
+    EXPECT_EQ(effects, 0);
+}
+
+TEST_F(Spending, FiveSilentTriesGiveUp) {
+    Launch(SpendMoney(MONEY_WALL, "", 10, Count()));
+    // Tries at 0, 7, 16, 27 and 40 seconds.
+    const float tries[] = {0.1f, 7.1f, 16.1f, 27.1f, 40.1f};
+    for (size_t i = 0; i < std::size(tries); ++i) {
+        SetClock(tries[i] - 0.1f);
+        RunFor(0.2f);
+        EXPECT_EQ(http.Sent().size(), i + 1);
+    }
+    RunFor(15);
+    EXPECT_EQ(windowState, DISCONNECTED);
+    EXPECT_EQ(http.Sent().size(), 5u);
+}
+
+TEST_F(Spending, AnUnsyncedCreditSyncsInsteadOfSpending) {
+    gems = 60;
+    gemsChanged = true;
+    presentTally.rewardGems = 20;  // 60 - 20 is short of 50
+    Launch(SpendGems(GEMS_REVIVE, 50, Count()));
+    for (const HttpRequest& request : http.Sent()) EXPECT_NE(EndpointOf(request), "spendgems.php");
+    gems = 80;  // 80 - 20 suffices
+    Launch(SpendGems(GEMS_REVIVE, 50, Count()));
+    ASSERT_FALSE(http.Sent().empty());
+    EXPECT_EQ(EndpointOf(http.Sent().back()), "spendgems.php");
+}
+
+TEST_F(Spending, AnUnpaidPurchaseIsLetGoWhenItMustSyncFirst) {
+    moneyChanged = true;
+    productionTally.minted = 500;
+    money = 600;
+    waitingForServer = true;
+    Launch(SpendMoney(MONEY_BUYTURRET, "0/1/2", 200, Count()));
+    EXPECT_FALSE(waitingForServer);
+}
+
+}  // namespace

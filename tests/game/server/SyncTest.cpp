@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "ServerFixture.h"
+#include "game/core/Buyables.h"
+#include "game/core/Chicken.h"
+#include "game/core/Clock.h"
+#include "game/core/Difficulty.h"
+#include "game/defences/Placement.h"
+#include "game/economy/Earnings.h"
+#include "game/server/Sync.h"
+#include "game/tutorial/Objectives.h"
+#include "game/zombies/ZombieSpawner.h"
+
+namespace {
+
+using namespace Passive;
+
+class Sync : public ServerFixture {
+  protected:
+    Sync() {
+        updatingSession = false;
+        Objectives::objective = Objectives::MINSAVEOBJECTIVE + 1;
+        SaveLoad::loadState = SaveLoad::LOADED;
+        difficulty = 1;
+        nextDifficultyTime = 100;
+        saving = false;
+        lastZombiesKilled = zombiesKilled = 0;
+        ClearChangeLogs();
+    }
+    size_t SyncsSent() const {
+        size_t syncs = 0;
+        for (const HttpRequest& request : http.Sent()) syncs += EndpointOf(request) == "sync.php";
+        return syncs;
+    }
+};
+
+TEST_F(Sync, TheHeaderCarriesEveryCounterInItsPlace) {
+    SetClock(97.5f);  // 2.5 seconds to the next level round to 2
+    playTime = 40;
+    EXPECT_EQ(SyncHeader(), "0/1^2^0^40^^^^^^0^0^0^0^^");
+
+    chickenMoved = true;
+    chickenPos = {12.25f, 0.025f, -3.75f};
+    productionTally = {5, 6, 7, 8};
+    zombiesKilled = 9;
+    questTally.questsCompleted = 1;
+    questTally.questGems = 3;
+    EXPECT_EQ(SyncHeader(), "0/1^2^9^40^^^^^1|0|3|0|0|0|0|0|0|0^5^6^7^8^12.2/-3.8^");
+    chickenMoved = false;
+}
+
+TEST_F(Sync, WhatIsEarnedInFlightGoesWithTheNextSync) {
+    productionTally.minted = 50;
+    presentTally.openedRewards = 1;
+    presentTally.rewardMoney = 20;
+    moneyChanged = true;
+    turretChanges = "0,0!1/2";
+    SyncWithServer();
+    ASSERT_EQ(SyncsSent(), 1u);
+
+    productionTally.minted += 7;  // collected while the sync was on its way
+    turretChanges = "0,0!3/4";
+    AnswerWith(Success("%%%%"));
+    Exchange();
+    EXPECT_EQ(productionTally.minted, 7);
+    EXPECT_EQ(presentTally.openedRewards, 0);
+    EXPECT_EQ(presentTally.rewardMoney, 0);
+    EXPECT_EQ(turretChanges, "0,0!3/4");
+    EXPECT_TRUE(moneyChanged) << "the 7 have not reached the server";
+    EXPECT_EQ(requestID, 1);
+    EXPECT_FALSE(saving);
+}
+
+TEST_F(Sync, AFailedSyncKeepsItsCountersForTheNext) {
+    productionTally.goldCollected = 4;
+    AnswerWith("ERROR:busy");
+    SyncWithServer();
+    Exchange();
+    productionTally.goldCollected += 3;
+    EXPECT_EQ(requestID, 0);
+    AnswerWith(Success("%%%%"));
+    SyncWithServer();
+    EXPECT_NE(SessionBody(http.Sent().back()).find("^7^"), std::string::npos);
+    Exchange();
+    EXPECT_EQ(productionTally.goldCollected, 0);
+    EXPECT_EQ(requestID, 1);
+}
+
+TEST_F(Sync, OneSyncAtATime) {
+    SyncWithServer();
+    SyncWithServer();
+    EXPECT_EQ(SyncsSent(), 1u);
+    AnswerWith(Success("%%%%"));
+    Exchange();
+    SyncWithServer();
+    EXPECT_EQ(SyncsSent(), 2u);
+}
+
+TEST_F(Sync, ABaseThatLostItsGunsIsNeverSaved) {
+    difficulty = 5;
+    placedObjects[MACHINEGUN].clear();
+    SyncWithServer();
+    EXPECT_EQ(SyncsSent(), 0u);
+    EXPECT_EQ(windowState, DEBUGWARNING);
+}
+
+TEST_F(Sync, RefusedWhilePlacingUnlessAPurchaseWaitsForIt) {
+    isPositioning = true;
+    SyncWithServer();
+    EXPECT_EQ(SyncsSent(), 0u);
+    SyncWithServer(true);
+    EXPECT_EQ(SyncsSent(), 1u);
+    isPositioning = false;
+}
+
+TEST_F(Sync, NothingGoesBeforeTheTutorialsSavePoint) {
+    Objectives::objective = Objectives::MINSAVEOBJECTIVE;
+    SyncWithServer();
+    EXPECT_EQ(SyncsSent(), 0u);
+}
+
+}  // namespace
