@@ -17,6 +17,7 @@ constexpr int MAXPASSWORD = 12;
 constexpr int64_t TEMPORARYLIFE = 3600;  // seconds that a reset's temporary password lasts
 constexpr int64_t FREEFAILURES = 3;      // wrong passwords for an address before the waits begin
 constexpr int64_t LONGESTWAIT = 3600;
+constexpr int64_t MINSAVESTEP = 13;  // the tutorial's step from which the game syncs
 
 /// A fresh token ends the old session on whatever device held it, and the counter starts again.
 void StartSession(Call& call, Account& account) {
@@ -30,6 +31,15 @@ std::string NewId(Store& store) {
         std::string id = RandomText(IDLENGTH);
         if (!LoadAccount(store, id)) return id;
     }
+}
+
+/// The tutorial's step in a scrambled save; nothing when there is no save.
+std::optional<int64_t> TutorialStep(const std::string& save) {
+    constexpr size_t STEPSECTION = 14;
+    if (save.empty()) return std::nullopt;
+    const std::vector<std::string> sections = Rules::Split(Encode::Decrypt(save), '/');
+    if (sections.size() <= STEPSECTION) return std::nullopt;
+    return Rules::ParseInt64(sections[STEPSECTION]);
 }
 
 /// The server's "now", never before the last save.
@@ -77,6 +87,8 @@ int64_t BlockedUntil(Store& store, const std::string& email) {
 }
 
 void CountFailure(Call& call, const std::string& email) {
+    // Failures long past are forgotten, so that guessed addresses do not pile up.
+    call.store.Prepare("DELETE FROM login_failures WHERE blocked_until < ?").Bind(call.now - DAY).Run();
     Statement query = call.store.Prepare("SELECT failures FROM login_failures WHERE email = ?");
     query.Bind(email);
     const int64_t failures = (query.Step() ? query.Int(0) : 0) + 1;
@@ -117,8 +129,10 @@ Reply Load(Call& call) {
     if (!found) return Reply::Error(std::string(NOTFOUND));
     Account& account = *found;
     Settle(account, call.now);
-    // Nothing is synced before the tutorial's save point, so a game that never synced starts over from a new base.
-    if (account.save.empty() && !account.maker) {
+    // Nothing is synced before the tutorial's save point, so a game that never passed it starts over from a new base
+    // (and the device restarts the tutorial), whatever it bought on the way.
+    const std::optional<int64_t> step = TutorialStep(account.save);
+    if ((!step || *step < MINSAVESTEP) && !account.maker) {
         const Account fresh = NewAccount(account.id, call.now, false);
         account.base = fresh.base;
         account.timers = fresh.timers;

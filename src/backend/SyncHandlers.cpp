@@ -4,6 +4,7 @@
 #include "backend/Ledger.h"
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
+#include "rules/Offers.h"
 #include "rules/SpeedUps.h"
 #include "rules/Tallies.h"
 #include "rules/Text.h"
@@ -54,6 +55,7 @@ struct SyncBody {
     std::string defenceChanges;
     std::optional<Rules::GroundPoint> chicken;
     std::string save;
+    std::string plainSave;  ///< unscrambled
 };
 
 template <size_t N>
@@ -108,8 +110,8 @@ std::optional<SyncBody> ParseSync(std::string_view text) {
         if (!body.chicken) return std::nullopt;
     }
     body.save = rest;
-    const std::string plain = Encode::Decrypt(body.save);
-    if (plain.empty() || plain == Encode::FAIL) return std::nullopt;
+    body.plainSave = Encode::Decrypt(body.save);
+    if (body.plainSave.empty() || body.plainSave == Encode::FAIL) return std::nullopt;
     return body;
 }
 
@@ -140,8 +142,9 @@ bool MoveButtresses(Rules::SecureRecord& base, std::string_view changes) {
     if (changes.empty()) return true;
     std::optional<std::vector<Rules::PlacedButtress>> moved = Rules::ParseButtresses(changes);
     if (!moved) return false;
-    const auto levels = [](std::vector<Rules::PlacedButtress> list) {
+    const auto levels = [](const std::vector<Rules::PlacedButtress>& list) {
         std::vector<int> result;
+        result.reserve(list.size());
         for (const auto& buttress : list) result.push_back(buttress.level);
         std::ranges::sort(result);
         return result;
@@ -171,7 +174,56 @@ bool ArrangeDefences(Rules::SecureRecord& base, std::string_view changes) {
     return true;
 }
 
-void Credit(Call& call, const Reported& earned) {
+/// How often each offer has been bought, from the offers section of a save; empty when it has none.
+std::vector<int64_t> OffersBought(std::string_view save) {
+    constexpr size_t OFFERSECTION = 9;
+    const std::vector<std::string> sections = Rules::Split(save, '/');
+    if (sections.size() <= OFFERSECTION) return {};
+    const std::vector<std::string> cells = Rules::Split(sections[OFFERSECTION], ',');
+    std::vector<int64_t> bought;
+    for (size_t i = 0; i + 1 < cells.size() && bought.size() < Rules::NUMOFFERS; i += 2) {
+        bought.push_back(Number(cells[i], 0, MAXCOUNT).value_or(0));
+    }
+    return bought;
+}
+
+/// Offers leave no counter: their only trace is the save's count of each bought, so each rise over the stored save
+/// delivers the offer's contents once more. Gives how many were taken.
+int CreditOffers(Call& call, const std::string& previousSave, std::string_view save) {
+    constexpr int64_t MOSTATONCE = 20;
+    const std::vector<int64_t> before = OffersBought(Encode::Decrypt(previousSave));
+    const std::vector<int64_t> after = OffersBought(save);
+    Account& account = *call.account;
+    Rules::SecureRecord& base = account.base;
+    int taken = 0;
+    for (size_t row = 0; row < after.size(); ++row) {
+        const int64_t rise = std::clamp<int64_t>(after[row] - (row < before.size() ? before[row] : 0), 0, MOSTATONCE);
+        const Rules::OfferContents& offer = call.prices.offers[row];
+        for (int64_t n = 0; n < rise; ++n) {
+            base.gems += offer.gems;
+            base.money += offer.gold;
+            base.mana += offer.mana;
+            for (const Rules::SpeedUpStack& stack : Rules::SpeedUpStacks(offer)) {
+                const int kind = Rules::SpeedUpIndex(stack.minutes);
+                if (kind != NONE) base.speedUps[static_cast<size_t>(kind)] += std::max(0, stack.count);
+            }
+            switch (static_cast<int>(row)) {
+                case Rules::OFFER_BATTLES:
+                    base.battlesLeft = STARTBATTLES;
+                    account.timers.battlesReset = call.now + DAY;
+                    account.timers.titleFight = call.now;
+                    break;
+                case Rules::OFFER_LIVES: base.revivalPotions += Rules::OFFERPOTIONS; break;
+                case Rules::SKILLMASTER: ++base.skillLevels[SKILL_EXTRASLOT]; break;
+                default: break;
+            }
+            ++taken;
+        }
+    }
+    return taken;
+}
+
+void Credit(Call& call, const Reported& earned, int offersTaken) {
     Rules::SecureRecord& base = call.account->base;
     const Rules::PresentTally& p = earned.presents;
     const Rules::QuestTally& q = earned.quests;
@@ -183,8 +235,9 @@ void Credit(Call& call, const Reported& earned) {
     base.revivalPotions += p.numPotionRewards;
     base.zombiesKilled = static_cast<int>(std::min<int64_t>(INT32_MAX, base.zombiesKilled + earned.kills));
 
-    // Each egg opened sends one to every friend.
-    if (p.numGiftRewards <= 0) return;
+    // Each egg opened and each offer taken sends one to every friend.
+    const int eggs = p.numGiftRewards + offersTaken;
+    if (eggs <= 0) return;
     Statement friends = call.store.Prepare("SELECT other FROM links WHERE owner = ? AND state = 1");
     friends.Bind(call.account->id);
     std::vector<std::string> ids;
@@ -196,10 +249,10 @@ void Credit(Call& call, const Reported& earned) {
                 "ON CONFLICT (recipient, sender) DO UPDATE SET count = count + excluded.count")
             .Bind(id)
             .Bind(call.account->id)
-            .Bind(p.numGiftRewards)
+            .Bind(eggs)
             .Run();
     }
-    base.totalGifts += p.numGiftRewards * static_cast<int>(ids.size());
+    base.totalGifts += eggs * static_cast<int>(ids.size());
 }
 
 }  // namespace
@@ -230,7 +283,7 @@ Reply Sync(Call& call) {
         !ArrangeDefences(base, body->defenceChanges)) {
         return Reply::Error(std::string(BADDATA));
     }
-    Credit(call, credit);
+    Credit(call, credit, CreditOffers(call, account.save, body->plainSave));
     base.difficulty = body->difficulty;
     if (body->chicken) base.chickenPos = *body->chicken;
     account.save = std::move(body->save);

@@ -148,6 +148,14 @@ std::string SyncBody(int request, const SyncFields& fields) {
            "^" + fields.chicken + "^" + Encode::Encrypt(fields.save);
 }
 
+std::string SaveText(int tutorialStep, const std::vector<int>& offersBought) {
+    std::vector<std::string> sections(32, "0");
+    sections[9].clear();
+    for (const int bought : offersBought) sections[9] += std::to_string(bought) + ",0,";
+    sections[14] = std::to_string(tutorialStep);
+    return Rules::Join(sections, '/') + "/";
+}
+
 std::vector<std::string> LoadedSlots(const Answer& load) {
     const std::string header = load.data.substr(0, load.data.find('*'));
     const std::vector<std::string> fields = Rules::Split(header, '&');

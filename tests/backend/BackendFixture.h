@@ -45,10 +45,11 @@ struct Player {
 };
 
 class BackendTest : public ::testing::Test {
-  protected:
+  public:
     BackendTest();
     ~BackendTest() override;
 
+  protected:
     ServerSettings MakeSettings() const;
     void StartServer(ServerSettings settings);
     void StartServer() { StartServer(MakeSettings()); }
@@ -69,6 +70,9 @@ class BackendTest : public ::testing::Test {
     std::unique_ptr<Server> server_;
 };
 
+/// A save record of the game's form: its sections are empty but for the offers bought and the tutorial's step.
+std::string SaveText(int tutorialStep, const std::vector<int>& offersBought = {});
+
 /// The sync body: counter, the 14 fields, then the scrambled save.
 struct SyncFields {
     int difficulty = 1;
@@ -77,7 +81,7 @@ struct SyncFields {
     std::string presents, quests;  // "" or the "|"-joined blocks
     int minted = 0, brewed = 0, gold = 0, chests = 0;
     std::string chicken;
-    std::string save = "a save";
+    std::string save = SaveText(999);
 };
 std::string SyncBody(int request, const SyncFields& fields);
 

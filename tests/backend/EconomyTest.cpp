@@ -112,7 +112,7 @@ TEST_F(EconomyTest, ASyncCreditsEveryCounterAndStoresTheSave) {
     fields.chests = 3;
     fields.chicken = "1.5/-2";
     fields.turretChanges = "0,0!-4/6";
-    fields.save = "the save ☃ with ^ and / inside";
+    fields.save = SaveText(999) + "the rest ☃ with ^ and / inside";
     const Account before = player_.Stored();
     const Answer synced = player_.Send("sync", SyncBody(0, fields));
     ASSERT_TRUE(synced.Ok()) << synced.data;
@@ -182,6 +182,43 @@ TEST_F(EconomyTest, TimersRunOnTheServersClock) {
     ASSERT_TRUE(player_.Send("setacceptingflag", "1").Ok());
     EXPECT_EQ(player_.Stored().base.battlesLeft, STARTBATTLES);
     EXPECT_EQ(player_.Stored().timers.battlesReset, clock_ + DAY);
+}
+
+TEST_F(EconomyTest, OffersAreCreditedFromTheSavesCounts) {
+    const Account before = player_.Stored();
+    SyncFields fields;
+    // Row 0 bought once, row 6 (the battles) once, row 11 (gold and a day's speed-up) twice.
+    fields.save = SaveText(999, {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0});
+    ASSERT_TRUE(player_.Send("sync", SyncBody(0, fields)).Ok());
+    const Account after = player_.Stored();
+    EXPECT_EQ(after.base.gems,
+              before.base.gems + prices_.offers[0].gems + prices_.offers[6].gems + 2 * prices_.offers[11].gems);
+    EXPECT_EQ(after.base.money, before.base.money + prices_.offers[6].gold + 2 * prices_.offers[11].gold);
+    EXPECT_EQ(after.base.speedUps[6], 2);
+    EXPECT_EQ(after.timers.titleFight, clock_.load());
+
+    // The same counts again credit nothing; one more of row 0 credits it once.
+    ASSERT_TRUE(player_.Send("sync", SyncBody(1, fields)).Ok());
+    EXPECT_EQ(player_.Stored().base.gems, after.base.gems);
+    fields.save = SaveText(999, {2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0});
+    ASSERT_TRUE(player_.Send("sync", SyncBody(2, fields)).Ok());
+    EXPECT_EQ(player_.Stored().base.gems, after.base.gems + prices_.offers[0].gems);
+}
+
+TEST_F(EconomyTest, ALoadBeforeTheTutorialsSavePointStartsTheBaseAgain) {
+    ASSERT_TRUE(player_.Spend("spendmoney", "6/0/3.5/-2").Ok());
+    SyncFields fields;
+    fields.save = SaveText(12);
+    ASSERT_TRUE(player_.Send("sync", SyncBody(player_.request, fields)).Ok());
+    ASSERT_TRUE(player_.Load().Ok());
+    EXPECT_EQ(player_.Stored().base.objects[MACHINEGUN].size(), 1u) << "the intro runs again from the start";
+    EXPECT_EQ(player_.Stored().base.money, 200);
+
+    ASSERT_TRUE(player_.Spend("spendmoney", "6/0/3.5/-2").Ok());
+    fields.save = SaveText(13);
+    ASSERT_TRUE(player_.Send("sync", SyncBody(player_.request, fields)).Ok());
+    ASSERT_TRUE(player_.Load().Ok());
+    EXPECT_EQ(player_.Stored().base.objects[MACHINEGUN].size(), 2u) << "past the save point the base stays";
 }
 
 TEST_F(EconomyTest, DailyRewardsArePaidOnlyWhenDue) {

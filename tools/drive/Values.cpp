@@ -12,8 +12,10 @@
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
 #include "game/core/Difficulty.h"
+#include "game/core/Selection.h"
 #include "game/core/SmoothFollow.h"
 #include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
 #include "game/defences/PowerRating.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
@@ -89,6 +91,13 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         // The zombies
         {"zombies", Read(Zombie::numZombies)},
         {"zombiesKilled", Read(Passive::zombiesKilled)},
+        // Placing and moving
+        {"selectedType", Read(Passive::selectedType)},
+        {"isPositioning", Read(Passive::isPositioning)},
+        {"canPlace", Read(Passive::canPlace)},
+        {"turretChanges", [] { return DriveValues::Value{Passive::turretChanges}; }},
+        {"buttressChanges", [] { return DriveValues::Value{Passive::buttressChanges}; }},
+        {"defenceChanges", [] { return DriveValues::Value{Passive::defenceChanges}; }},
     };
     return table;
 }

@@ -336,24 +336,46 @@ bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tunin
         camera->SetRotation(Euler(85, 0, 0));
         camera->SetPosition({2, 42, -1});
     }
-    // Each window as a tap on its building opens it.
-    const std::pair<const char*, Vec3> windows[] = {{"minter", {-20, 0, 12}},
-                                                    {"minter-running", {-12, 0, 12}},
-                                                    {"spring", {4, 0, 3}},
-                                                    {"hotpot", {4, 0, -6}},
-                                                    {"lab", {24, 0, 3}}};
-    for (const auto& [name, at] : windows) {
+    // Each window as a tap on its building opens it, and the lab's other pages.
+    struct Shot {
+        const char* name;
+        Vec3 at;
+        int labRow = NONE;     ///< a research to show the page of
+        bool running = false;  ///< and to start
+        bool refill = false;   ///< every minter finished, and Refill All researched
+    };
+    const Shot windows[] = {{"minter", {-20, 0, 12}},
+                            {"minter-running", {-12, 0, 12}},
+                            {"spring", {4, 0, 3}},
+                            {"hotpot", {4, 0, -6}},
+                            {"lab", {24, 0, 3}},
+                            {"lab-detail", {24, 0, 3}, 1},
+                            {"lab-running", {24, 0, 3}, 1, true},
+                            {"minter-refill", {-20, 0, 12}, NONE, false, true}};
+    for (const Shot& shot : windows) {
         Interactable* tap = nullptr;
         for (Object* object : Scene::Roots()) {
-            if (Length(object->Position() - at) < 0.1f) tap = object->Get<Interactable>();
+            if (Length(object->Position() - shot.at) < 0.1f) tap = object->Get<Interactable>();
         }
         if (!tap) continue;
+        if (shot.refill) {
+            Passive::canAutoMint = true;
+            for (Minter* minter : Minter::Placed()) {
+                minter->Mint(Minter::SMALL, true);
+                minter->readyTime = Time::Now() - 1;
+            }
+            Frame::Step(false);
+        }
         tap->flyToObject = false;
         tap->interacting = true;
         for (int i = 0; i < 40; ++i) Frame::Step(false);
+        if (auto* lab = tap->Owner().Get<Researcher>(); lab && shot.labRow != NONE) {
+            lab->selected = shot.labRow;
+            if (shot.running) Researcher::Research(shot.labRow);
+        }
         Frame::Step();
         std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
-        ok = Save(Shoot(graphics, gui), dir / fmt::format("window-{}.png", name)) && ok;
+        ok = Save(Shoot(graphics, gui), dir / fmt::format("window-{}.png", shot.name)) && ok;
         if (auto* building = tap->Owner().Get<Building>()) building->Interact(false);
         for (int i = 0; i < 20; ++i) Frame::Step(false);
     }

@@ -57,13 +57,17 @@ void LaySpikes(Object& model, int slot) {
     spikedZombies.assign(count, false);
     for (size_t k = 0; k < count; ++k) {
         Object& piece = pieces[k]->Owner();
-        if (Object* mud = piece.Child("mud")) {
-            const Vec3 at = mud->Position();
-            const Quat turn = mud->Rotation();
+        Object* mud = piece.Child("mud");
+        Vec3 mudAt;
+        Quat mudTurn = MAXROT;
+        if (mud) {
+            mudAt = mud->Position();
+            mudTurn = mud->Rotation();
             Destroy(mud);
-            if (mudDecal) mudDecal.Spawn(at, turn).SetParent(piece);
         }
+        // The pieces of two sides are mirrored so that every row leans the same way out; the mud under them is not.
         if (slot == 1 || slot == 2) piece.localScale.x = -piece.localScale.x;
+        if (mud && mudDecal) mudDecal.Spawn(mudAt, mudTurn).SetParent(piece);
         Vec3 at = piece.Position();
         at.y = Zombie::BASEHEIGHT;
         spikePosns[k] = at;

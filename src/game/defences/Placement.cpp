@@ -34,7 +34,6 @@
 #include "game/server/Sync.h"
 #include "game/ui/Layout.h"
 #include "game/zombies/Ground.h"
-#include "game/zombies/InsideWalls.h"
 #include "game/zombies/ZombieSpawner.h"
 #include "rules/BasePrices.h"
 #include "rules/Numbers.h"
@@ -53,8 +52,6 @@ constexpr float THROWERRINGHEIGHT = 0.2f;
 constexpr float BUTTRESSSNAP = 7;
 constexpr Vec3 BUTTRESSTURN{-90, -90, 90};
 constexpr Vec3 THROWERTURN{-90, 90, 90};
-// Objects keep a margin from the wall that grows with their size.
-constexpr float PLACEWALLMARGIN = 0.02f;
 // No sync while the player is placing.
 constexpr float PLACINGSYNCDELAY = 3;
 // A new log thrower's bunches: when they come, how many, and how far beyond the target.
@@ -299,12 +296,12 @@ void CanPlace() {
     if (positioningType == BUTTRESS) {
         SnapButtress(*object);
     } else {
+        // The cursor keeps the object inside the ring; only the others' footprints can make a spot illegal.
         if (positioningType == LOGTHROWER) AimAtWall(*object);
-        const Vec3 inside = InsideWalls(object->Position(), 1 - PLACEWALLMARGIN * positioningRadius);
-        if (inside.y == static_cast<float>(OUTSIDE) || Overlaps(*object)) canPlace = false;
+        if (Overlaps(*object)) canPlace = false;
     }
     if (positioningType >= 0) ChangeTurretColour(*object, canPlace ? GREEN : RED, false, positioningType);
-    if (positioningType != LOGTHROWER) SetRingColour(canPlace ? RADIUSGREEN : RADIUSRED);
+    SetRingColour(canPlace ? RADIUSGREEN : RADIUSRED);
 }
 
 void EndPositioning() {
@@ -348,6 +345,8 @@ void Position() {
     RefreshPlacedScripts();
     if (bought) {
         if (type == LOGTHROWER) Launch(SpawnLogBunch(*object));
+        // Whatever loop was playing gives way to the cheer of a new object.
+        Sounds::StopAudio();
         Sounds::PlaySound(Sounds::POSITIVE);
         bought = false;
     }

@@ -26,6 +26,7 @@ inline Ref<Object> positioning;     ///< That object.
 inline int positioningType = NONE;
 inline float positioningTimer = 0.0f;  ///< When it was picked up.
 inline bool confirmWindow = false;     ///< The finger was lifted on the map: ask whether to drop it there.
+inline bool choosingRot = false;       ///< Its turn is being chosen, and the OK button stands lower.
 inline bool waitingForServer = false;  ///< A purchase is being confirmed, and the object stays where it is.
 
 inline float positioningRadius = 0;  ///< The footprint of the object being placed.

@@ -38,6 +38,7 @@ void ApplyMoneySpend(int purpose) {
             if (slot < 0 || slot >= NUMDEFENCESLOTS) return;
             if (defenceIndeces[slot] != NONE && defenceIndeces[slot] != purpose) return;
             UpgradeDefence(purpose, slot);
+            defenceWindow = false;
             break;
         }
         case MONEY_WALL:

@@ -1,5 +1,6 @@
 #include "game/defences/ReferenceBases.h"
 
+#include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Difficulty.h"
 #include "game/defences/Placement.h"
@@ -9,6 +10,7 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/persistence/LoadState.h"
+#include "game/tutorial/Objectives.h"
 
 namespace Passive {
 namespace {
@@ -19,9 +21,10 @@ constexpr BasePiece EARLY[]{
     {MACHINEGUN, -12.0f, 12.0f, 0},
 };
 
-// About twenty turrets of every kind behind a steel wall, guns along the wall and the heavier pieces inside.
+// About twenty turrets of every kind behind a steel wall: guns along the wall, the log thrower against it, and the
+// heavier pieces inside.
 constexpr BasePiece MID[]{
-    {LOGTHROWER, 7.0f, 29.9f, 1},   {MACHINEGUN, 19.1f, 21.9f, 2},   {MACHINEGUN, 26.1f, 8.0f, 2},
+    {LOGTHROWER, 7.0f, 35.5f, 1},   {MACHINEGUN, 19.1f, 21.9f, 2},   {MACHINEGUN, 26.1f, 8.0f, 2},
     {MACHINEGUN, 26.1f, -8.0f, 2},  {TAR, 19.1f, -21.9f, 1},         {MACHINEGUN, 7.0f, -29.9f, 2},
     {MACHINEGUN, -7.0f, -29.9f, 2}, {MACHINEGUN, -19.1f, -21.9f, 2}, {TAR, -26.1f, -8.0f, 1},
     {MACHINEGUN, -26.1f, 8.0f, 2},  {MACHINEGUN, -19.1f, 21.9f, 2},  {MACHINEGUN, -7.0f, 29.9f, 2},
@@ -31,16 +34,16 @@ constexpr BasePiece MID[]{
 };
 constexpr BaseButtress MID_BUTTRESSES[]{{2, 1}, {7, 1}};
 
-// Forty-six turrets near the top of their levels: guns, tar and throwers along the wall, SAMs and snipers in a ring,
-// cannons round the chicken's yard.
+// Forty-six turrets near the top of their levels: guns and tar along the wall, the throwers close behind it, SAMs
+// and snipers in a ring, cannons round the middle.
 constexpr BasePiece LATE[]{
     {LOGTHROWER, 11.1f, 30.5f, 3},   {MACHINEGUN, 17.7f, 26.2f, 5},   {TAR, 23.0f, 20.1f, 5},
-    {MACHINEGUN, 26.8f, 12.6f, 5},   {LOGTHROWER, 28.8f, 4.3f, 4},    {MACHINEGUN, 28.8f, -4.3f, 5},
-    {TAR, 26.8f, -12.6f, 3},         {MACHINEGUN, 23.0f, -20.1f, 5},  {LOGTHROWER, 17.7f, -26.2f, 5},
+    {MACHINEGUN, 26.8f, 12.6f, 5},   {LOGTHROWER, 31.5f, 2.0f, 4},    {MACHINEGUN, 28.8f, -4.3f, 5},
+    {TAR, 26.8f, -12.6f, 3},         {MACHINEGUN, 23.0f, -20.1f, 5},  {LOGTHROWER, 17.7f, -35.5f, 5},
     {MACHINEGUN, 11.1f, -30.5f, 5},  {TAR, 3.8f, -32.7f, 4},          {MACHINEGUN, -3.8f, -32.7f, 5},
-    {LOGTHROWER, -11.1f, -30.5f, 3}, {MACHINEGUN, -17.7f, -26.2f, 5}, {TAR, -23.0f, -20.1f, 5},
-    {MACHINEGUN, -26.8f, -12.6f, 5}, {LOGTHROWER, -28.8f, -4.3f, 4},  {MACHINEGUN, -28.8f, 4.3f, 5},
-    {TAR, -26.8f, 12.6f, 3},         {MACHINEGUN, -23.0f, 20.1f, 5},  {LOGTHROWER, -17.7f, 26.2f, 5},
+    {LOGTHROWER, -11.1f, -35.5f, 3}, {MACHINEGUN, -17.7f, -26.2f, 5}, {TAR, -23.0f, -20.1f, 5},
+    {MACHINEGUN, -26.8f, -12.6f, 5}, {LOGTHROWER, -31.5f, -2.0f, 4},  {MACHINEGUN, -28.8f, 4.3f, 5},
+    {TAR, -26.8f, 12.6f, 3},         {MACHINEGUN, -23.0f, 20.1f, 5},  {LOGTHROWER, -17.7f, 31.0f, 5},
     {MACHINEGUN, -11.1f, 30.5f, 5},  {SAM, 1.9f, 21.9f, 3},           {SNIPER, 9.0f, 19.4f, 4},
     {SAM, 14.7f, 14.0f, 5},          {SNIPER, 18.2f, 6.4f, 3},        {SAM, 18.9f, -2.2f, 4},
     {SNIPER, 16.8f, -10.4f, 5},      {SAM, 12.1f, -17.0f, 3},         {SNIPER, 5.5f, -21.1f, 4},
@@ -55,14 +58,15 @@ constexpr BaseButtress LATE_BUTTRESSES[]{{0, 4}, {1, 5}, {3, 5}, {4, 4}, {7, 5},
 
 constexpr ReferenceBase BASES[]{
     {"early", 3, 0, {NONE, NONE, NONE, NONE}, {}, EARLY, {}},
-    {"mid", 25, 4, {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE}, {2, 2, 0, 0}, MID, MID_BUTTRESSES},
+    {"mid", 25, 4, {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE}, {2, 2, 0, 0}, MID, MID_BUTTRESSES, 5000},
     {"late",
      60,
      8,
      {DEFENCE_GRINDWHEEL, DEFENCE_ELECTRICITY, DEFENCE_SPIKES, DEFENCE_EXPLOSIVES},
      {4, 4, 3, 3},
      LATE,
-     LATE_BUTTRESSES},
+     LATE_BUTTRESSES,
+     50000},
 };
 
 void ClearPlaced() {
@@ -98,7 +102,10 @@ std::optional<ReferenceBase> FindReferenceBase(std::string_view name) {
 void BuildReferenceBase(const ReferenceBase& base) {
     ClearPlaced();
     difficulty = base.difficulty;
+    if (base.money > 0) money = base.money;
     while (wallLevel < base.wallLevel) UpgradeWall();
+    // A base that has built its wall has been shown the wall's window.
+    if (base.wallLevel > 0) Objectives::canBuyWall = true;
     for (int slot = 0; slot < Rules::NUMDEFENCESLOTS; ++slot) {
         const int defence = base.defences[slot];
         if (defence == NONE) continue;

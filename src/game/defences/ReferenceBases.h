@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -32,6 +33,7 @@ struct ReferenceBase {
     std::array<int, NUMDEFENCES> defenceVersions{};                            ///< purchases of each
     std::span<const BasePiece> pieces;
     std::span<const BaseButtress> buttresses;
+    int64_t money = 0;  ///< what the player has saved by then; 0 keeps a new game's
 };
 
 /// "early", "mid" or "late".

@@ -56,6 +56,7 @@ inline std::array<int, NUMDEFENCESLOTS> defenceIndeces{NONE, NONE, NONE, NONE}; 
 inline std::array<int, NUMDEFENCES> defenceVersions{};  ///< purchases of each: 0 never bought, 1 built, then +1
 inline std::array<int, NUMDEFENCES> defenceEffects{};   ///< the strength of each at its level
 inline std::array<Ref<Object>, NUMDEFENCESLOTS> spawnedDefences;
+inline bool defenceWindow = false;  ///< the wall window shows a defence page; a confirmed purchase closes it
 
 /// Empties the slots and forgets every level, as on a new base.
 void ResetDefences();

@@ -6,10 +6,6 @@
 #include "engine/Math.h"
 #include "engine/Mesh.h"
 
-namespace Passive {
-class ZombieArm;
-}
-
 /// A placed object with a window of its own. Its object also carries an Interactable.
 class Building : public Component {
   public:
@@ -28,10 +24,21 @@ class Building : public Component {
     // The frame that every building's window shares, laid out from the left of the screen so that the building stays
     // in view. A window that either of these closes draws nothing more in that pass.
 
-    /// Closes the window on a release away from `hit`, unless it was on another control or on the window's arm.
-    bool ClosedByClickAway(Rect hit, const Passive::ZombieArm* arm = nullptr);
+    /// Closes the window on a release away from `hit`, unless it was on another control or on the arm `armBox`.
+    bool ClosedByClickAway(Rect hit, Rect armBox = {});
     /// The cross at the window's top right.
     bool ClosedByCross(const char* style);
+
+    /// A zombie's arm that slides out from behind the window, from `startX`, in the second after the window was
+    /// opened or last touched, holding a button that acts on every building of the kind. Draw it before the window.
+    struct Arm {
+        explicit Arm(float startX);
+        /// True when its button is pressed, which counts only once the arm is half out.
+        bool Draw(const char* label) const;
+
+        float reach;  ///< 0 at rest, 1 once fully out
+        Rect box;
+    };
 };
 
 /// A minter, spring or hot pot. What it leaves in the scene is part of its object, and goes with it.

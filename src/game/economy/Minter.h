@@ -27,6 +27,8 @@ class Minter : public ProductionBuilding {
     static bool CanRefillAll();
     /// Collects every finished minter and starts the same mint again.
     static void RefillAll();
+    /// The minters of the base.
+    static std::vector<Minter*> Placed();
 
     void Start() override;
     void Update() override;
@@ -58,9 +60,6 @@ class Minter : public ProductionBuilding {
 
   private:
     static constexpr int NUMSTATES = 8;
-
-    /// The minters of the base.
-    static std::vector<Minter*> Placed();
 
     void ApplyUpgrade() override;
     /// Takes the finished mint's gold and sprays it; the minter is idle afterwards.

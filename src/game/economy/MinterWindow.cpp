@@ -25,15 +25,15 @@ constexpr std::array<SizeCard, Minter::NUMSIZES> CARDS{{{66, "SmallCash"}, {226,
 void Minter::DrawGui() {
     if (!IsWindowShown()) return;
     const ScopedAnchor anchor(PANEL_ANCHOR);
-    std::optional<ZombieArm> arm;
+    std::optional<Arm> arm;
     if (CanRefillAll()) {
         arm.emplace(ARMSTART);
-        if (arm->Draw("Refill All", true)) {
+        if (arm->Draw("Refill All")) {
             RefillAll();
             return;
         }
     }
-    if (ClosedByClickAway(HIT, arm ? &*arm : nullptr)) return;
+    if (ClosedByClickAway(HIT, arm ? arm->box : Rect{})) return;
 
     DrawWindow({26, 126, 520, 264}, {.corners = CUTCORNERS});
     Picture(HIT, "MinterGUI");

@@ -27,12 +27,12 @@ std::string TwoDecimals(float mana) {
 void Spring::DrawGui() {
     if (!IsWindowShown()) return;
     const ScopedAnchor anchor(PANEL_ANCHOR);
-    std::optional<ZombieArm> arm;
+    std::optional<Arm> arm;
     if (CanCollectAll()) {
         arm.emplace(ARMSTART);
-        if (arm->Draw("Collect All", true)) CollectAll();
+        if (arm->Draw("Collect All")) CollectAll();
     }
-    if (ClosedByClickAway(HIT, arm ? &*arm : nullptr)) return;
+    if (ClosedByClickAway(HIT, arm ? arm->box : Rect{})) return;
 
     Picture({160, 150, 440, 405}, "SpringGUIDecor");
     DrawWindow({226, 126, 308, 370}, {.border = SILVERBORDERS});

@@ -102,7 +102,11 @@ void StartFastForward(int numFrames, float theTime) {
     run = {};
     run.numFrames = std::max(numFrames, 0);
     run.theTime = theTime;
+    // Callers read the clock after the run, even after one of no steps.
+    fakeTime = theTime;
     run.timeIncrement = BattleCheck() ? 1.0f / static_cast<float>(battleFramerate) : FFDELTA;
+    // Everything stepped moves by this; a run that left it to its caller would stand still if the caller forgot.
+    deltaTime = run.timeIncrement;
     const int shown = std::min(run.numFrames, MAXSHOWNPROGRESS);
     maxProgress += shown;
     loadProgress = maxProgress - shown;

@@ -6,6 +6,9 @@
 #include "engine/Chance.h"
 #include "engine/Time.h"
 #include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
+#include "game/battle/Skills.h"
+#include "game/core/Away.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
@@ -26,15 +29,20 @@
 #include "game/defences/turrets/Turret.h"
 #include "game/economy/BattleRefill.h"
 #include "game/economy/Deliveries.h"
+#include "game/economy/FlyingStart.h"
+#include "game/economy/Gifts.h"
 #include "game/economy/HotPot.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
+#include "game/economy/Researcher.h"
 #include "game/economy/SpeedUps.h"
 #include "game/economy/Spring.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/persistence/LocalStore.h"
+#include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
@@ -66,12 +74,6 @@ constexpr int BUILDINGORDER[]{HOTPOT, SPRING, MINTER};
 
 constexpr float CHICKENHEIGHT = 0.025f;
 
-template <class Kind>
-Kind* BuildingOf(const Ref<Object>& placed) {
-    auto* building = placed ? placed->Get<ProductionBuilding>() : nullptr;
-    return static_cast<Kind*>(building);
-}
-
 int SegmentsFullHealth(const SecureRecord& secure, int wall) {
     int level = NONE;
     for (const Rules::PlacedButtress& buttress : secure.buttresses) {
@@ -101,8 +103,9 @@ void PlaceTurrets(const SecureRecord& secure) {
     for (int type : TURRETORDER) {
         for (const Rules::PlacedObject& entry : secure.objects[type]) {
             Object& placed = SpawnByPosn(type, entry.position.x, entry.position.z);
-            if (Turret* turret = placed.Get<Turret>()) turret->MyStart();
             for (int v = 0; v < entry.version; ++v) Passive::UpgradeTurret(placed, type);
+            // Started after its levels, which a start never undoes, and before the record gives it its rockets.
+            if (Turret* turret = placed.Get<Turret>()) turret->MyStart();
         }
     }
 }
@@ -151,6 +154,20 @@ void PlaceBuildings(const SecureRecord& secure) {
     }
 }
 
+/// The lab with the research that is done, and the hall with the skills learnt.
+void PlaceLabAndHall(const SecureRecord& secure) {
+    using namespace Passive;
+    canOpenAll = canAutoMint = canAutoSpring = false;
+    for (const Rules::PlacedObject& lab : secure.objects[RESEARCHER]) {
+        SpawnByPosn(RESEARCHER, lab.position.x, lab.position.z);
+        for (int done : secure.researchDone) Researcher::Upgrade(done, true);
+    }
+    for (const Rules::PlacedObject& hall : secure.objects[ARENA]) {
+        SpawnByPosn(ARENA, hall.position.x, hall.position.z);
+        Arena::skillLevels = secure.skillLevels;
+    }
+}
+
 void ReadStocks(const SecureRecord& secure, float theTime) {
     using namespace Passive;
     for (int type = 0; type < NUMOBJECTTYPES; ++type) {
@@ -191,14 +208,12 @@ class RecordReader {
         ReadHotPots();
         const auto& springs = placedObjects[SPRING];
         for (size_t k = 0; k < springs.size() && k < r_.springs.size(); ++k) {
-            if (Spring* spring = BuildingOf<Spring>(springs[k])) {
-                spring->readyTime = static_cast<int>(static_cast<float>(r_.springs[k]) + engineTime_);
-            }
+            if (Spring* spring = springs[k] ? springs[k]->Get<Spring>() : nullptr) ReadSpring(*spring, r_.springs[k]);
         }
         // A record may carry the mints of minters that have gone since: they are dropped.
         const auto& minters = placedObjects[MINTER];
         for (size_t k = 0; k < minters.size() && k < r_.mints.size(); ++k) {
-            if (Minter* minter = BuildingOf<Minter>(minters[k])) ReadMint(*minter, r_.mints[k]);
+            if (Minter* minter = minters[k] ? minters[k]->Get<Minter>() : nullptr) ReadMint(*minter, r_.mints[k]);
         }
         InitTube();
         energy = 0;
@@ -228,7 +243,7 @@ class RecordReader {
     void ReadHotPots() {
         const auto& pots = Passive::placedObjects[HOTPOT];
         for (size_t k = 0; k < pots.size() && k < r_.boosts.size(); ++k) {
-            HotPot* pot = BuildingOf<HotPot>(pots[k]);
+            HotPot* pot = pots[k] ? pots[k]->Get<HotPot>() : nullptr;
             if (!pot) continue;
             const std::optional<int>& boost = r_.boosts[k];
             const float perSecond = static_cast<float>(pot->production) / 3600.0f;
@@ -243,6 +258,18 @@ class RecordReader {
             pot->boostEnd = static_cast<float>(*boost) + engineTime_;
             pot->production = static_cast<int>(static_cast<float>(pot->production) * HotPot::BOOSTMULT);
         }
+    }
+
+    // What the spring gathered while away, for the summary: taken from the first spring that gathered any.
+    void ReadSpring(Spring& spring, int remaining) const {
+        spring.readyTime = static_cast<int>(static_cast<float>(remaining) + engineTime_);
+        if (Passive::offlineManaMade != 0) return;
+        const float h = static_cast<float>(spring.HoursWorking());
+        const float capacity = 3600.0f * h;
+        if (capacity <= 0) return;
+        const auto held = [&](float left) { return h * std::min(1.0f - std::trunc(left) / capacity, 1.0f); };
+        Passive::offlineManaMade +=
+            held(static_cast<float>(spring.readyTime) - theTime_) - held(static_cast<float>(remaining));
     }
 
     void ReadMint(Minter& minter, const Rules::SavedMint& mint) const {
@@ -332,6 +359,7 @@ class RecordReader {
             explosivesTime = static_cast<float>(*r_.explosivesTime) + theTime_;
             ArmExplosives(false);
         }
+        ReadResearch();
         ReadWaves();
         ReadZombies();
         // The stock can only grow to the cap, and only now that the wall has set it.
@@ -341,6 +369,31 @@ class RecordReader {
         if (offlineMetalMade == 0) offlineMetalMade = static_cast<int>(made);
         metal += made;
         RecalcMetal();
+    }
+
+    // The lab's research ran on through the time away. One whose result was claimed on this device but did not reach
+    // the server before the records were taken is applied now.
+    void ReadResearch() const {
+        using namespace Passive;
+        crashLog = 49;
+        if (!secure_.researchTime) {
+            Researcher::readyTime = 0;
+            Researcher::researchIndex = NONE;
+        } else {
+            Researcher::readyTime = static_cast<float>(*secure_.researchTime) + theTime_;
+            Researcher::researchIndex = secure_.researchIndex;
+            if (offlineResearchTime == 0) {
+                offlineResearchTime = Researcher::readyTime >= theTime_
+                                          ? static_cast<int>(away_)
+                                          : static_cast<int>(away_ - (theTime_ - Researcher::readyTime));
+            }
+            if (Researcher::researchIndex != NONE && LoadLocal(RESEARCHCLAIM + ID) == "1") {
+                Researcher::Upgrade(Researcher::researchIndex, true);
+                Researcher::researchIndex = NONE;
+            }
+        }
+        flyingStart = secure_.flyingStart;
+        if (flyingStart >= 1 && flyingStart < FLYINGSTARTDAYS) nextCollection = Time::Now() + secure_.nextCollection;
     }
 
     void ReadWaves() const {
@@ -366,8 +419,6 @@ class RecordReader {
 
     void ReadZombies() const {
         Passive::crashLog = MARK_ZOMBIES;
-        // Every load deals the inner points out afresh, so that an attack, its check and its replay agree.
-        Zombie::findShuffle = 0;
         const bool wasFastForwarding = fastForwarding;
         for (const Rules::SavedZombie& saved : r_.zombies) {
             // Outside a pause the zombie comes back in the catch-up's plain form.
@@ -377,6 +428,13 @@ class RecordReader {
                 {static_cast<float>(saved.x), static_cast<float>(saved.mapSide), static_cast<float>(saved.z)});
             fastForwarding = wasFastForwarding;
             if (!zombie) continue;
+            if (!zombie->efficientZombie) {
+                if (Object* body = zombie->myTransform.Get()) {
+                    body->LookAt({Passive::chickenPos.x, body->Position().y, Passive::chickenPos.z});
+                }
+                // Armour is not kept: a zombie that comes back without it must not show it.
+                if (!zombie->armoured) Destroy(zombie->myArmour);
+            }
             zombie->myPosition.y = Zombie::BASEHEIGHT;
             zombie->Reload(saved.state, saved.mapSide);
             zombie->myHealth = saved.health;
@@ -403,6 +461,8 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
     crashLog = MARK_ENTERED;
     isLoading = true;
     ResetSeeds();
+    // Every load deals the inner points out afresh, so that an attack, its check and its replay agree.
+    Zombie::findShuffle = 0;
     numTurrets = 0;
     crashLog = MARK_TURRETS;
     PlaceTurrets(secure);
@@ -415,8 +475,14 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
     mana = personal ? secure.mana : 0;
     BuildWallsAndDefences(secure);
     difficulty = mode == Rules::ATTACKING ? 0 : secure.difficulty;
+    if (mode != Rules::ATTACKING) {
+        zombiesKilled = lastZombiesKilled = secure.zombiesKilled;
+        totalGifts = secure.totalGifts == NONE ? 0 : secure.totalGifts;
+        Arena::numWins = secure.numWins;
+    }
 
     if (personal) {
+        PlaceLabAndHall(secure);
         crashLog = MARK_BUILDINGS;
         PlaceBuildings(secure);
         ReadStocks(secure, theTime);

@@ -3,6 +3,8 @@
 
 #include "engine/Time.h"
 #include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
+#include "game/battle/Skills.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
@@ -18,10 +20,14 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Sam.h"
+#include "game/economy/Deliveries.h"
+#include "game/economy/FlyingStart.h"
+#include "game/economy/Gifts.h"
 #include "game/economy/HotPot.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Presents.h"
+#include "game/economy/Researcher.h"
 #include "game/economy/SpeedUps.h"
 #include "game/economy/Spring.h"
 #include "game/persistence/LoadState.h"
@@ -29,19 +35,13 @@
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieSpawner.h"
 #include "rules/Numbers.h"
 
 namespace SaveLoad {
 namespace {
 
 using Rules::RoundToInt;
-
-/// The placed building of a kind. Placing gives every object of a building type its building, so the cast holds.
-template <class Kind>
-const Kind* BuildingOf(const Ref<Object>& placed) {
-    const auto* building = placed ? placed->Get<ProductionBuilding>() : nullptr;
-    return static_cast<const Kind*>(building);
-}
 
 /// An egg's picture as the record holds it: 1 for "Egg1", 0 for anything else.
 int ColourNumber(const std::string& colour) {
@@ -77,7 +77,7 @@ void SaveBuildings(Rules::SaveRecord& r, float e, float s) {
         r.sams.push_back(sam ? SaveSam(*sam, s) : Rules::SavedSam{});
     }
     for (const Ref<Object>& placed : placedObjects[HOTPOT]) {
-        const HotPot* pot = BuildingOf<HotPot>(placed);
+        const HotPot* pot = placed ? placed->Get<HotPot>() : nullptr;
         if (pot && pot->boostEnd != NONE) {
             r.boosts.push_back(std::max(0, RoundToInt(pot->boostEnd - e)));
         } else {
@@ -85,11 +85,11 @@ void SaveBuildings(Rules::SaveRecord& r, float e, float s) {
         }
     }
     for (const Ref<Object>& placed : placedObjects[SPRING]) {
-        const Spring* spring = BuildingOf<Spring>(placed);
+        const Spring* spring = placed ? placed->Get<Spring>() : nullptr;
         r.springs.push_back(spring ? std::max(0, RoundToInt(static_cast<float>(spring->readyTime) - e)) : 0);
     }
     for (const Ref<Object>& placed : placedObjects[MINTER]) {
-        const Minter* minter = BuildingOf<Minter>(placed);
+        const Minter* minter = placed ? placed->Get<Minter>() : nullptr;
         Rules::SavedMint mint;
         if (minter && minter->mintIndex != NONE) {
             mint.mintIndex = minter->mintIndex;
@@ -193,11 +193,26 @@ Rules::SecureRecord SecureState() {
     r.defenceIndeces = defenceIndeces;
     r.chickenPos = {chickenPos.x, chickenPos.z};
     r.difficulty = difficulty;
+    r.zombiesKilled = zombiesKilled;
+    r.totalGifts = totalGifts;
+    r.numWins = Arena::numWins;
+    r.revivalPotions = revivalPotions;
+    r.skillLevels = Arena::skillLevels;
     r.gems = gems;
     r.money = money;
     r.mana = mana;
     r.speedUps = {num15MSpeeds, num30MSpeeds, num1HSpeeds, num3HSpeeds, num6HSpeeds, num12HSpeeds, num24HSpeeds};
     r.tubeState = tubeState;
+    const float now = Time::Now();
+    if (Researcher::researchIndex != NONE) {
+        r.researchTime = RoundToInt(Researcher::readyTime - now);
+        r.researchIndex = Researcher::researchIndex;
+    }
+    for (size_t i = 0; i < Researcher::upgrades.size(); ++i) {
+        if (Researcher::upgrades[i] && Researcher::upgrades[i]->done) r.researchDone.push_back(static_cast<int>(i));
+    }
+    r.flyingStart = flyingStart;
+    if (FlyingStartRunning()) r.nextCollection = nextCollection - now;
     // Only a player who followed the rating link is rewarded; the count of prompts stays in the save record.
     r.ratingRewarded = rated == PROMPTFOLLOWED;
     r.rejectWins = Arena::rejectWins;

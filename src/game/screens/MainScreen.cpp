@@ -1,49 +1,109 @@
-// The controller's interface pass: the layers that are always on, and the HUD between them.
+// The controller's interface pass: the layers that are always on, and the HUD or one window between them.
 #include "game/screens/MainScreen.h"
 
-#include "game/battle/Attack.h"
 #include "game/core/Banners.h"
 #include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
 #include "game/persistence/LoadState.h"
-#include "game/ui/Celebrations.h"
-#include "game/ui/CurrencyBars.h"
-#include "game/ui/DifficultyMeter.h"
-#include "game/ui/EnergyBar.h"
-#include "game/ui/UpgradePanel.h"
+#include "game/screens/Windows.h"
+#include "game/screens/hud/HelpArrow.h"
+#include "game/screens/hud/Layers.h"
+#include "game/screens/popups/DangerPopups.h"
+#include "game/screens/rewards/RewardWindows.h"
+#include "game/screens/social/SocialWindows.h"
+#include "game/tutorial/Hints.h"
+#include "game/tutorial/Objectives.h"
 
 namespace Passive {
 namespace {
 
-/// The balances, the meter and what is drawn over the selected object.
-void DrawHud() {
-    if (showMana && !upgraderGUI) {
-        ShowManaBar();
-    } else {
-        ShowMoneyBar();
+bool passEnded = false;
+
+void DrawObserving() {
+    if (!DrawObservingWindow()) EndPass();
+}
+
+/// The window chain, in the order in which the window state is tested.
+struct ChainLink {
+    int window;
+    void (*draw)();
+};
+constexpr ChainLink WINDOWCHAIN[] = {
+    {NONE, DrawMainHud},
+    {QUESTS, DrawQuestsWindow},
+    {WALL, DrawWallWindow},
+    {GOLDMENU, DrawFastCashWindow},
+    {SPEEDUPS, DrawSpeedUpsWindow},
+    {REWARDS, DrawEggsWindow},
+    {REPLAY, DrawReplayWindow},
+    {BATTLEREPLAY, DrawBattleReplayWindow},
+    {NEWENEMY, DrawNewEnemyWindow},
+    {GOTYOU, DrawGotYouWindow},
+    {DIFFICULTY, DrawDifficultyWindow},
+    {SECUREACCOUNT, DrawSecureAccountWindow},
+    {DEBUG, DrawDebugWindow},
+    {MENU, DrawMenuWindow},
+    {LIKEUS, DrawLikeUsWindow},
+    {FIVESTARS, DrawFiveStarsWindow},
+    {SUPPORT, DrawSupportWindow},
+    {SHOP, DrawShopWindow},
+    {MOVECHICKEN, DrawMoveChickenWindow},
+    {PICKING, DrawPickingWindow},
+    {ATTACKING, DrawAttackingWindow},
+    {OBSERVING, DrawObserving},
+    {TIMEOUT, DrawTimeOutWindow},
+    {VICTORY, DrawVictoryWindow},
+    {OFFLINEBATTLE, DrawOfflineBattleWindow},
+    {ACCOUNTMAKER, DrawAccountMakerWindow},
+    {REVIVING, DrawRevivingWindow},
+    {DEBUGWARNING, DrawSaveWarningWindow},
+    {SESSIONBROKEN, DrawSessionBrokenWindow},
+    {DISCONNECTED, DrawDisconnectedWindow},
+    {LOSTPLAYER, DrawLostPlayerWindow},
+    {ENEMYPOPUP, DrawEnemyPopupWindow},
+    {FLYINGSTART, DrawFlyingStartWindow},
+    {FRIENDS, DrawFriendsWindow},
+    {SUGGESTED, DrawSuggestedWindow},
+    {WRITEMESSAGE, DrawWriteMessageWindow},
+    {OFFERS, DrawOffersWindow},
+};
+
+/// Draws the one window that the state read at the start names, even if drawing it changes the state.
+void DrawWindowChain() {
+    const int shown = windowState;
+    for (const ChainLink& link : WINDOWCHAIN) {
+        if (link.window != shown) continue;
+        link.draw();
+        return;
     }
-    ShowGemBar();
-    ShowDifficulty();
-    ShowSelectedTurret();
-    ShowUpgradeFlash();
-    if (infoScreen) ShowZombieInfo();
+}
+
+void DrawBottomLayers() {
+    DrawNotificationToast();
+    DrawErrorBanner();
+    DrawBroadcast();
 }
 
 }  // namespace
 
+void EndPass() { passEnded = true; }
+
 void DrawMainScreen() {
     // The boot and account screens draw themselves until a base is loaded.
     if (SaveLoad::loadState != SaveLoad::LOADED) return;
-    DrawFade();
-    if (windowState == NONE) {
-        DrawHud();
-        // The battle hall's window covers the tube.
-        if (!Arena::interacting) ShowEnergyBar();
-    } else if (windowState == OBSERVING) {
-        ShowDefenceInfo();
-        ShowSelectedTurret();
+    passEnded = false;
+    if (loading) {
+        DrawLoadingText();
+        if (windowState == ATTACKING) DrawAttackingWindow();
+        return;
     }
-    DrawErrorBanner();
-    DrawBroadcast();
+    DrawTopLayers();
+    if (Objectives::canCompleteQuests && !UpdateHelpArrow()) return;
+    DrawWindowChain();
+    if (passEnded) return;
+    DrawBottomLayers();
+    // Last, so that the tutorial's arrow lies over every window.
+    Objectives::ShowGUIArrow();
 }
 
 }  // namespace Passive

@@ -54,6 +54,7 @@ void Embody(Zombie& zombie, int type, Vec3 pos) {
 
 Zombie& NewZombie(int type, Vec3 pos) {
     Zombie& zombie = *allZombies.emplace_back(std::make_unique<Zombie>());
+    zombie.pooled = true;
     Embody(zombie, type, pos);
     return zombie;
 }
@@ -148,10 +149,12 @@ void Zombie::RemoveZombie() {
     const bool live = myIndex >= 0 && myIndex < numZombies && spawnedZombieScripts[myIndex] == this;
     if (!live) return;
     // Whatever it carried, wore or was marked with stays behind: the next life starts bare.
-    if (state == FLYING) Passive::AbandonFlights(*this);
+    // Not only a zombie that is FLYING may still have a flight: one sent to its wall again in mid-air has one too.
+    if (Passive::numFlying > 0) Passive::AbandonFlights(*this);
     DetachCarried();
     Pool& pool = pools[ZombieBody::KindOf(zombieType)];
-    if (pool.count < MAXUNUSEDZOMBIES) pool.waiting[pool.count++] = this;
+    // A zombie that something else made and put in the list is not the spawner's to hand out again.
+    if (pooled && pool.count < MAXUNUSEDZOMBIES) pool.waiting[pool.count++] = this;
     if (myTransform) myTransform->active = false;
     cheetahRangeTime_ = NONE;
     slowedByTar = false;
@@ -172,7 +175,10 @@ void Passive::ClearZombies() {
     while (Zombie::numZombies > 0) {
         Zombie& zombie = *Zombie::spawnedZombieScripts[Zombie::numZombies - 1];
         zombie.dead = true;
+        const int before = Zombie::numZombies;
         zombie.RemoveZombie();
+        // An entry whose zombie thinks it stands elsewhere in the list goes all the same, or the map never clears.
+        if (Zombie::numZombies == before) --Zombie::numZombies;
     }
     numFlying = 0;
     numFastZombies = 0;

@@ -31,6 +31,8 @@ constexpr float CAMERAHEIGHT = 43;
 CoreScene::CoreScene() {
     InputFeed::Reset();
     InputFeed::SetScreenSize(1024, 600);
+    // The ring, which bounds where the chicken may walk and where objects may stand.
+    Passive::InitWalls();
 
     camera = &Object::Create("Main Camera", {0, CAMERAHEIGHT, 0}, Euler(90, 0, 0));
     camera->Add<Camera>();

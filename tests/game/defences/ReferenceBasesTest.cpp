@@ -1,6 +1,7 @@
 // The three reference bases: what they hold, and that every piece stands where the shop would let it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "DefenceScene.h"
@@ -54,6 +55,19 @@ TEST_F(ReferenceBases, EveryPieceStandsClearOfTheOthersInsideTheWall) {
                 EXPECT_GE(GroundDistance({a.x, 0, a.z}, {b.x, 0, b.z}), r + buyables[b.type].radius)
                     << name << " pieces " << i << " and " << j;
             }
+        }
+    }
+}
+
+TEST_F(ReferenceBases, ThrowersStandCloseBehindTheWall) {
+    // Logs land a set distance beyond the wall, so a thrower far back in the yard throws at nothing the wall shields.
+    constexpr float MOSTBEHIND = 10;
+    for (std::string_view name : {"mid", "late"}) {
+        const ReferenceBase base = *FindReferenceBase(name);
+        for (const BasePiece& piece : base.pieces) {
+            if (piece.type != LOGTHROWER) continue;
+            const float behind = std::min(WALLX - std::abs(piece.x), WALLZ - std::abs(piece.z));
+            EXPECT_LE(behind, MOSTBEHIND) << name << " thrower at " << piece.x << ", " << piece.z;
         }
     }
 }

@@ -205,12 +205,23 @@ TEST_F(TurretFireRate, ASalvoLandsRoundAPointAheadOfTheZombieTowardTheChicken) {
         Zombie::numZombies = 0;
         AddZombie({0, 1.8f, 30}, 0, Zombie::ZOMBIE, state).currentSpeed = 0;
         std::vector<int> order;
+        std::array<float, Sam::MAXROCKETS> left{}, landed{};
         for (int k = 1; k < 200; ++k) {
             SetStep(k);
+            const std::array<float, Sam::MAXROCKETS> flying = sam.startTimes;
             sam.MyUpdate();
             for (int i = 0; i < Sam::MAXROCKETS; ++i) {
-                if (sam.startTimes[i] == SaveLoad::fakeTime) order.push_back(i);
+                if (sam.startTimes[i] == SaveLoad::fakeTime) {
+                    order.push_back(i);
+                    left[i] = SaveLoad::fakeTime;
+                }
+                if (flying[i] != NONE && sam.startTimes[i] == NONE) landed[i] = SaveLoad::fakeTime;
             }
+        }
+        // Every rocket is in the air for about 2.24 s, landing in the first tick after that.
+        for (int i = 0; i < Sam::MAXROCKETS; ++i) {
+            EXPECT_GT(landed[i] - left[i], 2.236f) << "rocket " << i;
+            EXPECT_LE(landed[i] - left[i], 2.236f + STEP + 1e-4f) << "rocket " << i;
         }
         EXPECT_NEAR(sam.target.z, state == Zombie::FOLLOWING ? 21 : 28, 0.05f);
         EXPECT_EQ(sam.target.y, 0);

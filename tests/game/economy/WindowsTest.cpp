@@ -10,10 +10,12 @@
 #include "game/core/Prices.h"
 #include "game/core/WindowState.h"
 #include "game/defences/EnergyTube.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/HotPot.h"
 #include "game/economy/Interactable.h"
 #include "game/economy/Minter.h"
+#include "game/economy/Pickups.h"
 #include "game/economy/Researcher.h"
 #include "game/economy/Spring.h"
 #include "game/ui/ScrollList.h"
@@ -69,12 +71,34 @@ TEST_F(Windows, ATapInsideKeepsTheWindowOpenAndTheCrossClosesIt) {
     EXPECT_FALSE(minter.interacting);
 }
 
+TEST_F(Windows, RefillAllReachesOutFromBehindTheMinterWindow) {
+    auto& first = Build<Minter>(MINTER);
+    auto& second = Build<Minter>(MINTER, 10);
+    canAutoMint = true;
+    first.Mint(Minter::SMALL, true);
+    second.Mint(Minter::SMALL, true);
+    SetClock(first.readyTime + 1);
+    Step();
+    first.Owner().Get<Interactable>()->interacting = true;
+    Step();
+    ASSERT_TRUE(first.interacting);
+    Tap({520, 250});  // where the arm's button is as it starts out: not yet, and it is a touch inside
+    EXPECT_TRUE(first.finishedMinting);
+    SetClock(Time::Now() + 1);
+    Tap({670, 190});  // fully out, 150 to the right and 60 up
+    EXPECT_EQ(productionTally.minted, 200);
+    EXPECT_FALSE(first.finishedMinting);
+    EXPECT_EQ(second.mintIndex, Minter::SMALL);
+    EXPECT_FALSE(first.interacting);
+}
+
 TEST_F(Windows, TheSpringCollectsWhatItHolds) {
     auto& spring = Build<Spring>(SPRING);
     Open(spring);
     const int64_t before = mana;
     // Full, the button sits inside the column of water, 221 high.
     Tap({380, 495 - 221 + 17});
+    SettleDeliveries();  // the drops of mana are in the air
     EXPECT_EQ(mana, before + 2);
     EXPECT_LT(spring.ManaHeld(), 1);
 }

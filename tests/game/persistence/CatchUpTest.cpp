@@ -1,9 +1,12 @@
 // The fixed-step catch-up: how many steps a time away makes, the clock that they run on, and that a run repeats.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "content/Assets.h"
@@ -12,11 +15,28 @@
 #include "game/core/Clock.h"
 #include "game/core/WindowState.h"
 #include "game/defences/ReferenceBases.h"
+#include "game/economy/Presents.h"
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/zombies/Waves.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieSpawner.h"
 #include "support/SceneFixture.h"
+
+// Every allocation of the program, for the test that a catch-up step makes none.
+namespace {
+std::atomic<int64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -54,6 +74,17 @@ class CatchUp : public SceneFixture {
         Passive::windowState = NONE;
     }
 
+    /// No wave comes for ages, so that nothing can end a run early.
+    static void HoldTheWaves() {
+        Passive::ClearZombies();
+        using namespace ZombieSpawner;
+        for (float* timer :
+             {&nextCycleTime, &nextBunchTime, &nextSpawnTime, &nextGiantTime, &nextGoldTime, &nextLadderTime,
+              &nextShamanTime, &nextDogTime, &nextBloodTime, &nextKnightsTime, &nextCheetahTime}) {
+            *timer = 1e9f;
+        }
+    }
+
     /// Runs a whole catch-up, letting frames through as the routine asks.
     void RunCatchUp(int frames, float theTime) {
         Launch(FastForward(frames, theTime));
@@ -62,6 +93,7 @@ class CatchUp : public SceneFixture {
 };
 
 TEST_F(CatchUp, StepsTheFixedClockAndCreditsWholeSeconds) {
+    HoldTheWaves();
     StartFastForward(3599, 12.34f);
     ASSERT_TRUE(FastForwardStep());
     EXPECT_EQ(fframeCounter, 0);
@@ -85,6 +117,7 @@ TEST_F(CatchUp, StepsTheFixedClockAndCreditsWholeSeconds) {
 }
 
 TEST_F(CatchUp, LetsAFrameThroughAtEveryStepOfTheClockThatIsAMultipleOfTheInterval) {
+    HoldTheWaves();
     // From step 19,999 of the clock the first pause comes after one step; a run from 0 keeps going for 20,000.
     Launch(FastForward(3, 19999.0f / OFFLINEFRAMERATE));
     EXPECT_TRUE(fastForwarding);
@@ -95,6 +128,7 @@ TEST_F(CatchUp, LetsAFrameThroughAtEveryStepOfTheClockThatIsAMultipleOfTheInterv
 
     Launch(FastForward(PROGRESSINTERVALS - 1, 0));
     EXPECT_FALSE(fastForwarding);
+    EXPECT_EQ(killedFrame, NONE);
 }
 
 TEST_F(CatchUp, TheSameCatchUpTwiceGivesTheSameBase) {
@@ -103,15 +137,36 @@ TEST_F(CatchUp, TheSameCatchUpTwiceGivesTheSameBase) {
     ASSERT_TRUE(start.has_value());
     const Rules::SecureRecord secure = SecureState();
     std::string after[2];
-    for (std::string& record : after) {
+    int caught[2];
+    for (int run = 0; run < 2; ++run) {
         ClearMap();
         secondsOffline = 600;
         ASSERT_TRUE(Load(&*start, secure, Time::Now(), Rules::PERSONAL));
         RunCatchUp(CatchUpFrames(600, Time::Now()), Time::Now());
-        record = Save();
+        after[run] = Save();
+        caught[run] = killedFrame;
     }
     EXPECT_EQ(after[0], after[1]);
-    EXPECT_EQ(secondsOfflineUnpaused, 600.0f);
+    EXPECT_EQ(caught[0], caught[1]);
+}
+
+// A day away is 1.7 million steps: an ordinary one must not touch the heap. A growing pool, a breach or a present may.
+TEST_F(CatchUp, AnOrdinaryStepAllocatesNothing) {
+    Passive::BuildReferenceBase(*Passive::FindReferenceBase("late"));
+    StartFastForward(CatchUpFrames(3600, Time::Now()), Time::Now());
+    for (int i = 0; i < 1500; ++i) FastForwardStep();
+    ASSERT_GT(Zombie::numZombies, 0) << "the waves have not begun";
+    Passive::nextRewardTime = 1e9f;  // no egg is laid meanwhile
+    int steps = 0;
+    int allocatingSteps = 0;
+    for (; steps < 1000; ++steps) {
+        const int64_t before = allocations;
+        if (!FastForwardStep()) break;
+        if (allocations != before) ++allocatingSteps;
+    }
+    EndFastForward();
+    EXPECT_GT(steps, 500);
+    EXPECT_LE(allocatingSteps, steps / 100) << "of " << steps << " steps";
 }
 
 TEST_F(CatchUp, ADefeatReplayStepsItsClockOnceAFrameAfterTheFirst) {

@@ -18,6 +18,7 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Sam.h"
+#include "game/economy/HotPot.h"
 #include "game/economy/Presents.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
@@ -103,6 +104,40 @@ TEST_F(RoundTrip, ReferenceBasesComeBackAsTheyWere) {
     }
 }
 
+TEST_F(RoundTrip, TheTextRecordsBringTheBaseBackOrChangeNothing) {
+    Build("mid");
+    Step(30);
+    const std::string record = SaveLoad::Save();
+    const std::string secure = SaveLoad::SecureData();
+    const int placed = NumPlaced();
+    auto loadPersonal = [this](const std::string& data, const std::string& secureData) {
+        SaveLoad::ClearMap();
+        SaveLoad::savedSecondsOffline = 0;
+        SaveLoad::loadState = SaveLoad::LOADING;
+        Launch(SaveLoad::LoadPersonal(data, secureData));
+        for (int i = 0; i < 10 && SaveLoad::loadState != SaveLoad::LOADED; ++i) Step();
+    };
+    loadPersonal(record, secure);
+    ASSERT_EQ(SaveLoad::loadState, SaveLoad::LOADED);
+    EXPECT_EQ(Passive::windowState, Passive::OFFLINEBATTLE);
+    EXPECT_EQ(NumPlaced(), placed);
+    EXPECT_EQ(SaveLoad::SecureData(), secure);
+    // A frame has run since: only what no frame changes is compared here.
+    const Rules::SaveRecord again = Comparable(SaveLoad::Save());
+    const Rules::SaveRecord before = Comparable(record);
+    EXPECT_EQ(again.wallHealths, before.wallHealths);
+    EXPECT_EQ(again.metal, before.metal);
+    EXPECT_EQ(again.sams.size(), before.sams.size());
+    EXPECT_EQ(again.nextRewardTime.has_value(), before.nextRewardTime.has_value());
+
+    std::string damaged = record;
+    damaged[damaged.rfind("/f") + 2] = 'x';
+    loadPersonal(damaged, secure);
+    EXPECT_EQ(Passive::windowState, Passive::DEBUGWARNING);
+    EXPECT_EQ(Passive::crashLog, 66);
+    EXPECT_EQ(NumPlaced(), 0);
+}
+
 TEST_F(RoundTrip, RocketsInFlightComeBack) {
     Build("late");
     ASSERT_FALSE(Passive::placedObjects[SAM].empty());
@@ -121,6 +156,36 @@ TEST_F(RoundTrip, RocketsInFlightComeBack) {
     EXPECT_FLOAT_EQ(Time::Now() - again->startTimes[6], 1.5f);
     EXPECT_FLOAT_EQ(again->target.x, 10.5f);
     EXPECT_EQ(SaveLoad::Save(), record);
+}
+
+// A pot makes metal while the player is away, twice as fast for as much of that time as its boost still had to run.
+TEST_F(RoundTrip, AHotPotIsCreditedForTheTimeAwayOnly) {
+    Build("mid");
+    ++Passive::buyables[HOTPOT].maxOwned;
+    HotPot* pot = SaveLoad::SpawnByPosn(HOTPOT, 0, -20).Get<HotPot>();
+    ASSERT_NE(pot, nullptr);
+    const float perHour = static_cast<float>(pot->production);
+    pot->BoostUntil(Time::Now() + 1800);
+    Passive::metal = 100;
+    const std::optional<Rules::SaveRecord> record = Rules::ParseSaveRecord(SaveLoad::Save());
+    ASSERT_TRUE(record.has_value());
+    const Rules::SecureRecord secure = SaveLoad::SecureState();
+
+    struct Case {
+        float away;
+        float made;
+    };
+    const Case cases[] = {{0, 0}, {900, perHour * 0.5f}, {3600, perHour * 1.5f}};
+    for (const Case& c : cases) {
+        SaveLoad::ClearMap();
+        SaveLoad::secondsOffline = c.away;
+        Passive::offlineMetalMade = 0;
+        ASSERT_TRUE(SaveLoad::Load(&*record, secure, Time::Now(), Rules::PERSONAL));
+        EXPECT_NEAR(Passive::metal, 100 + c.made, 0.01f) << c.away << " s away";
+        EXPECT_EQ(Passive::offlineMetalMade, static_cast<int>(Passive::metal - 100)) << c.away << " s away";
+        const HotPot* loaded = Passive::placedObjects[HOTPOT][0]->Get<HotPot>();
+        EXPECT_NEAR(loaded->boostEnd, Time::Now() + 1800 - c.away, 0.01f);
+    }
 }
 
 TEST_F(RoundTrip, OpenedEggsAreNotKept) {
@@ -151,8 +216,16 @@ TEST_F(RoundTrip, AMovedObjectIsPutBackAndAPurchaseLeftOut) {
     ++Passive::buyables[MACHINEGUN].maxOwned;
     Passive::Buy(MACHINEGUN);
     ASSERT_TRUE(Passive::isPositioning);
-    SaveLoad::Save();
+    const std::string record = SaveLoad::Save();
     EXPECT_TRUE(Passive::isPositioning);
+    EXPECT_EQ(NumPlaced(), placed);
+
+    // A reload calls it off: the object neither stays in the scene nor comes back with the base.
+    const Ref<Object> lifted = Passive::positioning;
+    ASSERT_TRUE(Reload(record, SaveLoad::SecureState()));
+    Step();
+    EXPECT_FALSE(lifted);
+    EXPECT_FALSE(Passive::isPositioning);
     EXPECT_EQ(NumPlaced(), placed);
 }
 
@@ -166,6 +239,20 @@ TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
     EXPECT_FALSE(SaveLoad::Load(&*read, secure, Time::Now(), Rules::PERSONAL));
     EXPECT_EQ(NumPlaced(), 0);
     EXPECT_EQ(Passive::crashLog, 46);
+}
+
+// An attack, its check and its replay each load the base; they must deal the zombies' inner points the same way.
+TEST_F(RoundTrip, EveryLoadDealsTheInnerPointsAfresh) {
+    Build("mid");
+    const Rules::SecureRecord secure = SaveLoad::SecureState();
+    for (const Rules::LoadMode mode : {Rules::PERSONAL, Rules::VIEWING, Rules::ATTACKING}) {
+        SaveLoad::ClearMap();
+        Zombie::findShuffle = 7;
+        ASSERT_TRUE(SaveLoad::Load(nullptr, secure, 0, mode));
+        EXPECT_EQ(Zombie::findShuffle, 0) << "mode " << mode;
+        // Outside the own base only the defences come back.
+        EXPECT_EQ(Passive::money, mode == Rules::PERSONAL ? secure.money : 0) << "mode " << mode;
+    }
 }
 
 }  // namespace

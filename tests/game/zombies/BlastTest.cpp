@@ -176,6 +176,24 @@ TEST_F(EffectsTest, FlightEndsWithoutLandingWhenTheLifeEndsInTheAir) {
     EXPECT_EQ(flier.state, Zombie::FINDPLAYER);
 }
 
+TEST_F(EffectsTest, FlightEndsWithTheLifeEvenWhenTheZombieWasSentToTheWallInTheAir) {
+    Zombie& zombie = Add({0, 0, 0});
+    zombie.myIndex = 0;
+    Passive::ThrowZombie(zombie, {0, 0, 15});
+    zombie.state = Zombie::MOVETOWALL;  // a repaired wall sends every zombie outside to it again
+    zombie.dead = true;
+    zombie.RemoveZombie();
+    // The same zombie begins another life before the flights' turn.
+    zombie.dead = false;
+    zombie.state = Zombie::FOLLOWING;
+    zombie.myPosition = {20, Zombie::BASEHEIGHT, 20};
+    AdvanceTo(110);
+    Passive::FlyingZombiesUpdate();
+    EXPECT_EQ(Passive::numFlying, 0);
+    EXPECT_EQ(zombie.state, Zombie::FOLLOWING);
+    EXPECT_FLOAT_EQ(zombie.myPosition.x, 20);
+}
+
 TEST_F(EffectsTest, FullFlyingTableRefusesTheNextThrow) {
     for (int i = 0; i < Passive::MAXFLYING; ++i) Passive::ThrowZombie(Add({0, 0, 0}), {0, 0, 10});
     Zombie& late = Add({0, 0, 0});

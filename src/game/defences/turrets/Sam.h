@@ -18,7 +18,7 @@ class Sam : public Turret {
     static constexpr int MAXROCKETS = 8;
     static constexpr float THRUST = 2.5f;
     static constexpr float SHOTFREQ = 0.2f;
-    static inline const float JOURNEYTIME = std::sqrt(ROCKETHEIGHT * 0.5f);
+    static inline const float JOURNEYTIME = std::sqrt(ROCKETHEIGHT) * 0.5f;
     /// The lead of the aim toward the chicken: more for a zombie that is already running at her.
     static constexpr float FOLLOWLEAD = 9, WALKLEAD = 2;
 

@@ -1,0 +1,268 @@
+#include "game/persistence/OwnBase.h"
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Time.h"
+#include "game/core/Away.h"
+#include "game/core/Camera.h"
+#include "game/core/Clock.h"
+#include "game/core/Difficulty.h"
+#include "game/core/Selection.h"
+#include "game/core/Simulation.h"
+#include "game/core/Sounds.h"
+#include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
+#include "game/defences/Turrets.h"
+#include "game/defences/Walls.h"
+#include "game/economy/Gifts.h"
+#include "game/economy/Presents.h"
+#include "game/economy/Quests.h"
+#include "game/persistence/CatchUp.h"
+#include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
+#include "game/server/Sync.h"
+#include "game/zombies/SmokeCover.h"
+#include "game/zombies/Waves.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieLooks.h"
+#include "game/zombies/ZombieSpawner.h"
+
+namespace SaveLoad {
+namespace {
+
+constexpr float ARMOURDELAY = 0.1f;
+constexpr float REPLAYCAMERAHEIGHT = 200;
+
+// The records that the last load of the own base was given, for a replay to start from again.
+Rules::SaveRecord savedRecord;
+Rules::SecureRecord savedSecure;
+
+/// There is one clock for the replays, whatever scene is up.
+void EnsureReplayClock() {
+    static Ref<ReplayClock> clock;
+    if (!clock) clock = Object::Create("Replay Clock").Add<ReplayClock>();
+}
+
+void RestoreVisuals() {
+    Launch(CheckArmour());
+    Passive::WallShadows();
+    EfficientToReal();
+}
+
+/// The step of the replay's clock at which the live replay starts.
+int ReplayStart() { return savedKilledFrame - MINREPLAY * OFFLINEFRAMERATE; }
+
+void StartLiveReplay() {
+    frameCounter = ReplayStart();
+    fakeTime = loggedOnTime + static_cast<float>(frameCounter) * (1.0f / OFFLINEFRAMERATE);
+    fixedFrameRate = true;
+    Passive::caughtPlayer = false;
+    Sounds::PlaySound(Sounds::GOTYOU);
+    Passive::windowState = Passive::REPLAY;
+}
+
+void Finish() {
+    using namespace Passive;
+    loadState = LOADED;
+    syncTimer = Time::Now() + SYNCFREQ;
+    sessionStart -= secondsOfflineUnpaused;
+    CheckAllQuests();
+    SetCurrentQuest();
+    selectedType = NONE;
+    positioningType = NONE;
+}
+
+/// Rebuilds the base as the load found it.
+bool LoadSaved() { return Load(&savedRecord, savedSecure, loggedOnTime, Rules::PERSONAL); }
+
+/// The egg and the difficulty ran on the catch-up's clock; they carry on from now with what they had left. A timer that
+/// was not running stays so.
+void RebaseTimers(float now) {
+    using namespace Passive;
+    if (nextRewardTime != NONE) {
+        nextRewardTime = now + presentSeconds;
+        nextRewardTimeDiff = presentSeconds;
+    }
+    if (nextDifficultyTime != NONE) nextDifficultyTime = now + difficultySeconds;
+}
+
+void RecordDefeat() {
+    using namespace Passive;
+    const float survived = static_cast<float>(killedFrame) / OFFLINEFRAMERATE;
+    minReplay = survived > static_cast<float>(MINREPLAY);
+    endData = Save();
+    // From now on the base that the server is told of is the defeated one.
+    mySecureData = SecureData();
+    offlineBattleTime = static_cast<int>(std::ceil(survived));
+    offlineDefeat = true;
+}
+
+}  // namespace
+
+Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
+    using namespace Passive;
+    EnsureReplayClock();
+    minReplay = false;
+    secondsOffline = savedSecondsOffline;
+    savedRecord = std::move(record);
+    savedSecure = std::move(secure);
+    loggedOnTime = Time::Now();
+    deltaTime = FFDELTA;
+    offlineMintTime = offlineResearchTime = offlineMetalMade = 0;
+    offlineManaMade = 0;
+    offlineDefeat = false;
+    if (!LoadSaved()) co_return;
+
+    if (paused) {
+        fastPaused = true;
+        secondsOfflineUnpaused = 0;
+        RestoreVisuals();
+        LoadPresent();
+        DeleteGifts();
+        Finish();
+        co_return;
+    }
+
+    fastPaused = false;
+    numLoadingZombies = 0;
+    offlineDifficultyStart = difficulty;
+    offlineBonusStart = playTimeBonus;
+    offlineZombiesKilled = offlineBonuses = offlineBattleTime = 0;
+    Launch(FastForward(CatchUpFrames(secondsOffline, loggedOnTime), loggedOnTime));
+    // A run that is over holds the clock for one frame more, so that no live tick runs before what follows it here.
+    while (fastForwarding) co_yield NextFrame();
+    fastForwarding = true;
+    co_yield NextFrame();
+    fastForwarding = false;
+    skipFrame = true;
+    presentSeconds = nextRewardTime - fakeTime;
+    difficultySeconds = nextDifficultyTime - fakeTime;
+    offlineDifficultyEnd = difficulty;
+    offlineBonusEnd = playTimeBonus;
+    offlineZombiesKilled = ffZombiesKilled;
+    offlineBonuses = ffBonuses;
+
+    if (killedFrame == NONE) {
+        RestoreVisuals();
+        offlineBattleTime = static_cast<int>(secondsOffline);
+        secondsOfflineUnpaused = secondsOffline;
+        windowState = OFFLINEBATTLE;
+        RebaseTimers(Time::Now());
+        LoadPresent();
+        DeleteGifts();
+        Finish();
+        co_return;
+    }
+
+    RecordDefeat();
+    if (!minReplay) {
+        RestoreVisuals();
+        Finish();
+        co_return;
+    }
+
+    // The run-up: the same base and the same random streams reach the state of the catch-up 15 s before the catch.
+    savedKilledFrame = killedFrame;
+    ClearMap();
+    LoadSaved();
+    Launch(FastForward(ReplayStart(), loggedOnTime));
+    // A run that is over holds the clock for one frame more, so that no live tick runs before what follows it here.
+    while (fastForwarding) co_yield NextFrame();
+    fastForwarding = true;
+    co_yield NextFrame();
+    fastForwarding = false;
+    skipFrame = true;
+    if (killReplay) {
+        EndReplay();
+        CheckAllQuests();
+        killReplay = false;
+        RestoreVisuals();
+        Finish();
+        co_return;
+    }
+    secondsOfflineUnpaused = static_cast<float>(savedKilledFrame / OFFLINEFRAMERATE);
+    StartLiveReplay();
+    RestoreVisuals();
+    Finish();
+}
+
+Routine RestartReplay() {
+    using namespace Passive;
+    Sounds::StopAudio();
+    ClearMap();
+    loadState = LOADING;
+    windowState = NONE;
+    if (Object* camera = mainCamTrans.Get()) {
+        const Vec3 at = camera->Position();
+        camera->SetPosition({at.x, REPLAYCAMERAHEIGHT, at.z});
+    }
+    secondsOffline = savedSecondsOffline;
+    LoadSaved();
+    numLoadingZombies /= 2;
+    for (int i = 0; i < numLoadingZombies; ++i) loadingZombies[i] *= 0.5f;
+    Launch(FastForward(ReplayStart(), loggedOnTime));
+    // A run that is over holds the clock for one frame more, so that no live tick runs before what follows it here.
+    while (fastForwarding) co_yield NextFrame();
+    fastForwarding = true;
+    co_yield NextFrame();
+    fastForwarding = false;
+    skipFrame = true;
+    if (killReplay) {
+        EndReplay();
+        CheckAllQuests();
+        killReplay = false;
+        RestoreVisuals();
+        loadState = LOADED;
+        co_return;
+    }
+    RestoreVisuals();
+    loadState = LOADED;
+    StartLiveReplay();
+    Log("RestartReplay() -------- savedKilledFrame = {} fakeTime = {} frameCounter = {}", savedKilledFrame, fakeTime,
+        frameCounter);
+}
+
+void EndReplay() {
+    using namespace Passive;
+    caughtPlayer = true;
+    Sounds::StopAudio();
+    ClearMap();
+    secondsOffline = 0;
+    if (const std::optional<Rules::SaveRecord> atDefeat = Rules::ParseSaveRecord(endData)) {
+        Load(&*atDefeat, savedSecure, Time::Now(), Rules::PERSONAL);
+    }
+    ClearZombies();
+    WallShadows();
+    secondsOfflineUnpaused = static_cast<float>(savedKilledFrame / OFFLINEFRAMERATE);
+    wallZombies.fill(0);
+    const float now = Time::Now();
+    RebaseTimers(now);
+    LoadPresent();
+    DeleteGifts();
+    fixedFrameRate = false;
+    paused = true;
+    timePaused = now;
+    windowState = OFFLINEBATTLE;
+    RefillSams();
+    ZombieSpawner::ResetSpawnTimes();
+}
+
+void EfficientToReal() {
+    Passive::TurretsEfficientToReal();
+    ZombieSpawner::EfficientToReal();
+    Passive::RestoreSmokeClouds();
+}
+
+Routine CheckArmour() {
+    co_yield Seconds(ARMOURDELAY);
+    for (int i = 0; i < Zombie::numZombies; ++i) {
+        Zombie& zombie = *Zombie::spawnedZombieScripts[i];
+        if (zombie.armoured && !zombie.myArmour) Passive::DressArmour(zombie);
+    }
+}
+
+void ReplayClock::LateUpdate() { AdvanceReplayClock(); }
+
+}  // namespace SaveLoad

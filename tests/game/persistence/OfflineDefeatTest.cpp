@@ -1,0 +1,125 @@
+// A defeat while the player was away is shown again live, and ends at the step at which the catch-up lost.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/Assets.h"
+#include "content/Scenes.h"
+#include "engine/Time.h"
+#include "game/core/Clock.h"
+#include "game/core/Simulation.h"
+#include "game/core/WindowState.h"
+#include "game/defences/ReferenceBases.h"
+#include "game/persistence/CatchUp.h"
+#include "game/persistence/GamePrices.h"
+#include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
+#include "game/persistence/OwnBase.h"
+#include "game/zombies/Waves.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieSpawner.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using namespace SaveLoad;
+
+/// What the zombies are doing at a step, to tell where two runs part.
+struct Fingerprint {
+    int zombies = 0;
+    float x = 0;
+    float z = 0;
+    int health = 0;
+
+    bool operator==(const Fingerprint&) const = default;
+};
+
+Fingerprint Take() {
+    Fingerprint print;
+    print.zombies = Zombie::numZombies;
+    for (const Zombie* zombie : Zombie::Live()) {
+        print.x += zombie->myPosition.x;
+        print.z += zombie->myPosition.z;
+        print.health += zombie->myHealth;
+    }
+    return print;
+}
+
+class OfflineDefeat : public SceneFixture {
+  protected:
+    OfflineDefeat() {
+        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
+        std::string error;
+        EXPECT_TRUE(ApplyPriceFile(source / "data/prices.toml", &error)) << error;
+        Content::Load(Content::FindAssetFolder(source));
+        Content::BuildHomeScene();
+        Step();
+        Passive::windowState = NONE;
+        // The first base falls within minutes.
+        ClearMap();
+        Passive::BuildReferenceBase(*Passive::FindReferenceBase("early"));
+        record_ = *Rules::ParseSaveRecord(Save());
+        secure_ = SecureState();
+    }
+
+    /// The catch-up's own run, step by step, with what each step left.
+    std::vector<Fingerprint> CatchUpSteps(int frames) {
+        ClearMap();
+        secondsOffline = AWAY;
+        Load(&record_, secure_, Time::Now(), Rules::PERSONAL);
+        std::vector<Fingerprint> prints;
+        StartFastForward(frames, Time::Now());
+        while (FastForwardStep()) prints.push_back(Take());
+        EndFastForward();
+        return prints;
+    }
+
+    static constexpr float AWAY = 1800;
+    Rules::SaveRecord record_;
+    Rules::SecureRecord secure_;
+};
+
+TEST_F(OfflineDefeat, TheReplayCatchesTheChickenAtTheStepOfTheCatchUp) {
+    const std::vector<Fingerprint> expected = CatchUpSteps(CatchUpFrames(AWAY, 0));
+    const int caughtAt = killedFrame;
+    ASSERT_GT(caughtAt, MINREPLAY * OFFLINEFRAMERATE) << "the base must hold out longer than the replay";
+
+    ClearMap();
+    savedSecondsOffline = AWAY;
+    loadState = LOADING;
+    SetClock(Time::Now());
+    Launch(LoadOwnBase(record_, secure_));
+    for (int i = 0; i < 100 && loadState != LOADED; ++i) Step();
+    ASSERT_EQ(loadState, LOADED);
+    EXPECT_TRUE(Passive::offlineDefeat);
+    EXPECT_EQ(savedKilledFrame, caughtAt);
+    ASSERT_EQ(Passive::windowState, Passive::REPLAY);
+    EXPECT_EQ(frameCounter, caughtAt - MINREPLAY * OFFLINEFRAMERATE);
+    EXPECT_EQ(Passive::offlineBattleTime, (caughtAt + OFFLINEFRAMERATE - 1) / OFFLINEFRAMERATE);
+
+    // Live, one step a frame: each frame's tick runs at the clock of step frameCounter.
+    int firstDifference = NONE;
+    int caughtStep = NONE;
+    for (int frames = 0; frames < 2 * MINREPLAY * Time::FRAME_RATE && !Passive::caughtPlayer; ++frames) {
+        const int step = frameCounter;
+        Step();
+        if (firstDifference == NONE && step < static_cast<int>(expected.size()) && !(Take() == expected[step])) {
+            firstDifference = step;
+        }
+        if (Passive::caughtPlayer) caughtStep = step;
+    }
+    EXPECT_EQ(firstDifference, NONE) << "the replay parts from the catch-up at step " << firstDifference;
+    ASSERT_TRUE(Passive::caughtPlayer);
+    EXPECT_EQ(caughtStep, caughtAt);
+
+    // Skipping leaves the base as at the defeat, paused, with the summary open.
+    EndReplay();
+    EXPECT_EQ(Passive::windowState, Passive::OFFLINEBATTLE);
+    EXPECT_TRUE(Passive::paused);
+    EXPECT_FALSE(fixedFrameRate);
+    EXPECT_EQ(secondsOfflineUnpaused, static_cast<float>(caughtAt / OFFLINEFRAMERATE));
+}
+
+}  // namespace

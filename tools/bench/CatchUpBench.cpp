@@ -1,0 +1,143 @@
+// What a returning player waits for: an hour away caught up on the reference bases, beside the floor that a bare loop
+// over as many moving things sets on this machine.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "content/Assets.h"
+#include "content/Scenes.h"
+#include "engine/Devices.h"
+#include "engine/InputFeed.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "game/core/Buyables.h"
+#include "game/defences/ReferenceBases.h"
+#include "game/persistence/CatchUp.h"
+#include "game/persistence/GamePrices.h"
+#include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
+#include "game/zombies/Waves.h"
+#include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieSpawner.h"
+
+namespace {
+
+constexpr int HOUR = 3600 * SaveLoad::OFFLINEFRAMERATE;
+const std::filesystem::path SOURCE = std::filesystem::path(__FILE__).parent_path() / "../..";
+
+double wallClock = 1.8e9;
+
+/// The reference base, built once, as its two records.
+struct Base {
+    Rules::SaveRecord record;
+    Rules::SecureRecord secure;
+    int turrets = 0;
+};
+
+const Base& Prepare(const std::string& name) {
+    static std::map<std::string, Base> bases;
+    static bool sceneBuilt = false;
+    if (!sceneBuilt) {
+        sceneBuilt = true;
+        InputFeed::SetScreenSize(1024, 600);
+        Devices::wallClock = [] { return wallClock; };
+        SaveLoad::ApplyPriceFile(SOURCE / "data/prices.toml");
+        Content::Load(Content::FindAssetFolder(SOURCE));
+        Content::BuildHomeScene();
+        Frame::Step();
+    }
+    auto found = bases.find(name);
+    if (found != bases.end()) return found->second;
+    // Each base starts as a new game would, whichever was measured before it.
+    SaveLoad::ClearMap();
+    SaveLoad::secondsOfflineUnpaused = 0;
+    Passive::ResetZombies();
+    ZombieSpawner::ResetSpawnTimes();
+    Passive::BuildReferenceBase(*Passive::FindReferenceBase(name));
+    Base base{*Rules::ParseSaveRecord(SaveLoad::Save()), SaveLoad::SecureState(), 0};
+    for (int type : {MACHINEGUN, SAM, SNIPER, CANNON, TAR, LOGTHROWER}) {
+        base.turrets += static_cast<int>(base.secure.objects[type].size());
+    }
+    return bases.emplace(name, std::move(base)).first->second;
+}
+
+void Reload(const Base& base) {
+    SaveLoad::ClearMap();
+    SaveLoad::secondsOffline = 0;
+    SaveLoad::Load(&base.record, base.secure, Time::Now(), Rules::PERSONAL);
+}
+
+/// One hour of catch-up; the mean number of live zombies over its steps, or nothing when the base fell.
+std::optional<double> CatchUpHour() {
+    SaveLoad::StartFastForward(HOUR, Time::Now());
+    int64_t zombies = 0;
+    while (SaveLoad::FastForwardStep()) zombies += Zombie::numZombies;
+    SaveLoad::EndFastForward();
+    if (SaveLoad::killedFrame != NONE) return std::nullopt;
+    return static_cast<double>(zombies) / HOUR;
+}
+
+/// The mean live zombies of the base's hour, measured once for the floor.
+double MeanZombies(const std::string& name) {
+    static std::map<std::string, double> means;
+    auto found = means.find(name);
+    if (found != means.end()) return found->second;
+    Reload(Prepare(name));
+    return means[name] = CatchUpHour().value_or(0);
+}
+
+void CatchUp(benchmark::State& state, const std::string& name) {
+    const Base& base = Prepare(name);
+    double mean = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Reload(base);
+        state.ResumeTiming();
+        const std::optional<double> zombies = CatchUpHour();
+        if (!zombies) {
+            const std::string fell = "the base fell at step " + std::to_string(SaveLoad::killedFrame);
+            state.SkipWithError(fell.c_str());
+            return;
+        }
+        mean = *zombies;
+    }
+    state.counters["zombies"] = mean;
+    state.counters["killed"] = SaveLoad::ffZombiesKilled;
+    state.counters["turrets"] = base.turrets;
+}
+
+/// As many steps of a bare loop that moves the same number of points toward a target, one root and one division
+/// each: what no catch-up can beat.
+void Floor(benchmark::State& state, const std::string& name) {
+    const int points = static_cast<int>(std::lround(MeanZombies(name))) + Prepare(name).turrets;
+    std::vector<float> xs(static_cast<size_t>(points)), zs(static_cast<size_t>(points));
+    for (int i = 0; i < points; ++i) {
+        xs[static_cast<size_t>(i)] = static_cast<float>(i % 17) * 7 - 60;
+        zs[static_cast<size_t>(i)] = static_cast<float>(i % 13) * 9 - 60;
+    }
+    for (auto _ : state) {
+        for (int step = 0; step < HOUR; ++step) {
+            for (size_t i = 0; i < xs.size(); ++i) {
+                const float dx = -xs[i];
+                const float dz = 33 - zs[i];
+                const float length = std::sqrt(dx * dx + dz * dz) + 0.001f;
+                xs[i] += 0.05f * dx / length;
+                zs[i] += 0.05f * dz / length;
+            }
+            benchmark::ClobberMemory();
+        }
+        benchmark::DoNotOptimize(xs.data());
+    }
+    state.counters["points"] = points;
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(CatchUp, mid, std::string("mid"))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(CatchUp, late, std::string("late"))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Floor, mid, std::string("mid"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Floor, late, std::string("late"))->Unit(benchmark::kMillisecond);
