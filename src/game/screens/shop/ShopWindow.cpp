@@ -117,6 +117,8 @@ void DrawRow(int row, int type, ShopMessage& message, std::string_view& descript
 }
 
 void DrawList(const std::vector<int>& rows, ShopMessage& message, std::string_view& description) {
+    // The list only scrolls down; sideways swipes elsewhere must not carry it off to the side.
+    scrollPosition.x = 0;
     const ScrollList list(shopScrollWindow, {100, static_cast<float>(NUMOBJECTTYPES * TABHEIGHT)});
     currentWindow = list.ScreenRect();
     if (Time::Now() < scrollStartTime + 0.3f) {
