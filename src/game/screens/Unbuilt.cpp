@@ -38,10 +38,6 @@ void OpenQuestsWindow() { Unbuilt(); }
 void DrawQuestsWindow() { Unbuilt(); }
 void OpenSpeedUpsWindow() { Unbuilt(); }
 void DrawSpeedUpsWindow() { Unbuilt(); }
-void OpenEggsWindow() { Unbuilt(); }
-void DrawEggsWindow() { Unbuilt(); }
-void OpenOffersWindow() { Unbuilt(); }
-void DrawOffersWindow() { Unbuilt(); }
 void DrawFlyingStartWindow() { Unbuilt(); }
 
 void OpenFriendsWindow() { Unbuilt(); }
