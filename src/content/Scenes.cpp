@@ -11,6 +11,7 @@
 #include "content/models/Ground.h"
 #include "content/turrets/TurretModels.h"
 #include "content/zombies/Zombies.h"
+#include "content/shop/ShopStages.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
@@ -108,6 +109,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallZombies();
     InstallEconomy();
     InstallRewardIcons();
+    InstallShopStages();
 }
 
 void BuildHomeScene() {
