@@ -16,6 +16,7 @@
 #include "game/screens/hud/HelpArrow.h"
 #include "game/screens/shop/ShopAnim.h"
 #include "game/screens/shop/ShopLayout.h"
+#include "game/server/Account.h"
 #include "game/tutorial/Objectives.h"
 #include "game/tutorial/Tips.h"
 #include "game/ui/CurrencyBars.h"
@@ -80,7 +81,7 @@ ShopMessage ResearchMessage(int type) {
 }
 
 void CloseShop() {
-    windowState = NONE;
+    windowState = SaveLoad::accountMaker ? ACCOUNTMAKER : NONE;
     if (ShopAnim* preview = shopAnim.Get()) preview->DestroyMe();
     currentWindow = {0, 0, 0, 0};
 }
