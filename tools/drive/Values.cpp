@@ -19,6 +19,11 @@
 #include "game/defences/PowerRating.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Minter.h"
+#include "game/economy/Pickups.h"
+#include "game/economy/Presents.h"
+#include "game/economy/Quests.h"
+#include "game/server/Transport.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
@@ -98,6 +103,15 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"turretChanges", [] { return DriveValues::Value{Passive::turretChanges}; }},
         {"buttressChanges", [] { return DriveValues::Value{Passive::buttressChanges}; }},
         {"defenceChanges", [] { return DriveValues::Value{Passive::defenceChanges}; }},
+        {"waitingForServer", Read(Passive::waitingForServer)},
+        {"busy", [] { return WWWPHP::IsBusy() ? 1.0 : 0.0; }},
+        // The economy
+        {"buildingOpen", Read(Passive::interacting)},
+        {"minters", [] { return static_cast<double>(Minter::Placed().size()); }},
+        {"presents", [] { return static_cast<double>(Passive::rewards.size()); }},
+        {"currentQuest", Read(Passive::currentQuest)},
+        {"questComplete", Read(Passive::questComplete)},
+        {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},
     };
     return table;
 }
