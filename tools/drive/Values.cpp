@@ -19,6 +19,7 @@
 #include "game/defences/PowerRating.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Earnings.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
@@ -109,6 +110,7 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"buildingOpen", Read(Passive::interacting)},
         {"minters", [] { return static_cast<double>(Minter::Placed().size()); }},
         {"presents", [] { return static_cast<double>(Passive::rewards.size()); }},
+        {"presentsOpened", Read(Passive::presentTally.openedRewards)},
         {"currentQuest", Read(Passive::currentQuest)},
         {"questComplete", Read(Passive::questComplete)},
         {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},
