@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -21,6 +22,7 @@
 #include "game/defences/Walls.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/Minter.h"
+#include "game/economy/Offers.h"
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
@@ -49,6 +51,17 @@ double WallHealth() {
     double sum = 0;
     for (const int health : Passive::wallHealths) sum += health;
     return sum;
+}
+
+/// The offers that the offers window would show now, by row.
+std::string OffersOnShow() {
+    std::string rows;
+    for (int offer = 0; offer < Passive::NUMOFFERS; ++offer) {
+        if (!Passive::OfferVisible(offer)) continue;
+        if (!rows.empty()) rows += ' ';
+        rows += std::to_string(offer);
+    }
+    return rows;
 }
 
 double DefencesBuilt() {
@@ -110,6 +123,7 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"buildingOpen", Read(Passive::interacting)},
         {"minters", [] { return static_cast<double>(Minter::Placed().size()); }},
         {"presents", [] { return static_cast<double>(Passive::rewards.size()); }},
+        {"offersOnShow", [] { return DriveValues::Value{OffersOnShow()}; }},
         {"presentsOpened", Read(Passive::presentTally.openedRewards)},
         {"currentQuest", Read(Passive::currentQuest)},
         {"questComplete", Read(Passive::questComplete)},
