@@ -113,7 +113,7 @@ bool ReadSettings(const std::filesystem::path& file, Settings& settings, std::st
                     error = fmt::format("{}: {} should be true or false", name, setting);
                     return false;
                 }
-                read.** flag = *value.value<bool>();
+                read.** flag = value.value_or(false);
                 continue;
             }
             const TextField& text = std::get<TextField>(field->target);

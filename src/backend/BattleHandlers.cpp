@@ -70,7 +70,9 @@ Reply RandomData(Call& call) {
     for (size_t i = 0; i < numbers.size(); i += 2) {
         const std::optional<int64_t> rank = Number(numbers[i], 0, Rules::MAXTITLE + 1);
         const std::optional<int64_t> count = Number(numbers[i + 1], 0, MAXASKED);
-        if (!rank || !count || (total += *count) > MAXASKED) return Reply::Error(std::string(BADDATA));
+        if (!rank || !count) return Reply::Error(std::string(BADDATA));
+        total += *count;
+        if (total > MAXASKED) return Reply::Error(std::string(BADDATA));
         asked.emplace_back(static_cast<int>(*rank), static_cast<int>(*count));
     }
     std::set<std::string> used{call.account->id};

@@ -19,8 +19,8 @@ struct Call {
     const std::string& priceText;
     int64_t now;
     std::string endpoint;
-    std::string body;                ///< deciphered, or as sent for an endpoint that takes no cipher
-    std::optional<Account> account;  ///< the session's, settled to now
+    std::string body;            ///< deciphered, or as sent for an endpoint that takes no cipher
+    Account* account = nullptr;  ///< the session's, settled to now; none for a call outside a session
 };
 
 struct Reply {

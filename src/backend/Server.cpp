@@ -137,13 +137,14 @@ struct Server::Impl {
         try {
             Transaction transaction(store);
             std::string key;
-            Call call{store, settings, prices, priceText, settings.clock(), std::string(endpoint.name), {}, {}};
-            if (std::optional<std::string> refusal = Open(endpoint.form, data, call, key)) {
+            Call call{store, settings, prices, priceText, settings.clock(), std::string(endpoint.name), {}, nullptr};
+            std::optional<Account> owner;
+            if (std::optional<std::string> refusal = Open(endpoint.form, data, call, owner, key)) {
                 return "ERROR:" + *refusal;
             }
             const Reply reply = endpoint.handler(call);
             if (!reply.ok) return "ERROR:" + reply.text;
-            if (endpoint.form == Form::SESSION && call.account) SaveAccount(store, *call.account);
+            if (endpoint.form == Form::SESSION && owner) SaveAccount(store, *owner);
             transaction.Commit();
             // An enciphered empty text would break the session on the device: nothing to say is said plainly.
             if (reply.text.empty() || key.empty()) return "SUCCESS:" + reply.text;
@@ -158,7 +159,8 @@ struct Server::Impl {
     }
 
     /// Deciphers the form for the endpoint; a reason when it does not open.
-    std::optional<std::string> Open(Form form, const std::string& data, Call& call, std::string& key) {
+    std::optional<std::string> Open(Form form, const std::string& data, Call& call, std::optional<Account>& owner,
+                                    std::string& key) {
         switch (form) {
             case Form::OPEN:
                 call.body = data;
@@ -174,28 +176,31 @@ struct Server::Impl {
             case Form::ACCOUNT: {
                 std::optional<std::string> id = Rules::Decipher(data, settings.basicKey, settings.iv);
                 if (!id || id->empty() || id->size() > MAXIDLENGTH) return std::string(BADDATA);
-                call.account = LoadAccount(store, *id);
-                if (!call.account) return std::string(BADDATA);
+                owner = LoadAccount(store, *id);
+                if (!owner) return std::string(BADDATA);
+                call.account = &*owner;
                 return std::nullopt;
             }
-            case Form::SESSION: return OpenSession(data, call, key);
+            case Form::SESSION: return OpenSession(data, call, owner, key);
         }
         return std::string(BADDATA);
     }
 
-    std::optional<std::string> OpenSession(const std::string& data, Call& call, std::string& key) {
+    std::optional<std::string> OpenSession(const std::string& data, Call& call, std::optional<Account>& owner,
+                                           std::string& key) {
         if (data.size() <= Rules::ENVELOPEHEAD) return std::string(BADDATA);
         const std::string head = data.substr(0, Rules::ENVELOPEHEAD) + "=";
         std::optional<std::string> id = Rules::Decipher(head, settings.basicKey, settings.iv);
         if (!id || id->empty() || id->size() > MAXIDLENGTH) return std::string(BADDATA);
-        call.account = LoadAccount(store, *id);
-        if (!call.account || call.account->token.empty()) return std::string(BADDATA);
-        key = Rules::SessionKey(call.account->token, call.account->id, settings.dynamicKey);
+        owner = LoadAccount(store, *id);
+        if (!owner || owner->token.empty()) return std::string(BADDATA);
+        key = Rules::SessionKey(owner->token, owner->id, settings.dynamicKey);
         std::optional<std::string> body =
             Rules::Decipher(std::string_view(data).substr(Rules::ENVELOPEHEAD), key, settings.iv);
         if (!body) return std::string(BADDATA);
         call.body = std::move(*body);
-        Settle(*call.account, call.now);
+        Settle(*owner, call.now);
+        call.account = &*owner;
         return std::nullopt;
     }
 };

@@ -49,8 +49,11 @@ Reply ApplyGems(Call& call, std::string_view rest) {
             cost = GemsFor(call, Clock(call).skillReady - call.now);
             break;
         case GEMS_RESEARCH:
-            if (!Clock(call).researchReady) return Invalid();
-            cost = GemsFor(call, *Clock(call).researchReady - call.now);
+            if (const std::optional<int64_t> ready = Clock(call).researchReady) {
+                cost = GemsFor(call, *ready - call.now);
+            } else {
+                return Invalid();
+            }
             break;
         case GEMS_REVIVE: cost = REVIVEPRICE; break;
         case GEMS_HOTPOT: cost = prices.boostPrice; break;
@@ -165,7 +168,7 @@ Reply ApplyMoney(Call& call, std::string_view rest) {
             break;
         case MONEY_UPGRADETUBE:
             if (base.tubeState + 1 >= Rules::NUMTUBELEVELS) return Invalid();
-            if (!Charge(call, base.money, call.prices.tubeDefn[static_cast<size_t>(base.tubeState + 1)].cost)) {
+            if (!Charge(call, base.money, call.prices.tubeDefn[static_cast<size_t>(base.tubeState) + 1].cost)) {
                 return Refused();
             }
             ++base.tubeState;
@@ -211,9 +214,8 @@ Reply StartResearch(Call& call, std::string_view info) {
     Rules::SecureRecord& base = Base(call);
     if (!row || std::ranges::find(base.researchDone, *row) != base.researchDone.end()) return Invalid();
     // The last research is claimed on the device and never reported: it counts once the next one starts.
-    if (Clock(call).researchReady) {
-        if (*Clock(call).researchReady > call.now || base.researchIndex < 0 ||
-            base.researchIndex >= static_cast<int>(table.size())) {
+    if (const std::optional<int64_t> ready = Clock(call).researchReady) {
+        if (*ready > call.now || base.researchIndex < 0 || base.researchIndex >= static_cast<int>(table.size())) {
             return Invalid();
         }
         const Rules::ResearchTerms& done = table[static_cast<size_t>(base.researchIndex)];
@@ -239,7 +241,7 @@ Reply UseSpeedUps(Call& call, std::string_view info) {
     held -= static_cast<int>(*stack);
     // Only the research and the skill are hurried; the rest of the base runs on the device.
     const int64_t skipped = *stack * Rules::SPEEDUPMINUTES[static_cast<size_t>(*kind)] * 60;
-    if (Clock(call).researchReady) *Clock(call).researchReady -= skipped;
+    if (std::optional<int64_t>& ready = Clock(call).researchReady) ready = *ready - skipped;
     if (Base(call).upgradingSkill != NONE) Clock(call).skillReady -= skipped;
     return Reply::Success();
 }

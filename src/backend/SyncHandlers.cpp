@@ -55,6 +55,7 @@ struct SyncBody {
     std::string defenceChanges;
     std::optional<Rules::GroundPoint> chicken;
     std::string save;
+    std::string plainSave;  ///< unscrambled
 };
 
 template <size_t N>
@@ -109,8 +110,8 @@ std::optional<SyncBody> ParseSync(std::string_view text) {
         if (!body.chicken) return std::nullopt;
     }
     body.save = rest;
-    const std::string plain = Encode::Decrypt(body.save);
-    if (plain.empty() || plain == Encode::FAIL) return std::nullopt;
+    body.plainSave = Encode::Decrypt(body.save);
+    if (body.plainSave.empty() || body.plainSave == Encode::FAIL) return std::nullopt;
     return body;
 }
 
@@ -141,8 +142,9 @@ bool MoveButtresses(Rules::SecureRecord& base, std::string_view changes) {
     if (changes.empty()) return true;
     std::optional<std::vector<Rules::PlacedButtress>> moved = Rules::ParseButtresses(changes);
     if (!moved) return false;
-    const auto levels = [](std::vector<Rules::PlacedButtress> list) {
+    const auto levels = [](const std::vector<Rules::PlacedButtress>& list) {
         std::vector<int> result;
+        result.reserve(list.size());
         for (const auto& buttress : list) result.push_back(buttress.level);
         std::ranges::sort(result);
         return result;
@@ -172,10 +174,10 @@ bool ArrangeDefences(Rules::SecureRecord& base, std::string_view changes) {
     return true;
 }
 
-/// How often each offer has been bought, from the offers section of a scrambled save; empty when it has none.
-std::vector<int64_t> OffersBought(const std::string& save) {
+/// How often each offer has been bought, from the offers section of a save; empty when it has none.
+std::vector<int64_t> OffersBought(std::string_view save) {
     constexpr size_t OFFERSECTION = 9;
-    const std::vector<std::string> sections = Rules::Split(Encode::Decrypt(save), '/');
+    const std::vector<std::string> sections = Rules::Split(save, '/');
     if (sections.size() <= OFFERSECTION) return {};
     const std::vector<std::string> cells = Rules::Split(sections[OFFERSECTION], ',');
     std::vector<int64_t> bought;
@@ -187,9 +189,9 @@ std::vector<int64_t> OffersBought(const std::string& save) {
 
 /// Offers leave no counter: their only trace is the save's count of each bought, so each rise over the stored save
 /// delivers the offer's contents once more. Gives how many were taken.
-int CreditOffers(Call& call, const std::string& previousSave, const std::string& save) {
+int CreditOffers(Call& call, const std::string& previousSave, std::string_view save) {
     constexpr int64_t MOSTATONCE = 20;
-    const std::vector<int64_t> before = OffersBought(previousSave);
+    const std::vector<int64_t> before = OffersBought(Encode::Decrypt(previousSave));
     const std::vector<int64_t> after = OffersBought(save);
     Account& account = *call.account;
     Rules::SecureRecord& base = account.base;
@@ -281,7 +283,7 @@ Reply Sync(Call& call) {
         !ArrangeDefences(base, body->defenceChanges)) {
         return Reply::Error(std::string(BADDATA));
     }
-    Credit(call, credit, CreditOffers(call, account.save, body->save));
+    Credit(call, credit, CreditOffers(call, account.save, body->plainSave));
     base.difficulty = body->difficulty;
     if (body->chicken) base.chickenPos = *body->chicken;
     account.save = std::move(body->save);

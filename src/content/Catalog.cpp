@@ -2,6 +2,7 @@
 
 #include "content/defences/Defences.h"
 #include "content/economy/Economy.h"
+#include "content/economy/RewardIcons.h"
 #include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
@@ -31,6 +32,7 @@ std::vector<Model> Models() {
     for (Model& turret : TurretModels()) models.push_back(std::move(turret));
     for (Model& zombie : ZombieModels()) models.push_back(std::move(zombie));
     for (Model& model : EconomyModels()) models.push_back(std::move(model));
+    for (Model& icon : RewardIconModels()) models.push_back(std::move(icon));
     return models;
 }
 

@@ -4,6 +4,7 @@
 #include "content/Styles.h"
 #include "content/defences/Defences.h"
 #include "content/economy/Economy.h"
+#include "content/economy/RewardIcons.h"
 #include "content/effects/Effects.h"
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
@@ -106,6 +107,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallTurrets();
     InstallZombies();
     InstallEconomy();
+    InstallRewardIcons();
 }
 
 void BuildHomeScene() {

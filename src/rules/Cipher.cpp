@@ -42,7 +42,7 @@ std::optional<std::string> RunCipher(std::string_view input, std::string_view ke
         EVP_CipherFinal_ex(context.get(), out + written, &last) != 1) {
         return std::nullopt;
     }
-    output.resize(static_cast<size_t>(written + last));
+    output.resize(static_cast<size_t>(written) + static_cast<size_t>(last));
     return output;
 }
 

@@ -74,7 +74,7 @@ std::string FormatSecureRecord(const SecureRecord& record) {
     slots[2] = std::to_string(record.mana);
     slots[3] = std::to_string(record.difficulty);
     for (int kind = 0; kind < NUMSPEEDUPS; ++kind) {
-        slots[static_cast<size_t>(SLOT_SPEEDUPS + kind)] = std::to_string(record.speedUps[static_cast<size_t>(kind)]);
+        slots[SLOT_SPEEDUPS + static_cast<size_t>(kind)] = std::to_string(record.speedUps[static_cast<size_t>(kind)]);
     }
     slots[11] = std::to_string(record.battlesLeft);
     slots[12] = std::to_string(record.battlesResetTime);
@@ -82,7 +82,7 @@ std::string FormatSecureRecord(const SecureRecord& record) {
     slots[14] = std::to_string(record.revivalPotions);
     slots[15] = std::to_string(record.wallLevel);
     for (int defence = 0; defence < NUMDEFENCES; ++defence) {
-        slots[static_cast<size_t>(SLOT_DEFENCES + defence)] =
+        slots[SLOT_DEFENCES + static_cast<size_t>(defence)] =
             std::to_string(record.defenceVersions[static_cast<size_t>(defence)]);
     }
     slots[20] = FormatDefenceLayout(record.defenceIndeces);
@@ -151,17 +151,19 @@ std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mo
     };
     constexpr int64_t BIG = INT32_MAX;
     constexpr int64_t HUGE = INT64_MAX;
-#define READ(target, index, min, max)                                             \
-    do {                                                                          \
-        const std::optional<int64_t> value_ = number(index, min, max);            \
-        if (!value_) return fail();                                               \
-        target = static_cast<std::remove_reference_t<decltype(target)>>(*value_); \
-    } while (false)
+    // Reads a number slot into `target`; false when it is not a number in range.
+    const auto read = [&](auto& target, int index, int64_t min, int64_t max) {
+        const std::optional<int64_t> value = number(index, min, max);
+        if (!value) return false;
+        target = static_cast<std::remove_reference_t<decltype(target)>>(*value);
+        return true;
+    };
 
     // Read in every mode.
-    READ(record.wallLevel, 15, 0, MAXWALLLEVEL);
+    if (!read(record.wallLevel, 15, 0, MAXWALLLEVEL)) return fail();
     for (int defence = 0; defence < NUMDEFENCES; ++defence) {
-        READ(record.defenceVersions[static_cast<size_t>(defence)], SLOT_DEFENCES + defence, 0, MAXDEFENCELEVEL);
+        if (!read(record.defenceVersions[static_cast<size_t>(defence)], SLOT_DEFENCES + defence, 0, MAXDEFENCELEVEL))
+            return fail();
     }
     const std::optional<std::array<int, NUMDEFENCESLOTS>> layout = ParseDefenceLayout(at(20));
     if (!layout) return fail();
@@ -182,31 +184,31 @@ std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mo
     record.chickenPos = *chicken;
 
     if (friendly) {
-        READ(record.difficulty, 3, 0, BIG);
-        READ(record.zombiesKilled, 60, INT32_MIN, BIG);
+        if (!read(record.difficulty, 3, 0, BIG)) return fail();
+        if (!read(record.zombiesKilled, 60, INT32_MIN, BIG)) return fail();
         record.motto = at(61);
-        READ(record.bestTitle, 62, 0, BIG);
-        READ(record.totalGifts, 63, NONE, BIG);
+        if (!read(record.bestTitle, 62, 0, BIG)) return fail();
+        if (!read(record.totalGifts, 63, NONE, BIG)) return fail();
         if (record.totalGifts == NONE) record.totalGifts = 0;
-        READ(record.numWins, 64, 0, BIG);
+        if (!read(record.numWins, 64, 0, BIG)) return fail();
     }
     if (!own) return record;
 
-    READ(record.gems, 0, 0, HUGE);
-    READ(record.money, 1, 0, HUGE);
-    READ(record.mana, 2, 0, HUGE);
+    if (!read(record.gems, 0, 0, HUGE)) return fail();
+    if (!read(record.money, 1, 0, HUGE)) return fail();
+    if (!read(record.mana, 2, 0, HUGE)) return fail();
     for (int kind = 0; kind < NUMSPEEDUPS; ++kind) {
-        READ(record.speedUps[static_cast<size_t>(kind)], SLOT_SPEEDUPS + kind, 0, BIG);
+        if (!read(record.speedUps[static_cast<size_t>(kind)], SLOT_SPEEDUPS + kind, 0, BIG)) return fail();
     }
-    READ(record.battlesLeft, 11, INT32_MIN, BIG);
-    READ(record.battlesResetTime, 12, INT32_MIN, BIG);
-    READ(record.titleFightTime, 13, INT32_MIN, BIG);
-    READ(record.revivalPotions, 14, 0, BIG);
+    if (!read(record.battlesLeft, 11, INT32_MIN, BIG)) return fail();
+    if (!read(record.battlesResetTime, 12, INT32_MIN, BIG)) return fail();
+    if (!read(record.titleFightTime, 13, INT32_MIN, BIG)) return fail();
+    if (!read(record.revivalPotions, 14, 0, BIG)) return fail();
     if (at(21) != "n") {
         int researchTime = 0;
-        READ(researchTime, 21, INT32_MIN, BIG);
+        if (!read(researchTime, 21, INT32_MIN, BIG)) return fail();
         record.researchTime = researchTime;
-        READ(record.researchIndex, 22, NONE, BIG);
+        if (!read(record.researchIndex, 22, NONE, BIG)) return fail();
     }
     for (int type : {SPRING, HOTPOT, MINTER}) {
         const std::optional<std::vector<PlacedObject>> objects = ParseObjects(at(ObjectSlot(type)));
@@ -228,27 +230,29 @@ std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mo
     }
     if (!record.objects[ARENA].empty()) {
         if (at(24) != "n") {
-            READ(record.skillTime, 24, 0, BIG);
-            READ(record.upgradingSkill, 25, 0, NUMSKILLS - 1);
+            if (!read(record.skillTime, 24, 0, BIG)) return fail();
+            if (!read(record.upgradingSkill, 25, 0, NUMSKILLS - 1)) return fail();
         }
         for (size_t i = 0; i < SKILLSLOTORDER.size(); ++i) {
-            READ(record.skillLevels[static_cast<size_t>(SKILLSLOTORDER[i])], SLOT_SKILLS + static_cast<int>(i), 0, BIG);
+            if (!read(record.skillLevels[static_cast<size_t>(SKILLSLOTORDER[i])], SLOT_SKILLS + static_cast<int>(i), 0,
+                      BIG))
+                return fail();
         }
     }
     for (size_t i = 0; i < LIMITSLOTORDER.size(); ++i) {
-        READ(record.maxOwned[static_cast<size_t>(LIMITSLOTORDER[i])], SLOT_LIMITS + static_cast<int>(i), 0, BIG);
+        if (!read(record.maxOwned[static_cast<size_t>(LIMITSLOTORDER[i])], SLOT_LIMITS + static_cast<int>(i), 0, BIG))
+            return fail();
     }
-    READ(record.maxOwned[LOGTHROWER], 70, 0, BIG);
-    READ(record.tubeState, 65, 0, BIG);
-    READ(record.flyingStart, 66, 0, BIG);
+    if (!read(record.maxOwned[LOGTHROWER], 70, 0, BIG)) return fail();
+    if (!read(record.tubeState, 65, 0, BIG)) return fail();
+    if (!read(record.flyingStart, 66, 0, BIG)) return fail();
     if (record.flyingStart >= 1 && record.flyingStart <= 29) {
         const std::optional<float> next = ParseFloat(at(67));
         if (!next) return fail();
         record.nextCollection = *next;
     }
     record.ratingRewarded = at(68) == "1";
-    READ(record.rejectWins, 71, 0, BIG);
-#undef READ
+    if (!read(record.rejectWins, 71, 0, BIG)) return fail();
     return record;
 }
 

@@ -45,10 +45,11 @@ struct Player {
 };
 
 class BackendTest : public ::testing::Test {
-  protected:
+  public:
     BackendTest();
     ~BackendTest() override;
 
+  protected:
     ServerSettings MakeSettings() const;
     void StartServer(ServerSettings settings);
     void StartServer() { StartServer(MakeSettings()); }

@@ -64,7 +64,7 @@ TEST_F(BackendTest, JunkOversizedAndWronglyKeyedRequestsChangeNothing) {
         "junk",
         "AAAAAAAAAAAAAAAAAAAAAAAA",
         std::string(40, '='),
-        "\xff\xfe\x00 not text",
+        std::string("\xff\xfe") + '\0' + " not text",
         Rules::Encipher("/1.0/" + hen.id, wrongKey, IV, {0, 0, 0, 0, 0}),
         head,                                                  // an envelope with no body
         head + Rules::Encipher("", KEY, IV, {0, 0, 0, 0, 0}),  // a body under the basic key
@@ -122,18 +122,20 @@ TEST_F(BackendTest, AFullDiskGivesAnErrorNeverSuccess) {
 
 int FreePort() {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    if (probe < 0) return 0;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address));
     socklen_t length = sizeof(address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    const bool found = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+                       getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     close(probe);
-    return ntohs(address.sin_port);
+    return found ? ntohs(address.sin_port) : 0;
 }
 
 TEST_F(BackendTest, KillingTheServerAtAnyMomentLosesNothingAcknowledged) {
     port_ = FreePort();
+    ASSERT_NE(port_, 0);
     const auto startChild = [this] {
         const pid_t child = fork();
         if (child == 0) {
@@ -143,8 +145,9 @@ TEST_F(BackendTest, KillingTheServerAtAnyMomentLosesNothingAcknowledged) {
                 if (!server.Bind("127.0.0.1", port_, error)) _exit(2);
                 server.Run();
             } catch (...) {
+                _exit(1);  // the parent sees the server never come up
             }
-            _exit(1);
+            _exit(0);
         }
         for (int tries = 0; tries < 500; ++tries) {
             httplib::Client probe("127.0.0.1", port_);

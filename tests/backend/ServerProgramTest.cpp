@@ -8,6 +8,7 @@
 #include "BackendFixture.h"
 #include "app/ServerStart.h"
 #include "app/Settings.h"
+#include "rules/Cipher.h"
 #include "rules/Encode.h"
 
 namespace Backend {
@@ -17,6 +18,7 @@ namespace {
 struct Program {
     pid_t pid = -1;
     FILE* output = nullptr;
+    std::string after;
 
     Program(const std::vector<std::string>& arguments) {
         int pipeEnds[2];
@@ -45,6 +47,10 @@ struct Program {
         kill(pid, signal);
         int status = 0;
         waitpid(pid, &status, 0);
+        // What the program wrote after its first line.
+        char rest[4096] = {};
+        if (output != nullptr) rest[std::fread(rest, 1, sizeof(rest) - 1, output)] = '\0';
+        after = rest;
         if (output != nullptr) std::fclose(output);
         output = nullptr;
         return status;
@@ -66,8 +72,26 @@ TEST_F(BackendTest, TheServerProgramListensOnLoopbackAndStopsCleanly) {
     const int refused = second.Stop(0);
     EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) != 0);
 
+    // Play a little against it: nothing of an account, session, password or request is written out.
+    Settings shipped;
+    std::string error;
+    ASSERT_TRUE(ReadSettings(std::filesystem::path(PRICE_FILE).parent_path() / "settings.toml", shipped, error));
+    port_ = std::stoi(port);
+    const Answer made = Post("newgame", nullptr);
+    ASSERT_TRUE(made.Ok());
+    const std::optional<std::string> reply = Rules::Decipher(made.data, shipped.basicKey, shipped.iv);
+    ASSERT_TRUE(reply);
+    const std::string id = reply->substr(reply->size() - 10);
+    const std::string recover =
+        Rules::Encipher("8%Secret99hen@roost.example", shipped.basicKey, shipped.iv, {1, 2, 3, 4, 5});
+    EXPECT_EQ(Post("recoverid", &recover).data, "NOT_FOUND");
+    const std::string load = Rules::Encipher("/1.0/" + id, shipped.basicKey, shipped.iv, {1, 2, 3, 4, 5});
+    const Answer loaded = Post("load", &load);
+    EXPECT_EQ(loaded.status, "SUCCESS") << loaded.data;
+
     const int status = first.Stop(SIGTERM);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a clean stop on SIGTERM";
+    EXPECT_EQ(first.after, "") << "the server logs nothing of its players";
     EXPECT_EQ(std::filesystem::status(store).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_all)
         << "the store is its owner's alone";

@@ -37,7 +37,9 @@ std::filesystem::path Scratch(std::string_view name) {
 }
 
 Rules::SecureRecord LateBase() {
-    const Passive::ReferenceBase late = *Passive::FindReferenceBase("late");
+    const std::optional<Passive::ReferenceBase> found = Passive::FindReferenceBase("late");
+    if (!found) throw std::runtime_error("there is no late reference base");
+    const Passive::ReferenceBase& late = *found;
     Rules::SecureRecord base;
     base.difficulty = late.difficulty;
     base.wallLevel = late.wallLevel;
@@ -94,8 +96,10 @@ struct SyncWorld {
             httplib::Client http("127.0.0.1", server->Port());
             const std::string data = Rules::Encipher("/1.0/" + client.id, KEY, IV, {1, 2, 3, 4, 5});
             const auto reply = http.Post("/load.php", httplib::MultipartFormDataItems{{"Data", data, "", ""}});
-            const std::string plain = *Rules::Decipher(reply->body.substr(8), KEY, IV);
-            client.token = Rules::Split(Rules::Split(plain.substr(0, plain.find('*')), '&')[5], '%')[3];
+            const std::optional<std::string> plain =
+                reply ? Rules::Decipher(reply->body.substr(8), KEY, IV) : std::nullopt;
+            if (!plain) throw std::runtime_error("a load failed");
+            client.token = Rules::Split(Rules::Split(plain->substr(0, plain->find('*')), '&')[5], '%')[3];
         }
     }
 
@@ -118,7 +122,7 @@ void Sync(benchmark::State& state) {
     // The other threads wait for the world at the start of the loop, which the library synchronises.
     Client* client = nullptr;
     std::unique_ptr<httplib::Client> http;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         if (http == nullptr) {
             client = &world->clients[static_cast<size_t>(state.thread_index())];
             http = std::make_unique<httplib::Client>("127.0.0.1", world->server->Port());
@@ -186,7 +190,7 @@ void SyncFloor(benchmark::State& state) {
     static std::unique_ptr<FloorWorld> world;
     if (state.thread_index() == 0) world = std::make_unique<FloorWorld>();
     std::unique_ptr<httplib::Client> http;
-    for (auto _ : state) {
+    while (state.KeepRunning()) {
         if (http == nullptr) {
             http = std::make_unique<httplib::Client>("127.0.0.1", world->port);
             http->set_tcp_nodelay(true);

@@ -9,6 +9,7 @@ inline std::vector<int> titleArray;  ///< the rank title of each opponent on off
 inline int opponent = 0;             ///< the one being attacked
 inline bool revengeAttack = false;   ///< the attack avenges one on the own base
 inline int numWins = 0;              ///< battles won by the player
+inline float titleFightTime = 0;     ///< when the next title fight is allowed
 
 }  // namespace Arena
 

@@ -100,6 +100,7 @@ void StartUp() {
     ResetClock();
     ResetCamera();
     ResetEconomy();
+    ResetRewards();
     ResetSeeds();
     Randy::rewardSeed = 0;
     ResetBase();

@@ -178,6 +178,14 @@ void DryPuddles(const Object& tar) {
 /// A moved object goes back in at its old index, so the save record and the change log still pair it by that index.
 void Insert(int type, Object& object) {
     std::vector<Ref<Object>>& list = placedObjects[type];
+    // The server knows a buttress by its place in the ring, so the list runs in segment order.
+    if (type == BUTTRESS && buttressWall != NONE && buttressObjects[buttressWall].Get() == &object) {
+        list.clear();
+        for (const Ref<Object>& buttress : buttressObjects) {
+            if (Object* standing = buttress.Get()) list.push_back(*standing);
+        }
+        return;
+    }
     if (repositionIndex == NONE || repositionIndex >= static_cast<int>(list.size())) {
         list.push_back(object);
     } else {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Routine.h"
 #include "engine/Template.h"
+#include "rules/Ids.h"
 
 class Gold;
 
@@ -27,6 +30,14 @@ void BigPay(int amount);
 void DeliverGems(int amount);
 void GiveMana(int amount);
 
+/// How many icons carry a delivery: 5 for a small one, MAXDOLLARS from its kind's cap up.
+int IconCount(int64_t amount, Currency kind);
+
+/// The two halves of a delivery in flight: one makes its icons one by one, the other moves them and books each that
+/// arrives, and the rest once the last is in.
+Routine RewardSpawner(int flightId);
+Routine RewardMover(int flightId);
+
 /// Sends `amount` pickups from the middle of the screen into the energy tube.
 Routine DeliverEnergy(int amount);
 
@@ -41,5 +52,11 @@ void ExpectCoin(Gold& coin);
 /// Books at once whatever icons and minted coins are still carrying; they fly on, empty. Call it before a balance is
 /// recorded or replaced, or what is in the air would be lost, or added on top.
 void SettleDeliveries();
+
+/// What the deliveries of a kind still have to book.
+int64_t AmountInFlight(Currency kind);
+
+/// Drops the deliveries in flight, unbooked, for a new game.
+void ResetDeliveries();
 
 }  // namespace Passive

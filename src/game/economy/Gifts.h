@@ -1,6 +1,8 @@
 #pragma once
 
-// Golden eggs between friends.
+#include "game/server/Transport.h"
+
+// Golden eggs between friends. Those that friends have sent arrive with the sync reply, in `newGifts`.
 namespace Passive {
 
 inline int totalGifts = 0;  ///< eggs sent so far, counted per friend
@@ -10,5 +12,10 @@ void ShareGifts(int numGifts);
 
 /// Asks the server to clear the gifts in `newGifts`. They become eggs when it confirms.
 void DeleteGifts();
+
+/// The server's answer: once it confirms, every gift listed becomes an egg of the player's, once.
+void onDeleteGifts(const WWWPHP::Response& response);
+
+void ResetGifts();
 
 }  // namespace Passive

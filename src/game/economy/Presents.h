@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
 #include "rules/None.h"
 
 // Eggs: one is laid every so often while the game runs unpaused, and friends send golden ones.
@@ -29,6 +30,7 @@ struct Present {
     int level = 1;
     std::string gifterName;  ///< empty for an egg that the player's own chicken laid
     int gifterTitle = NONE;
+    int serial = 0;  ///< tells eggs apart while the list moves under them
 };
 
 inline constexpr std::size_t MAXREWARDS = 100;
@@ -45,6 +47,7 @@ inline float presentStartTime = NONE;         ///< when the ripening egg starts 
 inline float presentFlipTime = NONE;          ///< when it next turns over
 inline int playTimeBonus = 1;                 ///< the level of new eggs
 inline bool timeRewardOverride = false;       ///< the tutorial makes the next laid egg a one-hour speed-up
+inline Ref<Object> presentHalo;               ///< marks the waiting eggs in the scene, where there is one
 
 Present CreateReward(int level);
 
@@ -74,5 +77,8 @@ void OpenAllRewards();
 
 /// Removes the opened eggs.
 void ClearRewards();
+
+/// Presents, deliveries, offers, gifts, speed-up stock and the battle refill as a new game has them.
+void ResetRewards();
 
 }  // namespace Passive

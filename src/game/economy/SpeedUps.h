@@ -23,6 +23,8 @@ int& SpeedUpStock(int speedIndex);
 /// Adds `num` items of `type` minutes and brings the next sync forward.
 void GiveSpeedUp(int type, int num);
 
+void ResetSpeedUps();
+
 /// Once the server has accepted ROUTINE_SPEEDUPS: takes the items and fades out; the window then makes the skip.
 void UseSpeedUps(int speedIndex, int stack);
 

@@ -2,6 +2,7 @@
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
 #include "game/defences/Turrets.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
@@ -55,12 +56,26 @@ void ClearPickups() {
     spawnedGolds = {};
 }
 
+/// An object that still follows the finger belongs to no base: a purchase that was never sent is called off, and a
+/// moved one goes with the rest, since the next base comes from its records.
+void CancelPlacement() {
+    using namespace Passive;
+    if (!isPositioning) return;
+    EndPositioning();
+    Destroy(positioning);
+    isPositioning = false;
+    repositioning = false;
+    confirmWindow = false;
+    repositionIndex = NONE;
+}
+
 }  // namespace
 
 void ClearMap() {
     using namespace Passive;
     numTurrets = 0;
     ClearZombies();
+    CancelPlacement();
     ClearPlacedObjects();
     ClearWallRing();
     Destroy(Objectives::greenArrow);

@@ -6,6 +6,8 @@
 #include "engine/Chance.h"
 #include "engine/Time.h"
 #include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
+#include "game/battle/Skills.h"
 #include "game/core/Away.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
@@ -28,6 +30,7 @@
 #include "game/economy/BattleRefill.h"
 #include "game/economy/Deliveries.h"
 #include "game/economy/FlyingStart.h"
+#include "game/economy/Gifts.h"
 #include "game/economy/HotPot.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
@@ -39,6 +42,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
+#include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
@@ -147,6 +151,20 @@ void PlaceBuildings(const SecureRecord& secure) {
                 for (int v = 0; v < entry.version; ++v) building->Upgrade();
             }
         }
+    }
+}
+
+/// The lab with the research that is done, and the hall with the skills learnt.
+void PlaceLabAndHall(const SecureRecord& secure) {
+    using namespace Passive;
+    canOpenAll = canAutoMint = canAutoSpring = false;
+    for (const Rules::PlacedObject& lab : secure.objects[RESEARCHER]) {
+        SpawnByPosn(RESEARCHER, lab.position.x, lab.position.z);
+        for (int done : secure.researchDone) Researcher::Upgrade(done, true);
+    }
+    for (const Rules::PlacedObject& hall : secure.objects[ARENA]) {
+        SpawnByPosn(ARENA, hall.position.x, hall.position.z);
+        Arena::skillLevels = secure.skillLevels;
     }
 }
 
@@ -401,8 +419,6 @@ class RecordReader {
 
     void ReadZombies() const {
         Passive::crashLog = MARK_ZOMBIES;
-        // Every load deals the inner points out afresh, so that an attack, its check and its replay agree.
-        Zombie::findShuffle = 0;
         const bool wasFastForwarding = fastForwarding;
         for (const Rules::SavedZombie& saved : r_.zombies) {
             // Outside a pause the zombie comes back in the catch-up's plain form.
@@ -412,6 +428,13 @@ class RecordReader {
                 {static_cast<float>(saved.x), static_cast<float>(saved.mapSide), static_cast<float>(saved.z)});
             fastForwarding = wasFastForwarding;
             if (!zombie) continue;
+            if (!zombie->efficientZombie) {
+                if (Object* body = zombie->myTransform.Get()) {
+                    body->LookAt({Passive::chickenPos.x, body->Position().y, Passive::chickenPos.z});
+                }
+                // Armour is not kept: a zombie that comes back without it must not show it.
+                if (!zombie->armoured) Destroy(zombie->myArmour);
+            }
             zombie->myPosition.y = Zombie::BASEHEIGHT;
             zombie->Reload(saved.state, saved.mapSide);
             zombie->myHealth = saved.health;
@@ -438,6 +461,8 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
     crashLog = MARK_ENTERED;
     isLoading = true;
     ResetSeeds();
+    // Every load deals the inner points out afresh, so that an attack, its check and its replay agree.
+    Zombie::findShuffle = 0;
     numTurrets = 0;
     crashLog = MARK_TURRETS;
     PlaceTurrets(secure);
@@ -450,8 +475,14 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
     mana = personal ? secure.mana : 0;
     BuildWallsAndDefences(secure);
     difficulty = mode == Rules::ATTACKING ? 0 : secure.difficulty;
+    if (mode != Rules::ATTACKING) {
+        zombiesKilled = lastZombiesKilled = secure.zombiesKilled;
+        totalGifts = secure.totalGifts == NONE ? 0 : secure.totalGifts;
+        Arena::numWins = secure.numWins;
+    }
 
     if (personal) {
+        PlaceLabAndHall(secure);
         crashLog = MARK_BUILDINGS;
         PlaceBuildings(secure);
         ReadStocks(secure, theTime);

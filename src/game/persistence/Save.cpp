@@ -3,6 +3,8 @@
 
 #include "engine/Time.h"
 #include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
+#include "game/battle/Skills.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
@@ -18,7 +20,9 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Sam.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/FlyingStart.h"
+#include "game/economy/Gifts.h"
 #include "game/economy/HotPot.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
@@ -31,6 +35,7 @@
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
+#include "game/zombies/ZombieSpawner.h"
 #include "rules/Numbers.h"
 
 namespace SaveLoad {
@@ -188,6 +193,11 @@ Rules::SecureRecord SecureState() {
     r.defenceIndeces = defenceIndeces;
     r.chickenPos = {chickenPos.x, chickenPos.z};
     r.difficulty = difficulty;
+    r.zombiesKilled = zombiesKilled;
+    r.totalGifts = totalGifts;
+    r.numWins = Arena::numWins;
+    r.revivalPotions = revivalPotions;
+    r.skillLevels = Arena::skillLevels;
     r.gems = gems;
     r.money = money;
     r.mana = mana;
@@ -197,6 +207,9 @@ Rules::SecureRecord SecureState() {
     if (Researcher::researchIndex != NONE) {
         r.researchTime = RoundToInt(Researcher::readyTime - now);
         r.researchIndex = Researcher::researchIndex;
+    }
+    for (size_t i = 0; i < Researcher::upgrades.size(); ++i) {
+        if (Researcher::upgrades[i] && Researcher::upgrades[i]->done) r.researchDone.push_back(static_cast<int>(i));
     }
     r.flyingStart = flyingStart;
     if (FlyingStartRunning()) r.nextCollection = nextCollection - now;

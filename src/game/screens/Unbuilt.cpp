@@ -2,7 +2,6 @@
 #include "engine/Unbuilt.h"
 
 #include "game/screens/Windows.h"
-#include "game/screens/hud/HelpArrow.h"
 #include "game/screens/hud/Layers.h"
 #include "game/screens/popups/DangerPopups.h"
 #include "game/screens/rewards/RewardWindows.h"
@@ -11,17 +10,6 @@
 namespace Passive {
 
 void MakeDummyReject() { Unbuilt(); }
-
-void StartQuestHelp() { Unbuilt(); }
-void EndHelp() { Unbuilt(); }
-bool UpdateHelpArrow() {
-    Unbuilt();
-    return true;
-}
-
-void DrawSaveWarningWindow() { Unbuilt(); }
-void DrawSessionBrokenWindow() { Unbuilt(); }
-void DrawDisconnectedWindow() { Unbuilt(); }
 
 void DrawMenuWindow() { Unbuilt(); }
 void DrawLikeUsWindow() { Unbuilt(); }
@@ -50,10 +38,6 @@ void OpenQuestsWindow() { Unbuilt(); }
 void DrawQuestsWindow() { Unbuilt(); }
 void OpenSpeedUpsWindow() { Unbuilt(); }
 void DrawSpeedUpsWindow() { Unbuilt(); }
-void OpenEggsWindow() { Unbuilt(); }
-void DrawEggsWindow() { Unbuilt(); }
-void OpenOffersWindow() { Unbuilt(); }
-void DrawOffersWindow() { Unbuilt(); }
 void DrawFlyingStartWindow() { Unbuilt(); }
 
 void OpenFriendsWindow() { Unbuilt(); }

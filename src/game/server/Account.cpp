@@ -14,6 +14,7 @@
 #include "game/economy/Researcher.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
 #include "game/server/Config.h"
 #include "game/server/Messages.h"
@@ -78,7 +79,8 @@ void ApplyLoadReply(const LoadReply& reply) {
     Arena::myName = reply.name;
     Arena::SetTitleFromServer(reply.rank);
     serverTimeWhenLoaded = reply.now;
-    savedSecondsOffline = static_cast<float>(std::max(0.0, reply.now - reply.lastSave));
+    secondsOffline = static_cast<float>(std::max(0.0, reply.now - reply.lastSave));
+    savedSecondsOffline = secondsOffline;
 
     battleVideo = reply.video;
     data = Encode::Decompress(Encode::Decrypt(reply.savePart));
@@ -141,6 +143,8 @@ std::optional<LoadReply> ParseLoadReply(std::string_view text) {
     const std::string_view whole = rest;
     if (!Rules::TakeCounted(rest)) return std::nullopt;
     reply.savePart = whole.substr(0, whole.size() - rest.size());
+    // A save that does not unscramble would only stop the base's load part-way.
+    if (Encode::Decrypt(reply.savePart) == Encode::FAIL) return std::nullopt;
     if (const auto video = Rules::TakeCounted(rest, '%'); video && !video->empty()) reply.video = *video;
     return reply;
 }
@@ -274,7 +278,6 @@ void onRetrieveID(const WWWPHP::Response& response) {
             }
         }
         Researcher::ResetResearches();
-        battleVideo.clear();
         Arena::titleChallenged = false;
         LoadServer(ID);
         return;

@@ -92,6 +92,7 @@ namespace Arena {
 inline std::string myName;            ///< the battle name; empty until chosen
 inline int myTitle = 0;               ///< the rank
 inline bool titleChallenged = false;  ///< a title fight against this base is pending
+inline std::string myData;            ///< the own base's save record while another base is on show
 
 /// The rank as the account block sends it: 255 is rank 1, and above 100 a challenge is pending on rank - 101.
 void SetTitleFromServer(int rank);

@@ -3,15 +3,28 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/Time.h"
+#include "game/core/Banners.h"
+#include "game/core/Camera.h"
+#include "game/core/Chicken.h"
+#include "game/core/Clock.h"
+#include "game/core/Notifications.h"
+#include "game/core/Selection.h"
 #include "game/core/WindowState.h"
+#include "game/defences/Turrets.h"
 #include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
 #include "game/server/Account.h"
 #include "game/server/Config.h"
 #include "game/server/RequestCipher.h"
 #include "game/server/Session.h"
+#include "game/ui/Animations.h"
+#include "game/ui/ScrollList.h"
+#include "game/zombies/ZombieSpawner.h"
 #include "rules/Numbers.h"
+#include "rules/SecureRecord.h"
 #include "rules/Text.h"
 
 namespace Passive {
@@ -110,6 +123,7 @@ void onFriend(const WWWPHP::Response& response) {
     }
     tooManyRequests = false;
     windowState = FRIENDS;
+    scrollPosition.y = 0;
     friendsTab = MYFRIENDS;
     selectedFriend = NONE;
     if (!inviteFriend.empty()) ApplyInvite();
@@ -140,12 +154,31 @@ void onViewFriend(const WWWPHP::Response& response) {
     if (response.status == WWWPHP::State::PHPError) CheckSessionBroken(response.data);
     if (response.status != WWWPHP::State::PHPSuccess) return;
     const std::string secure = SaveLoad::AESDecryptor(response.data, SaveLoad::AESDYNAMIC);
-    if (secure.empty()) return;
+    // A base that does not read is not visited: the own one stays as it is.
+    const std::optional<Rules::SecureRecord> friendsBase = Rules::ParseSecureRecord(secure, Rules::VIEWING);
+    if (!friendsBase) return;
+
+    Arena::myData = SaveLoad::Save();
+    SaveLoad::mySecureData = Rules::FormatSecureRecord(SaveLoad::SecureState());
+    camFlying = false;
     observedData = secure;
+    SaveLoad::ClearMap();
+    loadedOtherPlayer = true;
+    selectedType = NONE;
     loadedAccount = observedName;
-    extraInfo = false;
-    rejectify = true;
+    SaveLoad::Load(nullptr, *friendsBase, 0, Rules::VIEWING);
+
+    reviveTimer = Time::Now();
+    oldChickenPos = chickenPos;
+    ClearZombies();
+    broadcastMessage.clear();
+    paused = true;
     windowState = OBSERVING;
+    rejectify = true;
+    CheckNotifications();
+    Launch(FadeScreen("FadeBlack", false, 2.0f));
+    extraInfo = false;
+    ShowLogs();
 }
 
 void SearchFriend(std::string name, int numSearch) {
@@ -176,6 +209,7 @@ void onSearch(const WWWPHP::Response& response) {
         suggestedFriends.insert(suggestedFriends.begin(), rank + "!" + searchFriend);
         searchFriend.clear();
     }
+    scrollPosition.y = 0;
     inviteFriend.clear(), declineFriend.clear(), acceptFriend.clear();
     windowState = SUGGESTED;
     selectedFriend = NONE;

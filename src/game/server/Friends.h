@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Routine.h"
+#include "game/core/Notifications.h"
 #include "game/server/Transport.h"
 #include "rules/None.h"
 
@@ -54,7 +55,6 @@ inline std::string observedName;
 inline int observedTitle = 0;
 inline std::string observedData;  ///< the visited base's secure record
 inline bool suggestedWindow = false;
-inline bool rejectify = false;
 inline bool extraInfo = false;
 
 /// A friend record's rank: 255 is 0, and above 100 a challenge is pending on rank - 100. NONE for "".

@@ -14,6 +14,7 @@
 #include "game/server/Friends.h"
 #include "game/server/RequestCipher.h"
 #include "game/server/Session.h"
+#include "game/ui/ScrollList.h"
 #include "rules/Encode.h"
 #include "rules/Text.h"
 
@@ -96,6 +97,7 @@ void onMessage(const WWWPHP::Response& response) {
         loading = false;
         windowState = FRIENDS;
         friendsTab = MESSAGES;
+        scrollPosition.y = 0;
     }
     SetBroadcast("Message Sent!");
 }

@@ -15,6 +15,7 @@
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/economy/Earnings.h"
+#include "game/economy/Gifts.h"
 #include "game/economy/Quests.h"
 #include "game/persistence/LoadState.h"
 #include "game/server/Account.h"
@@ -103,6 +104,7 @@ void OnSync(std::shared_ptr<const SentSync> sent, const WWWPHP::Response& respon
     if (data.empty()) return;
     SaveLoad::ProcessSync("", data);
     if (!newGifts.empty()) SetBroadcast(GetFriendName(newGifts.front()) + " sent a gift!");
+    DeleteGifts();
     Delivered(*sent);
     CheckQuestComplete(QKILL);
 }

@@ -44,7 +44,7 @@ void BuyNextLevel(int cost) {
         SetError(ERROR_AFFORD);
         return;
     }
-    SpendMoney(MONEY_UPGRADETUBE, "");
+    SpendMoney(MONEY_UPGRADETUBE, "", cost);
 }
 
 /// The drawer under the panel: what the next level holds and costs, and the button that opens it or buys.

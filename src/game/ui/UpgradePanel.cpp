@@ -200,7 +200,11 @@ void SendUpgrade(PendingUpgrade target) {
     const auto found = std::find(placed.begin(), placed.end(), target.object);
     const long index = found == placed.end() ? 0 : found - placed.begin();
     pendingUpgrade = std::move(target);
-    SpendMoney(MONEY_UPGRADETURRET, fmt::format("{}/{}", pendingUpgrade.type, index));
+    // The price goes with the request so that money the server has not heard of yet is synced first.
+    const auto& costs = prices.objects[pendingUpgrade.type].upgradeCosts;
+    const int level = pendingUpgrade.version - 1;
+    const int64_t cost = level >= 0 && level < static_cast<int>(costs.size()) ? costs[level] : 0;
+    SpendMoney(MONEY_UPGRADETURRET, fmt::format("{}/{}", pendingUpgrade.type, index), cost);
 }
 
 void CompleteUpgrade() {

@@ -150,6 +150,7 @@ class Zombie : public ZombieLife {
     bool walkBehaviour = false;   ///< It runs through `walkCycle_` in place of its plain walk.
     bool changedColour = false;   ///< It wears a tint.
     bool shopPreview = false;     ///< It walks in the shop's preview, in no list.
+    bool pooled = false;          ///< The spawner made it, and takes it back into a pool when it leaves play.
 
     Ref<Object> myTransform;  ///< Always exists; the model and all decals hang from it.
     Ref<Animator> myAnim;

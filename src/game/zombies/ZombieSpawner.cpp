@@ -54,6 +54,7 @@ void Embody(Zombie& zombie, int type, Vec3 pos) {
 
 Zombie& NewZombie(int type, Vec3 pos) {
     Zombie& zombie = *allZombies.emplace_back(std::make_unique<Zombie>());
+    zombie.pooled = true;
     Embody(zombie, type, pos);
     return zombie;
 }
@@ -152,7 +153,8 @@ void Zombie::RemoveZombie() {
     if (Passive::numFlying > 0) Passive::AbandonFlights(*this);
     DetachCarried();
     Pool& pool = pools[ZombieBody::KindOf(zombieType)];
-    if (pool.count < MAXUNUSEDZOMBIES) pool.waiting[pool.count++] = this;
+    // A zombie that something else made and put in the list is not the spawner's to hand out again.
+    if (pooled && pool.count < MAXUNUSEDZOMBIES) pool.waiting[pool.count++] = this;
     if (myTransform) myTransform->active = false;
     cheetahRangeTime_ = NONE;
     slowedByTar = false;
@@ -173,7 +175,10 @@ void Passive::ClearZombies() {
     while (Zombie::numZombies > 0) {
         Zombie& zombie = *Zombie::spawnedZombieScripts[Zombie::numZombies - 1];
         zombie.dead = true;
+        const int before = Zombie::numZombies;
         zombie.RemoveZombie();
+        // An entry whose zombie thinks it stands elsewhere in the list goes all the same, or the map never clears.
+        if (Zombie::numZombies == before) --Zombie::numZombies;
     }
     numFlying = 0;
     numFastZombies = 0;

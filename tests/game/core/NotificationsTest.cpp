@@ -15,6 +15,7 @@
 #include "game/core/WindowState.h"
 #include "game/economy/FlyingStart.h"
 #include "game/economy/Minter.h"
+#include "game/economy/Offers.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/LocalStore.h"
 #include "game/persistence/NoticeKeys.h"
@@ -63,6 +64,7 @@ class Notices : public SceneFixture {
         notificationsEnabled = true;
         // The flying start was announced long ago, so the badges below have the field to themselves.
         store.values[SaveLoad::FLYINGSPAM] = "1";
+        store.values[SaveLoad::OFFERSPAM] = std::string(NUMOFFERS, '1');
         Time::Detail::now = 1000;
         notificationAnim = 0;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -77,8 +78,10 @@ TEST_F(StartingUp, AFreshDeviceStartsANewGame) {
     EXPECT_TRUE(Passive::showingZombieShadows);
     EXPECT_TRUE(Passive::notificationsEnabled);
     EXPECT_EQ(Passive::unlockedResearch, NONE);
-    EXPECT_EQ(Randy::randomSeed, 0);
-    EXPECT_EQ(Randy::rewardSeed, 0);
+    // Both streams restart at 0; the first frame then starts an egg, which draws its picture and its time once each.
+    constexpr int32_t FIRSTDRAW = 28411;
+    EXPECT_EQ(Randy::randomSeed, FIRSTDRAW);
+    EXPECT_EQ(Randy::rewardSeed, FIRSTDRAW);
     EXPECT_EQ(Passive::helpState, NONE);
     EXPECT_EQ(Passive::selectedSkill, NONE);
     EXPECT_NEAR(Passive::eggScale, 1.0f, 0.1f);  // the present has begun to bob

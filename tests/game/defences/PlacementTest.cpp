@@ -163,8 +163,11 @@ TEST_F(Buttresses, AMovedOneTakesItsLevelToTheNewSegment) {
     EXPECT_EQ(buttressChanges, "2/8");
 
     PlaceNear(0);
+    // The list runs in segment order, which is how the server names a buttress: the one on segment 0 comes first.
+    ASSERT_EQ(placedObjects[BUTTRESS].size(), 2u);
+    EXPECT_EQ(placedObjects[BUTTRESS][1].Get(), buttressObjects[8].Get());
     selectedType = BUTTRESS;
-    Reposition(*placedObjects[BUTTRESS][1]);
+    Reposition(*placedObjects[BUTTRESS][0]);
     positioning->SetPosition(wallPosns[1] + wallForwards[1]);
     CanPlace();
     Position();

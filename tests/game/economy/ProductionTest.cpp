@@ -9,6 +9,7 @@
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/HotPot.h"
 #include "game/economy/Interactable.h"
@@ -46,6 +47,7 @@ TEST_F(Springs, ANewSpringIsFullAndCollectsWholeManaKeepingTheFraction) {
     Hold(spring, 3.75f);
     const int64_t before = mana;
     spring.Collect();
+    SettleDeliveries();  // the drops of mana are in the air
     EXPECT_EQ(mana, before + 3);
     EXPECT_EQ(productionTally.manaBrewed, 3);
     EXPECT_TRUE(manaChanged);
@@ -78,6 +80,7 @@ TEST_F(Springs, CollectAllTakesEachSpringsOwnAndSkipsTheNearlyEmpty) {
     ASSERT_TRUE(Spring::CanCollectAll());
     const int64_t before = mana;
     Spring::CollectAll();
+    SettleDeliveries();  // the drops of mana are in the air
     EXPECT_EQ(mana, before + 1 + 3);
     EXPECT_NEAR(dry.ManaHeld(), 0.5f, 0.001f);
     EXPECT_FLOAT_EQ(syncTimer, Time::Now() + 4);

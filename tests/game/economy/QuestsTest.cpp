@@ -124,6 +124,7 @@ TEST_F(Questing, ClaimingPaysItsRewardsAndTalliesThemForTheSync) {
     const int64_t gems0 = gems;
     ASSERT_EQ(ClaimableQuest(), 0);
     ClaimQuest(0);
+    RunFor(10);  // the money and gems fly to their bars, the energy into the tube
     EXPECT_EQ(money, money0 + 500);
     EXPECT_EQ(gems, gems0 + 7);
     EXPECT_EQ(energy, 3);

@@ -10,6 +10,7 @@
 #include "game/core/Prices.h"
 #include "game/core/WindowState.h"
 #include "game/defences/EnergyTube.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/HotPot.h"
 #include "game/economy/Interactable.h"
@@ -97,6 +98,7 @@ TEST_F(Windows, TheSpringCollectsWhatItHolds) {
     const int64_t before = mana;
     // Full, the button sits inside the column of water, 221 high.
     Tap({380, 495 - 221 + 17});
+    SettleDeliveries();  // the drops of mana are in the air
     EXPECT_EQ(mana, before + 2);
     EXPECT_LT(spring.ManaHeld(), 1);
 }

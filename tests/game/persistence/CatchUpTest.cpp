@@ -1,9 +1,12 @@
 // The fixed-step catch-up: how many steps a time away makes, the clock that they run on, and that a run repeats.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <string>
 
 #include "content/Assets.h"
@@ -12,13 +15,28 @@
 #include "game/core/Clock.h"
 #include "game/core/WindowState.h"
 #include "game/defences/ReferenceBases.h"
+#include "game/economy/Presents.h"
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/zombies/Waves.h"
+#include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
 #include "support/SceneFixture.h"
+
+// Every allocation of the program, for the test that a catch-up step makes none.
+namespace {
+std::atomic<int64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -130,6 +148,25 @@ TEST_F(CatchUp, TheSameCatchUpTwiceGivesTheSameBase) {
     }
     EXPECT_EQ(after[0], after[1]);
     EXPECT_EQ(caught[0], caught[1]);
+}
+
+// A day away is 1.7 million steps: an ordinary one must not touch the heap. A growing pool, a breach or a present may.
+TEST_F(CatchUp, AnOrdinaryStepAllocatesNothing) {
+    Passive::BuildReferenceBase(*Passive::FindReferenceBase("late"));
+    StartFastForward(CatchUpFrames(3600, Time::Now()), Time::Now());
+    for (int i = 0; i < 1500; ++i) FastForwardStep();
+    ASSERT_GT(Zombie::numZombies, 0) << "the waves have not begun";
+    Passive::nextRewardTime = 1e9f;  // no egg is laid meanwhile
+    int steps = 0;
+    int allocatingSteps = 0;
+    for (; steps < 1000; ++steps) {
+        const int64_t before = allocations;
+        if (!FastForwardStep()) break;
+        if (allocations != before) ++allocatingSteps;
+    }
+    EndFastForward();
+    EXPECT_GT(steps, 500);
+    EXPECT_LE(allocatingSteps, steps / 100) << "of " << steps << " steps";
 }
 
 TEST_F(CatchUp, ADefeatReplayStepsItsClockOnceAFrameAfterTheFirst) {

@@ -216,8 +216,16 @@ TEST_F(RoundTrip, AMovedObjectIsPutBackAndAPurchaseLeftOut) {
     ++Passive::buyables[MACHINEGUN].maxOwned;
     Passive::Buy(MACHINEGUN);
     ASSERT_TRUE(Passive::isPositioning);
-    SaveLoad::Save();
+    const std::string record = SaveLoad::Save();
     EXPECT_TRUE(Passive::isPositioning);
+    EXPECT_EQ(NumPlaced(), placed);
+
+    // A reload calls it off: the object neither stays in the scene nor comes back with the base.
+    const Ref<Object> lifted = Passive::positioning;
+    ASSERT_TRUE(Reload(record, SaveLoad::SecureState()));
+    Step();
+    EXPECT_FALSE(lifted);
+    EXPECT_FALSE(Passive::isPositioning);
     EXPECT_EQ(NumPlaced(), placed);
 }
 
@@ -231,6 +239,20 @@ TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
     EXPECT_FALSE(SaveLoad::Load(&*read, secure, Time::Now(), Rules::PERSONAL));
     EXPECT_EQ(NumPlaced(), 0);
     EXPECT_EQ(Passive::crashLog, 46);
+}
+
+// An attack, its check and its replay each load the base; they must deal the zombies' inner points the same way.
+TEST_F(RoundTrip, EveryLoadDealsTheInnerPointsAfresh) {
+    Build("mid");
+    const Rules::SecureRecord secure = SaveLoad::SecureState();
+    for (const Rules::LoadMode mode : {Rules::PERSONAL, Rules::VIEWING, Rules::ATTACKING}) {
+        SaveLoad::ClearMap();
+        Zombie::findShuffle = 7;
+        ASSERT_TRUE(SaveLoad::Load(nullptr, secure, 0, mode));
+        EXPECT_EQ(Zombie::findShuffle, 0) << "mode " << mode;
+        // Outside the own base only the defences come back.
+        EXPECT_EQ(Passive::money, mode == Rules::PERSONAL ? secure.money : 0) << "mode " << mode;
+    }
 }
 
 }  // namespace

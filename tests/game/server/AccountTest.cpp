@@ -77,12 +77,13 @@ TEST_F(Account, ALoadStartsTheSessionAndReadsTheRank) {
 }
 
 TEST_F(Account, AnyBrokenReplyFailsTheLoadAndChangesNothing) {
-    Reply badDate, badToken, noStar;
+    Reply badDate, badToken;
     badDate.now = "2026-13-01 01:00:00";
     badToken.token = "short";
     const std::string cases[] = {
         Success(badDate.Text(), AESBASIC),
         Success(badToken.Text(), AESBASIC),
+        Success("%%%%&id&&&&Roy%4%1%newtoken1%2026-01-01 00:00:00%2026-01-01 00:00:00%1^2^3*4/abcd", AESBASIC),
         Success("%%%%&id&&&&no star here", AESBASIC),
         Success(Reply{}.Text(), AESDYNAMIC),  // under the wrong key
         "SUCCESS:garbage",

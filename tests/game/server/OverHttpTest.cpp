@@ -11,6 +11,9 @@
 #include "content/Assets.h"
 #include "content/Scenes.h"
 #include "game/core/Balances.h"
+#include "game/core/Banners.h"
+#include "game/core/Buyables.h"
+#include "game/defences/Placement.h"
 #include "game/defences/Purchases.h"
 #include "game/defences/Walls.h"
 #include "game/economy/Earnings.h"
@@ -131,6 +134,26 @@ TEST_F(OverHttp, ANewAccountEarnsBuysAndLoadsAgainWithEverythingEqual) {
     EXPECT_EQ(SaveLoad::data, save);
     EXPECT_NEAR(SaveLoad::savedSecondsOffline, 3600, 2);
     EXPECT_EQ(requestID, 0) << "a new session counts from nothing";
+}
+
+TEST_F(OverHttp, APurchaseTheServerRefusesLeavesTheFinger) {
+    ASSERT_TRUE(server);
+    SaveLoad::NewGame();
+    ASSERT_TRUE(Until([] { return !SaveLoad::ID.empty(); }));
+    money = 1'000'000;  // more than the server has ever heard of
+    buyables[CANNON].maxOwned = 1;
+    Buy(CANNON);
+    ASSERT_TRUE(isPositioning);
+    ASSERT_GT(GetCost(CANNON), 200);
+    waitingForServer = true;
+    Passive::SpendMoney(MONEY_BUYTURRET, PurchaseInfo(), GetCost(CANNON));
+    ASSERT_TRUE(Until([] { return !isPositioning; }));
+    EXPECT_FALSE(positioning);
+    EXPECT_FALSE(waitingForServer);
+    EXPECT_EQ(money, 0);
+    EXPECT_EQ(error, "Cant Afford!");
+    EXPECT_EQ(placedObjects[CANNON].size(), 0u);
+    EXPECT_EQ(serverCalls, 0);
 }
 
 }  // namespace

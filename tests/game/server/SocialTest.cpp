@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "ServerFixture.h"
+#include "game/core/Banners.h"
+#include "game/persistence/Loading.h"
 #include "game/server/Account.h"
 #include "game/server/Friends.h"
+#include "game/server/LinkedEmail.h"
 #include "game/server/Messages.h"
 #include "game/server/SyncReply.h"
 #include "rules/Cipher.h"
+#include "rules/SecureRecord.h"
 
 namespace {
 
@@ -169,6 +173,85 @@ TEST_F(Social, MessageBodiesAreCutToTheirLimit) {
     EXPECT_EQ(GetMessageBody(record, NONE), "Hi! How are you");
     EXPECT_EQ(GetMessageBody(record, 15), "Hi! How are you");
     EXPECT_EQ(GetMessageBody(record, 14), "Hi! How are yo..");
+}
+
+TEST_F(Social, AVisitShowsTheFriendsBaseOnlyWhenItReads) {
+    loadedOtherPlayer = false;
+    AnswerWith(Success("not a base"));
+    Launch(ViewFriend("3!amy!0", false));
+    EXPECT_TRUE(WWWPHP::IsBusy()) << "busy through the wait before the visit";
+    RunFor(1.1f);
+    Exchange();
+    EXPECT_FALSE(loadedOtherPlayer);
+    EXPECT_NE(windowState, OBSERVING);
+
+    AnswerWith(Success(Rules::FormatSecureRecord(SaveLoad::SecureState())));
+    Launch(ViewFriend("3!amy!0", false));
+    RunFor(1.1f);
+    EXPECT_EQ(SessionBody(http.Sent().back()), "amy");
+    Exchange();
+    EXPECT_TRUE(loadedOtherPlayer);
+    EXPECT_EQ(windowState, OBSERVING);
+    EXPECT_EQ(loadedAccount, "amy");
+    EXPECT_EQ(observedTitle, 3);
+    loadedOtherPlayer = false;
+}
+
+}  // namespace
+
+namespace {
+
+class LinkedAddress : public ServerFixture {
+  protected:
+    LinkedAddress() {
+        Passive::updatingSession = false;
+        Passive::checkEmailDelay = 0.5f;
+        Passive::secureDelay = 2.0f;
+    }
+};
+
+TEST_F(LinkedAddress, ACheckOpensTheWindowOnlyWhenNoAddressIsLinked) {
+    const struct {
+        bool reminder;
+        std::string reply;
+        int window;
+        std::string email;
+    } cases[] = {{false, "SUCCESS:", Passive::SECUREACCOUNT, ""},
+                 {true, "SUCCESS:", Passive::SECUREACCOUNT, ""},
+                 {true, Success("me@home.org"), NONE, "me@home.org"},
+                 {false, Success("me@home.org"), Passive::SECUREACCOUNT, "me@home.org"}};
+    for (const auto& c : cases) {
+        Passive::windowState = NONE;
+        Passive::infoScreen = c.reminder;
+        AnswerWith(c.reply);
+        Launch(Passive::CheckLinkedEmail());
+        RunFor(0.6f);
+        ASSERT_FALSE(http.Sent().empty());
+        EXPECT_EQ(SessionBody(http.Sent().back()), "proof");
+        Exchange();
+        EXPECT_EQ(Passive::windowState, c.window) << c.reply;
+        EXPECT_EQ(Passive::linkedEmail, c.email) << c.reply;
+    }
+}
+
+TEST_F(LinkedAddress, RefusalsLengthenTheWaits) {
+    for (int i = 0; i < 3; ++i) Passive::onCheckLinkedEmail({"no", WWWPHP::State::PHPError});
+    EXPECT_NEAR(Passive::checkEmailDelay, 0.864f, 1e-5);
+    Passive::onSecureAccount({"Duplicate", WWWPHP::State::PHPError});
+    Passive::onSecureAccount({"other", WWWPHP::State::PHPError});
+    EXPECT_NEAR(Passive::secureDelay, 2.88f, 1e-5);
+    EXPECT_EQ(Passive::error, "Email already used.");
+}
+
+TEST_F(LinkedAddress, ALinkSendsTheCountedPasswordThenTheAddress) {
+    Passive::registerEmail = "me@home.org";
+    AnswerWith("SUCCESS:");
+    Launch(Passive::SecureAccount("me@home.org", "password"));
+    RunFor(2.1f);
+    ASSERT_EQ(http.Sent().size(), 1u);
+    EXPECT_EQ(SessionBody(http.Sent()[0]), "8%passwordme@home.org");
+    Exchange();
+    EXPECT_EQ(Passive::linkedEmail, "me@home.org");
 }
 
 }  // namespace

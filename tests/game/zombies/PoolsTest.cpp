@@ -117,6 +117,23 @@ TEST_F(Pools, TheLiveListIsFullAtItsLimitAndRefusesTheRest) {
     EXPECT_EQ(Zombie::numZombies, Zombie::MAXZOMBIES);
 }
 
+TEST_F(Pools, ClearingTheMapEmptiesAListThatOthersWroteToAndPoolsOnlyTheSpawnersZombies) {
+    Zombie& spawned = Spawn(Zombie::ZOMBIE, {0, 0, 64});
+    // Stand-ins written into the list by hand, as a showcase does: one in its place, one that names another.
+    Zombie standIn;
+    Zombie stray;
+    standIn.myIndex = Zombie::numZombies;
+    Zombie::spawnedZombieScripts[Zombie::numZombies++] = &standIn;
+    stray.myIndex = 7;
+    Zombie::spawnedZombieScripts[Zombie::numZombies++] = &stray;
+    Passive::ClearZombies();
+    EXPECT_EQ(Zombie::numZombies, 0);
+    EXPECT_EQ(&Spawn(Zombie::ZOMBIE, {0, 0, 64}), &spawned);
+    const Zombie* next = &Spawn(Zombie::ZOMBIE, {0, 0, 64});
+    EXPECT_NE(next, &standIn) << "a stand-in is not handed out as a new zombie";
+    EXPECT_NE(next, &stray);
+}
+
 TEST_F(Pools, RemovalMovesTheLastEntryIntoTheHole) {
     Zombie& a = Spawn(Zombie::ZOMBIE, {0, 0, 64});
     Zombie& b = Spawn(Zombie::ZOMBIE, {0, 0, 64});

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Services.h"
+
+// The bridge to the social network: log-in, sharing a link, inviting friends and app events.
+class FBholder final : public Component {
+  public:
+    static inline int doAction = -1;  ///< what a log-in goes on with: 0 an invite, 1 a share
+
+    const std::vector<std::string> perms{"public_profile", "email", "user_friends"};
+    std::string shareLink;   ///< the page that a share points to
+    std::string shareImage;  ///< its picture
+    std::string shareText;
+    std::string inviteText;
+    std::string language;
+
+    /// Starts the service, or tells it that the game is active again.
+    void Init() override;
+
+    void FBLogin(int action);
+    void FBLogOut();
+    void FBShare();
+    void FBInvite();
+    /// 0 English, 1 Italian, 2 Spanish; anything else keeps the texts.
+    void SetLanguage(int type);
+    /// 0 a level reached, 1 an advert seen, 2 a registration.
+    void LogEvent(int type, int amount);
+
+  private:
+    void onLogin(const SocialService::LogInResult& result);
+    void onShare(const SocialService::ShareResult& result);
+};
+
+/// Reaches the bridge from anywhere.
+namespace JStoC {
+
+void FBLogin();
+void FBLogOut();
+void FBShare();
+void FBInvite();
+void SetLanguage(int type);
+void FBLogEvent(int type, int amount);
+
+}  // namespace JStoC

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "ServerFixture.h"
+#include "engine/Object.h"
+#include "game/server/SocialBridge.h"
+
+namespace {
+
+class FakeSocial final : public SocialService {
+  public:
+    void Init(std::function<void()> onReady, std::function<void(bool)>) override {
+        initialised = true;
+        onReady();
+    }
+    bool IsInitialised() const override { return initialised; }
+    bool IsLoggedIn() const override { return loggedIn; }
+    void ActivateApp() override { ++activations; }
+    void LogIn(std::vector<std::string> permissions, std::function<void(const LogInResult&)> onDone) override {
+        asked = permissions;
+        loggedIn = grantLogIn;
+        onDone({"user", permissions});
+    }
+    void LogOut() override { loggedIn = false; }
+    void Invite(std::string_view message) override { invites.emplace_back(message); }
+    void Share(const Link& link, std::function<void(const ShareResult&)> onDone) override {
+        shared.push_back(link);
+        onDone(shareResult);
+    }
+    void LogEvent(std::string_view name, const std::map<std::string, std::string>& parameters) override {
+        events.emplace_back(name, parameters);
+    }
+
+    bool initialised = false, loggedIn = false, grantLogIn = true;
+    int activations = 0;
+    std::vector<std::string> asked, invites;
+    std::vector<Link> shared;
+    ShareResult shareResult;
+    std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
+};
+
+class Bridge : public ServerFixture {
+  protected:
+    Bridge() {
+        Devices::social = &social;
+        holder = &Object::Create("FBholder").Add<FBholder>();
+    }
+    FakeSocial social;
+    FBholder* holder = nullptr;
+};
+
+TEST_F(Bridge, AShareWhileLoggedOutLogsInFirst) {
+    holder->SetLanguage(1);
+    JStoC::FBShare();
+    EXPECT_EQ(social.asked, (std::vector<std::string>{"public_profile", "email", "user_friends"}));
+    ASSERT_EQ(social.shared.size(), 1u);
+    EXPECT_EQ(social.shared[0].title, "Lunbrae");
+    EXPECT_EQ(social.shared[0].description, "Lunbrae è un gioco gratis dove puoi costruirti un impero floreale!");
+    EXPECT_EQ(preferences.Get("shared"), "1");
+}
+
+TEST_F(Bridge, ACancelledLogInOrShareDoesNothingMore) {
+    social.grantLogIn = false;
+    JStoC::FBInvite();
+    JStoC::FBShare();
+    EXPECT_TRUE(social.invites.empty());
+    EXPECT_TRUE(social.shared.empty());
+
+    social.grantLogIn = true;
+    social.shareResult.cancelled = true;
+    JStoC::FBShare();
+    EXPECT_EQ(social.shared.size(), 1u);
+    EXPECT_EQ(preferences.Get("shared"), "");
+}
+
+TEST_F(Bridge, AnUnknownLanguageKeepsTheTexts) {
+    holder->LogEvent(2, 0);
+    EXPECT_EQ(social.events.back().second.at("registration_method"), "");
+    holder->SetLanguage(0);
+    holder->SetLanguage(3);
+    EXPECT_EQ(holder->inviteText, "Come play this great game!");
+    holder->LogEvent(0, 7);
+    EXPECT_EQ(social.events.back().second.at("level"), "7");
+    EXPECT_EQ(social.events.back().second.at("registration_method"), "English");
+}
+
+}  // namespace
