@@ -69,6 +69,27 @@ double DefencesBuilt() {
         std::count_if(Passive::defenceIndeces.begin(), Passive::defenceIndeces.end(), [](int d) { return d != NONE; }));
 }
 
+// Each live zombie as kind:state@x,z, for seeing where a wave gets through.
+std::string ZombieList() {
+    std::string list;
+    for (const Zombie* zombie : Zombie::Live()) {
+        if (!list.empty()) list += ' ';
+        list += fmt::format("{}:{}@{:.0f},{:.0f}", zombie->zombieType, zombie->state, zombie->myPosition.x,
+                            zombie->myPosition.z);
+    }
+    return list;
+}
+
+std::string WallHealths() {
+    std::string list;
+    if (Passive::wallLevel <= 0) return list;
+    for (const int health : Passive::wallHealths) {
+        if (!list.empty()) list += ' ';
+        list += fmt::format("{}", health);
+    }
+    return list;
+}
+
 template <class Number>
 DriveValues::Reader Read(const Number& field) {
     return [&field] { return static_cast<double>(field); };
@@ -107,9 +128,11 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"turrets", Turrets},
         {"turretPower", Read(Passive::turretPower)},
         {"wallHealth", WallHealth},
+        {"wallHealths", [] { return DriveValues::Value{WallHealths()}; }},
         // The zombies
         {"zombies", Read(Zombie::numZombies)},
         {"zombiesKilled", Read(Passive::zombiesKilled)},
+        {"zombieList", [] { return DriveValues::Value{ZombieList()}; }},
         // Placing and moving
         {"selectedType", Read(Passive::selectedType)},
         {"isPositioning", Read(Passive::isPositioning)},
