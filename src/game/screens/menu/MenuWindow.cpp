@@ -10,8 +10,8 @@
 #include "game/core/WindowState.h"
 #include "game/persistence/LocalStore.h"
 #include "game/screens/Windows.h"
-#include "game/screens/hud/Layers.h"
 #include "game/server/Account.h"
+#include "game/server/Config.h"
 #include "game/server/LinkedEmail.h"
 #include "game/server/Transport.h"
 #include "game/ui/Kit.h"
@@ -91,7 +91,7 @@ void DrawMenuWindow() {
         Sounds::PlaySound(Sounds::INTERACT);
         windowState = SUPPORT;
     }
-    if (debugBuild && DecoratedButton({470, 415, 100, 40}, "ButtonYellow", "Debug")) {
+    if (Config::debugBuild && DecoratedButton({470, 415, 100, 40}, "ButtonYellow", "Debug")) {
         Sounds::PlaySound(Sounds::INTERACT);
         windowState = DEBUG;
     }
