@@ -34,10 +34,6 @@ void DrawQuestsWindow() { Unbuilt(); }
 void OpenSpeedUpsWindow() { Unbuilt(); }
 void DrawSpeedUpsWindow() { Unbuilt(); }
 
-void OpenFriendsWindow() { Unbuilt(); }
-void DrawFriendsWindow() { Unbuilt(); }
-void DrawSuggestedWindow() { Unbuilt(); }
-void DrawWriteMessageWindow() { Unbuilt(); }
 bool DrawObservingWindow() {
     Unbuilt();
     return true;

@@ -1,0 +1,61 @@
+// Writing one message to one player, who was chosen before the composer opened.
+#include <string>
+
+#include "engine/Gui.h"
+#include "game/core/Banners.h"
+#include "game/core/WindowState.h"
+#include "game/screens/social/SocialWindows.h"
+#include "game/ui/Kit.h"
+
+namespace Passive {
+namespace {
+
+constexpr int MAXMESSAGELENGTH = 450;
+constexpr Rect TEXTAREA{285, 235, 435, 245};
+constexpr const char* TEXTAREASTYLE = "TextArea";
+
+void LeaveComposer() {
+    windowState = lastWindow;
+    selectedFriend = NONE;
+    for (std::string* pending : {&inviteFriend, &searchFriend, &deleteFriend, &declineFriend, &acceptFriend,
+                                 &selectedMessage, &withdrawFriend})
+        pending->clear();
+}
+
+/// What the text may grow to: one character less than it is once it lays out taller than its area.
+int LengthLimit(Rect area) {
+    if (Gui::TextHeight(message, TEXTAREASTYLE, area.width) <= area.height) return MAXMESSAGELENGTH;
+    SetError(ERROR_TEXTTOOBIG);
+    return static_cast<int>(message.size()) - 1;
+}
+
+}  // namespace
+
+void WriteTo(std::string name, int returnTo) {
+    recipient = std::move(name);
+    message.clear();
+    lastWindow = returnTo;
+    windowState = WRITEMESSAGE;
+}
+
+void DrawWriteMessageWindow() {
+    DrawWindow({250, 70, 500, 480}, {.border = SILVERBORDERS, .titleBar = TITLEBARBLACK});
+    if (CloseIcon(700, 80, "CloseLight")) LeaveComposer();
+    Label({250, 80, 500, 50}, "New Message", "Font40WhiteC");
+    Label({275, 148, 500, 70}, "To:", "Font20White");
+    Picture({305, 160, 140, 40}, "namePopup");
+    Label({315, 148, 500, 70}, recipient, "Font20White");
+    Picture({275, 215, 455, 265}, "textPopup");
+    const Rect area = Place(TEXTAREA);
+    const int limit = LengthLimit(area);
+    if (static_cast<int>(message.size()) > limit) message.resize(static_cast<size_t>(std::max(limit, 0)));
+    Gui::TextArea(area, message, limit);
+    if (recipient.empty() || message.empty()) return;
+    if (BusySpinner({637, 495, 36, 36})) return;
+    const Rect send{615, 495, 90, 36};
+    const bool pressed = DecoratedButton(send, "ButtonGreen");
+    Label(send, "Send", "Font16BlackC");
+    if (pressed) SendMessage(recipient, message);
+}
+
+}  // namespace Passive
