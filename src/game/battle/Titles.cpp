@@ -1,5 +1,7 @@
 #include "game/battle/Titles.h"
 
+#include "engine/Unbuilt.h"
+
 namespace Arena {
 namespace {
 
@@ -48,5 +50,7 @@ const std::array<Title, Rules::MAXTITLE + 1> titles{{
     {"Samurai", {BASE, HAIR, "Title_Samurai", PLATE3}},
     {"Sumo", {BASE, HAIR, "Title_Sumo", PLATE3}},
 }};
+
+void DrawChicken(Rect /*rect*/, int /*title*/, bool /*showNumber*/, float /*anchor*/) { Unbuilt(); }
 
 }  // namespace Arena

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Math.h"
 #include "rules/BattleRules.h"
 
 namespace Arena {
@@ -16,5 +17,8 @@ struct Title {
 
 /// By rank. Rank 0 belongs to the practice bases; a player starts at 1. Ranks change only through battles.
 extern const std::array<Title, Rules::MAXTITLE + 1> titles;
+
+/// The emblem of a rank, layer on layer, over a rectangle of the canvas; with its number plate when `showNumber`.
+void DrawChicken(Rect rect, int title, bool showNumber, float anchor);
 
 }  // namespace Arena

@@ -16,9 +16,7 @@ void RankPlate(Rect rect, std::string_view plateStyle, int title) {
         Picture(rect, "QuestionMark");
         return;
     }
-    for (const std::string_view layer : Arena::titles[static_cast<size_t>(title)].graphics) Picture(rect, layer);
-    Label({rect.x, rect.y + rect.height * 0.62f, rect.width, rect.height * 0.3f}, std::to_string(title),
-          "Font16WhiteBoldC");
+    Arena::DrawChicken(rect, title, true, CurrentAnchor());
 }
 
 void RowBackground(Rect rect, std::string_view style) {

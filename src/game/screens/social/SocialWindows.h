@@ -24,6 +24,11 @@ void DrawFriendsWindow();
 void DrawInboxTab();
 void DrawRequestsTab();
 
+/// A message's date as the inbox shows it: "MM/dd/hh:mm" on a twelve-hour clock; "" for one that did not read.
+std::string MessageDateText(double seconds);
+/// Forgets the message open in the reader, on the device only, and closes the reader.
+void DeleteOpenMessage();
+
 /// The results of a search for a player.
 void DrawSuggestedWindow();
 
