@@ -24,7 +24,6 @@ void DrawPickingWindow() { Unbuilt(); }
 void DrawAttackingWindow() { Unbuilt(); }
 void DrawTimeOutWindow() { Unbuilt(); }
 void DrawVictoryWindow() { Unbuilt(); }
-void DrawOfflineBattleWindow() { Unbuilt(); }
 void DrawLostPlayerWindow() { Unbuilt(); }
 
 void DrawNewEnemyWindow() { Unbuilt(); }
@@ -34,10 +33,6 @@ void DrawEnemyPopupWindow() { Unbuilt(); }
 void DrawMoveChickenWindow() { Unbuilt(); }
 void DrawRevivingWindow() { Unbuilt(); }
 
-void OpenQuestsWindow() { Unbuilt(); }
-void DrawQuestsWindow() { Unbuilt(); }
-void OpenSpeedUpsWindow() { Unbuilt(); }
-void DrawSpeedUpsWindow() { Unbuilt(); }
 void DrawFlyingStartWindow() { Unbuilt(); }
 
 void OpenFriendsWindow() { Unbuilt(); }
