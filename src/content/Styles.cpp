@@ -36,7 +36,7 @@ constexpr std::array INKS{
 };
 
 // Titles whose names say what they are for rather than how they look.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 15> TITLES{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> TITLES{{
     {"fontenergetic", "Font44HorrorYellowC"},
     {"fonttime", "Font44HorrorBlueC"},
     {"fontmadmoney", "Font44HorrorGoldC"},
@@ -52,6 +52,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 15> TITLES{{
     {"countdownfont", "Font80HorrorYellowC"},
     {"countdownfont2", "Font40HorrorWhiteC"},
     {"hotpottitle", "Font50HorrorBlackC"},
+    {"font_killedbig", "Font56HorrorRedBoldC"},
+    {"font_killedsmall", "Font28WhiteBoldC"},
 }};
 
 std::string Lower(std::string_view text) {

@@ -1,5 +1,7 @@
 #include "game/battle/Titles.h"
 
+#include "engine/Unbuilt.h"
+
 namespace Arena {
 namespace {
 
@@ -50,3 +52,5 @@ const std::array<Title, Rules::MAXTITLE + 1> titles{{
 }};
 
 }  // namespace Arena
+
+void Arena::DrawChicken(Rect /*rect*/, float /*anchor*/, int /*title*/, bool /*showNum*/) { Unbuilt(); }

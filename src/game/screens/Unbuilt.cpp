@@ -26,10 +26,6 @@ void DrawTimeOutWindow() { Unbuilt(); }
 void DrawVictoryWindow() { Unbuilt(); }
 void DrawLostPlayerWindow() { Unbuilt(); }
 
-void DrawNewEnemyWindow() { Unbuilt(); }
-void DrawGotYouWindow() { Unbuilt(); }
-void DrawDifficultyWindow() { Unbuilt(); }
-void DrawEnemyPopupWindow() { Unbuilt(); }
 void DrawMoveChickenWindow() { Unbuilt(); }
 void DrawRevivingWindow() { Unbuilt(); }
 
