@@ -26,8 +26,6 @@ void DrawTimeOutWindow() { Unbuilt(); }
 void DrawVictoryWindow() { Unbuilt(); }
 void DrawLostPlayerWindow() { Unbuilt(); }
 
-void DrawMoveChickenWindow() { Unbuilt(); }
-void DrawRevivingWindow() { Unbuilt(); }
 
 void DrawFlyingStartWindow() { Unbuilt(); }
 
