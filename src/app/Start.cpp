@@ -13,7 +13,8 @@
 
 namespace {
 
-// The game's own server, when no other is set. It goes when the program ends, after the game's last request.
+// The game's own server, when no other is set. It stops when the program ends, after the window and its last
+// requests have gone.
 std::unique_ptr<Backend::Server> embeddedServer;
 
 void Configure(const Settings& settings) {
@@ -72,5 +73,3 @@ bool App::StartGame(const GameOptions& options, std::string& error) {
     }
     return true;
 }
-
-void App::StopServer() { embeddedServer.reset(); }

@@ -11,7 +11,4 @@ namespace App {
 /// False, with the reason, when the game cannot start. With no server set, starts the game's own on loopback.
 bool StartGame(const GameOptions& options, std::string& error);
 
-/// Stops the game's own server, if it runs. Call it after the game's last request has gone.
-void StopServer();
-
 }  // namespace App

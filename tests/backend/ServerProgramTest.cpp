@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <regex>
 
 #include "BackendFixture.h"
@@ -131,6 +132,45 @@ TEST_F(BackendTest, TheShippedSettingsStartAServerInProcess) {
     EXPECT_EQ(slots[22], "1");
     EXPECT_EQ(slots[39], "2/1/2");
     EXPECT_EQ(Encode::Decrypt(load.data.substr(load.data.find('*') + 1)), SaveText(999));
+}
+
+}  // namespace
+}  // namespace Backend
+
+namespace Backend {
+namespace {
+
+TEST_F(BackendTest, TheServersSettingsAreCheckedAndNeverEchoed) {
+    std::filesystem::create_directories(folder_);
+    const std::filesystem::path file = folder_ / "settings.toml";
+    const auto read = [&](const std::string& text, Settings& settings, std::string& error) {
+        std::ofstream(file) << text;
+        return ReadSettings(file, settings, error);
+    };
+    Settings settings;
+    std::string error;
+    ASSERT_TRUE(read("[cipher]\nbasic_key = \"" + KEY + "\"\niv = \"" + IV + "\"\n[developer]\ndebug_build = true\n",
+                     settings, error))
+        << error;
+    EXPECT_EQ(settings.basicKey, KEY);
+    EXPECT_TRUE(settings.debugBuild);
+
+    const char* bad[] = {
+        "[cipher]\nbasic_key = \"SecretButShort\"\n",
+        "[cipher]\niv = \"00112233AABBCCDD\"\n",
+        "[cipher]\ndynamic_key = \"has a space 1234\"\n",
+        "[developer]\naccount_maker_code = \"SecretOfEighteen18\"\n",
+        "[developer]\ndebug_build = \"yes\"\n",
+        "[server]\nallow_plain_http = 1\n",
+        "[cipher]\nproof = \"\"\n",
+    };
+    for (const char* text : bad) {
+        const Settings before = settings;
+        error.clear();
+        EXPECT_FALSE(read(text, settings, error)) << text;
+        EXPECT_EQ(settings.basicKey, before.basicKey);
+        EXPECT_EQ(error.find("Secret"), std::string::npos) << "a secret is never repeated: " << error;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/Math.h"
 #include "rules/Ids.h"
@@ -12,7 +13,9 @@ namespace Passive {
 /// Slots for attack skills that a new account has.
 inline constexpr int INITSLOTS = 3;
 inline int numSlots = INITSLOTS;
-inline int selectedSkill = NONE;  ///< The slot being aimed.
+inline std::vector<int> attackSkills(INITSLOTS, NONE);       ///< The skill in each slot; kept on the device.
+inline std::vector<float> attackCooldowns(INITSLOTS, NONE);  ///< When each slot may be used again.
+inline int selectedSkill = NONE;                             ///< The slot being aimed.
 
 /// The most zombies that one skill can take at once.
 inline constexpr int MAXAFFECTED = 100;

@@ -27,7 +27,7 @@ struct Purchase {
     int row = NONE;    ///< the research row to start or finish
 };
 
-/// Asks for the purchase. Until the game speaks to a server the answer is yes, at once.
+/// Asks the server for the purchase; its answer carries it out.
 void SendPurchase(const Purchase& purchase);
 /// Carries out a purchase that has been accepted. One whose target has gone changes nothing.
 void ApplyPurchase(const Purchase& purchase);

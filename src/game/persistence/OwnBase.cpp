@@ -9,6 +9,7 @@
 #include "game/core/Camera.h"
 #include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
+#include "game/core/Notifications.h"
 #include "game/core/Selection.h"
 #include "game/core/Simulation.h"
 #include "game/core/Sounds.h"
@@ -17,12 +18,17 @@
 #include "game/defences/Turrets.h"
 #include "game/defences/Walls.h"
 #include "game/economy/Gifts.h"
+#include "game/economy/Offers.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/persistence/LocalStore.h"
+#include "game/persistence/NoticeKeys.h"
 #include "game/server/Sync.h"
+#include "game/ui/Controls.h"
+#include "game/ui/ScrollList.h"
 #include "game/zombies/SmokeCover.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
@@ -34,6 +40,8 @@ namespace {
 
 constexpr float ARMOURDELAY = 0.1f;
 constexpr float REPLAYCAMERAHEIGHT = 200;
+constexpr float QUESTFLASHSECONDS = 10.2f;
+constexpr int OFFERSDIFFICULTY = 9;  // above it, a paused base opens on the offers
 
 // The records that the last load of the own base was given, for a replay to start from again.
 Rules::SaveRecord savedRecord;
@@ -70,8 +78,15 @@ void Finish() {
     sessionStart -= secondsOfflineUnpaused;
     CheckAllQuests();
     SetCurrentQuest();
+    SetSkillMasterOffer();
     selectedType = NONE;
     positioningType = NONE;
+    if (LoadLocal(UPGRADESSHOWN + ID) == "1") {
+        upgradesShown = true;
+    } else {
+        SetUpgradableTurrets();
+    }
+    questTitle = GetQuestTitle(currentQuest);
 }
 
 /// Rebuilds the base as the load found it.
@@ -117,10 +132,18 @@ Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
 
     if (paused) {
         fastPaused = true;
+        questFlashEnd = Time::Now() + QUESTFLASHSECONDS;
         secondsOfflineUnpaused = 0;
         RestoreVisuals();
         LoadPresent();
         DeleteGifts();
+        // A veteran coming back to a paused base is shown the offers; anyone else what is new.
+        if (difficulty > OFFERSDIFFICULTY) {
+            OpenWindow(OFFERS);
+            scrollSnapped = false;
+        } else {
+            CheckNotifications();
+        }
         Finish();
         co_return;
     }

@@ -8,6 +8,7 @@
 #include "game/core/Pointer.h"
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
 #include "game/economy/Interactable.h"
 #include "rules/Ids.h"
 
@@ -67,7 +68,9 @@ TEST_F(Selecting, HoldingAnObjectShrinksItAndLiftsItAfterThePressTime) {
 
     RunFor(0.4f);
     EXPECT_EQ(Passive::selectedType, NONE) << "lifted into placement";
-    EXPECT_EQ(gun.localScale, Vec3(1)) << "and carried at its own size";
+    // The gun that was tapped has given way to the copy on the finger.
+    ASSERT_TRUE(Passive::positioning);
+    EXPECT_EQ(Passive::positioning->localScale, Vec3(1)) << "and carried at its own size";
     Release(at);
 }
 

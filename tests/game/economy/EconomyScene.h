@@ -8,6 +8,7 @@
 #include "engine/Devices.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "platform/HeadlessHttp.h"
 #include "support/SceneFixture.h"
 
 class Gold;
@@ -51,9 +52,13 @@ class EconomyScene : public SceneFixture {
     /// Whether the error banner shows that error.
     static bool Shows(int error);
 
+    /// Lets the server answer what was asked of it: it agrees to every spend that the gems cover, at the table's price.
+    void ServerAnswers();
+
     Object* camera = nullptr;
     Reminders reminders;
     MemoryStore store;
+    HeadlessHttp server;
 };
 
 /// Places an object with its component and tap flags.

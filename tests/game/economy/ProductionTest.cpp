@@ -124,6 +124,7 @@ TEST_F(HotPots, ABoostDoublesUntilItEndsEvenThroughAnUpgrade) {
     pot.Upgrade();
     gems = 1000;
     pot.BuyBoost();
+    ServerAnswers();
     EXPECT_EQ(gems, 1000 - prices.boostPrice);
     EXPECT_EQ(pot.production, 96);
     EXPECT_FLOAT_EQ(pot.boostEnd, Time::Now() + static_cast<float>(prices.boostDuration));
@@ -152,6 +153,7 @@ TEST_F(HotPots, ABoostGoesToThePotItWasBoughtFor) {
     gems = 1000;
     selectedTurret = other.Owner();
     bought.BuyBoost();
+    ServerAnswers();
     EXPECT_EQ(bought.production, 80);
     EXPECT_EQ(other.production, 40);
 }

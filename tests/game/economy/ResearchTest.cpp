@@ -100,6 +100,7 @@ TEST_F(Researching, AResearchCostsEnergyAndFinishesOnItsTime) {
     Researcher& lab = NewLab();
     store.values[std::string(SaveLoad::RESEARCHCLAIM) + "player"] = "1";
     Researcher::RequestResearch(SAMROW);
+    ServerAnswers();
     EXPECT_EQ(Claim(), "");
     EXPECT_EQ(energy, 950);
     EXPECT_EQ(Researcher::researchIndex, SAMROW);
@@ -138,6 +139,7 @@ TEST_F(Researching, AFinishBoughtWithGemsSurvivesARebuiltLab) {
     Researcher::Research(DEARROW);
     SetClock(Researcher::readyTime - 600);  // ten minutes left
     Researcher::RequestFinish();
+    ServerAnswers();
     EXPECT_EQ(gems, 1000 - GemsNeeded(600));
     ASSERT_TRUE(Researcher::finishedResearching);
 
@@ -167,6 +169,7 @@ TEST_F(Researching, TooFewGemsFinishNothing) {
     Researcher::Research(DEARROW);
     gems = 0;
     Researcher::RequestFinish();
+    ServerAnswers();
     EXPECT_TRUE(Shows(ERROR_GEMS));
     EXPECT_FALSE(Researcher::finishedResearching);
 }

@@ -112,6 +112,7 @@ TEST_F(Windows, TheHotPotBoostsFromDifficultyTen) {
     EXPECT_EQ(pot.boostEnd, NONE);
     difficulty = 10;
     Tap({380, 420});
+    ServerAnswers();
     EXPECT_EQ(pot.production, 80);
     EXPECT_EQ(gems, 1000 - prices.boostPrice);
 }
@@ -130,6 +131,7 @@ TEST_F(Windows, TheLabStartsTheResearchThatWasPicked) {
     Tap({130, 290});  // the first slot
     ASSERT_EQ(lab.selected, first);
     Tap({475, 355});  // "Research"
+    ServerAnswers();
     EXPECT_EQ(Researcher::researchIndex, first);
     EXPECT_EQ(energy, 1000 - Researcher::upgrades[static_cast<size_t>(first)]->cost);
 }

@@ -122,4 +122,22 @@ TEST_F(OfflineDefeat, TheReplayCatchesTheChickenAtTheStepOfTheCatchUp) {
     EXPECT_EQ(secondsOfflineUnpaused, static_cast<float>(caughtAt / OFFLINEFRAMERATE));
 }
 
+// The clock of a base saved paused stood still while the player was away: nothing is caught up.
+TEST_F(OfflineDefeat, APausedBaseIsNotCaughtUpAndAVeteranSeesTheOffers) {
+    record_.paused = true;
+    for (const int difficulty : {9, 10}) {
+        secure_.difficulty = difficulty;
+        ClearMap();
+        savedSecondsOffline = AWAY;
+        loadState = LOADING;
+        numFastForwards = 0;
+        Launch(LoadOwnBase(record_, secure_));
+        ASSERT_EQ(loadState, LOADED) << difficulty;
+        EXPECT_EQ(numFastForwards, 0);
+        EXPECT_TRUE(Passive::fastPaused);
+        EXPECT_EQ(secondsOfflineUnpaused, 0.0f);
+        EXPECT_EQ(Passive::windowState == Passive::OFFERS, difficulty > 9) << difficulty;
+    }
+}
+
 }  // namespace

@@ -175,11 +175,12 @@ void LogThrower::MyUpdate() {
             for (int i = 1; i < numLogs; ++i) {
                 Object* log = logObjects_[i].Get();
                 if (!log) {
-                    if (aLog)
-                        Log("logObjects[i] = null, i = {} logObjects.length = {} theTime = {} launchTime = {} launched "
-                            "= "
-                            "{}",
+                    // Without a log model every log is missing by design; otherwise this one has been lost.
+                    if (aLog) {
+                        Log("logObjects[i] = null, i = {} logObjects.length = {} "
+                            "theTime = {} launchTime = {} launched = {}",
                             i, MAXLOGS, now, launchTime, launched);
+                    }
                     continue;
                 }
                 const Vec3 toGo = launchLoc_ - log->Position();
