@@ -33,9 +33,5 @@ void OpenFriendsWindow() { Unbuilt(); }
 void DrawFriendsWindow() { Unbuilt(); }
 void DrawSuggestedWindow() { Unbuilt(); }
 void DrawWriteMessageWindow() { Unbuilt(); }
-bool DrawObservingWindow() {
-    Unbuilt();
-    return true;
-}
 
 }  // namespace Passive
