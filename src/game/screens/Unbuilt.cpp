@@ -16,8 +16,6 @@ void DrawLikeUsWindow() { Unbuilt(); }
 void DrawFiveStarsWindow() { Unbuilt(); }
 void DrawSupportWindow() { Unbuilt(); }
 void DrawSecureAccountWindow() { Unbuilt(); }
-void DrawDebugWindow() { Unbuilt(); }
-void DrawAccountMakerWindow() { Unbuilt(); }
 void DrawReplayWindow() { Unbuilt(); }
 void DrawBattleReplayWindow() { Unbuilt(); }
 void DrawPickingWindow() { Unbuilt(); }
