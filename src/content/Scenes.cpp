@@ -9,6 +9,7 @@
 #include "content/kit/Shadow.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
+#include "content/shop/ShopStages.h"
 #include "content/turrets/TurretModels.h"
 #include "content/zombies/Zombies.h"
 #include "engine/Camera.h"
@@ -108,6 +109,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallZombies();
     InstallEconomy();
     InstallRewardIcons();
+    InstallShopStages();
 }
 
 void BuildHomeScene() {

@@ -31,6 +31,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/LocalStore.h"
 #include "game/persistence/NoticeKeys.h"
+#include "game/screens/shop/ShopAnim.h"
 #include "game/server/Sync.h"
 #include "game/ui/Layout.h"
 #include "game/zombies/Ground.h"
@@ -252,6 +253,7 @@ void Buy(int type) {
         SetError(ERROR_AFFORD);
         return;
     }
+    if (ShopAnim* preview = shopAnim.Get()) preview->DestroyMe();
     confirmWindow = false;
     if (type == BUTTRESS) buttressLevel = 0;
     selectedType = NONE;

@@ -25,11 +25,18 @@
 #include "game/zombies/ZombieSpawner.h"
 #include "support/SceneFixture.h"
 
-// Every allocation of the program, for the test that a catch-up step makes none.
+// Every allocation of the program, for the test that a catch-up step makes none. AddressSanitizer keeps the heap to
+// itself, so under it the count is left out.
 namespace {
 std::atomic<int64_t> allocations{0};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool COUNTS_ALLOCATIONS = false;
+#else
+constexpr bool COUNTS_ALLOCATIONS = true;
+#endif
 }  // namespace
 
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
     ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -37,6 +44,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 
@@ -152,6 +160,7 @@ TEST_F(CatchUp, TheSameCatchUpTwiceGivesTheSameBase) {
 
 // A day away is 1.7 million steps: an ordinary one must not touch the heap. A growing pool, a breach or a present may.
 TEST_F(CatchUp, AnOrdinaryStepAllocatesNothing) {
+    if (!COUNTS_ALLOCATIONS) GTEST_SKIP() << "the sanitizer owns the heap";
     Passive::BuildReferenceBase(*Passive::FindReferenceBase("late"));
     StartFastForward(CatchUpFrames(3600, Time::Now()), Time::Now());
     for (int i = 0; i < 1500; ++i) FastForwardStep();

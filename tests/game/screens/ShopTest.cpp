@@ -3,13 +3,16 @@
 
 #include <memory>
 
+#include "engine/Camera.h"
 #include "engine/Time.h"
+#include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Difficulty.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/economy/Researcher.h"
 #include "game/screens/Windows.h"
+#include "game/screens/shop/ShopAnim.h"
 #include "game/screens/shop/ShopLayout.h"
 #include "game/ui/ScrollList.h"
 #include "game/ui/UiFixture.h"
@@ -94,6 +97,39 @@ TEST_F(Shop, AnItemBelowItsLimitShowsItsPriceAndCanBeBought) {
     EXPECT_EQ(selectedShop, 0);
     EXPECT_THAT(GuiHarness::Texts(), Contains("Buy"));
     EXPECT_THAT(GuiHarness::Texts(), Contains("$" + std::to_string(GetCost(MACHINEGUN))));
+}
+
+TEST_F(Shop, PickingPutsUpAStageThatBuyingTakesDown) {
+    shopAnims[MACHINEGUN] = Template("Stage", [](Object& stage) {
+        stage.AddChild("Eye").Add<Camera>();
+        stage.Add<ShopAnim>();
+    });
+    money = 1000;
+    Pick(0);
+    ASSERT_NE(shopAnim.Get(), nullptr);
+    EXPECT_NE(shopCam.Get(), nullptr);
+    EXPECT_EQ(shopAnim->Owner().Position(), ShopAnim::STAGEPOSITION);
+
+    // Another press of the same row puts up a fresh stage in place of the old one.
+    const ShopAnim* first = shopAnim.Get();
+    Pick(0);
+    Step();
+    EXPECT_NE(shopAnim.Get(), first);
+
+    GuiHarness::Frame(DrawShopWindow);
+    const GuiDrawCommand* buy = nullptr;
+    for (const GuiDrawCommand& command : Gui::DrawList()) {
+        if (command.text == "Buy") buy = &command;
+    }
+    ASSERT_NE(buy, nullptr);
+    const Vec2 centre{buy->rect.x + buy->rect.width / 2, buy->rect.y + buy->rect.height / 2};
+    GuiHarness::Down(centre);
+    GuiHarness::Frame(DrawShopWindow);
+    GuiHarness::Up(centre);
+    GuiHarness::Frame(DrawShopWindow);
+    Step();
+    EXPECT_EQ(shopAnim.Get(), nullptr);
+    EXPECT_EQ(windowState, NONE) << "placing has begun";
 }
 
 TEST_F(Shop, TheListSlidesIntoPlaceAfterOpening) {

@@ -4,9 +4,6 @@
 // health and the fade; below it, the toast, the error banner and the ticker.
 namespace Passive {
 
-/// A developer build: the power line and the "save" button show. Start-up sets it from the settings.
-inline bool debugBuild = false;
-
 /// "Loading." with dots that come and go: all there is while a base is fetched again.
 void DrawLoadingText();
 

@@ -24,6 +24,8 @@
 #include "game/screens/hud/HelpArrow.h"
 #include "game/screens/rewards/RewardWindows.h"
 #include "game/screens/shop/ShopLayout.h"
+#include "game/screens/social/SocialWindows.h"
+#include "game/server/Account.h"
 #include "game/tutorial/Hints.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/Animations.h"
@@ -107,6 +109,24 @@ void DrawButtonRow() {
     if (Objectives::canBuyWall) {
         NewsRays(wallUpdated, wallButton, x, 550);
         if (RowButton(x, canRepairWall ? "ButtonWallCracked" : "ButtonWall", wallButton.y)) OpenWall();
+        x += ROWSTEP;
+    }
+    // Friends come with a name in the battle hall.
+    if (!Arena::myName.empty()) {
+        NewsRays(friendUpdated, friendButton, x, 550);
+        const float bob = friendButton.y;
+        const bool pressed = RowButton(x, "ButtonFriends", bob);
+        if (newRequest) {
+            Picture({x + 20, 530 - bob, 28, 28}, "Button+Green");
+        } else if (newMessage) {
+            Picture({x + 20, 536 - bob, 28, 22}, "Mail");
+        }
+        if (pressed) {
+            friendUpdated = false;
+            newMessage = false;
+            OpenFriendsWindow();
+            LeaveHelp();
+        }
         x += ROWSTEP;
     }
     if (HasSpeedUps() || Objectives::canSeeSpeeds) {

@@ -8,6 +8,7 @@
 #include "game/defences/PowerRating.h"
 #include "game/defences/Walls.h"
 #include "game/screens/hud/Layers.h"
+#include "game/server/Config.h"
 #include "game/server/Sync.h"
 #include "game/ui/Kit.h"
 #include "game/zombies/Zombie.h"
@@ -104,8 +105,8 @@ void ShowWallHealth(int wall) {
 }
 
 void DrawTopLayers() {
-    if (debugBuild) DrawPowerLine();
-    if ((debugBuild || windowState == ACCOUNTMAKER) && windowState != REPLAY) DrawSaveButton();
+    if (Config::debugBuild) DrawPowerLine();
+    if ((Config::debugBuild || windowState == ACCOUNTMAKER) && windowState != REPLAY) DrawSaveButton();
     if (!interacting) {
         for (int wall = 0; wall < NUMWALLS; ++wall) {
             if (wallZombies[wall] > 0) ShowWallHealth(wall);

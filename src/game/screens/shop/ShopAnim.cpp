@@ -15,7 +15,7 @@ void CreateShopAnim(int type) {
     Object& stage = shopAnims[type].Spawn(ShopAnim::STAGEPOSITION);
     ShopAnim* preview = stage.Get<ShopAnim>();
     shopAnim = preview ? Ref<ShopAnim>(*preview) : Ref<ShopAnim>();
-    Camera* cam = stage.Get<Camera>();
+    Camera* cam = stage.GetInChildren<Camera>();
     shopCam = cam ? Ref<Camera>(*cam) : Ref<Camera>();
 }
 
@@ -24,13 +24,15 @@ void CreateShopAnim(int type) {
 void ShopAnim::Start() {
     startTime_ = Time::Now();
     numTurrets_ = Passive::numTurrets;
-    if (Camera* cam = Owner().Get<Camera>()) {
+    if (Camera* cam = Owner().GetInChildren<Camera>()) {
         Passive::shopCam = *cam;
         Passive::ResizeCam(*cam, Passive::RectBuilderConstrainW(Passive::BUYCAMWINDOW, Passive::BOXPOS));
     }
 }
 
 void ShopAnim::Update() {
+    if (Object* shown = theObject.Get(); shown != nullptr && rotating)
+        shown->Rotate(0, 4 * rotSpeed * Time::Delta(), 0);
     if (Time::Now() <= startTime_ + loopDuration) return;
     // The new copy is up before the old one goes, so that the shop always names a live one.
     Passive::CreateShopAnim(myType);

@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
 #include "rules/Ids.h"
@@ -18,6 +19,9 @@ class ShopAnim : public Component {
     static inline int myType = NONE;  ///< the object type that the stage shows; kept across the stage's restarts
 
     float loopDuration = 8;  ///< of one showing, set by the stage
+    Ref<Object> theObject;   ///< what is on show
+    bool rotating = false;   ///< it turns slowly on the spot
+    float rotSpeed = 1;
 
     void Start() override;
     void Update() override;

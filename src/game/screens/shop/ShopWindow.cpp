@@ -16,6 +16,7 @@
 #include "game/screens/hud/HelpArrow.h"
 #include "game/screens/shop/ShopAnim.h"
 #include "game/screens/shop/ShopLayout.h"
+#include "game/server/Account.h"
 #include "game/tutorial/Objectives.h"
 #include "game/tutorial/Tips.h"
 #include "game/ui/CurrencyBars.h"
@@ -80,7 +81,7 @@ ShopMessage ResearchMessage(int type) {
 }
 
 void CloseShop() {
-    windowState = NONE;
+    windowState = SaveLoad::accountMaker ? ACCOUNTMAKER : NONE;
     if (ShopAnim* preview = shopAnim.Get()) preview->DestroyMe();
     currentWindow = {0, 0, 0, 0};
 }
@@ -117,6 +118,8 @@ void DrawRow(int row, int type, ShopMessage& message, std::string_view& descript
 }
 
 void DrawList(const std::vector<int>& rows, ShopMessage& message, std::string_view& description) {
+    // The list only scrolls down; sideways swipes elsewhere must not carry it off to the side.
+    scrollPosition.x = 0;
     const ScrollList list(shopScrollWindow, {100, static_cast<float>(NUMOBJECTTYPES * TABHEIGHT)});
     currentWindow = list.ScreenRect();
     if (Time::Now() < scrollStartTime + 0.3f) {

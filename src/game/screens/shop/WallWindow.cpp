@@ -15,6 +15,7 @@
 #include "game/economy/HotPot.h"
 #include "game/screens/Windows.h"
 #include "game/screens/hud/HelpArrow.h"
+#include "game/server/Account.h"
 #include "game/tutorial/Hints.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/CurrencyBars.h"
@@ -27,7 +28,7 @@ namespace Passive {
 namespace {
 
 void CloseWallWindow() {
-    windowState = NONE;
+    windowState = SaveLoad::accountMaker ? ACCOUNTMAKER : NONE;
     helpState = NONE;
 }
 

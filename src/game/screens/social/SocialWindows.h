@@ -1,19 +1,10 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "game/server/Friends.h"
+#include "game/server/Messages.h"
 
 namespace Passive {
-
-/// The tabs of the friends window.
-enum FriendsTab : int { MYFRIENDS, MESSAGES, REQUESTS };
-/// What a slot of the friends list holds.
-enum FriendSlot : int { SLOT_OUTGOING, SLOT_FRIEND, SLOT_DECLINED, SLOT_EMPTY };
-/// What the player does with a friend request.
-enum RequestAction : int { STATE_DELETE, STATE_ACCEPT, STATE_REQUEST };
-
-inline constexpr int MAXFRIENDS = 10;
-inline constexpr int MAXREQUESTS = 10;
-inline constexpr int MAXMESSAGES = 10;
 
 inline constexpr Rect friendScrollWindow{250, 170, 530, 400};
 inline constexpr Rect suggestedScrollWindow{250, 147, 530, 412};
