@@ -24,7 +24,6 @@ void DrawTimeOutWindow() { Unbuilt(); }
 void DrawVictoryWindow() { Unbuilt(); }
 void DrawLostPlayerWindow() { Unbuilt(); }
 
-
 void DrawFlyingStartWindow() { Unbuilt(); }
 
 void OpenFriendsWindow() { Unbuilt(); }
