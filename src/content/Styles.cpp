@@ -36,7 +36,7 @@ constexpr std::array INKS{
 };
 
 // Titles whose names say what they are for rather than how they look.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 17> TITLES{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 19> TITLES{{
     {"fontenergetic", "Font44HorrorYellowC"},
     {"fonttime", "Font44HorrorBlueC"},
     {"fontmadmoney", "Font44HorrorGoldC"},
@@ -52,8 +52,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 17> TITLES{{
     {"countdownfont", "Font80HorrorYellowC"},
     {"countdownfont2", "Font40HorrorWhiteC"},
     {"hotpottitle", "Font50HorrorBlackC"},
+    {"font_upgradetitle", "Font26WhiteBoldC"},
+    {"font_itemtitle", "Font22WhiteFixed228C"},
     {"font_killedbig", "Font56HorrorRedBoldC"},
     {"font_killedsmall", "Font28WhiteBoldC"},
+}};
+
+/// Titles set at the top of a plate, kept clear of its rim: canvas units on every side.
+constexpr std::array<std::pair<std::string_view, float>, 1> INSETS{{
+    {"font_itemtitle", 4},
 }};
 
 std::string Lower(std::string_view text) {
@@ -137,6 +144,9 @@ std::optional<Style> ParseFontStyle(std::string_view name) {
     for (const auto& [title, meaning] : TITLES) {
         if (lower == title) {
             std::optional<Style> style = ParseGrammar(name, Lower(meaning));
+            for (const auto& [inset, padding] : INSETS) {
+                if (style && lower == inset) style->padding = padding;
+            }
             return style;
         }
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -19,6 +20,13 @@
 #include "game/defences/PowerRating.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Earnings.h"
+#include "game/economy/Minter.h"
+#include "game/economy/Offers.h"
+#include "game/economy/Pickups.h"
+#include "game/economy/Presents.h"
+#include "game/economy/Quests.h"
+#include "game/server/Transport.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
@@ -45,9 +53,41 @@ double WallHealth() {
     return sum;
 }
 
+/// The offers that the offers window would show now, by row.
+std::string OffersOnShow() {
+    std::string rows;
+    for (int offer = 0; offer < Passive::NUMOFFERS; ++offer) {
+        if (!Passive::OfferVisible(offer)) continue;
+        if (!rows.empty()) rows += ' ';
+        rows += std::to_string(offer);
+    }
+    return rows;
+}
+
 double DefencesBuilt() {
     return static_cast<double>(
         std::count_if(Passive::defenceIndeces.begin(), Passive::defenceIndeces.end(), [](int d) { return d != NONE; }));
+}
+
+// Each live zombie as kind:state@x,z, for seeing where a wave gets through.
+std::string ZombieList() {
+    std::string list;
+    for (const Zombie* zombie : Zombie::Live()) {
+        if (!list.empty()) list += ' ';
+        list += fmt::format("{}:{}@{:.0f},{:.0f}", zombie->zombieType, zombie->state, zombie->myPosition.x,
+                            zombie->myPosition.z);
+    }
+    return list;
+}
+
+std::string WallHealths() {
+    std::string list;
+    if (Passive::wallLevel <= 0) return list;
+    for (const int health : Passive::wallHealths) {
+        if (!list.empty()) list += ' ';
+        list += fmt::format("{}", health);
+    }
+    return list;
 }
 
 template <class Number>
@@ -88,9 +128,11 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"turrets", Turrets},
         {"turretPower", Read(Passive::turretPower)},
         {"wallHealth", WallHealth},
+        {"wallHealths", [] { return DriveValues::Value{WallHealths()}; }},
         // The zombies
         {"zombies", Read(Zombie::numZombies)},
         {"zombiesKilled", Read(Passive::zombiesKilled)},
+        {"zombieList", [] { return DriveValues::Value{ZombieList()}; }},
         // Placing and moving
         {"selectedType", Read(Passive::selectedType)},
         {"isPositioning", Read(Passive::isPositioning)},
@@ -98,6 +140,17 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"turretChanges", [] { return DriveValues::Value{Passive::turretChanges}; }},
         {"buttressChanges", [] { return DriveValues::Value{Passive::buttressChanges}; }},
         {"defenceChanges", [] { return DriveValues::Value{Passive::defenceChanges}; }},
+        {"waitingForServer", Read(Passive::waitingForServer)},
+        {"busy", [] { return WWWPHP::IsBusy() ? 1.0 : 0.0; }},
+        // The economy
+        {"buildingOpen", Read(Passive::interacting)},
+        {"minters", [] { return static_cast<double>(Minter::Placed().size()); }},
+        {"presents", [] { return static_cast<double>(Passive::rewards.size()); }},
+        {"offersOnShow", [] { return DriveValues::Value{OffersOnShow()}; }},
+        {"presentsOpened", Read(Passive::presentTally.openedRewards)},
+        {"currentQuest", Read(Passive::currentQuest)},
+        {"questComplete", Read(Passive::questComplete)},
+        {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},
     };
     return table;
 }

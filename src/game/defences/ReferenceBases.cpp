@@ -2,6 +2,7 @@
 
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
+#include "game/core/Chicken.h"
 #include "game/core/Difficulty.h"
 #include "game/defences/Placement.h"
 #include "game/defences/PowerRating.h"
@@ -24,15 +25,15 @@ constexpr BasePiece EARLY[]{
 // About twenty turrets of every kind behind a steel wall: guns along the wall, the log thrower against it, and the
 // heavier pieces inside.
 constexpr BasePiece MID[]{
-    {LOGTHROWER, 7.0f, 35.5f, 1},   {MACHINEGUN, 19.1f, 21.9f, 2},   {MACHINEGUN, 26.1f, 8.0f, 2},
-    {MACHINEGUN, 26.1f, -8.0f, 2},  {TAR, 19.1f, -21.9f, 1},         {MACHINEGUN, 7.0f, -29.9f, 2},
-    {MACHINEGUN, -7.0f, -29.9f, 2}, {MACHINEGUN, -19.1f, -21.9f, 2}, {TAR, -26.1f, -8.0f, 1},
-    {MACHINEGUN, -26.1f, 8.0f, 2},  {MACHINEGUN, -19.1f, 21.9f, 2},  {MACHINEGUN, -7.0f, 29.9f, 2},
-    {SAM, 0.0f, 17.0f, 1},          {SNIPER, 10.6f, 12.0f, 2},       {CANNON, 15.0f, 0.0f, 1},
-    {SNIPER, 10.6f, -12.0f, 2},     {SAM, 0.0f, -17.0f, 1},          {SNIPER, -10.6f, -12.0f, 2},
+    {LOGTHROWER, 7.0f, 35.5f, 1},   {MACHINEGUN, 19.1f, 21.9f, 2},   {MACHINEGUN, 28.0f, 32.0f, 3},
+    {MACHINEGUN, 26.1f, -8.0f, 3},  {TAR, 28.0f, -32.0f, 1},         {MACHINEGUN, 7.0f, -29.9f, 3},
+    {MACHINEGUN, -7.0f, -29.9f, 3}, {MACHINEGUN, -28.0f, -32.0f, 3}, {TAR, -26.1f, -8.0f, 1},
+    {MACHINEGUN, -26.1f, 8.0f, 3},  {MACHINEGUN, -28.0f, 32.0f, 3},  {MACHINEGUN, -7.0f, 29.9f, 3},
+    {SAM, 0.0f, 17.0f, 1},          {SNIPER, 10.6f, 12.0f, 3},       {CANNON, 15.0f, 0.0f, 1},
+    {SNIPER, 10.6f, -12.0f, 3},     {SAM, 0.0f, -17.0f, 1},          {SNIPER, -10.6f, -12.0f, 3},
     {CANNON, -15.0f, 0.0f, 1},      {SAM, -10.6f, 12.0f, 1},
 };
-constexpr BaseButtress MID_BUTTRESSES[]{{2, 1}, {7, 1}};
+constexpr BaseButtress MID_BUTTRESSES[]{{9, 2}, {10, 2}, {12, 1}, {16, 2}};
 
 // Forty-six turrets near the top of their levels: guns and tar along the wall, the throwers close behind it, SAMs
 // and snipers in a ring, cannons round the middle.
@@ -54,11 +55,11 @@ constexpr BasePiece LATE[]{
     {CANNON, 0.0f, -10.0f, 4},       {CANNON, -6.4f, -7.1f, 5},       {MACHINEGUN, -9.0f, 0.0f, 5},
     {SNIPER, -6.4f, 7.1f, 4},
 };
-constexpr BaseButtress LATE_BUTTRESSES[]{{0, 4}, {1, 5}, {3, 5}, {4, 4}, {7, 5}, {12, 3}, {13, 3}, {18, 3}, {19, 3}};
+constexpr BaseButtress LATE_BUTTRESSES[]{{0, 4}, {1, 3}, {4, 4}, {7, 5}, {9, 4}, {10, 4}, {15, 5}, {16, 5}, {21, 4}};
 
 constexpr ReferenceBase BASES[]{
     {"early", 3, 0, {NONE, NONE, NONE, NONE}, {}, EARLY, {}},
-    {"mid", 25, 4, {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE}, {2, 2, 0, 0}, MID, MID_BUTTRESSES, 5000},
+    {"mid", 25, 4, {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE}, {2, 2, 0, 0}, MID, MID_BUTTRESSES, 5000, true},
     {"late",
      60,
      8,
@@ -66,7 +67,8 @@ constexpr ReferenceBase BASES[]{
      {4, 4, 3, 3},
      LATE,
      LATE_BUTTRESSES,
-     50000},
+     50000,
+     true},
 };
 
 void ClearPlaced() {
@@ -119,6 +121,8 @@ void BuildReferenceBase(const ReferenceBase& base) {
         for (int v = 0; v < piece.version; ++v) UpgradeTurret(placed, piece.type);
     }
     for (const BaseButtress& buttress : base.buttresses) PlaceButtress(buttress);
+    // Hounds jump the wall wherever they meet it: a chicken kept by the gate is caught by the first one.
+    if (base.chickenInMiddle) PlaceChicken({0.0f, chickenPos.y, 0.0f});
     HealWalls();
     CalcMaxMetal();
     WallShadows();

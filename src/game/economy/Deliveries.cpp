@@ -141,7 +141,7 @@ bool StepIcons(Flight& flight) {
         if (Length(target - icon->Position()) < ARRIVEDIST) {
             Arrive(flight, *icon);
             flight.icons.erase(flight.icons.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
+            // The icon that moves up into its place waits for the next step.
         }
         ++i;
     }

@@ -28,7 +28,7 @@ constexpr int SMALLREMINDERSTEP = 30;
 
 /// A minter of this level makes the medium mint's reminder unnecessary.
 constexpr int SEASONEDVERSION = 2;
-/// Minutes of grace before the device reminds the player of a finished mint.
+/// Seconds of grace before the device reminds the player of a finished mint.
 constexpr int REMINDERDELAY = 120;
 
 /// Each level makes the press this much quicker.

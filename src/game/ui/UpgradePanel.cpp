@@ -40,9 +40,8 @@
 namespace Passive {
 namespace {
 
-constexpr float PRESSTIME = 0.6f;
-constexpr float DEFENCEINFOTIME = 4;  ///< Seconds that a defence's strength shows after a press.  ///< A press shorter
-                                      ///< than a hold that picks the object up shows nothing yet.
+constexpr float PRESSTIME = 0.6f;     ///< A press shorter than a hold that picks the object up shows nothing yet.
+constexpr float DEFENCEINFOTIME = 4;  ///< Seconds that a defence's strength shows after a press.
 constexpr Rect PANEL{30, 160, 384, 256};
 
 struct Selected {
@@ -100,7 +99,7 @@ void DrawPanel(const Selected& selected) {
         upgraderGUI = false;
         return;
     }
-    Label({70, 180, 384, 32}, selected.name, "Font26WhiteBoldC");
+    Label({70, 180, 384, 32}, selected.name, "Font_UpgradeTitle");
     Picture({45, 180, 64, 64}, selected.icon);
     ShowUpgradeStars(Place({180, 285, 384, 32}), selected.version, selected.top, 40, 32);
     if (selected.version < 0 || selected.version >= NUMUPGRADES) return;
@@ -130,7 +129,7 @@ void DrawPopup(const Object& object, const Selected& selected) {
     if (!isHall) {
         const Rect plate = PinToRect(anchor, -90, -100, 230, 70);
         Gui::Box(plate, "", "namePopup");
-        Gui::Box({plate.x + 10, plate.y, plate.width, plate.height + 20}, selected.name, "Font22WhiteFixed220C");
+        Gui::Box({plate.x + 10, plate.y, plate.width, plate.height + 20}, selected.name, "Font_ItemTitle");
     }
     const bool offersUpgrade = selected.version >= 0 && selected.version < std::min(selected.top, NUMUPGRADES) &&
                                windowState != PICKING && windowState != OBSERVING;

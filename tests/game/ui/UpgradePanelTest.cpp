@@ -7,10 +7,13 @@
 #include "game/core/Difficulty.h"
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
+#include "game/defences/Purchases.h"
 #include "game/defences/WallDefences.h"
+#include "game/economy/Spring.h"
 #include "game/server/Transport.h"
 #include "game/ui/UiFixture.h"
 #include "game/ui/UpgradePanel.h"
+#include "rules/Ids.h"
 
 namespace {
 
@@ -21,8 +24,12 @@ using ::testing::Not;
 class UpgradePanel : public UiFixture {
   protected:
     UpgradePanel() {
-        first = Object::Create("Spring A");
-        second = Object::Create("Spring B");
+        Object& a = Object::Create("Spring A");
+        Object& b = Object::Create("Spring B");
+        springA = &a.Add<Spring>();
+        springB = &b.Add<Spring>();
+        first = a;
+        second = b;
         placedObjects[SPRING] = {first, second};
         SetClock(10);
     }
@@ -35,28 +42,30 @@ class UpgradePanel : public UiFixture {
 
     Ref<Object> first;
     Ref<Object> second;
+    Spring* springA = nullptr;
+    Spring* springB = nullptr;
 };
 
 TEST_F(UpgradePanel, TheAnswerGoesToTheObjectThatWasPaidFor) {
     Select(first);
     upgraderGUI = true;
     SendUpgrade({first, SPRING, 1});
-    if (pendingUpgrade.object) {
-        EXPECT_EQ(pendingUpgrade.object, first);
-        EXPECT_EQ(pendingUpgrade.version, 1);
-    }
+    ASSERT_EQ(pendingUpgrade.object, first);
+    EXPECT_EQ(pendingUpgrade.version, 1);
 
-    // The player taps another building before the server answers.
+    // The player taps the other spring before the server answers; the answer still pays for the first.
     Select(second);
     upgraderGUI = true;
-    CompleteUpgrade();
+    ApplyMoneySpend(MONEY_UPGRADETURRET);
+    EXPECT_EQ(springA->version, 1);
+    EXPECT_EQ(springB->version, 0) << "the upgrade is not given to the new selection";
     EXPECT_EQ(selectedTurret, second) << "the new selection is left alone";
     EXPECT_TRUE(upgraderGUI);
-    EXPECT_FALSE(pendingUpgrade.object);
 
     // A second answer has nothing left to act on.
-    CompleteUpgrade();
-    EXPECT_EQ(selectedTurret, second);
+    ApplyMoneySpend(MONEY_UPGRADETURRET);
+    EXPECT_EQ(springA->version, 1);
+    EXPECT_EQ(springB->version, 0);
 }
 
 TEST_F(UpgradePanel, AnAnswerForTheSelectedObjectClosesThePanel) {
@@ -64,6 +73,7 @@ TEST_F(UpgradePanel, AnAnswerForTheSelectedObjectClosesThePanel) {
     upgraderGUI = true;
     pendingUpgrade = {first, SPRING, 1};
     CompleteUpgrade();
+    EXPECT_EQ(springA->version, 1);
     EXPECT_FALSE(upgraderGUI);
     EXPECT_EQ(selectedType, NONE);
 }
