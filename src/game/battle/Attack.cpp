@@ -11,3 +11,5 @@ void Arena::Interact(bool /*open*/) { Unbuilt(); }
 void Passive::EndBattle(bool /*win*/) { Unbuilt(); }
 
 void Passive::ClearAttackObjects() { Unbuilt(); }
+
+void Passive::BackToArena(bool /*choosing*/, bool /*deliverRewards*/, bool /*watchedReplay*/) { Unbuilt(); }

@@ -15,6 +15,9 @@ void EndBattle(bool win);
 /// Takes away everything that an attack has put on the map.
 void ClearAttackObjects();
 
+/// Leaves a visited or attacked base for the own one, and reopens the list that the visit started from.
+void BackToArena(bool choosing, bool deliverRewards, bool watchedReplay);
+
 /// Plays a recorded attack on the own base back on the replay clock.
 void BattleReplayUpdate();
 

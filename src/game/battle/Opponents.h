@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 // The players whom the battle hall offers to attack.
@@ -10,6 +11,8 @@ inline int opponent = 0;             ///< the one being attacked
 inline bool revengeAttack = false;   ///< the attack avenges one on the own base
 inline int numWins = 0;              ///< battles won by the player
 inline float titleFightTime = 0;     ///< when the next title fight is allowed
+inline int bestTitle = 0;            ///< the highest rank reached
+inline std::string myMotto;          ///< shown to visitors
 
 }  // namespace Arena
 

@@ -51,6 +51,6 @@ const std::array<Title, Rules::MAXTITLE + 1> titles{{
     {"Sumo", {BASE, HAIR, "Title_Sumo", PLATE3}},
 }};
 
-void DrawChicken(Rect /*rect*/, int /*title*/, bool /*showNumber*/, float /*anchor*/) { Unbuilt(); }
-
 }  // namespace Arena
+
+void Arena::DrawChicken(Rect /*rect*/, float /*anchor*/, int /*title*/, bool /*showNum*/) { Unbuilt(); }

@@ -18,7 +18,7 @@ struct Title {
 /// By rank. Rank 0 belongs to the practice bases; a player starts at 1. Ranks change only through battles.
 extern const std::array<Title, Rules::MAXTITLE + 1> titles;
 
-/// The emblem of a rank, layer on layer, over a rectangle of the canvas; with its number plate when `showNumber`.
-void DrawChicken(Rect rect, int title, bool showNumber, float anchor);
+/// The emblem of a rank in a canvas rectangle, with its number plate when `showNum` is set.
+void DrawChicken(Rect rect, float anchor, int title, bool showNum);
 
 }  // namespace Arena

@@ -36,6 +36,7 @@ struct Offer {
 
 extern std::array<Offer, NUMOFFERS> offers;
 inline std::array<float, NUMOFFERS> offerTimers{};  ///< each offer's next refresh
+inline std::string timeBonusDebug;  ///< the speed-ups of the last offer delivered, "minutes,count," in turn
 inline bool canBuySlotOffer = false;
 inline float offerSeconds = 0;     ///< to the refresh of the offer that OfferVisible tested last
 inline float shortestTime = 1e8f;  ///< the least of those among available offers; the window resets it each pass

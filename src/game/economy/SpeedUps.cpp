@@ -1,5 +1,6 @@
 #include "game/economy/SpeedUps.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Time.h"
@@ -24,6 +25,16 @@ void GiveSpeedUp(int type, int num) {
     if (const int index = Rules::SpeedUpIndex(type); index != NONE) SpeedUpStock(index) += num;
     syncTimer = Time::Now() + GIVESYNCDELAY;
     speedsUpdated = true;
+}
+
+void UseSpeedUps(int speedIndex, int stack) {
+    if (speedIndex < 0 || speedIndex >= Rules::NUMSPEEDUPS) return;
+    int& stock = SpeedUpStock(speedIndex);
+    stock = std::max(0, stock - stack);
+    selectedSpeed = NONE;
+    // The window fades out over this second, and then the skip begins.
+    loadSpinnerEnds = Time::Now() + 1;
+    Launch(FadeScreen("FadeBlack", true, 0.9f));
 }
 
 void ResetSpeedUps() {

@@ -11,32 +11,13 @@ namespace Passive {
 
 void MakeDummyReject() { Unbuilt(); }
 
-void DrawDebugWindow() { Unbuilt(); }
-void DrawAccountMakerWindow() { Unbuilt(); }
 void DrawReplayWindow() { Unbuilt(); }
 void DrawBattleReplayWindow() { Unbuilt(); }
 void DrawPickingWindow() { Unbuilt(); }
 void DrawAttackingWindow() { Unbuilt(); }
 void DrawTimeOutWindow() { Unbuilt(); }
 void DrawVictoryWindow() { Unbuilt(); }
-void DrawOfflineBattleWindow() { Unbuilt(); }
 void DrawLostPlayerWindow() { Unbuilt(); }
 
-void DrawNewEnemyWindow() { Unbuilt(); }
-void DrawGotYouWindow() { Unbuilt(); }
-void DrawDifficultyWindow() { Unbuilt(); }
-void DrawEnemyPopupWindow() { Unbuilt(); }
-void DrawMoveChickenWindow() { Unbuilt(); }
-void DrawRevivingWindow() { Unbuilt(); }
-
-void OpenQuestsWindow() { Unbuilt(); }
-void DrawQuestsWindow() { Unbuilt(); }
-void OpenSpeedUpsWindow() { Unbuilt(); }
-void DrawSpeedUpsWindow() { Unbuilt(); }
-
-bool DrawObservingWindow() {
-    Unbuilt();
-    return true;
-}
 
 }  // namespace Passive

@@ -127,8 +127,11 @@ std::string_view SpeedUpIcon(int mins) {
 }
 
 void DrawScreenFrame(std::string_view frameStyle, std::string_view badge) {
-    Gui::Box(RectBuilder(WHOLE_CANVAS), "", frameStyle);
-    if (!badge.empty()) Picture({924, 10, 90, 90}, badge, RIGHT_ANCHOR);
+    // Thin edges only: the base stays in view. The sides run long, so that a tall screen is framed to the bottom.
+    for (const Rect edge : {Rect{0, 0, 1024, 5}, {0, 595, 1024, 50}, {0, 5, 5, 1200}, {1019, 5, 5, 1200}}) {
+        Gui::Box(RectBuilderConstrain(edge), "", frameStyle);
+    }
+    if (!badge.empty()) Gui::Box(RectBuilderConstrain({944, 5, 75, 40}), "", badge);
 }
 
 namespace {

@@ -16,7 +16,7 @@ void RankPlate(Rect rect, std::string_view plateStyle, int title) {
         Picture(rect, "QuestionMark");
         return;
     }
-    Arena::DrawChicken(rect, title, true, CurrentAnchor());
+    Arena::DrawChicken(rect, CurrentAnchor(), title, true);
 }
 
 void RowBackground(Rect rect, std::string_view style) {
