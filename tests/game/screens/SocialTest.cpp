@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Devices.h"
+#include "game/core/WindowState.h"
 #include "game/screens/social/SocialRows.h"
 #include "game/screens/social/SocialWindows.h"
 #include "game/ui/UiFixture.h"
@@ -90,6 +91,89 @@ TEST_F(SocialLists, DeletingAMessageThatASyncReplacedOnlyClosesTheReader) {
     EXPECT_EQ(numMessages, 2);
     EXPECT_EQ(myMessages[1], "bob!2026-03-02 10:00:00!also kept");
     EXPECT_EQ(selectedMessage, "");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Passive;
+using ::testing::Contains;
+
+class FriendsWindow : public UiFixture {
+  protected:
+    FriendsWindow() {
+        mySlots = {"4!ann!0", "7!bob!0", "2!cy!0"};
+        mySlotTypes = {SLOT_FRIEND, SLOT_OUTGOING, SLOT_DECLINED, SLOT_EMPTY, SLOT_EMPTY,
+                       SLOT_EMPTY,  SLOT_EMPTY,    SLOT_EMPTY,    SLOT_EMPTY, SLOT_EMPTY};
+        numFriends = 1;
+        numOutgoing = 1;
+        numDeclined = 1;
+        myIncoming[0] = "3!dee!0";
+        numIncoming = 1;
+        OpenFriendsWindow();
+    }
+
+    /// A tap on a point of the canvas, as two passes of the window.
+    static void Tap(Vec2 canvas, void (*draw)()) {
+        const Rect screen = Place({canvas.x, canvas.y, 0, 0});
+        const Vec2 at{screen.x, screen.y};
+        GuiHarness::Down(at);
+        GuiHarness::Frame(draw);
+        GuiHarness::Up(at);
+        GuiHarness::Frame(draw);
+    }
+};
+
+TEST_F(FriendsWindow, EveryTabAndItsPanelsDrawWithTheGamesOwnStyles) {
+    GuiHarness::Frame(DrawFriendsWindow);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("Add a Friend here.."));
+    EXPECT_THAT(GuiHarness::Texts(), Contains("Request sent.."));
+    selectedFriend = 0;
+    GuiHarness::Frame(DrawFriendsWindow);
+    deleteFriend = mySlots[0];
+    GuiHarness::Frame(DrawFriendsWindow);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("End Friendship with ann?"));
+    friendsTab = REQUESTS;
+    selectedFriend = NONE;
+    GuiHarness::Frame(DrawFriendsWindow);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("wants to be friends!"));
+    friendsTab = MESSAGES;
+    GuiHarness::Frame(DrawFriendsWindow);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("No messages!"));
+    myMessages[0] = "ann!2026-03-03 10:00:00!hi there, how is the wall holding up?";
+    readMessages[0] = false;
+    numMessages = 1;
+    GuiHarness::Frame(DrawFriendsWindow);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("hi there, how is.."));
+    selectedMessage = myMessages[0];
+    GuiHarness::Frame(DrawFriendsWindow);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("From: ann"));
+    EXPECT_THAT(GuiHarness::Texts(), ::testing::Not(Contains("Social"))) << "the reader stands in for the frame";
+    selectedMessage.clear();
+    suggestedFriends = {"5!eve!0"};
+    searchFriend = "zed";
+    GuiHarness::Frame(DrawSuggestedWindow);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("zed doesn't exist! check spelling."));
+    WriteTo("eve", FRIENDS);
+    message = "hello";
+    GuiHarness::Frame(DrawWriteMessageWindow);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("Send"));
+    infoScreen = true;
+    GuiHarness::Frame(DrawFriendsWindow);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("Golden Eggs:"));
+}
+
+TEST_F(FriendsWindow, ADeclinedRowGoesAtOnceAndAFullListRefusesAnAcceptance) {
+    // The declined row, the third, lies 144 below the list's top.
+    Tap({500, 170 + 144 + 36}, DrawFriendsWindow);
+    EXPECT_EQ(mySlotTypes[2], SLOT_EMPTY);
+    numFriends = MAXFRIENDS - 1;
+    friendsTab = REQUESTS;
+    acceptFriend = myIncoming[0];
+    GuiHarness::Frame(DrawFriendsWindow);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("Your Friends List is full.."));
+    EXPECT_THAT(GuiHarness::Texts(), ::testing::Not(Contains("Yes")));
 }
 
 }  // namespace
