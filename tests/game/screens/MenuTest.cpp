@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/Devices.h"
 #include "game/core/Banners.h"
@@ -15,6 +16,7 @@
 #include "game/screens/MainScreen.h"
 #include "game/screens/Windows.h"
 #include "game/server/Account.h"
+#include "game/server/LinkedEmail.h"
 #include "game/ui/UiFixture.h"
 
 namespace {
@@ -86,6 +88,53 @@ TEST_F(Menu, OptionsTakeEffectAndAreKeptOnTheDevice) {
         }
     }
     EXPECT_EQ(windowState, MENU);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Passive;
+using ::testing::Contains;
+using ::testing::Not;
+
+class SecureAccount : public UiFixture {
+  protected:
+    SecureAccount() {
+        windowState = SECUREACCOUNT;
+        openWindowTime = 0;
+    }
+};
+
+TEST_F(SecureAccount, EachPageShowsWhatTheAccountHas) {
+    struct Case {
+        const char* email;
+        bool info;
+        const char* title;
+    };
+    for (const Case& c : {Case{"", false, "Secure Account"}, Case{"me@example.com", false, "Account Secure"},
+                          Case{"", true, "Securing Accounts"}}) {
+        linkedEmail = c.email;
+        infoScreen = c.info;
+        GuiHarness::Frame(DrawSecureAccountWindow);
+        EXPECT_THAT(GuiHarness::Texts(), Contains(c.title)) << c.title;
+    }
+}
+
+TEST_F(SecureAccount, SubmitAppearsOnlyOnceBothEntriesAreTyped) {
+    linkedEmail.clear();
+    infoScreen = false;
+    for (const auto& [email, pass, shown] :
+         {std::tuple{"", "", false}, std::tuple{"a@b.cd", "", false}, std::tuple{"a@b.cd", "longenough", true}}) {
+        registerEmail = email;
+        registerPass = pass;
+        GuiHarness::Frame(DrawSecureAccountWindow);
+        if (shown) {
+            EXPECT_THAT(GuiHarness::Texts(), Contains("Submit"));
+        } else {
+            EXPECT_THAT(GuiHarness::Texts(), Not(Contains("Submit")));
+        }
+    }
 }
 
 }  // namespace
