@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Devices.h"
+#include "game/core/Banners.h"
 #include "game/core/WindowState.h"
 #include "game/screens/social/SocialRows.h"
 #include "game/screens/social/SocialWindows.h"
@@ -174,6 +175,36 @@ TEST_F(FriendsWindow, ADeclinedRowGoesAtOnceAndAFullListRefusesAnAcceptance) {
     GuiHarness::Frame(DrawFriendsWindow);
     EXPECT_THAT(GuiHarness::Texts(), Contains("Your Friends List is full.."));
     EXPECT_THAT(GuiHarness::Texts(), ::testing::Not(Contains("Yes")));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Passive;
+
+class Composer : public UiFixture {};
+
+TEST_F(Composer, ATextTallerThanItsSheetLosesOneCharacterAPassWithTheBanner) {
+    WriteTo("eve", FRIENDS);
+    const std::string tall = std::string(60, '\n') + "end";
+    message = tall;
+    error.clear();
+    GuiHarness::Frame(DrawWriteMessageWindow);
+    EXPECT_LT(message.size(), tall.size());
+    EXPECT_EQ(error, "Text too BIG!");
+    for (int frame = 0; frame < 100 && !error.empty(); ++frame) {
+        error.clear();
+        GuiHarness::Frame(DrawWriteMessageWindow);
+    }
+    EXPECT_EQ(error, "") << "the text came to fit";
+    EXPECT_EQ(tall.substr(0, message.size()), message) << "only the end was cut";
+    EXPECT_GT(message.size(), 1u);
+    message = "short and sweet";
+    error.clear();
+    GuiHarness::Frame(DrawWriteMessageWindow);
+    EXPECT_EQ(message, "short and sweet");
+    EXPECT_EQ(error, "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Gui.h"
+#include "engine/Skin.h"
 #include "game/core/Banners.h"
 #include "game/core/WindowState.h"
 #include "game/screens/social/SocialWindows.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int MAXMESSAGELENGTH = 450;
 constexpr Rect TEXTAREA{285, 235, 435, 245};
-constexpr const char* TEXTAREASTYLE = "TextArea";
 
 void LeaveComposer() {
     windowState = lastWindow;
@@ -24,7 +24,7 @@ void LeaveComposer() {
 
 /// What the text may grow to: one character less than it is once it lays out taller than its area.
 int LengthLimit(Rect area) {
-    if (Gui::TextHeight(message, TEXTAREASTYLE, area.width) <= area.height) return MAXMESSAGELENGTH;
+    if (Gui::TextHeight(message, Skin::TEXT_AREA, area.width) <= area.height) return MAXMESSAGELENGTH;
     SetError(ERROR_TEXTTOOBIG);
     return static_cast<int>(message.size()) - 1;
 }
