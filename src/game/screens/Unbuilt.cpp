@@ -19,5 +19,4 @@ void DrawTimeOutWindow() { Unbuilt(); }
 void DrawVictoryWindow() { Unbuilt(); }
 void DrawLostPlayerWindow() { Unbuilt(); }
 
-
 }  // namespace Passive
