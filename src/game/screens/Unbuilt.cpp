@@ -11,11 +11,6 @@ namespace Passive {
 
 void MakeDummyReject() { Unbuilt(); }
 
-void DrawMenuWindow() { Unbuilt(); }
-void DrawLikeUsWindow() { Unbuilt(); }
-void DrawFiveStarsWindow() { Unbuilt(); }
-void DrawSupportWindow() { Unbuilt(); }
-void DrawSecureAccountWindow() { Unbuilt(); }
 void DrawDebugWindow() { Unbuilt(); }
 void DrawAccountMakerWindow() { Unbuilt(); }
 void DrawReplayWindow() { Unbuilt(); }
@@ -38,7 +33,6 @@ void OpenQuestsWindow() { Unbuilt(); }
 void DrawQuestsWindow() { Unbuilt(); }
 void OpenSpeedUpsWindow() { Unbuilt(); }
 void DrawSpeedUpsWindow() { Unbuilt(); }
-void DrawFlyingStartWindow() { Unbuilt(); }
 
 void OpenFriendsWindow() { Unbuilt(); }
 void DrawFriendsWindow() { Unbuilt(); }

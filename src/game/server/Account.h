@@ -29,6 +29,7 @@ inline float passResetDelay = 2.0f;
 inline std::string helperTip;
 inline bool accountLoader = false;  ///< the log-in form is open
 inline bool emailSent = false;
+inline bool forgotPass = false;  ///< the log-in form shows its password-reset part
 
 /// "load.php" as the server answers it.
 struct LoadReply {
@@ -81,6 +82,9 @@ void onPasswordReset(const WWWPHP::Response& response);
 /// Checks of the log-in form; a refusal shows its own banner.
 bool ValidPass(std::string_view pass);
 bool ValidEmail(std::string_view email);
+
+/// The log-in form, drawn in place of the main menu while `accountLoader` is set.
+void AccountLoaderGUI();
 
 /// What a new account or another account starts without: the old one's inbox, requests and change logs.
 void ForgetAccountState();
