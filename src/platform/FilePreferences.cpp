@@ -145,6 +145,6 @@ bool FilePreferences::Write() const {
 }
 
 std::string MemoryPreferences::Get(const std::string& key) const {
-    const auto entry = entries_.find(key);
-    return entry == entries_.end() ? std::string() : entry->second;
+    const auto entry = entries.find(key);
+    return entry == entries.end() ? std::string() : entry->second;
 }

@@ -38,7 +38,7 @@ class FilePreferences final : public PreferenceStore {
 class MemoryPreferences final : public PreferenceStore {
   public:
     std::string Get(const std::string& key) const override;
-    void Set(const std::string& key, const std::string& value) override { entries_[key] = value; }
+    void Set(const std::string& key, const std::string& value) override { entries[key] = value; }
 
-    std::map<std::string, std::string> entries_;
+    std::map<std::string, std::string> entries;
 };

@@ -19,22 +19,14 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/LocalStore.h"
 #include "game/persistence/NoticeKeys.h"
+#include "platform/FilePreferences.h"
 #include "support/SceneFixture.h"
 
 namespace {
 
 using namespace Passive;
 
-class MemoryStore : public PreferenceStore {
-  public:
-    std::string Get(const std::string& key) const override {
-        const auto found = values.find(key);
-        return found == values.end() ? "" : found->second;
-    }
-    void Set(const std::string& key, const std::string& value) override { values[key] = value; }
-
-    std::map<std::string, std::string> values;
-};
+using MemoryStore = MemoryPreferences;
 
 class Reminders : public NotificationService {
   public:
@@ -63,8 +55,8 @@ class Notices : public SceneFixture {
         Arena::revengeAttack = false;
         notificationsEnabled = true;
         // The flying start was announced long ago, so the badges below have the field to themselves.
-        store.values[SaveLoad::FLYINGSPAM] = "1";
-        store.values[SaveLoad::OFFERSPAM] = std::string(NUMOFFERS, '1');
+        store.entries[SaveLoad::FLYINGSPAM] = "1";
+        store.entries[SaveLoad::OFFERSPAM] = std::string(NUMOFFERS, '1');
         Time::Detail::now = 1000;
         notificationAnim = 0;
     }
@@ -166,7 +158,7 @@ TEST_F(Notices, RejectBadgeAfterATimedOutAttackOnARankedPlayer) {
 }
 
 TEST_F(Notices, FlyingStartOfferIsAnnouncedOncePerDevice) {
-    store.values.clear();
+    store.entries.clear();
     difficulty = FLYINGSTARTDIFFICULTY - 1;
     CheckNotifications();
     EXPECT_EQ(notification, NONE);
@@ -177,7 +169,7 @@ TEST_F(Notices, FlyingStartOfferIsAnnouncedOncePerDevice) {
     EXPECT_EQ(notification, INSHOP);
     EXPECT_FLOAT_EQ(notificationAnim, Time::Now() + 0.5f);
     EXPECT_EQ(notificationState, GROWING);
-    EXPECT_EQ(store.values[SaveLoad::FLYINGSPAM], "1");
+    EXPECT_EQ(store.entries[SaveLoad::FLYINGSPAM], "1");
 
     notification = NONE;
     CheckNotifications();
@@ -185,14 +177,14 @@ TEST_F(Notices, FlyingStartOfferIsAnnouncedOncePerDevice) {
 }
 
 TEST_F(Notices, ClosingTheOffersSkipsTheOfferNewsButNotTheMints) {
-    store.values.clear();
+    store.entries.clear();
     difficulty = FLYINGSTARTDIFFICULTY;
     FinishedMint();
     closedOffers = true;
     CheckNotifications();
     closedOffers = false;
     EXPECT_EQ(notification, MINTREADY);
-    EXPECT_TRUE(store.values[SaveLoad::FLYINGSPAM].empty());
+    EXPECT_TRUE(store.entries[SaveLoad::FLYINGSPAM].empty());
 }
 
 TEST_F(Notices, RemindersAreSentOnlyWhenAllowed) {
@@ -217,15 +209,15 @@ TEST_F(Notices, StartUpTakesBackWhatTheDeviceRemembers) {
         int unlocked;
     } cases[] = {{"", NONE}, {"7", 7}, {"-3", NONE}, {"junk", NONE}};
     for (const auto& [stored, unlocked] : cases) {
-        store.values[SaveLoad::UNLOCKEDRESEARCH] = stored;
+        store.entries[SaveLoad::UNLOCKEDRESEARCH] = stored;
         ResetDifficulty();
         EXPECT_EQ(unlockedResearch, unlocked) << '"' << stored << '"';
     }
 
-    store.values[SaveLoad::NOTIFICATIONS] = "f";
+    store.entries[SaveLoad::NOTIFICATIONS] = "f";
     ResetNotifications();
     EXPECT_FALSE(notificationsEnabled);
-    store.values[SaveLoad::NOTIFICATIONS] = "";
+    store.entries[SaveLoad::NOTIFICATIONS] = "";
     ResetNotifications();
     EXPECT_TRUE(notificationsEnabled);
 }

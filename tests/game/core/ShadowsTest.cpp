@@ -13,16 +13,12 @@
 #include "game/core/Shadows.h"
 #include "game/persistence/LocalStore.h"
 #include "game/zombies/Zombie.h"
+#include "platform/FilePreferences.h"
 #include "support/SceneFixture.h"
 
 namespace {
 
-class Settings : public PreferenceStore {
-  public:
-    std::string Get(const std::string& key) const override { return values.contains(key) ? values.at(key) : ""; }
-    void Set(const std::string& key, const std::string& value) override { values[key] = value; }
-    std::map<std::string, std::string> values;
-};
+using Settings = MemoryPreferences;
 
 class ZombieShadows : public SceneFixture {
   protected:
@@ -76,7 +72,7 @@ TEST_F(ZombieShadows, ASlowGameGivesThemUpForGoodUnlessThePlayerWantsThem) {
     Passive::manualOverride = false;
     Passive::ZombieShadows();
     EXPECT_FALSE(Passive::showingZombieShadows);
-    EXPECT_EQ(settings.values[SaveLoad::SHADOWS], "f");
+    EXPECT_EQ(settings.entries[SaveLoad::SHADOWS], "f");
     EXPECT_EQ(Passive::broadcastMessage, "Disabled Shadows to speed things up");
 
     Passive::ZombieShadows();

@@ -8,6 +8,7 @@
 #include "engine/Services.h"
 #include "game/core/Sounds.h"
 #include "game/persistence/LocalStore.h"
+#include "platform/FilePreferences.h"
 #include "rules/None.h"
 
 namespace {
@@ -25,12 +26,7 @@ class RecordingAudio : public AudioDevice {
     float volume = 1;
 };
 
-class OneSetting : public PreferenceStore {
-  public:
-    std::string Get(const std::string& key) const override { return values.contains(key) ? values.at(key) : ""; }
-    void Set(const std::string& key, const std::string& value) override { values[key] = value; }
-    std::map<std::string, std::string> values;
-};
+using OneSetting = MemoryPreferences;
 
 SoundRef Clip() { return std::make_shared<Sound>(); }
 
@@ -59,7 +55,7 @@ class SoundPlayer : public ::testing::Test {
 };
 
 TEST_F(SoundPlayer, SoundOffStillPlaysEverythingButAtNoVolume) {
-    preferences.values[SaveLoad::SOUND] = "f";
+    preferences.entries[SaveLoad::SOUND] = "f";
     Sounds::Init();
     EXPECT_FALSE(Sounds::soundOn);
     EXPECT_EQ(audio.volume, 0);
@@ -68,9 +64,9 @@ TEST_F(SoundPlayer, SoundOffStillPlaysEverythingButAtNoVolume) {
 
     Sounds::SetSoundOn(true);
     EXPECT_EQ(audio.volume, 1);
-    EXPECT_EQ(preferences.values[SaveLoad::SOUND], "");
+    EXPECT_EQ(preferences.entries[SaveLoad::SOUND], "");
     Sounds::SetSoundOn(false);
-    EXPECT_EQ(preferences.values[SaveLoad::SOUND], "f");
+    EXPECT_EQ(preferences.entries[SaveLoad::SOUND], "f");
 }
 
 TEST_F(SoundPlayer, IdsWithoutAClipPlayNothing) {

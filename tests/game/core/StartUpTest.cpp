@@ -26,21 +26,11 @@
 #include "game/screens/hud/HelpArrow.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/Animations.h"
+#include "platform/FilePreferences.h"
 #include "rules/Ids.h"
 #include "support/SceneFixture.h"
 
 namespace {
-
-class MemoryPreferences : public PreferenceStore {
-  public:
-    std::string Get(const std::string& key) const override {
-        const auto found = values.find(key);
-        return found == values.end() ? std::string() : found->second;
-    }
-    void Set(const std::string& key, const std::string& value) override { values[key] = value; }
-
-    std::map<std::string, std::string> values;
-};
 
 class StartingUp : public SceneFixture {
   protected:
@@ -97,8 +87,8 @@ TEST_F(StartingUp, OnlyAnOffSwitchTurnsASettingOff) {
         bool on;
     };
     for (const Case& c : {Case{"f", false}, Case{"", true}, Case{"F", true}, Case{"false", true}}) {
-        preferences.values[SaveLoad::SHADOWS] = c.stored;
-        preferences.values[SaveLoad::NOTIFICATIONS] = c.stored;
+        preferences.entries[SaveLoad::SHADOWS] = c.stored;
+        preferences.entries[SaveLoad::NOTIFICATIONS] = c.stored;
         Passive::StartUp();
         EXPECT_EQ(Passive::showingZombieShadows, c.on) << '"' << c.stored << '"';
         EXPECT_EQ(Passive::notificationsEnabled, c.on) << '"' << c.stored << '"';
@@ -107,12 +97,12 @@ TEST_F(StartingUp, OnlyAnOffSwitchTurnsASettingOff) {
 
 TEST_F(StartingUp, AResearchThatWaitsToBeAnnouncedIsRemembered) {
     Passive::unlockedResearch = NONE;
-    preferences.values[SaveLoad::UNLOCKEDRESEARCH] = "12";
+    preferences.entries[SaveLoad::UNLOCKEDRESEARCH] = "12";
     Passive::StartUp();
     EXPECT_EQ(Passive::unlockedResearch, 12);
 
     Passive::unlockedResearch = NONE;
-    preferences.values[SaveLoad::UNLOCKEDRESEARCH] = "12x";
+    preferences.entries[SaveLoad::UNLOCKEDRESEARCH] = "12x";
     Passive::StartUp();
     EXPECT_EQ(Passive::unlockedResearch, NONE) << "a damaged setting announces nothing";
 }

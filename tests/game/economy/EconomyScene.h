@@ -8,6 +8,7 @@
 #include "engine/Devices.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "platform/FilePreferences.h"
 #include "platform/HeadlessHttp.h"
 #include "support/SceneFixture.h"
 
@@ -22,16 +23,7 @@ class Reminders : public NotificationService {
     std::vector<std::string> scheduled;
 };
 
-class MemoryStore : public PreferenceStore {
-  public:
-    std::string Get(const std::string& key) const override {
-        const auto found = values.find(key);
-        return found == values.end() ? "" : found->second;
-    }
-    void Set(const std::string& key, const std::string& value) override { values[key] = value; }
-
-    std::map<std::string, std::string> values;
-};
+using MemoryStore = MemoryPreferences;
 
 class EconomyScene : public SceneFixture {
   protected:

@@ -98,7 +98,7 @@ TEST_F(Researching, TooLittleEnergySaysWhy) {
 
 TEST_F(Researching, AResearchCostsEnergyAndFinishesOnItsTime) {
     Researcher& lab = NewLab();
-    store.values[std::string(SaveLoad::RESEARCHCLAIM) + "player"] = "1";
+    store.entries[std::string(SaveLoad::RESEARCHCLAIM) + "player"] = "1";
     Researcher::RequestResearch(SAMROW);
     ServerAnswers();
     EXPECT_EQ(Claim(), "");

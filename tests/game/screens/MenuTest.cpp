@@ -18,23 +18,14 @@
 #include "game/server/Account.h"
 #include "game/server/LinkedEmail.h"
 #include "game/ui/UiFixture.h"
+#include "platform/FilePreferences.h"
 
 namespace {
 
 using namespace Passive;
 using ::testing::Contains;
 
-class MemoryStore : public PreferenceStore {
-  public:
-    std::string Get(const std::string& key) const override {
-        const auto found = values_.find(key);
-        return found == values_.end() ? "" : found->second;
-    }
-    void Set(const std::string& key, const std::string& value) override { values_[key] = value; }
-
-  private:
-    std::map<std::string, std::string> values_;
-};
+using MemoryStore = MemoryPreferences;
 
 class Menu : public UiFixture {
   protected:

@@ -10,6 +10,7 @@
 #include "game/screens/social/SocialRows.h"
 #include "game/screens/social/SocialWindows.h"
 #include "game/ui/UiFixture.h"
+#include "platform/FilePreferences.h"
 #include "rules/BattleRules.h"
 
 namespace {
@@ -19,17 +20,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::Not;
 
-class MemoryStore : public PreferenceStore {
-  public:
-    std::string Get(const std::string& key) const override {
-        const auto found = values_.find(key);
-        return found == values_.end() ? "" : found->second;
-    }
-    void Set(const std::string& key, const std::string& value) override { values_[key] = value; }
-
-  private:
-    std::map<std::string, std::string> values_;
-};
+using MemoryStore = MemoryPreferences;
 
 class SocialLists : public UiFixture {
   protected:

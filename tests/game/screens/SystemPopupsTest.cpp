@@ -13,6 +13,7 @@
 #include "game/server/Account.h"
 #include "game/server/Session.h"
 #include "game/ui/UiFixture.h"
+#include "platform/FilePreferences.h"
 
 namespace {
 
@@ -20,18 +21,7 @@ using namespace Passive;
 using ::testing::Contains;
 using ::testing::Not;
 
-/// The device's store, in memory.
-class MemoryStore : public PreferenceStore {
-  public:
-    std::string Get(const std::string& key) const override {
-        const auto found = values_.find(key);
-        return found == values_.end() ? "" : found->second;
-    }
-    void Set(const std::string& key, const std::string& value) override { values_[key] = value; }
-
-  private:
-    std::map<std::string, std::string> values_;
-};
+using MemoryStore = MemoryPreferences;
 
 class SystemPopups : public UiFixture {
   protected:

@@ -13,16 +13,10 @@
 #include "game/server/RequestCipher.h"
 #include "game/server/Session.h"
 #include "game/server/Transport.h"
+#include "platform/FilePreferences.h"
 #include "platform/HeadlessHttp.h"
 #include "rules/Cipher.h"
 #include "support/SceneFixture.h"
-
-class MemoryPreferences final : public PreferenceStore {
-  public:
-    std::string Get(const std::string& key) const override { return values.contains(key) ? values.at(key) : ""; }
-    void Set(const std::string& key, const std::string& value) override { values[key] = value; }
-    std::map<std::string, std::string> values;
-};
 
 class ServerFixture : public SceneFixture {
   public:
