@@ -444,6 +444,20 @@ void LogButtresses() {
     buttressChanges = Rules::FormatButtresses(standing);
 }
 
+void PlaceButtress(int wall, int level) {
+    positioningType = BUTTRESS;
+    positioningRadius = buyables[BUTTRESS].radius;
+    bought = false;
+    repositionIndex = NONE;
+    buttressLevel = level;
+    PickUp(BUTTRESS);
+    positioning->SetPosition(wallPosns[wall]);
+    CanPlace();
+    Object& placed = *positioning;
+    Position();
+    UpgradeButtressModel(placed, level);
+}
+
 }  // namespace Passive
 
 Object& SaveLoad::SpawnByPosn(int type, float x, float z) {

@@ -80,6 +80,9 @@ void Position();
 /// Ends the placement look.
 void EndPositioning();
 
+/// Drops a buttress of that level against a segment, through the drop, as a base being built or loaded does.
+void PlaceButtress(int wall, int level);
+
 /// Lifts a placed object off the base, to be put down elsewhere with everything it has.
 void Reposition(Object& object);
 

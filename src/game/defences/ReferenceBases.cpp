@@ -78,20 +78,6 @@ void ClearPlaced() {
     }
 }
 
-void PlaceButtress(const BaseButtress& buttress) {
-    positioningType = BUTTRESS;
-    positioningRadius = buyables[BUTTRESS].radius;
-    bought = false;
-    repositionIndex = NONE;
-    buttressLevel = buttress.level;
-    PickUp(BUTTRESS);
-    positioning->SetPosition(wallPosns[buttress.wall]);
-    CanPlace();
-    Object& placed = *positioning;
-    Position();
-    UpgradeButtressModel(placed, buttress.level);
-}
-
 }  // namespace
 
 std::optional<ReferenceBase> FindReferenceBase(std::string_view name) {
@@ -120,7 +106,7 @@ void BuildReferenceBase(const ReferenceBase& base) {
         Object& placed = SaveLoad::SpawnByPosn(piece.type, piece.x, piece.z);
         for (int v = 0; v < piece.version; ++v) UpgradeTurret(placed, piece.type);
     }
-    for (const BaseButtress& buttress : base.buttresses) PlaceButtress(buttress);
+    for (const BaseButtress& buttress : base.buttresses) PlaceButtress(buttress.wall, buttress.level);
     // Hounds jump the wall wherever they meet it: a chicken kept by the gate is caught by the first one.
     if (base.chickenInMiddle) PlaceChicken({0.0f, chickenPos.y, 0.0f});
     HealWalls();

@@ -112,19 +112,7 @@ void PlaceTurrets(const SecureRecord& secure) {
 
 void PlaceButtresses(const SecureRecord& secure) {
     using namespace Passive;
-    for (const Rules::PlacedButtress& buttress : secure.buttresses) {
-        positioningType = BUTTRESS;
-        positioningRadius = buyables[BUTTRESS].radius;
-        bought = false;
-        repositionIndex = NONE;
-        buttressLevel = buttress.level;
-        PickUp(BUTTRESS);
-        positioning->SetPosition(wallPosns[buttress.wall]);
-        CanPlace();
-        Object& placed = *positioning;
-        Position();
-        UpgradeButtressModel(placed, buttress.level);
-    }
+    for (const Rules::PlacedButtress& buttress : secure.buttresses) PlaceButtress(buttress.wall, buttress.level);
 }
 
 void BuildWallsAndDefences(const SecureRecord& secure) {
