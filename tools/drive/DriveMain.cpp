@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<DataFolder> folder =
         DataFolder::Open(options.dataFolder.empty() ? scratch.Path() : options.dataFolder, error);
     if (!folder) return Refuse(PROGRAM, error);
+    // The embedded server keeps its store in the same folder, so that no run touches the player's own saves.
+    options.dataFolder = folder->Path();
 
     // Pictures need a renderer, though never a display; without them nothing is drawn at all.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
