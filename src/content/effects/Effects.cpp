@@ -1,5 +1,7 @@
 #include "content/effects/Effects.h"
 
+#include "game/tutorial/Hints.h"
+#include "game/tutorial/StarField.h"
 #include "game/zombies/Blasts.h"
 #include "game/zombies/Emp.h"
 #include "game/zombies/SmokeCover.h"
@@ -16,6 +18,7 @@ std::vector<Model> MarkerModels();
 std::vector<Model> SmokeModels();
 std::vector<Model> EmpModels();
 std::vector<Model> PointerModels();
+std::vector<Model> StarModels();
 
 void InstallEffects() {
     Passive::anExplosion = ExplosionTemplate();
@@ -29,11 +32,14 @@ void InstallEffects() {
     Passive::aSmokeEffect = SmokeTemplate();
     Passive::anEMP = EmpTemplate();
     Passive::anElecEffect = ElecEffectTemplate();
+    Objectives::aGreenArrow = GreenArrowTemplate();
+    Objectives::aArchedGreenArrow = ArchedArrowTemplate();
+    Objectives::starTemplate = StarFieldTemplate();
 }
 
 std::vector<Model> EffectModels() {
     std::vector<Model> models;
-    for (auto group : {FlashModels, MarkerModels, SmokeModels, EmpModels, PointerModels}) {
+    for (auto group : {FlashModels, MarkerModels, SmokeModels, EmpModels, PointerModels, StarModels}) {
         for (Model& model : group()) models.push_back(std::move(model));
     }
     return models;

@@ -29,5 +29,7 @@ Template ElecEffectTemplate();
 /// The tutorial's pointers: one that pulses, and a pair that nod toward the spot between them.
 Template GreenArrowTemplate();
 Template ArchedArrowTemplate();
+/// The stars far above the base, each one a renderer of its own so that it can spin.
+Template StarFieldTemplate();
 
 }  // namespace Content

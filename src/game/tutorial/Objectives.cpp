@@ -67,12 +67,3 @@ void CompleteObjectives() {
 }
 
 }  // namespace Objectives
-
-// The stars of the tutorial's first scene, until it is written.
-
-#include "engine/Unbuilt.h"
-#include "game/tutorial/StarField.h"
-
-void Objectives::SpawnStars(Vec3 /*spawnLoc*/, Vec3 /*lookAt*/) { Unbuilt(); }
-
-void Objectives::StarsFlicker() { Unbuilt(); }

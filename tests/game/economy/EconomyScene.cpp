@@ -25,6 +25,7 @@
 #include "game/server/RequestCipher.h"
 #include "game/server/Session.h"
 #include "game/tutorial/Objectives.h"
+#include "game/tutorial/StarField.h"
 #include "rules/Cipher.h"
 #include "rules/Ids.h"
 #include "rules/Text.h"
@@ -92,6 +93,7 @@ EconomyScene::EconomyScene() {
     Passive::myBigGold = CoinTemplate("BigCoin");
     Passive::aHalo = Template("Halo", [](Object&) {});
     Passive::aZed = Template("Zed", [](Object&) {});
+    Objectives::starTemplate = Template("Stars", [](Object&) {});  // the lab's backdrop
     // The specimens are coins too, but never fly.
     Passive::mySmallGold.Specimen();
     Passive::myBigGold.Specimen();
