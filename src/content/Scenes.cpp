@@ -107,6 +107,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallEffects();
     InstallTurrets();
     InstallZombies();
+    InstallEnemyPortraits();
     InstallEconomy();
     InstallRewardIcons();
     InstallShopStages();

@@ -64,6 +64,8 @@ class Animator : public Component {
     bool IsPlaying(std::string_view name) const;
     float ClipLength(std::string_view name) const;
     const std::vector<Clip>& Clips() const { return *clips_; }
+    /// The set itself, for another animator of the same figure.
+    const ClipSet& ClipsShared() const { return clips_; }
 
     /// Writes a matrix for each of the mesh's bones, as they stand now.
     void Pose(const Mesh& mesh, std::span<Mat4> matrices) const;

@@ -24,7 +24,9 @@
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
 #include "game/core/Difficulty.h"
+#include "game/core/NewEnemy.h"
 #include "game/core/Rotations.h"
+#include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/defences/TapSelection.h"
 #include "game/economy/Building.h"
@@ -301,6 +303,24 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
+/// The screen that brings each new kind of zombie in, over its backdrop.
+bool NewEnemyShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    bool ok = true;
+    for (const int level :
+         {Passive::UNLOCK_GIANT, Passive::UNLOCK_GOLD, Passive::UNLOCK_DOG, Passive::UNLOCK_KNIGHTS,
+          Passive::UNLOCK_BLOOD, Passive::UNLOCK_LADDERS, Passive::UNLOCK_SHAMAN, Passive::UNLOCK_CHEETAH}) {
+        Passive::NewEnemyScreen(level);
+        for (int i = 0; i < 10; ++i) Frame::Step(false);
+        ok = Save(Shoot(graphics, {}), dir / fmt::format("new-enemy-{}.png", level)) && ok;
+    }
+    Passive::windowState = NONE;
+    Passive::RemoveNewEnemy();
+    return ok;
+}
+
 /// The buildings of the economy at each of their levels, in rows on the farm, as the game's camera sees them.
 bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tuning) {
     Scene::Clear();
@@ -519,6 +539,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = EconomyShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
     ok = TurretShots(*graphics, dir) && ok;
     ok = ZombieShots(*graphics, dir) && ok;
+    ok = NewEnemyShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;
     ok = FontSheet(*graphics, dir) && ok;
     Scene::Clear();

@@ -1,6 +1,8 @@
 #include "content/economy/RewardIcons.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "content/kit/MeshBuilder.h"
 #include "engine/Object.h"
@@ -95,6 +97,26 @@ MeshRef DaisyMesh() {
     return b.Finish();
 }
 
+/// A gold star in the xy plane, facing +z, with a pale heart: a piece of the burst when something is upgraded.
+MeshRef UpgradeStarMesh() {
+    Kit::MeshBuilder b;
+    b.PushFrame({.scale = {0.45f, 0.45f, 0.45f}});
+    std::vector<Vec2> outline;
+    for (int i = 0; i < 10; ++i) {
+        const float a = 2 * PI * static_cast<float>(i) / 10;
+        const float r = i % 2 == 0 ? 1.0f : 0.45f;
+        outline.emplace_back(r * std::sin(a), r * std::cos(a));
+    }
+    b.SetColor(GOLD_DARK);
+    b.Extrude(outline, 0.12f, {.turn = {90, 0, 0}});
+    b.SetColor(GOLD);
+    b.Extrude(outline, 0.08f, {.at = {0, 0, 0.06f}, .turn = {90, 0, 0}, .scale = {0.8f, 1, 0.8f}});
+    b.SetColor(PETAL);
+    b.Sphere(0.16f, 2, 6, {.at = {0, 0, 0.12f}, .scale = {1, 1, 0.4f}});
+    b.PopFrame();
+    return b.Finish();
+}
+
 Material Bright() {
     Material m;
     m.shader = Shader::Unlit;
@@ -115,6 +137,7 @@ void InstallRewardIcons() {
     Passive::aGem = IconTemplate("Gem", GemMesh(), Shaded());
     Passive::aMana = IconTemplate("Mana", ManaMesh(), Shaded());
     Passive::daisy = IconTemplate("Daisy", DaisyMesh(), Bright());
+    Passive::upgradeStars = IconTemplate("UpgradeStar", UpgradeStarMesh(), Bright());
 }
 
 std::vector<Model> RewardIconModels() {
@@ -123,6 +146,7 @@ std::vector<Model> RewardIconModels() {
         {"Gem", GemMesh(), nullptr, Shaded(), false, true},
         {"Mana", ManaMesh(), nullptr, Shaded(), false, true},
         {"Daisy", DaisyMesh(), nullptr, Bright(), true, true},
+        {"UpgradeStar", UpgradeStarMesh(), nullptr, Bright(), true, true},
     };
 }
 

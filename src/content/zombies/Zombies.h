@@ -10,6 +10,9 @@ namespace Content {
 /// Hands every zombie figure, prop and decal to the game, which spawns them from then on. Once, at load.
 void InstallZombies();
 
+/// The posed figures and the backdrop of the new-enemy screen. After InstallZombies.
+void InstallEnemyPortraits();
+
 /// The zombie models, for the gallery and the sweep of all content.
 std::vector<Model> ZombieModels();
 
