@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "drive/Monkey.h"
 #include "drive/Values.h"
 #include "engine/Camera.h"
 #include "engine/GuiDraw.h"
@@ -108,6 +109,35 @@ void Driver::Tap(Vec2 screen) {
     for (int frame = 0; frame < TAP_FRAMES; ++frame) Step();
 }
 
+void Driver::DragScreen(Vec2 from, Vec2 to) {
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, from));
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerDown, from));
+    Step();
+    const int frames = Frames(DRAG_SECONDS);
+    for (int frame = 1; frame <= frames; ++frame) {
+        InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, Lerp(from, to, float(frame) / float(frames))));
+        Step();
+    }
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerUp, to));
+    for (int frame = 0; frame < TAP_FRAMES; ++frame) Step();
+}
+
+void Driver::WheelBy(float notches) {
+    InputEvent wheel;
+    wheel.kind = InputEvent::Kind::Wheel;
+    wheel.amount = notches;
+    InputFeed::Push(wheel);
+    for (int frame = 0; frame < TAP_FRAMES; ++frame) Step();
+}
+
+void Driver::TypeText(const std::string& text) {
+    InputEvent typed;
+    typed.kind = InputEvent::Kind::Text;
+    typed.text = text;
+    InputFeed::Push(typed);
+    Step();
+}
+
 bool Driver::Ground(float x, float z, std::string& error) {
     const std::vector<const Camera*> cameras = Scene::ActiveCameras();
     if (cameras.empty()) {
@@ -193,36 +223,9 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
             Run(1.0f / Time::FRAME_RATE);
             return true;
         }
-        case Kind::Drag: {
-            const Vec2 from = FromCanvas(n[0], n[1]), to = FromCanvas(n[2], n[3]);
-            InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, from));
-            InputFeed::Push(Pointer(InputEvent::Kind::PointerDown, from));
-            Step();
-            const int frames = Frames(DRAG_SECONDS);
-            for (int frame = 1; frame <= frames; ++frame) {
-                InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, Lerp(from, to, float(frame) / float(frames))));
-                Step();
-            }
-            InputFeed::Push(Pointer(InputEvent::Kind::PointerUp, to));
-            for (int frame = 0; frame < TAP_FRAMES; ++frame) Step();
-            return true;
-        }
-        case Kind::Wheel: {
-            InputEvent wheel;
-            wheel.kind = InputEvent::Kind::Wheel;
-            wheel.amount = n[0];
-            InputFeed::Push(wheel);
-            for (int frame = 0; frame < TAP_FRAMES; ++frame) Step();
-            return true;
-        }
-        case Kind::Type: {
-            InputEvent typed;
-            typed.kind = InputEvent::Kind::Text;
-            typed.text = line.text;
-            InputFeed::Push(typed);
-            Step();
-            return true;
-        }
+        case Kind::Drag: DragScreen(FromCanvas(n[0], n[1]), FromCanvas(n[2], n[3])); return true;
+        case Kind::Wheel: WheelBy(n[0]); return true;
+        case Kind::Type: TypeText(line.text); return true;
         case Kind::Press: return Press(line.text, error);
         case Kind::Ground: return Ground(n[0], n[1], error);
         case Kind::Get: {
@@ -261,6 +264,7 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
             error = fmt::format("\"{}\" is not on the screen", line.text);
             return false;
         case Kind::Shot: return Shot(line.text, error);
+        case Kind::Monkey: return Monkey::Play(*this, static_cast<uint32_t>(n[0]), n[1], out_, error);
     }
     return false;
 }

@@ -30,6 +30,13 @@ class Driver {
 
     /// One frame of the game.
     void Step();
+
+    // What a player does, in screen pixels from the bottom left.
+    void TapScreen(Vec2 screen) { Tap(screen); }
+    void DragScreen(Vec2 from, Vec2 to);
+    void WheelBy(float notches);
+    void TypeText(const std::string& text);
+    void GoAway(float seconds) { Away(seconds); }
     /// As many frames as make up the game seconds.
     void Run(float seconds);
 

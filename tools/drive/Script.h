@@ -6,7 +6,24 @@
 #include <vector>
 
 struct DriveLine {
-    enum class Kind { Wait, Away, Tap, Hold, Drag, Wheel, Type, Press, Ground, Get, Expect, Until, Texts, See, Shot };
+    enum class Kind {
+        Wait,
+        Away,
+        Tap,
+        Hold,
+        Drag,
+        Wheel,
+        Type,
+        Press,
+        Ground,
+        Get,
+        Expect,
+        Until,
+        Texts,
+        See,
+        Shot,
+        Monkey
+    };
 
     Kind kind = Kind::Wait;
     int number = 0;              ///< In the script, from 1.

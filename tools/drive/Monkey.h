@@ -1,0 +1,17 @@
+// A player who does anything at all: taps on whatever is drawn or anywhere, drags, scrolls, types, changes the
+// window's size and goes away for a while, at random but from a seed, so that whatever it breaks can be played
+// again. It fails when the game gets stuck in a state that a player could not leave.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+class Driver;
+
+namespace Monkey {
+
+/// Plays `seconds` of game time. False, with what went wrong and when, if the game got stuck.
+bool Play(Driver& driver, uint32_t seed, float seconds, std::ostream& log, std::string& error);
+
+}  // namespace Monkey
