@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -37,8 +36,6 @@ inline Vec2 rTarget{0, 0};
 // The loading window.
 inline std::string dots;  ///< the title's suffix: ".", "..", "" in turn
 inline float changeTimer = 0;
-/// The eggs laid before an offline defeat, by picture, for the replay's summary.
-inline std::vector<std::string> offlineBonusIcons;
 
 /// What the boot does at scene start: reads what the device keeps and starts the logo sequence.
 void StartBoot();

@@ -67,8 +67,9 @@ void DrawGotYou() {
             -30, Vec2{static_cast<float>(Passive::screenWidth) / 2, static_cast<float>(Passive::screenHeight) / 2});
         Label({0, 340, 870, 80}, "Got You!", "Font30HorrorRedC");
     }
-    Label({590, 175, 128, 64}, "skip replay", "Font16WhiteC");
+    // The caption goes under the button, where the button does not hide it.
     Picture({620, 175, 64, 64}, "Skip");
+    Label({590, 236, 128, 20}, "skip replay", "Font16WhiteC");
     const float e = Passive::extraButtonWidth;
     if (Passive::HitButton({620 - e / 2, 175 - e / 2, 64 + e, 64 + e})) killReplay = true;
 }

@@ -7,7 +7,8 @@ namespace SaveLoad {
 
 void DrawServerNotice() {
     using Passive::Label;
-    Passive::DrawWindow({120, 20, 800, 550}, BOOTWINDOW);
+    // Centred, so that on the narrowest screens it fills the width without losing its rim.
+    Passive::DrawWindow({112, 20, 800, 550}, BOOTWINDOW);
     Label({0, 30, 1024, 80}, "Notice!", "Font28YellowBoldC");
     Label({140, 100, 760, 400}, noticeText, "Font22WhiteFixed760");
     Passive::Picture({140, 500, 172, 50}, "DralvickLogo");
