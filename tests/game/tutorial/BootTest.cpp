@@ -241,6 +241,30 @@ TEST_F(Boot, AFailedNewGameSaysSoInsteadOfLeavingAnEmptyBase) {
     }
 }
 
+TEST_F(Boot, ALogInOnTheTitleScreenTakesTheAccountAndLoadsIt) {
+    StartScene();
+    RunUntil(16);
+    Tap({705, 540});
+    ASSERT_TRUE(accountLoader);
+    EXPECT_THAT(Texts(), Contains("Load Account"));
+    EXPECT_THAT(Texts(), Not(Contains("New Game"))) << "the forms stand in for the title buttons";
+
+    recoverEmail = "farmer@example.com";
+    recoverPass = "roosting1";
+    AnswerWith(Success("otheraccnt", AESBASIC));
+    Tap({690, 440});
+    RunFor(loginDelay + 0.1f);
+    ASSERT_FALSE(Endpoints().empty());
+    EXPECT_EQ(Endpoints().back(), "recoverid.php");
+    Exchange();
+    EXPECT_FALSE(accountLoader);
+    EXPECT_EQ(ID, "otheraccnt");
+    EXPECT_EQ(preferences.Get(LOCALID), "otheraccnt");
+    EXPECT_EQ(Endpoints().back(), "load.php");
+    EXPECT_EQ(loadState, LOADING);
+    EXPECT_THAT(Texts(), Contains(StartsWith("Loading.")));
+}
+
 TEST_F(Boot, TheChooserLoadsOnlyTheAccountOnTheDevice) {
     Config::developerBuild = true;
     StartScene();
