@@ -166,6 +166,19 @@ TEST_F(Boot, AfterTheLogoTheDeviceChoosesTheRoad) {
     }
 }
 
+TEST_F(Boot, ALoadThatTimesOutEndsInTheFailedWindow) {
+    preferences.Set(LOCALID, ACCOUNT);
+    http.SetAnswer([](const HttpRequest&) { return HttpReply{HttpReply::Outcome::TimedOut, ""}; });
+    StartScene();
+    RunUntil(5.6f);
+    ASSERT_EQ(loadState, LOADING);
+    http.Poll(0);
+    Step();
+    EXPECT_EQ(loadState, NOTLOADED);
+    EXPECT_THAT(Texts(), Contains("Failed to load.."));
+    EXPECT_EQ(preferences.Get(LOCALID), ACCOUNT) << "only an account that the server does not know is forgotten";
+}
+
 TEST_F(Boot, ALoadThatStoppedForItsWindowGoesOnFromIt) {
     StartScene();
     const Rect skip{515, 310, 140, 80}, ok{730, 480, 140, 80};
