@@ -21,11 +21,11 @@ constexpr Vec2 DRALVELOCITY{1200, -520};  ///< canvas units a second
 constexpr float DRALFADE = 0.5f;          ///< of the mascot's opacity, a second
 constexpr Vec2 BUTTONSTART{0, 200};       ///< the title buttons rise from below the screen
 
-/// The steps of the sequence keep to their own timetable, counted from its start, so that a wait which a frame rounds
-/// up is made good by the next one.
-float timetable = 0;
+/// The steps of the sequence keep to their own sequenceStart, counted from its start, so that a wait which a frame
+/// rounds up is made good by the next one.
+float sequenceStart = 0;
 
-Wait Until(float secondsIn) { return Seconds(timetable + secondsIn - Time::Now()); }
+Wait Until(float secondsIn) { return Seconds(sequenceStart + secondsIn - Time::Now()); }
 
 /// Moves an offset toward its target, slower as it comes near; on arrival it picks a new target close by.
 void Drift(Vec2& offset, Vec2& target) {
@@ -54,7 +54,7 @@ void StartBoot() {
 }
 
 Routine PlayIntro() {
-    timetable = Time::Now();
+    sequenceStart = Time::Now();
     zombieButtons = false;
     accountLoader = false;
     dralLoc = DRALSTART;

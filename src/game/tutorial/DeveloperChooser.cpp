@@ -33,7 +33,7 @@ void StartAccountMaker() {
     loadState = LOADED;
 }
 
-void Load() {
+void LoadChosenAccount() {
     if (debugName == DEBUGNAMEUNSET) {
         if (ID.empty()) {
             Passive::SetError(Passive::ERROR_ID);
@@ -64,7 +64,7 @@ void DrawDeveloperChooser() {
         DecoratedButton({340, 520, 140, 40}, "ButtonRed", "ReSaveAll", {340, 510, 160, 60});
     }
     const char* loadStyle = Passive::debugVal.empty() ? "ButtonRed" : "ButtonGreen";
-    if (DecoratedButton({520, 280, 100, 40}, loadStyle, "Load", {500, 260, 140, 80})) Load();
+    if (DecoratedButton({520, 280, 100, 40}, loadStyle, "Load", {500, 260, 140, 80})) LoadChosenAccount();
 
     Passive::Label({315, 370, 90, 30}, "ID:", "Font16White");
     Passive::TextEntry({350, 370, 250, 30}, debugName, MAXNAME);
