@@ -22,6 +22,7 @@
 #include "game/core/Shadows.h"
 #include "game/core/SmoothFollow.h"
 #include "game/defences/TapSelection.h"
+#include "game/tutorial/Boot.h"
 
 namespace Content {
 namespace {
@@ -92,6 +93,9 @@ void AddGame() {
     rig.Add<cursor>();
 }
 
+/// The logo, the title screen and the loading window, which lead into the base.
+void AddBoot() { Object::Create("Save Load").Add<SaveLoad::BootScreens>(); }
+
 }  // namespace
 
 void Load(const std::filesystem::path& assetFolder) {
@@ -119,6 +123,7 @@ void BuildHomeScene() {
     AddBackdrop();
     AddChicken();
     AddGame();
+    AddBoot();
 }
 
 }  // namespace Content

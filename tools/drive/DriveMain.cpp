@@ -16,6 +16,8 @@
 #include "engine/Devices.h"
 #include "engine/Scene.h"
 #include "game/defences/ReferenceBases.h"
+#include "game/persistence/LoadState.h"
+#include "game/tutorial/Objectives.h"
 #include "platform/CurlHttp.h"
 #include "platform/FilePreferences.h"
 #include "platform/Graphics.h"
@@ -119,6 +121,9 @@ int main(int argc, char** argv) {
     if (!base.empty()) {
         // The game's own start runs in its first frame; the reference base then takes the new base's place.
         driver.Step();
+        // The boot would wait for a tap on "New Game": the base is put in play at once, as a new game's would be.
+        SaveLoad::loadState = SaveLoad::LOADED;
+        Objectives::NewGame();
         Passive::ReferenceBase reference = *Passive::FindReferenceBase(base);
         if (noTurrets) reference.pieces = {};
         Passive::BuildReferenceBase(reference);

@@ -12,6 +12,7 @@
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
+#include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
 #include "game/core/Selection.h"
 #include "game/core/SmoothFollow.h"
@@ -26,6 +27,7 @@
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
+#include "game/persistence/LoadState.h"
 #include "game/server/Transport.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
@@ -151,6 +153,10 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"currentQuest", Read(Passive::currentQuest)},
         {"questComplete", Read(Passive::questComplete)},
         {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},
+        // The boot and the account
+        {"loadState", Read(SaveLoad::loadState)},
+        {"catchingUp", Read(SaveLoad::fastForwarding)},
+        {"hasAccount", [] { return SaveLoad::ID.empty() ? 0.0 : 1.0; }},
     };
     return table;
 }

@@ -150,9 +150,8 @@ void Controller::Init() {
 }
 
 void Controller::Start() {
-    // The tutorial's own start resets the game once more and sends the player into it.
+    // The tutorial's own start resets the game once more; the boot screens then lead the player into it.
     Objectives::ResetVariables();
-    Objectives::NewGame();
 }
 
 void Controller::Update() { Passive::Update(); }

@@ -1,5 +1,6 @@
 #include "game/persistence/OwnBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -112,6 +113,10 @@ void RecordDefeat() {
     mySecureData = SecureData();
     offlineBattleTime = static_cast<int>(std::ceil(survived));
     offlineDefeat = true;
+    // The eggs that the run laid are the last of the list.
+    offlineBonusIcons.clear();
+    const size_t laid = std::min(static_cast<size_t>(std::max(ffBonuses, 0)), rewards.size());
+    for (size_t i = rewards.size() - laid; i < rewards.size(); ++i) offlineBonusIcons.push_back(rewards[i].colour);
 }
 
 }  // namespace

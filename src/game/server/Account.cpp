@@ -22,6 +22,7 @@
 #include "game/server/Session.h"
 #include "game/server/Sync.h"
 #include "game/server/SyncReply.h"
+#include "game/tutorial/Boot.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/Animations.h"
 #include "rules/Encode.h"
@@ -195,14 +196,7 @@ void onLoad(const WWWPHP::Response& response) {
     ApplyLoadReply(*reply);
     // An update offer or a notice waits for its button, which finishes the load.
     if (!reply->versionFlag.empty() || !noticeText.empty()) return;
-    if (!data.empty()) {
-        ClearMap();
-        loadState = LOADING;
-        Launch(LoadPersonal(data, mySecureData));
-        return;
-    }
-    Objectives::NewGame();
-    loadState = LOADED;
+    ContinueLoad();
 }
 
 void UnlockGame() {
@@ -222,10 +216,15 @@ void NewGame() {
 }
 
 void onNewGame(const WWWPHP::Response& response) {
-    if (response.status != WWWPHP::State::PHPSuccess) return;
-    // A reply that does not decipher or read would leave the account without its identifier: it changes nothing.
-    const std::optional<NewGameReply> reply = ParseNewGameReply(AESDecryptor(response.data, AESBASIC));
-    if (!reply) return;
+    // A reply that does not decipher or read would leave the account without its identifier: it changes nothing, and
+    // the game, which has opened on the empty base, says that it could not start.
+    const std::optional<NewGameReply> reply = response.status == WWWPHP::State::PHPSuccess
+                                                  ? ParseNewGameReply(AESDecryptor(response.data, AESBASIC))
+                                                  : std::nullopt;
+    if (!reply) {
+        loadState = NOTLOADED;
+        return;
+    }
 
     Passive::syncTimer = Time::Now() + 30.0f;
     Passive::numSlots = Passive::INITSLOTS;

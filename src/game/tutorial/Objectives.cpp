@@ -10,7 +10,6 @@
 #include "game/economy/Quests.h"
 #include "game/economy/Researcher.h"
 #include "game/persistence/LoadState.h"
-#include "game/server/Sync.h"
 #include "rules/Ids.h"
 
 namespace Objectives {
@@ -22,7 +21,6 @@ constexpr int FINISHED = 75;
 constexpr float FIRSTDIFFICULTYDELAY = 6.5f;
 constexpr float FIRSTGUNX = 14.0f;
 constexpr float FIRSTGUNZ = 10.0f;
-constexpr float NEWGAMESYNCDELAY = 30.0f;
 
 void SetGates(bool open) {
     for (bool* gate : {&canSelect, &canDragCamera, &canSeeShop, &canSeeGems, &canSeeMoney, &canPause, &canSeePlayTime,
@@ -50,10 +48,6 @@ void ResetVariables() {
 void NewGame() {
     CompleteObjectives();
     SaveLoad::SpawnByPosn(MACHINEGUN, FIRSTGUNX, FIRSTGUNZ);
-    // Until the boot screens load a base from the server, the new one stands in for it, and first syncs when a new
-    // account would.
-    SaveLoad::loadState = SaveLoad::LOADED;
-    Passive::syncTimer = Time::Now() + NEWGAMESYNCDELAY;
 }
 
 void LoadObjective() { CompleteObjectives(); }

@@ -12,6 +12,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
+#include "support/NewBase.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -25,6 +26,7 @@ class Away : public SceneFixture {
         Content::InstallSkin(Content::FindAssetFolder(std::filesystem::current_path()));
         Object::Create("Main Camera", {0, 43, 0}).Add<Passive::Controller>();
         Step();
+        PlayNewBase();
         Home();
     }
 

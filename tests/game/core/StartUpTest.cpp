@@ -28,6 +28,7 @@
 #include "game/ui/Animations.h"
 #include "platform/FilePreferences.h"
 #include "rules/Ids.h"
+#include "support/NewBase.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -39,10 +40,12 @@ class StartingUp : public SceneFixture {
 
     /// The main camera with the controller on it, through the first frame.
     void StartScene() {
-        // The new base counts as loaded, so the HUD draws from the first frame.
+        // The new base counts as loaded, so the HUD draws from the frame after the scene's first.
         Content::InstallSkin(Content::FindAssetFolder(std::filesystem::current_path()));
         Object& camera = Object::Create("Main Camera", {0, 43, 0});
         camera.Add<Passive::Controller>();
+        Step();
+        PlayNewBase();
         Step();
     }
 

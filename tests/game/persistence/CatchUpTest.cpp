@@ -23,6 +23,7 @@
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
+#include "support/NewBase.h"
 #include "support/SceneFixture.h"
 
 // Every allocation of the program, for the test that a catch-up step makes none. AddressSanitizer keeps the heap to
@@ -78,6 +79,8 @@ class CatchUp : public SceneFixture {
         EXPECT_TRUE(ApplyPriceFile(source / "data/prices.toml", &error)) << error;
         Content::Load(Content::FindAssetFolder(source));
         Content::BuildHomeScene();
+        Step();
+        PlayNewBase();
         Step();
         Passive::windowState = NONE;
     }

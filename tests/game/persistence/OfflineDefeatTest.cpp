@@ -20,6 +20,7 @@
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
+#include "support/NewBase.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -55,6 +56,8 @@ class OfflineDefeat : public SceneFixture {
         EXPECT_TRUE(ApplyPriceFile(source / "data/prices.toml", &error)) << error;
         Content::Load(Content::FindAssetFolder(source));
         Content::BuildHomeScene();
+        Step();
+        PlayNewBase();
         Step();
         Passive::windowState = NONE;
         // The first base falls within minutes.

@@ -15,6 +15,7 @@
 #include "game/persistence/Revive.h"
 #include "game/zombies/Capture.h"
 #include "game/zombies/Zombie.h"
+#include "support/NewBase.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -28,6 +29,7 @@ TEST_F(Revive, EmptiesTheBattlefieldAndKeepsThePause) {
     Content::Load(Content::FindAssetFolder(source));
     Content::BuildHomeScene();
     Step();
+    PlayNewBase();
     Passive::windowState = NONE;
     SaveLoad::ClearMap();
     Passive::BuildReferenceBase(*Passive::FindReferenceBase("mid"));

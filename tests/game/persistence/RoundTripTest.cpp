@@ -24,6 +24,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/zombies/Zombie.h"
+#include "support/NewBase.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -38,6 +39,7 @@ class RoundTrip : public SceneFixture {
         Content::Load(Content::FindAssetFolder(SOURCE));
         Content::BuildHomeScene();
         Step();
+        PlayNewBase();
     }
 
     static void Build(std::string_view name) {

@@ -93,6 +93,8 @@ class OverHttp : public SceneFixture {
 
 TEST_F(OverHttp, ANewAccountEarnsBuysAndLoadsAgainWithEverythingEqual) {
     ASSERT_TRUE(server);
+    // The scene starts before the player can ask for a new game.
+    Step();
     SaveLoad::NewGame();
     ASSERT_TRUE(Until([] { return !SaveLoad::ID.empty(); }));
     EXPECT_FALSE(updatingSession);
