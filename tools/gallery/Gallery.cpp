@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "content/Catalog.h"
 #include "content/Scenes.h"
@@ -20,11 +21,17 @@
 #include "engine/Scene.h"
 #include "engine/Skin.h"
 #include "engine/Time.h"
+#include "game/battle/Attack.h"
+#include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
+#include "game/battle/Skills.h"
+#include "game/battle/Titles.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
 #include "game/core/Difficulty.h"
 #include "game/core/Rotations.h"
+#include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/defences/TapSelection.h"
 #include "game/economy/Building.h"
@@ -32,7 +39,10 @@
 #include "game/economy/Minter.h"
 #include "game/economy/Researcher.h"
 #include "game/persistence/GamePrices.h"
+#include "game/screens/hall/HallWindows.h"
+#include "game/server/Account.h"
 #include "game/tutorial/Objectives.h"
+#include "game/ui/Window.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieLooks.h"
 #include "game/zombies/ZombieSpawner.h"
@@ -460,6 +470,176 @@ bool FontSheet(Graphics& graphics, const fs::path& dir) {
     return Save(ShootGuiOnly(graphics, gui), dir / "fonts.png");
 }
 
+/// Draws the battle hall's pass, as the hall's own component does on the farm.
+class HallPage : public Component {
+  public:
+    void DrawGui() override { Arena::HallGui(); }
+};
+
+/// Every rank's emblem, with its number, in rows.
+class EmblemPage : public Component {
+  public:
+    void DrawGui() override {
+        for (int rank = 0; rank <= Rules::MAXTITLE; ++rank) {
+            const float x = 20 + 140 * static_cast<float>(rank % 7), y = 20 + 195 * static_cast<float>(rank / 7);
+            Passive::DrawWindow({x, y, 112, 143}, {.border = Passive::SILVERBORDERS, .alpha = 0.8f}, 0);
+            Arena::DrawChicken({x, y, 112, 143}, 0, rank, true);
+            Gui::Box(Passive::Place({x - 10, y + 145, 132, 30}, 0), Arena::titles[static_cast<size_t>(rank)].name,
+                     "Font18WhiteC");
+        }
+    }
+};
+
+/// Each window of the battle hall over the farm, in the states that change its look.
+bool HallShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    Object::Create("Hall windows").Add<HallPage>();
+    Arena::myName = "Henrietta";
+    Arena::myTitle = 3;
+    Arena::bestTitle = 4;
+    Arena::myMotto = "Peace in the Middle East..";
+    Arena::numWins = 12;
+    Passive::difficulty = 9;
+    Arena::skillLevels = {3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 4, 2};
+    Arena::rejectWins = 2;
+    struct Shot {
+        const char* name;
+        std::function<void()> set;
+    };
+    const auto all = [] {
+        Arena::skillsInWindow.clear();
+        for (int s = 0; s < NUMSKILLS; ++s) Arena::skillsInWindow.push_back(s);
+    };
+    const auto opponents = [](int count, int rejectWins) {
+        Arena::rejectWins = rejectWins;
+        Arena::nameArray.clear();
+        Arena::titleArray.clear();
+        Arena::moneyArray.clear();
+        Arena::manaArray.clear();
+        const char* names[] = {"reject1",  "reject2", "reject3", "reject4", "reject5",
+                               "Gertrude", "Bruiser", "Mavis",   "Dorothy", "Cluckers"};
+        const int ranks[] = {0, 0, 0, 0, 0, 2, 3, 3, 4, 4};
+        for (int i = 0; i < count; ++i) {
+            Arena::nameArray.emplace_back(names[i]);
+            Arena::titleArray.push_back(ranks[i]);
+            Arena::moneyArray.push_back(1500 + 700 * i);
+            Arena::manaArray.push_back(40 + 15 * i);
+        }
+    };
+    const Shot shots[] = {
+        {"main", [&] { all(); }},
+        {"main-skill",
+         [&] {
+             Arena::currentTab = Arena::MYSKILLS;
+             Arena::selectedSkill = SKILL_HORDE;
+         }},
+        {"main-learn",
+         [&] {
+             Arena::currentTab = Arena::LEARNSKILLS;
+             Arena::selectedSkill = SKILL_DOGS;
+         }},
+        {"main-learning",
+         [&] {
+             Arena::upgradingSkill = SKILL_GIANT;
+             Arena::upgradeTime = 3600;
+             Arena::readyTime = Time::Now() + 1500;
+             Arena::currentTab = Arena::UPGRADING;
+             Arena::selectedSkill = SKILL_GIANT;
+         }},
+        {"main-rankup",
+         [&] {
+             Arena::upgradingSkill = NONE;
+             Arena::selectedSkill = NONE;
+             Arena::rankUp = true;
+             Arena::rankAnimStart = Time::Now() - 4;
+             Arena::rankUpShake = Time::Now() - 0.7f;
+         }},
+        {"choose-practice",
+         [&] {
+             Arena::rankUp = false;
+             Arena::window = Arena::CHOOSE;
+             Arena::lowerLevels = true;
+             opponents(5, 2);
+         }},
+        {"choose-ranks",
+         [&] {
+             Arena::lowerLevels = false;
+             opponents(10, 4);
+             Arena::titleFightTime = Time::Now() + 5000;
+         }},
+        {"choose-zoom",
+         [&] {
+             Arena::opponentAnim = 6;
+             Arena::animStartTime = Time::Now() - 0.8f;
+         }},
+        {"refresh-title",
+         [&] {
+             Arena::opponentAnim = NONE;
+             Arena::window = Arena::REFRESHTITLE;
+         }},
+        {"attacked",
+         [&] {
+             Arena::window = Arena::ATTACKED;
+             SaveLoad::win = true;
+             SaveLoad::attackerName = "Bruiser";
+             SaveLoad::attackerTitle = 4;
+             Arena::titleChallenged = true;
+             Passive::openWindowTime = Time::Now() - 0.9f;
+         }},
+        {"attacked-held",
+         [&] {
+             Arena::titleChallenged = false;
+             SaveLoad::win = false;
+         }},
+        {"revenge",
+         [&] {
+             Arena::window = Arena::REVENGE;
+             Arena::loadingMap = false;
+         }},
+        {"revenge-loading",
+         [&] {
+             Arena::loadingMap = true;
+             Arena::animStartTime = Time::Now() - 1.2f;
+             Arena::revengeData.clear();
+         }},
+        {"avatar",
+         [&] {
+             Arena::loadingMap = false;
+             Arena::window = Arena::AVATAR;
+             Arena::newName = "Hen Solo";
+         }},
+        {"new-name",
+         [&] {
+             Arena::window = Arena::NEWNAME;
+             Arena::newName = "Henny";
+         }},
+        {"info",
+         [&] {
+             Arena::window = Arena::INFO;
+             Arena::lastWindow = Arena::MAIN;
+         }},
+    };
+    bool ok = true;
+    Arena::interacting = true;
+    for (const Shot& shot : shots) {
+        shot.set();
+        for (int i = 0; i < 2; ++i) Frame::Step(false);
+        Arena::qFlash = 0.8f;
+        Arena::fadeColour = 1;
+        Frame::Step();
+        std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
+        ok = Save(Shoot(graphics, gui), dir / fmt::format("hall-{}.png", shot.name)) && ok;
+    }
+    Arena::interacting = false;
+    Scene::Clear();
+    Object::Create("Emblems").Add<EmblemPage>();
+    Frame::Step();
+    std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
+    return Save(ShootGuiOnly(graphics, gui), dir / "emblems.png") && ok;
+}
+
 void WriteWav(const Sound& sound, const fs::path& file) {
     std::ofstream out(file, std::ios::binary);
     const auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -521,6 +701,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = ZombieShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;
     ok = FontSheet(*graphics, dir) && ok;
+    ok = HallShots(*graphics, dir) && ok;
     Scene::Clear();
     return ok ? 0 : 1;
 }
