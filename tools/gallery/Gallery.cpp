@@ -49,6 +49,7 @@
 #include "platform/Graphics.h"
 #include "platform/Png.h"
 #include "platform/SceneSource.h"
+#include "rules/BattleRules.h"
 #include "rules/Ids.h"
 
 namespace Gallery {
@@ -490,6 +491,32 @@ class EmblemPage : public Component {
     }
 };
 
+/// The skill icons and the hall's own pieces, at the sizes the windows draw them.
+class HallPicturesPage : public Component {
+  public:
+    void DrawGui() override {
+        for (int skill = 0; skill < NUMSKILLS; ++skill) {
+            const float x = 20 + 110 * static_cast<float>(skill % 9), y = 20 + 120 * static_cast<float>(skill / 9);
+            const Rules::SkillInfo& info = Rules::GetSkillInfo(skill);
+            Gui::Box(Passive::Place({x, y, 80, 80}, 0), "", info.name);
+            Gui::Box(Passive::Place({x - 15, y + 82, 110, 24}, 0), info.name, "Font14WhiteC");
+        }
+        Gui::Box(Passive::Place({570, 140, 90, 90}, 0), "", "SelectedSkill");
+        Gui::Box(Passive::Place({575, 145, 80, 80}, 0), "", "Giant");
+        Gui::Box(Passive::Place({20, 270, 400, 100}, 0), "", "SkillsBar");
+        Gui::Box(Passive::Place({440, 270, 140, 178}, 0), "", "OpponentColourOrange");
+        Gui::Box(Passive::Place({440, 398, 140, 50}, 0), "", "TitleFightRibbon");
+        Gui::Box(Passive::Place({600, 270, 64, 21}, 0), "", "RankDownArrow");
+        Gui::Box(Passive::Place({680, 270, 64, 21}, 0), "", "RankUpArrow");
+        Gui::Box(Passive::Place({20, 450, 500, 140}, 0), "", "DefeatBackground");
+        Gui::Box(Passive::Place({600, 450, 400, 140}, 0), "", "VictoryBackground");
+        for (int j = 0; j < 9; ++j)
+            Gui::Box(Passive::Place(
+                         {760 + 25 * static_cast<float>(j % 3), 250 + 60 * static_cast<float>(j / 3), 112, 143}, 0),
+                     "", "RankUpBit" + std::to_string(j));
+    }
+};
+
 /// Each window of the battle hall over the farm, in the states that change its look.
 bool HallShots(Graphics& graphics, const fs::path& dir) {
     Scene::Clear();
@@ -637,7 +664,12 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
     Object::Create("Emblems").Add<EmblemPage>();
     Frame::Step();
     std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
-    return Save(ShootGuiOnly(graphics, gui), dir / "emblems.png") && ok;
+    ok = Save(ShootGuiOnly(graphics, gui), dir / "emblems.png") && ok;
+    Scene::Clear();
+    Object::Create("Hall pictures").Add<HallPicturesPage>();
+    Frame::Step();
+    gui.assign(Gui::DrawList().begin(), Gui::DrawList().end());
+    return Save(ShootGuiOnly(graphics, gui), dir / "hall-pictures.png") && ok;
 }
 
 void WriteWav(const Sound& sound, const fs::path& file) {
