@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,17 @@ inline int numWins = 0;              ///< battles won by the player
 inline float titleFightTime = 0;     ///< when the next title fight is allowed
 inline int bestTitle = 0;            ///< the highest rank reached
 inline std::string myMotto;          ///< shown to visitors
+
+// The rest of the list, entry by entry beside `titleArray`.
+inline std::vector<std::string> nameArray;
+inline std::vector<std::string> dataArray;  ///< each opponent's base: a count, "/" and the record joined by "^"
+inline std::vector<int64_t> moneyArray;
+inline std::vector<float> moneyMultArray;
+inline std::vector<int> manaArray;
+inline std::vector<float> manaMultArray;
+inline bool titleFight = false;  ///< the opponent being attacked ranks above the player
+inline std::string revengeData;  ///< the base of the player to avenge, once fetched
+inline float leftMapTime = 0;    ///< when the own base was left for another
 
 }  // namespace Arena
 

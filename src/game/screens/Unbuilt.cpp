@@ -11,12 +11,7 @@ namespace Passive {
 
 void MakeDummyReject() { Unbuilt(); }
 
-void DrawReplayWindow() { Unbuilt(); }
-void DrawBattleReplayWindow() { Unbuilt(); }
 void DrawPickingWindow() { Unbuilt(); }
 void DrawAttackingWindow() { Unbuilt(); }
-void DrawTimeOutWindow() { Unbuilt(); }
-void DrawVictoryWindow() { Unbuilt(); }
-void DrawLostPlayerWindow() { Unbuilt(); }
 
 }  // namespace Passive
