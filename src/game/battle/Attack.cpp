@@ -6,8 +6,6 @@ void Passive::AttackUpdate() { Unbuilt(); }
 
 void Passive::BattleReplayUpdate() { Unbuilt(); }
 
-void Arena::Interact(bool /*open*/) { Unbuilt(); }
-
 void Passive::EndBattle(bool /*win*/) { Unbuilt(); }
 
 void Passive::ClearAttackObjects() { Unbuilt(); }
