@@ -2,6 +2,7 @@
 
 #include "content/SoundBank.h"
 #include "content/Styles.h"
+#include "content/battle/HallModel.h"
 #include "content/defences/Defences.h"
 #include "content/economy/Economy.h"
 #include "content/economy/RewardIcons.h"
@@ -108,6 +109,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallTurrets();
     InstallZombies();
     InstallEconomy();
+    InstallBattleHall();
     InstallRewardIcons();
     InstallShopStages();
 }

@@ -4,6 +4,4 @@
 
 void Passive::AttackUpdate() { Unbuilt(); }
 
-void Arena::Interact(bool /*open*/) { Unbuilt(); }
-
 void Passive::ClearAttackObjects() { Unbuilt(); }

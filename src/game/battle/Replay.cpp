@@ -6,7 +6,9 @@
 #include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
+#include "game/battle/Pending.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Verdict.h"
 #include "game/core/Banners.h"
@@ -20,6 +22,7 @@
 #include "game/core/WindowState.h"
 #include "game/defences/Turrets.h"
 #include "game/defences/Walls.h"
+#include "game/defences/turrets/Turret.h"
 #include "game/persistence/BattleCheck.h"
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/LoadState.h"
@@ -36,9 +39,6 @@ namespace {
 
 constexpr float ANIMTIME = 2;  // seconds of the darkening before a replay
 
-/// The turrets that an EMP can jam, in the order the aiming takes them.
-constexpr int EMPTARGETS[] = {MACHINEGUN, SNIPER, CANNON, SAM, LOGTHROWER};
-
 /// How high over each kind of turret its EMP marker floats.
 float MarkerHeight(int type) {
     switch (type) {
@@ -51,56 +51,21 @@ float MarkerHeight(int type) {
     }
 }
 
-std::vector<Ref<Object>> empMarkers;
-
-float DistanceSquared(Vec2 point, Vec3 position) {
-    const float dx = point.x - position.x;
-    const float dz = point.y - position.z;
-    return dx * dx + dz * dz;
-}
-
-/// What a skill aimed at `point` takes hold of, as the attacker's aiming saw it.
-void GatherTargets(const Rules::SkillUse& use) {
-    const float r = SkillArea(use.type, use.level);
-    if (r == NONE) return;
-    const Vec2 point{use.x, use.y};
-    if (use.type == SKILL_EMP) {
-        selectedTurrets.clear();
-        selectedTurretTypes.clear();
-        for (const int type : EMPTARGETS) {
-            for (const Ref<Object>& placed : placedObjects[type]) {
-                Object* turret = placed.Get();
-                if (!turret || DistanceSquared(point, turret->Position()) >= r * r) continue;
-                if (static_cast<int>(selectedTurrets.size()) >= MAXSELECTEDTURRETS) break;
-                selectedTurrets.push_back(turret);
-                selectedTurretTypes.push_back(type);
-            }
-        }
-        return;
-    }
-    affectedZombies.clear();
-    for (Zombie* zombie : Zombie::Live()) {
-        if (static_cast<int>(affectedZombies.size()) >= MAXAFFECTED) break;
-        if (!zombie->dead && DistanceSquared(point, zombie->myPosition) < r * r) affectedZombies.push_back(zombie);
-    }
-}
-
-/// A marker over each turret that the EMP jams. Only to be seen: a check makes none.
+/// A marker over each turret that the EMP jams, surplus ones taken away. Only to be seen: a check makes none.
 void MarkJammedTurrets() {
     if (SaveLoad::fastForwarding || !empDecal) return;
-    while (empMarkers.size() < selectedTurrets.size()) {
+    while (numEmpDecals < numSelectedTurrets) {
         Object& marker = empDecal.Spawn({}, MAXROT);
-        attackObjects.push_back(marker);
-        empMarkers.emplace_back(marker);
+        attackObjects.emplace_back(marker);
+        empDecals[static_cast<size_t>(numEmpDecals++)] = marker;
     }
-    while (empMarkers.size() > selectedTurrets.size()) {
-        Destroy(empMarkers.back().Get());
-        empMarkers.pop_back();
-    }
-    for (size_t i = 0; i < selectedTurrets.size(); ++i) {
-        if (Object* marker = empMarkers[i].Get()) {
-            marker->SetPosition(selectedTurrets[i]->Position() + Vec3{0, MarkerHeight(selectedTurretTypes[i]), 0});
-        }
+    while (numEmpDecals > numSelectedTurrets) Destroy(empDecals[static_cast<size_t>(--numEmpDecals)]);
+    for (int i = 0; i < numSelectedTurrets; ++i) {
+        Object* marker = empDecals[static_cast<size_t>(i)].Get();
+        const Turret* turret = selectedTurrets[static_cast<size_t>(i)];
+        if (!marker || !turret) continue;
+        marker->SetPosition(turret->Owner().Position() +
+                            Vec3{0, MarkerHeight(selectedTurretTypes[static_cast<size_t>(i)]), 0});
     }
 }
 
@@ -119,7 +84,7 @@ void CueWalks(int nextSkill) {
 
 void DeployNextSkill() {
     const Rules::SkillUse& use = SaveLoad::skillsUsed[static_cast<size_t>(currentSkill)];
-    GatherTargets(use);
+    GatherSkillTargets(use.type, {use.x, use.y}, use.level);
     if (use.type == SKILL_EMP) MarkJammedTurrets();
     DeploySkill(use.type, {use.x, use.y}, use.level);
     ++currentSkill;
@@ -136,16 +101,9 @@ float ReplayCatchDistance() {
 
 }  // namespace
 
-float SkillArea(int skill, int level) {
-    const Rules::SkillInfo& info = Rules::GetSkillInfo(skill);
-    // The EMP's reach grows with its level: the attacker's, whatever the defender has learned.
-    if (skill == SKILL_EMP) return info.Effect(level);
-    return info.area;
-}
-
 Routine ShowReplay(bool save) {
     ClearAttackObjects();
-    empMarkers.clear();
+    numEmpDecals = 0;
     Arena::canRevenge = false;
     Arena::preparingReplay = true;
     Launch(FadeScreen("FadeBlack", true, ANIMTIME * 0.5f));
@@ -192,7 +150,7 @@ Routine ShowReplay(bool save) {
     difficulty = SaveLoad::attackerDifficulty;
     Zombie::wallHitDamage = SaveLoad::attackerWallDamage;
     broadcastMessage.clear();
-    affectedZombies.clear();
+    affected = 0;
     paused = false;
 
     if (!SaveLoad::skillsUsed.empty()) {
@@ -213,7 +171,7 @@ void BattleReplayUpdate() {
     if (SaveLoad::fakeTime >= battleReplayDuration) {
         SaveLoad::fixedFrameRate = false;
         ClearAttackObjects();
-        empMarkers.clear();
+        numEmpDecals = 0;
         windowState = TIMEOUT;
         iWon = true;
         surrendered = battleReplayDuration < static_cast<float>(Rules::BATTLEDURATION);

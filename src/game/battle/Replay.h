@@ -10,9 +10,6 @@ inline int currentSkill = 0;  ///< The next logged skill to deploy.
 /// Seconds that the replay runs: the whole battle for a claimed win, up to the end of the attack for a claimed loss.
 inline float battleReplayDuration = Rules::BATTLEDURATION;
 
-/// The radius within which a skill at that level takes hold; NONE for one that takes no area.
-float SkillArea(int skill, int level);
-
 /// Turns the scene into the attacked base and starts the replay. With `save` the own base is put aside first.
 Routine ShowReplay(bool save);
 
@@ -21,6 +18,5 @@ Routine ShowReplay(bool save);
 namespace Arena {
 
 inline bool preparingReplay = false;  ///< The screen is darkening before a replay.
-inline bool watchingReplay = false;
 
 }  // namespace Arena

@@ -8,6 +8,7 @@
 #include "game/battle/Attack.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
+#include "game/battle/Pending.h"
 #include "game/battle/Replay.h"
 #include "game/battle/Skills.h"
 #include "game/core/Balances.h"
@@ -180,10 +181,11 @@ void FlyHome() {
 
 }  // namespace
 
-void RequestFight(const std::string& name) {
+Routine RequestFight(std::string name) {
     const char kind = Arena::revengeAttack ? '2' : Arena::titleFight ? '1' : '0';
     Launch(WWWPHP::SendRequest(Endpoint("requestfight.php"), WWWPHP::DataForm(SaveLoad::RequestEnvelope(kind + name)),
                                onRequestFight, Config::SAVE_DATA_TIMEOUT_SEC));
+    co_return;
 }
 
 void onRequestFight(const WWWPHP::Response& response) {
@@ -290,7 +292,7 @@ void BackToArena(bool choosing, bool deliverRewards, bool watchedReplay) {
 
     if (!visited) {
         Arena::Interact(true);
-        if (choosing) Arena::window = Arena::CHOOSE;
+        if (BattleHall* hall = MyArena.Get(); hall && choosing) hall->window = Arena::CHOOSE;
         FlyHome();
     } else {
         observedName.clear();

@@ -2,23 +2,15 @@
 
 #include <string>
 
+#include "engine/Routine.h"
 #include "game/server/Transport.h"
 
 // The brackets round an attack on another base: the fight is asked for before it, the battle is uploaded after it,
 // and the player goes home with what was won.
-namespace Arena {
-
-inline bool canFight = false;      ///< The server granted the fight, or none is needed.
-inline int saveCalls = 0;          ///< Fight requests sent since the last grant.
-inline float saveRequestTime = 0;  ///< When the attack window asks for the fight next.
-inline bool canRevenge = false;    ///< The hall offers revenge when it opens next.
-
-}  // namespace Arena
-
 namespace Passive {
 
 /// Asks the server to allow the fight with that opponent.
-void RequestFight(const std::string& name);
+Routine RequestFight(std::string name);
 void onRequestFight(const WWWPHP::Response& response);
 
 /// True when the fought opponent is a practice base that no longer counts: only the next one in order does.

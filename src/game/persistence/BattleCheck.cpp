@@ -5,7 +5,9 @@
 
 #include "engine/Log.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
+#include "game/battle/Pending.h"
 #include "game/battle/Replay.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Verdict.h"
@@ -155,7 +157,7 @@ void ResetBattle() {
     fakeTime = 0;
     battleStart = 0;
     secondsOffline = 0;
-    affectedZombies.clear();
+    affected = 0;
     paused = false;
 
     ClearAttackObjects();

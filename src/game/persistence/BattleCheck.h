@@ -19,7 +19,6 @@ inline constexpr float EXTRACATCHDIST = 1.0f;    ///< added to the catch distanc
 // The video on hand, as it was read: filled only when every field passed.
 inline bool win = false;  ///< the attacker claims to have caught the chicken
 inline float winTime = 0;
-inline std::string attackerName;
 inline int attackerDifficulty = 0;
 inline int attackerWallDamage = 0;
 inline std::string defenderName;

@@ -9,8 +9,6 @@
 
 namespace Passive {
 
-void MakeDummyReject() { Unbuilt(); }
-
 void DrawPickingWindow() { Unbuilt(); }
 void DrawAttackingWindow() { Unbuilt(); }
 

@@ -7,6 +7,7 @@
 #include "engine/Gui.h"
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Pending.h"
 #include "game/battle/Replay.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Verdict.h"
