@@ -2,14 +2,10 @@
 
 #include "engine/Unbuilt.h"
 
-void Passive::AttackUpdate() { Unbuilt(); }
-
 void Passive::BattleReplayUpdate() { Unbuilt(); }
 
 void Arena::Interact(bool /*open*/) { Unbuilt(); }
 
 void Passive::EndBattle(bool /*win*/) { Unbuilt(); }
-
-void Passive::ClearAttackObjects() { Unbuilt(); }
 
 void Passive::BackToArena(bool /*choosing*/, bool /*deliverRewards*/, bool /*watchedReplay*/) { Unbuilt(); }

@@ -13,8 +13,6 @@ void MakeDummyReject() { Unbuilt(); }
 
 void DrawReplayWindow() { Unbuilt(); }
 void DrawBattleReplayWindow() { Unbuilt(); }
-void DrawPickingWindow() { Unbuilt(); }
-void DrawAttackingWindow() { Unbuilt(); }
 void DrawTimeOutWindow() { Unbuilt(); }
 void DrawVictoryWindow() { Unbuilt(); }
 void DrawLostPlayerWindow() { Unbuilt(); }
