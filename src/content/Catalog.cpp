@@ -1,5 +1,6 @@
 #include "content/Catalog.h"
 
+#include "content/battle/AttackMarks.h"
 #include "content/battle/HallModel.h"
 #include "content/defences/Defences.h"
 #include "content/economy/Economy.h"
@@ -30,6 +31,7 @@ std::vector<Model> Models() {
     };
     for (Model& model : DefenceModels()) models.push_back(std::move(model));
     for (Model& effect : EffectModels()) models.push_back(std::move(effect));
+    for (Model& mark : AttackMarkModels()) models.push_back(std::move(mark));
     for (Model& turret : TurretModels()) models.push_back(std::move(turret));
     for (Model& zombie : ZombieModels()) models.push_back(std::move(zombie));
     for (Model& model : EconomyModels()) models.push_back(std::move(model));

@@ -1,15 +1,1 @@
-// What the rest of the game already calls of the main screens, until they are built.
-#include "engine/Unbuilt.h"
-
-#include "game/screens/Windows.h"
-#include "game/screens/hud/Layers.h"
-#include "game/screens/popups/DangerPopups.h"
-#include "game/screens/rewards/RewardWindows.h"
-#include "game/screens/social/SocialWindows.h"
-
-namespace Passive {
-
-void DrawPickingWindow() { Unbuilt(); }
-void DrawAttackingWindow() { Unbuilt(); }
-
-}  // namespace Passive
+// What the rest of the game calls of the main screens, until they are built. All of them are, for now.

@@ -1,7 +1,0 @@
-#include "game/battle/Attack.h"
-
-#include "engine/Unbuilt.h"
-
-void Passive::AttackUpdate() { Unbuilt(); }
-
-void Passive::ClearAttackObjects() { Unbuilt(); }
