@@ -2,6 +2,8 @@
 
 #include "content/SoundBank.h"
 #include "content/Styles.h"
+#include "content/battle/AttackMarks.h"
+#include "content/battle/HallModel.h"
 #include "content/defences/Defences.h"
 #include "content/economy/Economy.h"
 #include "content/economy/RewardIcons.h"
@@ -105,9 +107,11 @@ void Load(const std::filesystem::path& assetFolder) {
     Passive::aChickenHalo = ChickenHaloTemplate();
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
     InstallEffects();
+    InstallAttackMarks();
     InstallTurrets();
     InstallZombies();
     InstallEconomy();
+    InstallBattleHall();
     InstallRewardIcons();
     InstallShopStages();
 }

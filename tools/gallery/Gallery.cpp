@@ -24,6 +24,7 @@
 #include "game/battle/Attack.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
+#include "game/battle/Pending.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Titles.h"
 #include "game/core/Buyables.h"
@@ -38,8 +39,8 @@
 #include "game/economy/Interactable.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Researcher.h"
+#include "game/persistence/BattleCheck.h"
 #include "game/persistence/GamePrices.h"
-#include "game/screens/hall/HallWindows.h"
 #include "game/server/Account.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/Window.h"
@@ -312,6 +313,27 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
+/// The battle hall on the farm, from the game's camera and from low down.
+bool HallShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    Object& hall = Passive::buyableObjects[ARENA].Spawn({0, 0, 4}, Passive::INITROT);
+    Passive::placedObjects[ARENA].emplace_back(hall);
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    Object* camera = FindObject("Main Camera");
+    if (!camera) return false;
+    camera->SetPosition({0, 13, -5});
+    camera->LookAt({0, 0, 4});
+    Frame::Step();
+    bool ok = Save(Shoot(graphics, {}), dir / "farm-hall.png");
+    camera->SetPosition({-4, 14, -8});
+    camera->LookAt({0, 0, 4});
+    Frame::Step();
+    ok = Save(Shoot(graphics, {}), dir / "farm-hall-low.png") && ok;
+    return ok;
+}
+
 /// The buildings of the economy at each of their levels, in rows on the farm, as the game's camera sees them.
 bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tuning) {
     Scene::Clear();
@@ -471,12 +493,6 @@ bool FontSheet(Graphics& graphics, const fs::path& dir) {
     return Save(ShootGuiOnly(graphics, gui), dir / "fonts.png");
 }
 
-/// Draws the battle hall's pass, as the hall's own component does on the farm.
-class HallPage : public Component {
-  public:
-    void DrawGui() override { Arena::HallGui(); }
-};
-
 /// Every rank's emblem, with its number, in rows.
 class EmblemPage : public Component {
   public:
@@ -518,11 +534,12 @@ class HallPicturesPage : public Component {
 };
 
 /// Each window of the battle hall over the farm, in the states that change its look.
-bool HallShots(Graphics& graphics, const fs::path& dir) {
+bool HallWindowShots(Graphics& graphics, const fs::path& dir) {
     Scene::Clear();
     Content::BuildHomeScene();
     for (int i = 0; i < 5; ++i) Frame::Step(false);
-    Object::Create("Hall windows").Add<HallPage>();
+    BattleHall& hall = Object::Create("Battle hall").Add<BattleHall>();
+    hall.EnsureStarted();
     Arena::myName = "Henrietta";
     Arena::myTitle = 3;
     Arena::bestTitle = 4;
@@ -535,9 +552,9 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
         const char* name;
         std::function<void()> set;
     };
-    const auto all = [] {
-        Arena::skillsInWindow.clear();
-        for (int s = 0; s < NUMSKILLS; ++s) Arena::skillsInWindow.push_back(s);
+    const auto all = [&] {
+        hall.skillsInWindow.clear();
+        for (int s = 0; s < NUMSKILLS; ++s) hall.skillsInWindow.push_back(s);
     };
     const auto opponents = [](int count, int rejectWins) {
         Arena::rejectWins = rejectWins;
@@ -559,26 +576,26 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
         {"main", [&] { all(); }},
         {"main-skill",
          [&] {
-             Arena::currentTab = Arena::MYSKILLS;
-             Arena::selectedSkill = SKILL_HORDE;
+             hall.currentTab = Arena::MYSKILLS;
+             hall.selectedSkill = SKILL_HORDE;
          }},
         {"main-learn",
          [&] {
-             Arena::currentTab = Arena::LEARNSKILLS;
-             Arena::selectedSkill = SKILL_DOGS;
+             hall.currentTab = Arena::LEARNSKILLS;
+             hall.selectedSkill = SKILL_DOGS;
          }},
         {"main-learning",
          [&] {
              Arena::upgradingSkill = SKILL_GIANT;
              Arena::upgradeTime = 3600;
              Arena::readyTime = Time::Now() + 1500;
-             Arena::currentTab = Arena::UPGRADING;
-             Arena::selectedSkill = SKILL_GIANT;
+             hall.currentTab = Arena::UPGRADING;
+             hall.selectedSkill = SKILL_GIANT;
          }},
         {"main-rankup",
          [&] {
              Arena::upgradingSkill = NONE;
-             Arena::selectedSkill = NONE;
+             hall.selectedSkill = NONE;
              Arena::rankUp = true;
              Arena::rankAnimStart = Time::Now() - 4;
              Arena::rankUpShake = Time::Now() - 0.7f;
@@ -586,7 +603,7 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
         {"choose-practice",
          [&] {
              Arena::rankUp = false;
-             Arena::window = Arena::CHOOSE;
+             hall.window = Arena::CHOOSE;
              Arena::lowerLevels = true;
              opponents(5, 2);
          }},
@@ -598,17 +615,17 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
          }},
         {"choose-zoom",
          [&] {
-             Arena::opponentAnim = 6;
-             Arena::animStartTime = Time::Now() - 0.8f;
+             hall.opponentAnim = 6;
+             hall.animStartTime = Time::Now() - 0.8f;
          }},
         {"refresh-title",
          [&] {
-             Arena::opponentAnim = NONE;
-             Arena::window = Arena::REFRESHTITLE;
+             hall.opponentAnim = NONE;
+             hall.window = Arena::REFRESHTITLE;
          }},
         {"attacked",
          [&] {
-             Arena::window = Arena::ATTACKED;
+             hall.window = Arena::ATTACKED;
              SaveLoad::win = true;
              SaveLoad::attackerName = "Bruiser";
              SaveLoad::attackerTitle = 4;
@@ -622,30 +639,30 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
          }},
         {"revenge",
          [&] {
-             Arena::window = Arena::REVENGE;
-             Arena::loadingMap = false;
+             hall.window = Arena::REVENGE;
+             hall.loadingMap = false;
          }},
         {"revenge-loading",
          [&] {
-             Arena::loadingMap = true;
-             Arena::animStartTime = Time::Now() - 1.2f;
+             hall.loadingMap = true;
+             hall.animStartTime = Time::Now() - 1.2f;
              Arena::revengeData.clear();
          }},
         {"avatar",
          [&] {
-             Arena::loadingMap = false;
-             Arena::window = Arena::AVATAR;
+             hall.loadingMap = false;
+             hall.window = Arena::AVATAR;
              Arena::newName = "Hen Solo";
          }},
         {"new-name",
          [&] {
-             Arena::window = Arena::NEWNAME;
+             hall.window = Arena::NEWNAME;
              Arena::newName = "Henny";
          }},
         {"info",
          [&] {
-             Arena::window = Arena::INFO;
-             Arena::lastWindow = Arena::MAIN;
+             hall.window = Arena::INFO;
+             hall.lastWindow = Arena::MAIN;
          }},
     };
     bool ok = true;
@@ -653,8 +670,8 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
     for (const Shot& shot : shots) {
         shot.set();
         for (int i = 0; i < 2; ++i) Frame::Step(false);
-        Arena::qFlash = 0.8f;
-        Arena::fadeColour = 1;
+        hall.qFlash = 0.8f;
+        hall.fadeColour = 1;
         Frame::Step();
         std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
         ok = Save(Shoot(graphics, gui), dir / fmt::format("hall-{}.png", shot.name)) && ok;
@@ -729,11 +746,12 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = ClipSheet(*graphics, dir) && ok;
     ok = FarmShots(*graphics, dir) && ok;
     ok = EconomyShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
+    ok = HallShots(*graphics, dir) && ok;
     ok = TurretShots(*graphics, dir) && ok;
     ok = ZombieShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;
     ok = FontSheet(*graphics, dir) && ok;
-    ok = HallShots(*graphics, dir) && ok;
+    ok = HallWindowShots(*graphics, dir) && ok;
     Scene::Clear();
     return ok ? 0 : 1;
 }

@@ -1,33 +1,26 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Routine.h"
+#include "game/economy/Building.h"
 #include "rules/None.h"
 
-// The battle hall's own state that the base screen reads.
+class Interactable;
+
+// The battle hall: the building on the own base where skills are learnt and opponents chosen. There is one at a
+// time, rebuilt with the base by every load and by the return from a battle, so what must outlive it is class-wide
+// and lives in `Arena`; the component keeps only what its windows show while it stands.
 namespace Arena {
 
-inline Vec2 scrollPosition{};  ///< Offset of the hall's sideways lists, moved by swipes.
-inline int rejectWins = 0;
-inline int numBattles = 0;
-inline std::string
-    myReject;  ///< The base that the player keeps as the dummy reject, as the server sent it.  ///< Battles fought,
-               ///< kept with the base.     ///< Practice bases beaten; from the first, money can be bought with gems.
-
-}  // namespace Arena
-
-// The hall's windows, and what they keep between passes. There is one hall, so its component's fields live here.
-namespace Arena {
-
-/// The hall's windows. 3 is not used.
+/// The hall's windows.
 enum HallWindow : int {
     MAIN = 0,
     AVATAR = 1,
-    CHOOSE = 2,
+    CHOOSE = 2,  ///< the opponent list
     ATTACKED = 4,
     NEWNAME = 5,
     INFO = 6,
@@ -36,47 +29,93 @@ enum HallWindow : int {
 };
 
 /// The tabs of the main window.
-enum HallTab : int { MYSKILLS, LEARNSKILLS, UPGRADING };
+enum HallTab : int {
+    MYSKILLS = 0,     ///< the attack skills learnt
+    LEARNSKILLS = 1,  ///< the skills still to learn, and the passive ones
+    UPGRADING = 2,    ///< the skill being learnt
+};
 
-inline int window = MAIN;                ///< the hall window shown
-inline int lastWindow = NONE;            ///< where the ranking rules go back to
-inline float myOpenWindowTime = 0;       ///< the last tap inside the window, or its opening
-inline int currentTab = MYSKILLS;        ///< of the main window
-inline std::vector<int> skillsInWindow;  ///< the skill strip, rebuilt by `PutSkillsInWindow`
-inline int selectedSkill = NONE;         ///< whose details are shown
-inline float fadeColour = 0;             ///< alpha of the main window's lower half, which fades in after each change
-inline float qFlash = 0;                 ///< a pulse from 0 to 1 and back, for what flashes
-inline float hintAnim = NONE;            ///< until when the learnable skills flash
-inline std::string oldMotto;             ///< the motto as the profile was opened
-inline bool sendToChooseScreen = false;  ///< once a new name is accepted, go on to the opponents
+// The tints of the hall's three materials.
+inline constexpr Color WHITEMARBLE{0.62f, 0.62f, 0.62f, 1};
+inline constexpr Color GOLDCHICKEN{0.9f, 0.9f, 0.9f, 1};
+inline constexpr Color GREENPOND{0.8f, 0.8f, 0.8f, 1};
 
-inline int upgradingSkill = NONE;  ///< the skill being learnt
-inline int upgradeTime = 0;        ///< seconds that its learning takes in all
+/// The stock mottos that a player may pick.
+inline constexpr std::string_view originalMottos[] = {
+    "Save the planet!",           "One belt, one road..",           "Buy low, sell high..",
+    "Say no to plastic.",         "Always report illicit behavior", "Velocity is distance over time",
+    "Diversify your portfolio..", "Down with the bankers!",         "Peace in the Middle East..",
+    "No worry be happy..",
+};
 
-/// Three arrows that slide along the tab of the skill being learnt, 0 to 55 each.
-inline float arrow1 = 0, arrow2 = 18.33f, arrow3 = 36.66f;
+inline Vec2 scrollPosition{};  ///< Offset of the hall's sideways lists, moved by swipes.
+inline int rejectWins = 0;     ///< Practice bases beaten; below 4 the player is still practising.
+inline int numBattles = 0;     ///< Battles fought, kept with the base.
+/// The base that the player keeps as the dummy reject, as the server sent it; "" for none.
+inline std::string myReject;
 
-// The rank-up: the old emblem shakes, bursts into pieces, and the new one flies in.
-inline bool rankUp = false;
-inline float rankUpShake = NONE;  ///< end of the shaking
-inline float rankAnimStart = 0;
-inline constexpr Vec2 newChickenLoc{1000, 1200};  ///< where the new emblem flies in from
-/// Where the pieces of the old emblem fly to.
-inline constexpr std::array<Vec2, 9> rankUpTargets{
-    {{0, 300}, {0, 200}, {0, 100}, {0, 20}, {100, 0}, {200, 0}, {320, 0}, {450, 0}, {650, 0}}};
+inline bool canRevenge = false;  ///< The player's rank was taken, and the attack on the base has been watched.
 
-inline bool nameChecking = false;  ///< a name is with the server
-inline std::string newName;        ///< the name being typed
+// The three arrows that slide along the learning bar, 18.33 apart.
+inline float arrow1 = 0;
+inline float arrow2 = 18.33f;
+inline float arrow3 = 36.66f;
 
-/// Fills the skill strip for a tab, or empties it for `NONE`, and has it slide in.
-void PutSkillsInWindow(int tab);
-/// How far left a cost line starts, so that a longer number stays centred.
-int GetOffset(int64_t cost, int perDigit);
-/// Ends the learning now, once its gems are paid.
-void QuickFinish();
-/// Starts learning a skill, once its mana is paid.
-void StartUpgrading(int skill);
-/// The gems that bring the next title fight forward.
-int GetRefreshGems();
+/// Opens (true) or closes the hall's window, if there is a hall.
+void Interact(bool open);
 
 }  // namespace Arena
+
+class BattleHall : public Building {
+  public:
+    void Start() override;
+    void Update() override;
+    void DrawGui() override;
+    void Interact(bool interact) override;
+
+    /// Puts the three tints back on the model.
+    void Lighten();
+    /// Puts the tints back once the hall is no longer the selected object, whose highlight changes them.
+    void CheckBrightness();
+    /// Refills the skill strip for a tab, or empties it for `NONE`.
+    void PutSkillsInWindow(int tab);
+
+    /// The hall's windows, drawn while it is open.
+    void DrawWindow();
+
+    int window = Arena::MAIN;
+    int currentTab = Arena::MYSKILLS;
+    int selectedSkill = NONE;         ///< the row chosen in the main window
+    std::vector<int> skillsInWindow;  ///< the skill strip, in display order
+    float hintAnim = NONE;
+    float fadeColour = 0;  ///< fade-in of the lower half of the main window
+    float qFlash = 0;      ///< a pulse from 0 to 1 and back, for flashing parts
+    float myOpenWindowTime = 0;
+    std::string oldMotto;
+    int lastWindow = NONE;
+
+    // The opponent list.
+    int opponentAnim = NONE;  ///< the card being played out, or NONE
+    float animStartTime = 0;
+    int numRejects = 5;  ///< practice bases that head the next list
+
+    // The revenge window's wait for the attacker's base.
+    bool loadingMap = false;
+    float nextCheckTime = 0;
+    int mapCalls = 0;
+
+    bool sendToChooseScreen = false;  ///< the name window came from the attack button: the list follows the name
+
+  private:
+    void DragStrip();
+    void AnimateOpen();
+
+    Interactable* myInteractable_ = nullptr;
+    bool selected_ = false;
+};
+
+namespace Passive {
+
+inline Ref<BattleHall> MyArena;  ///< the own base's hall, if one stands
+
+}  // namespace Passive

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/Devices.h"
+#include "engine/Object.h"
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
+#include "game/battle/Pending.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Titles.h"
 #include "game/core/Balances.h"
@@ -16,8 +18,8 @@
 #include "game/core/Prices.h"
 #include "game/core/WindowState.h"
 #include "game/economy/BattleRefill.h"
+#include "game/persistence/BattleCheck.h"
 #include "game/persistence/LoadState.h"
-#include "game/screens/hall/HallWindows.h"
 #include "game/server/Account.h"
 #include "game/server/Config.h"
 #include "game/server/Session.h"
@@ -42,23 +44,27 @@ class HallWindows : public UiFixture {
         Passive::StartSession();
         WWWPHP::clientTimeOut = NONE;
         SetClock(100);
+        hall = &Object::Create("Battle hall").Add<BattleHall>();
+        hall->EnsureStarted();
         Arena::interacting = true;
-        Arena::window = Arena::MAIN;
-        Arena::myOpenWindowTime = 100;
+        hall->window = Arena::MAIN;
+        hall->myOpenWindowTime = 100;
         Arena::myName = "Henrietta";
         Arena::myTitle = 3;
         Arena::skillLevels = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
-        Arena::fadeColour = 1;
-        Arena::qFlash = 1;
+        hall->fadeColour = 1;
+        hall->qFlash = 1;
         Objectives::nextButton = NONE;
         for (std::vector<int>& costs : Passive::prices.skillCosts) costs.assign(17, 0);
     }
 
-    static void Draw() {
-        GuiHarness::Frame([] { Arena::HallGui(); });
+    void Draw() const {
+        GuiHarness::Frame([this] {
+            if (Arena::interacting) hall->DrawWindow();
+        });
     }
 
-    static void Tap(Vec2 at) {
+    void Tap(Vec2 at) const {
         GuiHarness::Down(at);
         Draw();
         GuiHarness::Up(at);
@@ -100,6 +106,7 @@ class HallWindows : public UiFixture {
 
     HeadlessHttp http;
     MemoryPreferences preferences;
+    BattleHall* hall = nullptr;
 };
 
 TEST_F(HallWindows, TheEmblemMapsTheServersRanksAndSizesItsNumberToThePlate) {
@@ -152,12 +159,12 @@ TEST_F(HallWindows, OnlyTheOpenHallDrawsAndEachWindowIdDrawsItsOwnWindow) {
                          Case{Arena::NEWNAME, "How will you be known?"}, Case{Arena::CHOOSE, "Choose Opponent:"},
                          Case{Arena::REFRESHTITLE, "Refresh Fight:"}, Case{Arena::ATTACKED, "You were attacked.."},
                          Case{Arena::REVENGE, "Revenge!!"}, Case{Arena::INFO, "Ranking Rules:"}}) {
-        Arena::window = c.window;
+        hall->window = c.window;
         Arena::titleFightTime = Time::Now() + 100;
         Draw();
         EXPECT_TRUE(Shows(c.title)) << c.window;
     }
-    Arena::window = 3;
+    hall->window = 3;
     Draw();
     EXPECT_TRUE(Gui::DrawList().empty());
 }
@@ -166,33 +173,35 @@ TEST_F(HallWindows, TheAttackButtonAsksForSkillsThenANameThenTheList) {
     constexpr Vec2 OPPONENT{400, 430};
     // Two attack skills and the two passive ones are not enough.
     Arena::skillLevels = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1};
-    Arena::currentTab = Arena::MYSKILLS;
+    hall->currentTab = Arena::MYSKILLS;
     Tap(OPPONENT);
-    EXPECT_EQ(Arena::currentTab, Arena::LEARNSKILLS);
-    EXPECT_FLOAT_EQ(Arena::hintAnim, Time::Now() + 2);
+    EXPECT_EQ(hall->currentTab, Arena::LEARNSKILLS);
+    EXPECT_FLOAT_EQ(hall->hintAnim, Time::Now() + 2);
     EXPECT_EQ(Passive::error, "Learn at least 3 Skills before Attacking!");
-    EXPECT_EQ(Arena::window, Arena::MAIN);
+    EXPECT_EQ(hall->window, Arena::MAIN);
 
     Arena::skillLevels[SKILL_SPEED] = 1;
     Arena::myName.clear();
     Tap(OPPONENT);
-    EXPECT_EQ(Arena::window, Arena::NEWNAME);
-    EXPECT_TRUE(Arena::sendToChooseScreen);
+    EXPECT_EQ(hall->window, Arena::NEWNAME);
+    EXPECT_TRUE(hall->sendToChooseScreen);
 
     // A list on hand that has not been fought is shown again, from its upper page.
-    Arena::window = Arena::MAIN;
+    hall->window = Arena::MAIN;
     Arena::myName = "Henrietta";
     Opponents({0, 0, 0, 0, 0, 3});
     Arena::lowerLevels = true;
     Tap(OPPONENT);
-    EXPECT_EQ(Arena::window, Arena::CHOOSE);
+    EXPECT_EQ(hall->window, Arena::CHOOSE);
     EXPECT_FALSE(Arena::lowerLevels);
 
-    // A stale one is asked for afresh, with a spinner in place of the card for seven seconds at most.
-    Arena::window = Arena::MAIN;
+    // A stale one is asked for afresh, once practice is over, with a spinner in place of the card for seven seconds at
+    // most.
+    hall->window = Arena::MAIN;
     Arena::attackedOpponent = true;
+    Arena::rejectWins = 4;
     Tap(OPPONENT);
-    EXPECT_EQ(Arena::window, Arena::MAIN);
+    EXPECT_EQ(hall->window, Arena::MAIN);
     EXPECT_FLOAT_EQ(Arena::loadingOpponents, Time::Now());
     EXPECT_FALSE(Shows("?"));
     SetClock(Time::Now() + 7.5f);
@@ -205,18 +214,22 @@ TEST_F(HallWindows, AnOutsideTapClosesNothingSoonAfterATouchOrWhileTheTutorialWa
     // Within half a second of the opening, a release outside is ignored and renews nothing.
     SetClock(100.3f);
     Tap({800, 300});
-    EXPECT_FLOAT_EQ(Arena::myOpenWindowTime, 100);
+    EXPECT_FLOAT_EQ(hall->myOpenWindowTime, 100);
     // The tutorial's pending "Next" holds the window a moment longer instead.
     SetClock(102);
     Objectives::nextButton = 101;
     Tap({800, 300});
-    EXPECT_FLOAT_EQ(Arena::myOpenWindowTime, 102.1f);
+    EXPECT_FLOAT_EQ(hall->myOpenWindowTime, 102.1f);
     // The ranking rules count a release just right of their frame as inside.
     Objectives::nextButton = NONE;
-    Arena::window = Arena::INFO;
+    hall->window = Arena::INFO;
     SetClock(104);
     Tap({540 + 30, 300});
-    EXPECT_FLOAT_EQ(Arena::myOpenWindowTime, 104);
+    EXPECT_FLOAT_EQ(hall->myOpenWindowTime, 104);
+    // Further out, and later, it closes the hall.
+    SetClock(105);
+    Tap({800, 300});
+    EXPECT_FALSE(Arena::interacting);
 }
 
 TEST_F(HallWindows, TheDetailsOfASkillOfferWhatItsLevelAndTheDifficultyAllow) {
@@ -250,8 +263,8 @@ TEST_F(HallWindows, TheDetailsOfASkillOfferWhatItsLevelAndTheDifficultyAllow) {
         Arena::skillLevels[static_cast<size_t>(c.skill)] = c.level;
         Passive::difficulty = c.difficulty;
         Arena::rejectWins = c.rejectWins;
-        Arena::currentTab = Arena::MYSKILLS;
-        Arena::selectedSkill = c.skill;
+        hall->currentTab = Arena::MYSKILLS;
+        hall->selectedSkill = c.skill;
         Draw();
         EXPECT_TRUE(Shows(c.effect)) << c.skill << " at " << c.level;
         EXPECT_TRUE(Shows(c.offer)) << c.skill << " at " << c.level << ": " << c.offer;
@@ -264,8 +277,8 @@ TEST_F(HallWindows, LearningIsRefusedWhileAnotherLearnsOrTheManaIsShortAndOtherw
     constexpr Vec2 LEARN{445, 475};
     Passive::difficulty = 10;
     Arena::rejectWins = 4;
-    Arena::currentTab = Arena::LEARNSKILLS;
-    Arena::selectedSkill = SKILL_DOGS;
+    hall->currentTab = Arena::LEARNSKILLS;
+    hall->selectedSkill = SKILL_DOGS;
     Passive::prices.skillCosts[SKILL_DOGS] = {300, 400, 500, 600, 700, 800};
     Passive::mana = 299;
     Tap(LEARN);
@@ -288,49 +301,51 @@ TEST_F(HallWindows, LearningIsRefusedWhileAnotherLearnsOrTheManaIsShortAndOtherw
 }
 
 TEST_F(HallWindows, TheStripDimsWhatCannotBeRaisedFlashesWhatCanAndLeavesTopSkillsAlone) {
-    Arena::skillsInWindow = {SKILL_ZOMBIES, SKILL_DOGS, SKILL_HORDE};
+    hall->skillsInWindow = {SKILL_ZOMBIES, SKILL_DOGS, SKILL_HORDE};
     Arena::skillLevels[SKILL_HORDE] = 5;  // one short of the top: left alone in the strip
     Arena::rejectWins = 4;
     Passive::difficulty = 9;
     Draw();
     EXPECT_EQ(OverIcons("WindowColourBlack"), 1);  // Dogs wants difficulty 10
     EXPECT_EQ(OverIcons("WindowColourBlue"), 0);
-    Arena::hintAnim = Time::Now() + 2;
+    hall->hintAnim = Time::Now() + 2;
     Draw();
     EXPECT_EQ(OverIcons("WindowColourBlue"), 1);  // Zombies can be raised
     // A choice dims all the others.
-    Arena::selectedSkill = SKILL_ZOMBIES;
-    Arena::hintAnim = NONE;
+    hall->selectedSkill = SKILL_ZOMBIES;
+    hall->hintAnim = NONE;
     Draw();
     EXPECT_EQ(OverIcons("WindowColourBlack"), 1);
     EXPECT_EQ(Count("SelectedSkill"), 1);
 }
 
 TEST_F(HallWindows, TappingTheSkillBeingLearntOpensItsTabUnlessItIsNearlyDone) {
-    Arena::skillsInWindow = {SKILL_ZOMBIES};
+    hall->skillsInWindow = {SKILL_ZOMBIES};
     Arena::upgradingSkill = SKILL_ZOMBIES;
     Arena::upgradeTime = 60;
     for (const float left : {30.0f, 5.0f}) {
+        hall->skillsInWindow = {SKILL_ZOMBIES};
+        SetClock(Time::Now() + 1);
         Arena::readyTime = Time::Now() + left;
-        Arena::currentTab = Arena::MYSKILLS;
-        Arena::selectedSkill = NONE;
+        hall->currentTab = Arena::MYSKILLS;
+        hall->selectedSkill = NONE;
         Tap({90 + 45, 240 + 45});
-        EXPECT_EQ(Arena::selectedSkill, SKILL_ZOMBIES);
-        EXPECT_EQ(Arena::currentTab, left > 5 ? Arena::UPGRADING : Arena::MYSKILLS) << left;
+        EXPECT_EQ(hall->selectedSkill, SKILL_ZOMBIES);
+        EXPECT_EQ(hall->currentTab, left > 5 ? Arena::UPGRADING : Arena::MYSKILLS) << left;
     }
     // Its details show the learning; closing them goes back to My Skills.
-    Arena::currentTab = Arena::UPGRADING;
+    hall->currentTab = Arena::UPGRADING;
     Arena::readyTime = Time::Now() + 30;
     Draw();
     EXPECT_TRUE(Shows("(learning)"));
     EXPECT_TRUE(Shows("Finish!"));
     Tap({465, 370});
-    EXPECT_EQ(Arena::selectedSkill, NONE);
-    EXPECT_EQ(Arena::currentTab, Arena::MYSKILLS);
+    EXPECT_EQ(hall->selectedSkill, NONE);
+    EXPECT_EQ(hall->currentTab, Arena::MYSKILLS);
 }
 
 TEST_F(HallWindows, DuringPracticeOnlyTheNextBaseCanBeFoughtAndTheLastCardHidesAPlayer) {
-    Arena::window = Arena::CHOOSE;
+    hall->window = Arena::CHOOSE;
     Arena::rejectWins = 2;
     Arena::lowerLevels = false;  // a short list shows its lower page at once
     Opponents({0, 0, 0, 0, 0});
@@ -351,13 +366,14 @@ TEST_F(HallWindows, DuringPracticeOnlyTheNextBaseCanBeFoughtAndTheLastCardHidesA
 }
 
 TEST_F(HallWindows, WithoutDailyBattlesOnlyPracticeAndTitleFightsCanBeStarted) {
-    Arena::window = Arena::CHOOSE;
+    hall->window = Arena::CHOOSE;
     Arena::rejectWins = 4;
     Arena::lowerLevels = true;
     Passive::battlesLeft = 0;
     Opponents({0, 2, 3, 4});
     for (const int card : {0, 1, 2, 3}) {
         Passive::error.clear();
+        hall->opponentAnim = NONE;  // a card that starts to load stops the others taking taps
         Tap({80 + 180.0f * static_cast<float>(card) + 70, 300});
         EXPECT_EQ(Passive::error, card == 1 || card == 2 ? "Daily Battles used, try a reject" : "") << card;
     }
@@ -366,7 +382,7 @@ TEST_F(HallWindows, WithoutDailyBattlesOnlyPracticeAndTitleFightsCanBeStarted) {
 }
 
 TEST_F(HallWindows, TheTitleFightSlotCountsDownRoundingUpAndIsAbsentAtTheTopRank) {
-    Arena::window = Arena::CHOOSE;
+    hall->window = Arena::CHOOSE;
     Arena::rejectWins = 4;
     Arena::lowerLevels = false;
     Opponents({0, 0, 0, 0, 0, 3, 3});
@@ -380,8 +396,8 @@ TEST_F(HallWindows, TheTitleFightSlotCountsDownRoundingUpAndIsAbsentAtTheTopRank
     EXPECT_TRUE(Shows("Refresh!!"));
     Arena::titleFightTime = Time::Now() + 60;
     Tap({80 + 180 * 2 + 70, 300});
-    EXPECT_EQ(Arena::window, Arena::REFRESHTITLE);
-    Arena::window = Arena::CHOOSE;
+    EXPECT_EQ(hall->window, Arena::REFRESHTITLE);
+    hall->window = Arena::CHOOSE;
     Arena::myTitle = Rules::MAXTITLE;
     Draw();
     EXPECT_FALSE(Shows("resetting.."));
@@ -389,7 +405,7 @@ TEST_F(HallWindows, TheTitleFightSlotCountsDownRoundingUpAndIsAbsentAtTheTopRank
 }
 
 TEST_F(HallWindows, ThePaidNameChangeWantsANameAndFiveHundredGems) {
-    Arena::window = Arena::AVATAR;
+    hall->window = Arena::AVATAR;
     Arena::newName.clear();
     Draw();
     EXPECT_FALSE(Shows("Change"));
@@ -408,28 +424,28 @@ TEST_F(HallWindows, ThePaidNameChangeWantsANameAndFiveHundredGems) {
 }
 
 TEST_F(HallWindows, TheMottoIsSavedWhenTheProfileIsLeftAndNotOnTheWayToTheRules) {
-    Arena::window = Arena::AVATAR;
+    hall->window = Arena::AVATAR;
     Arena::myMotto = "No worry be happy..";
-    Arena::oldMotto = Arena::myMotto;
+    hall->oldMotto = Arena::myMotto;
     Arena::myMotto = "Down with the bankers!";
     Tap({481, 156});  // the rules
-    EXPECT_EQ(Arena::window, Arena::INFO);
+    EXPECT_EQ(hall->window, Arena::INFO);
     Tap({486, 146});  // and back
-    EXPECT_EQ(Arena::window, Arena::AVATAR);
+    EXPECT_EQ(hall->window, Arena::AVATAR);
     EXPECT_EQ(SentTo("startroutine.php"), 0);
     Tap({530, 150});
-    EXPECT_EQ(Arena::window, Arena::MAIN);
+    EXPECT_EQ(hall->window, Arena::MAIN);
     EXPECT_EQ(SentTo("startroutine.php"), 1);
     // Unchanged, it is not sent again.
-    Arena::window = Arena::AVATAR;
-    Arena::oldMotto = Arena::myMotto;
+    hall->window = Arena::AVATAR;
+    hall->oldMotto = Arena::myMotto;
     WWWPHP::clientTimeOut = NONE;
     Tap({530, 150});
     EXPECT_EQ(SentTo("startroutine.php"), 1);
 }
 
 TEST_F(HallWindows, TheAttackedWindowSwapsTheEmblemsWhenTheRankWasTaken) {
-    Arena::window = Arena::ATTACKED;
+    hall->window = Arena::ATTACKED;
     SaveLoad::attackerName = "Bruiser";
     SaveLoad::attackerTitle = 5;
     const auto plateAt = [](std::string_view number) {
@@ -456,18 +472,18 @@ TEST_F(HallWindows, TheAttackedWindowSwapsTheEmblemsWhenTheRankWasTaken) {
 }
 
 TEST_F(HallWindows, ARevengeBaseThatNeverComesIsAskedForTenTimesAtGrowingGaps) {
-    Arena::window = Arena::REVENGE;
-    Arena::loadingMap = false;
+    hall->window = Arena::REVENGE;
+    hall->loadingMap = false;
     Arena::revengeData.clear();
     Tap({395, 420});
-    ASSERT_TRUE(Arena::loadingMap);
-    const float start = Arena::animStartTime;
+    ASSERT_TRUE(hall->loadingMap);
+    const float start = hall->animStartTime;
     std::vector<int> asked;
     for (int tick = 1; tick <= 1400; ++tick) {
         SetClock(start + 0.1f * static_cast<float>(tick));
-        const int before = Arena::mapCalls;
+        const int before = hall->mapCalls;
         Draw();
-        if (Arena::mapCalls > before) asked.push_back(tick / 10);
+        if (hall->mapCalls > before) asked.push_back(tick / 10);
     }
     EXPECT_EQ(asked, (std::vector<int>{6, 12, 20, 30, 42, 56, 72, 90, 110, 132}));
     // The text wraps; its first words are enough.
@@ -476,17 +492,19 @@ TEST_F(HallWindows, ARevengeBaseThatNeverComesIsAskedForTenTimesAtGrowingGaps) {
 }
 
 TEST_F(HallWindows, AKnownRevengeBaseEndsTheCardsSpinAfterTwoSeconds) {
-    Arena::window = Arena::REVENGE;
-    Arena::loadingMap = false;
+    hall->window = Arena::REVENGE;
+    hall->loadingMap = false;
     Arena::revengeData = "base";
     Tap({395, 420});
-    ASSERT_TRUE(Arena::loadingMap);
-    EXPECT_EQ(Arena::mapCalls, 0);
+    ASSERT_TRUE(hall->loadingMap);
+    EXPECT_EQ(hall->mapCalls, 0);
     Draw();
     EXPECT_EQ(Count("OpponentColourRed"), 1);
     SetClock(Time::Now() + 2.1f);
     Draw();
-    EXPECT_EQ(Count("OpponentColourRed"), 0);
+    // The attack on it has begun, from this moment.
+    EXPECT_FALSE(hall->loadingMap);
+    EXPECT_FLOAT_EQ(Arena::leftMapTime, Time::Now());
 }
 
 TEST_F(HallWindows, ARankUpShowsTheNewNumberOnceItsEmblemHasLandedAndEndsAfterTenSeconds) {

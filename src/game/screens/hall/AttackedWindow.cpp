@@ -11,6 +11,7 @@
 #include "game/battle/Replay.h"
 #include "game/battle/Titles.h"
 #include "game/core/WindowState.h"
+#include "game/persistence/BattleCheck.h"
 #include "game/screens/hall/HallParts.h"
 #include "game/server/Account.h"
 
@@ -27,7 +28,7 @@ constexpr float CARDHEIGHT = 143;
 /// How far the emblems swing apart as they change places.
 constexpr float SWING = 50;
 
-void DrawResult() {
+void DrawResult(const BattleHall& hall) {
     if (SaveLoad::win) {
         Picture({30, 160, 500, 140}, "DefeatBackground");
         Label({30, 160, 500, 140}, "Defeat", "Font70HorrorBlack");
@@ -36,7 +37,7 @@ void DrawResult() {
         Label({80, 170, 400, 140}, "Victory!", "Font70HorrorBlack");
     }
     if (!titleChallenged) return;
-    const ScopedTint flash(qFlash);
+    const ScopedTint flash(hall.qFlash);
     Label({208, 255, 152, 60}, "Rank Lost!!", "Font20WhiteC");
     Picture({125, 276, 64, 21}, "RankDownArrow");
     Picture({372, 276, 64, 21}, "RankUpArrow");
@@ -59,13 +60,13 @@ void DrawEmblems() {
 
 }  // namespace
 
-void DrawAttackedWindow() {
+void DrawAttackedWindow(BattleHall& hall) {
     constexpr Rect FRAME{20, 120, 520, 450};
-    if (ClickedAway(FRAME)) Interact(false);
+    if (ClickedAway(hall, FRAME)) Interact(false);
     HallFrame(FRAME);
     Label({6, 130, 520, 50}, "You were attacked..", "Font28RedC");
     if (CloseButton({470, 130, 40, 40}, {440, 120, 80, 80})) Interact(false);
-    DrawResult();
+    DrawResult(hall);
     CardFrame({OWNX, CARDY, CARDWIDTH, CARDHEIGHT});
     Label({80, 435, 152, 60}, myName, "Font24WhiteC");
     CardFrame({ATTACKERX, CARDY, CARDWIDTH, CARDHEIGHT});

@@ -25,8 +25,8 @@ namespace {
 constexpr int MAXMOTTO = 32;
 
 /// The motto goes to the server only when the profile is left, and only when it has changed.
-void SaveMotto() {
-    if (oldMotto == myMotto) return;
+void SaveMotto(BattleHall& hall) {
+    if (hall.oldMotto == myMotto) return;
     Launch(StartRoutine(ROUTINE_MOTTO, myMotto, [](int) {}));
 }
 
@@ -68,19 +68,19 @@ void DrawNameChange() {
 
 }  // namespace
 
-void DrawAvatarWindow() {
+void DrawAvatarWindow(BattleHall& hall) {
     constexpr Rect FRAME{20, 120, 560, 430};
-    if (ClickedAway(FRAME)) {
+    if (ClickedAway(hall, FRAME)) {
         Interact(false);
-        SaveMotto();
+        SaveMotto(hall);
     }
     HallFrame(FRAME);
     Label({6, 130, 520, 50}, "Avatar", "Font30HorrorGreenC");
     if (CloseButton({510, 130, 40, 40}, {490, 110, 80, 80})) {
-        window = MAIN;
-        SaveMotto();
+        hall.window = MAIN;
+        SaveMotto(hall);
     }
-    InfoButton(465, AVATAR);
+    InfoButton(hall, 465, AVATAR);
     Row(220, "Name:", myName);
     Row(260, "Rank:", RankLine(myTitle));
     Row(300, "Best Rank:", RankLine(bestTitle));

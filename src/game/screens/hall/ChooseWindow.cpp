@@ -66,7 +66,7 @@ void DrawRewards(float x, size_t i) {
     Label({x + 37, 473, 140, 40}, std::to_string(manaArray[i]), "Font20BlueBold");
 }
 
-void DrawCaption(Rect card, int i) {
+void DrawCaption(BattleHall& hall, Rect card, int i) {
     const float x = card.x;
     const std::string& name = nameArray[static_cast<size_t>(i)];
     const Rect caption{x, 390, 140, 40};
@@ -80,7 +80,7 @@ void DrawCaption(Rect card, int i) {
         // The last practice card hides a real player, the first one after practice.
         Label(caption, "Player X", "Font24LightRedC");
         Veil({x + 2, 217, 136, 174}, 1);
-        const ScopedTint flash(qFlash);
+        const ScopedTint flash(hall.qFlash);
         Label(card, "?", "Font80GreyC");
     } else {
         Label(caption, name, "Font24GreyC");
@@ -88,27 +88,27 @@ void DrawCaption(Rect card, int i) {
     }
 }
 
-void DrawCard(int slot, int i) {
+void DrawCard(BattleHall& hall, int slot, int i) {
     const Rect card = CardAt(slot);
-    if (opponentAnim == NONE && HitButton(card)) TapCard(i);
-    if (opponentAnim == i) return;
+    if (hall.opponentAnim == NONE && HitButton(card)) TapCard(i);
+    if (hall.opponentAnim == i) return;
     const std::string_view colour = CardColour(titleArray[static_cast<size_t>(i)]);
     CardFrame(card);
     Picture(card, colour);
     CardEmblem(card, static_cast<size_t>(i), colour == "OpponentColourRed");
-    DrawCaption(card, i);
+    DrawCaption(hall, card, i);
 }
 
-void DrawPageArrows(int n) {
+void DrawPageArrows(BattleHall& hall, int n) {
     if (!lowerLevels) {
         if (n <= PAGESIZE) {
             lowerLevels = true;
             return;
         }
-        FadedPicture({40, 260, 32, 96}, "LeftArrowButton", qFlash);
+        FadedPicture({40, 260, 32, 96}, "LeftArrowButton", hall.qFlash);
         if (HitButton({30, 250, 52, 116})) lowerLevels = true;
     } else if (n > PAGESIZE) {
-        FadedPicture({950, 260, 32, 96}, "RightArrowButton", qFlash);
+        FadedPicture({950, 260, 32, 96}, "RightArrowButton", hall.qFlash);
         if (HitButton({940, 250, 52, 116})) lowerLevels = false;
     }
 }
@@ -116,33 +116,33 @@ void DrawPageArrows(int n) {
 /// Seconds until the next title fight is free, rounded up: "00:00" shows for the second after it has run out.
 int TitleFightWait() { return static_cast<int>(std::ceil(titleFightTime - Time::Now())); }
 
-void DrawTitleFightSlot(int cards) {
+void DrawTitleFightSlot(BattleHall& hall, int cards) {
     const Rect slot = CardAt(cards);
     CardFrame(slot);
     Picture(slot, "opponentColourRed");
     const int s = TitleFightWait();
     if (s < 0) {
         {
-            const ScopedTint flash(qFlash);
+            const ScopedTint flash(hall.qFlash);
             Label({slot.x, 280, 140, 40}, "Refresh!!", "Font20WhiteC");
         }
         if (HitButton(slot)) GetRandomAccounts(BuildTitleNumString());
         return;
     }
     {
-        const ScopedTint flash(qFlash);
+        const ScopedTint flash(hall.qFlash);
         Label(slot, "?", "Font80GreyC");
     }
     Label({slot.x, 220, 140, 40}, "resetting..", "Font20WhiteC");
     Label({slot.x, 350, 140, 40}, SecsToHours(s), "Font20WhiteC");
-    if (HitButton(slot)) window = REFRESHTITLE;
+    if (HitButton(slot)) hall.window = REFRESHTITLE;
 }
 
 /// The chosen card grows, turns and rises to the middle while its base loads.
-void DrawZoomingCard() {
-    const int i = opponentAnim;
+void DrawZoomingCard(BattleHall& hall) {
+    const int i = hall.opponentAnim;
     if (i < 0 || i >= static_cast<int>(nameArray.size())) return;
-    const float u = Time::Now() - animStartTime;
+    const float u = Time::Now() - hall.animStartTime;
     const float a = u / ANIMTIME;
     Rect card = CardAt(i < PAGESIZE ? i : i - PAGESIZE);
     card.width *= u + 1;
@@ -163,12 +163,12 @@ void DrawZoomingCard() {
 
 }  // namespace
 
-void DrawChooseWindow() {
+void DrawChooseWindow(BattleHall& hall) {
     constexpr Rect FRAME{20, 120, 980, 410};
     HallFrame(FRAME);
-    InfoButton(885, CHOOSE);
+    InfoButton(hall, 885, CHOOSE);
     Label({6, 130, 980, 50}, "Choose Opponent:", "Font30HorrorGreenC");
-    if (CloseButton({930, 130, 40, 40}, {910, 120, 80, 80})) window = MAIN;
+    if (CloseButton({930, 130, 40, 40}, {910, 120, 80, 80})) hall.window = MAIN;
     Picture({30, 130, 50, 50}, "BattlesIcon");
     Label({80, 150, 60, 32}, "x" + std::to_string(battlesLeft), battlesLeft == 0 ? "Font20RedBold" : "Font20WhiteBold");
     const int reset = static_cast<int>(battlesResetTime - Time::Now());
@@ -177,13 +177,13 @@ void DrawChooseWindow() {
     // The lists come together; a short one would be a fault of their reader, and is cut to the shortest.
     const int n =
         static_cast<int>(std::min({nameArray.size(), titleArray.size(), moneyArray.size(), manaArray.size()}));
-    DrawPageArrows(n);
+    DrawPageArrows(hall, n);
     const int first = lowerLevels ? 0 : PAGESIZE;
     const int last = lowerLevels ? std::min(n, PAGESIZE) : n;
     int cards = 0;
-    for (int i = first; i < last; ++i) DrawCard(cards++, i);
-    if (!canTitleFight && !lowerLevels && myTitle != Rules::MAXTITLE) DrawTitleFightSlot(cards);
-    if (opponentAnim != NONE) DrawZoomingCard();
+    for (int i = first; i < last; ++i) DrawCard(hall, cards++, i);
+    if (!canTitleFight && !lowerLevels && myTitle != Rules::MAXTITLE) DrawTitleFightSlot(hall, cards);
+    if (hall.opponentAnim != NONE) DrawZoomingCard(hall);
 }
 
 }  // namespace Arena

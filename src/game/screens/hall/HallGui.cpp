@@ -3,7 +3,6 @@
 #include "game/battle/Hall.h"
 #include "game/core/Sounds.h"
 #include "game/screens/hall/HallParts.h"
-#include "game/screens/hall/HallWindows.h"
 #include "game/tutorial/Hints.h"
 
 using namespace Passive;
@@ -20,10 +19,10 @@ void CardFrame(Rect rect, Glow glow) {
 
 void Veil(Rect rect, float alpha) { Passive::DrawWindow(rect, {.alpha = alpha}, HALL_ANCHOR); }
 
-bool ClickedAway(Rect area) {
-    if (!ClickedOutside(area, myOpenWindowTime)) return false;
+bool ClickedAway(BattleHall& hall, Rect area) {
+    if (!ClickedOutside(area, hall.myOpenWindowTime)) return false;
     if (Objectives::nextButton == NONE) return true;
-    myOpenWindowTime = Time::Now() + 0.1f;
+    hall.myOpenWindowTime = Time::Now() + 0.1f;
     return false;
 }
 
@@ -32,29 +31,29 @@ bool CloseButton(Rect plate, Rect area) {
     return HitButton(area);
 }
 
-void InfoButton(float x, int from) {
+void InfoButton(BattleHall& hall, float x, int from) {
     const float e = extraButtonWidth;
     Picture({x, 140, 32, 32}, "ButtonInfo");
     if (!HitButton({x - e, 140 - e / 2, 32 + e, 32 + e})) return;
-    window = INFO;
-    lastWindow = from;
+    hall.window = INFO;
+    hall.lastWindow = from;
     Sounds::PlaySound(Sounds::INTERACT);
 }
 
-void HallGui() {
-    if (!interacting) return;
+}  // namespace Arena
+
+void BattleHall::DrawWindow() {
+    using namespace Arena;
     const ScopedAnchor anchor(HALL_ANCHOR);
     switch (window) {
-        case MAIN: DrawMainWindow(); break;
-        case AVATAR: DrawAvatarWindow(); break;
-        case NEWNAME: DrawNewNameWindow(); break;
-        case CHOOSE: DrawChooseWindow(); break;
-        case REFRESHTITLE: DrawRefreshTitleWindow(); break;
-        case ATTACKED: DrawAttackedWindow(); break;
-        case REVENGE: DrawRevengeWindow(); break;
-        case INFO: DrawInfoWindow(); break;
+        case MAIN: DrawMainWindow(*this); break;
+        case AVATAR: DrawAvatarWindow(*this); break;
+        case NEWNAME: DrawNewNameWindow(*this); break;
+        case CHOOSE: DrawChooseWindow(*this); break;
+        case REFRESHTITLE: DrawRefreshTitleWindow(*this); break;
+        case ATTACKED: DrawAttackedWindow(*this); break;
+        case REVENGE: DrawRevengeWindow(*this); break;
+        case INFO: DrawInfoWindow(*this); break;
         default: break;
     }
 }
-
-}  // namespace Arena

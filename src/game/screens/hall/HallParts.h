@@ -2,8 +2,7 @@
 
 // What every window of the battle hall is made of. The hall's windows keep to the left of the screen, so that the
 // hall stays in view beside them.
-#include <string_view>
-
+#include "game/battle/Hall.h"
 #include "game/ui/Kit.h"
 
 namespace Arena {
@@ -19,22 +18,22 @@ void Veil(Rect rect, float alpha);
 
 /// True when a release outside `area` should close the window: never within half a second of the last tap inside,
 /// nor while the tutorial waits for its "Next" button (which then holds the window a moment longer).
-bool ClickedAway(Rect area);
+bool ClickedAway(BattleHall& hall, Rect area);
 
 /// The light cross at a window's top right: its plate, and a larger touch area.
 bool CloseButton(Rect plate, Rect area);
 /// The small "i" at `x` that opens the ranking rules, which come back to `from`.
-void InfoButton(float x, int from);
+void InfoButton(BattleHall& hall, float x, int from);
 
 // The windows, one to a file.
-void DrawMainWindow();
-void DrawSkillDetails();
-void DrawChooseWindow();
-void DrawRefreshTitleWindow();
-void DrawAttackedWindow();
-void DrawRevengeWindow();
-void DrawAvatarWindow();
-void DrawNewNameWindow();
-void DrawInfoWindow();
+void DrawMainWindow(BattleHall& hall);
+void DrawSkillDetails(BattleHall& hall);
+void DrawChooseWindow(BattleHall& hall);
+void DrawRefreshTitleWindow(BattleHall& hall);
+void DrawAttackedWindow(BattleHall& hall);
+void DrawRevengeWindow(BattleHall& hall);
+void DrawAvatarWindow(BattleHall& hall);
+void DrawNewNameWindow(BattleHall& hall);
+void DrawInfoWindow(BattleHall& hall);
 
 }  // namespace Arena

@@ -16,12 +16,12 @@ constexpr std::string_view RULES =
 
 }  // namespace
 
-void DrawInfoWindow() {
+void DrawInfoWindow(BattleHall& hall) {
     // Taps just beside the frame still count as inside it.
-    if (ClickedAway({20, 120, 560, 390})) Interact(false);
+    if (ClickedAway(hall, {20, 120, 560, 390})) Interact(false);
     HallFrame({20, 120, 520, 390});
     Label({6, 130, 520, 50}, "Battle Arena", "Font30HorrorGreenC");
-    if (CloseButton({470, 130, 40, 40}, {440, 120, 80, 80})) window = lastWindow;
+    if (CloseButton({470, 130, 40, 40}, {440, 120, 80, 80})) hall.window = hall.lastWindow;
     Label({65, 215, 40, 40}, "Ranking Rules:", "Font20WhiteBold");
     Label({65, 270, 300, 200}, RULES, "Font16WhiteFixed440");
 }

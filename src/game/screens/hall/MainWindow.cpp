@@ -1,6 +1,7 @@
 // The hall's main window: the three tabs over the skill strip, and below it either the details of the chosen skill or
 // the player's emblem facing the opponent's empty card, which leads to a fight.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/Gui.h"
@@ -10,6 +11,7 @@
 #include "game/battle/Attack.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
+#include "game/battle/Pending.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Titles.h"
 #include "game/core/Banners.h"
@@ -35,58 +37,64 @@ constexpr float RANKUPSECONDS = 10;
 constexpr float OPPONENTSWAIT = 7;
 /// Rows learnt before the first fight: both passive skills, which every player has, and three attack skills.
 constexpr int LEARNEDTOFIGHT = 5;
+/// Where the new emblem flies in from, below the screen, at a rank-up.
+constexpr Vec2 newChickenLoc{1000, 1200};
+/// Where the pieces of the old emblem fly to.
+constexpr std::array<Vec2, 9> rankUpTargets{
+    {{0, 300}, {0, 200}, {0, 100}, {0, 20}, {100, 0}, {200, 0}, {320, 0}, {450, 0}, {650, 0}}};
 
-void ShowTab(int tab) {
-    currentTab = tab;
-    fadeColour = 0;
-    selectedSkill = NONE;
-    PutSkillsInWindow(tab);
+void ShowTab(BattleHall& hall, int tab) {
+    hall.currentTab = tab;
+    hall.fadeColour = 0;
+    hall.selectedSkill = NONE;
+    hall.PutSkillsInWindow(tab);
 }
 
-void DrawTab(Rect button, Rect label, int tab, std::string_view text) {
-    const bool selected = currentTab == tab;
-    if (PlainButton(button, selected ? "SelectedLight" : "Unselected")) ShowTab(tab);
+void DrawTab(BattleHall& hall, Rect button, Rect label, int tab, std::string_view text) {
+    const bool selected = hall.currentTab == tab;
+    if (PlainButton(button, selected ? "SelectedLight" : "Unselected")) ShowTab(hall, tab);
     Label(label, text, selected ? "Font20WhiteBold" : "Font20GreyBold");
 }
 
-void DrawTabs() {
+void DrawTabs(BattleHall& hall) {
     const bool learning = upgradingSkill != NONE;
-    DrawTab({80, 200, 200, 40}, {90, 202, 180, 40}, MYSKILLS, "My Skills");
-    DrawTab(learning ? Rect{241, 200, 161, 40} : Rect{280, 200, 200, 40},
+    DrawTab(hall, {80, 200, 200, 40}, {90, 202, 180, 40}, MYSKILLS, "My Skills");
+    DrawTab(hall, learning ? Rect{241, 200, 161, 40} : Rect{280, 200, 200, 40},
             learning ? Rect{251, 202, 180, 40} : Rect{290, 202, 180, 40}, LEARNSKILLS, "Learn Skills");
     if (!learning) return;
     // The arrows slide along the tab of the skill being learnt.
     for (const float arrow : {arrow1, arrow2, arrow3}) Picture({400 + arrow, 202, 32, 32}, "FFArrow");
-    if (PlainButton({403, 200, 80, 40}, currentTab == UPGRADING ? "ButtonHollowPurpleLight" : "ButtonHollowPurple")) {
-        currentTab = UPGRADING;
+    if (PlainButton({403, 200, 80, 40},
+                    hall.currentTab == UPGRADING ? "ButtonHollowPurpleLight" : "ButtonHollowPurple")) {
+        hall.currentTab = UPGRADING;
         Log("setting tab to UPGRADING3");
-        selectedSkill = upgradingSkill;
-        PutSkillsInWindow(NONE);
+        hall.selectedSkill = upgradingSkill;
+        hall.PutSkillsInWindow(NONE);
     }
 }
 
-void SelectSkill(int skill) {
-    selectedSkill = skill;
+void SelectSkill(BattleHall& hall, int skill) {
+    hall.selectedSkill = skill;
     if (skill == upgradingSkill) {
         // With the learning nearly over, its tab would close under the player's finger.
         if (readyTime - Time::Now() <= 5) {
-            currentTab = MYSKILLS;
-            PutSkillsInWindow(MYSKILLS);
+            hall.currentTab = MYSKILLS;
+            hall.PutSkillsInWindow(MYSKILLS);
         } else {
-            currentTab = UPGRADING;
+            hall.currentTab = UPGRADING;
             Log("setting tab to UPGRADING2");
-            PutSkillsInWindow(NONE);
+            hall.PutSkillsInWindow(NONE);
         }
     }
-    fadeColour = 0;
+    hall.fadeColour = 0;
 }
 
-void DrawStripEntry(int index, int skill) {
+void DrawStripEntry(BattleHall& hall, int index, int skill) {
     const Rules::SkillInfo& info = Rules::GetSkillInfo(skill);
     const float x = SLOTWIDTH * static_cast<float>(index);
     const Rect icon{x + 5, 5, 80, 80};
-    if (PlainButton(icon, info.name)) SelectSkill(skill);
-    if (skill == selectedSkill) {
+    if (PlainButton(icon, info.name)) SelectSkill(hall, skill);
+    if (skill == hall.selectedSkill) {
         Picture({x, 0, 90, 90}, "SelectedSkill");
         return;
     }
@@ -94,37 +102,40 @@ void DrawStripEntry(int index, int skill) {
     if (level >= static_cast<int>(info.effects.size()) - 1) return;
     const int req = info.difficultyReq[static_cast<size_t>(level)];
     const float now = Time::Now();
-    if (hintAnim != NONE && now < hintAnim && difficulty >= req && skill != SKILL_GIANT) {
-        FadedPicture(icon, "WindowColourBlue", 0.5f * qFlash);
-        FadedPicture({x, 0, 90, 90}, "SelectedSkill", qFlash);
+    if (hall.hintAnim != NONE && now < hall.hintAnim && difficulty >= req && skill != SKILL_GIANT) {
+        FadedPicture(icon, "WindowColourBlue", 0.5f * hall.qFlash);
+        FadedPicture({x, 0, 90, 90}, "SelectedSkill", hall.qFlash);
     }
-    if (selectedSkill != NONE || difficulty < req || (level == 0 && skill == SKILL_GIANT && rejectWins <= 1))
+    if (hall.selectedSkill != NONE || difficulty < req || (level == 0 && skill == SKILL_GIANT && rejectWins <= 1))
         FadedPicture(icon, "WindowColourBlack", 0.5f);
 }
 
-void DrawSkillStrip() {
+void DrawSkillStrip(BattleHall& hall) {
     Picture({80, 236, 400, 100}, "SkillsBar");
-    const float width = SLOTWIDTH * static_cast<float>(skillsInWindow.size());
+    const float width = SLOTWIDTH * static_cast<float>(hall.skillsInWindow.size());
     const ScrollList list({85, 240, 380, 350}, {width, 100}, scrollPosition);
     // Each rebuild slides the strip back to its start.
-    SlideList(scrollPosition.x, 2 * (width * HeightScale() - list.ScreenRect().width), openWindowTime);
+    // A strip narrower than its view has nowhere to slide from.
+    const float overhang = std::max(0.0f, width * HeightScale() - list.ScreenRect().width);
+    SlideList(scrollPosition.x, 2 * overhang, openWindowTime);
     if (Input::SecondaryHeld()) scrollPosition.x += 5;
-    for (size_t i = 0; i < skillsInWindow.size(); ++i) DrawStripEntry(static_cast<int>(i), skillsInWindow[i]);
+    for (size_t i = 0; i < hall.skillsInWindow.size(); ++i)
+        DrawStripEntry(hall, static_cast<int>(i), hall.skillsInWindow[i]);
 }
 
-void OpenProfile() {
+void OpenProfile(BattleHall& hall) {
     if (myName.empty()) {
-        window = NEWNAME;
+        hall.window = NEWNAME;
     } else {
-        window = AVATAR;
-        oldMotto = myMotto;
+        hall.window = AVATAR;
+        hall.oldMotto = myMotto;
     }
     nameChecking = false;
     newName.clear();
 }
 
 /// The old emblem shakes, bursts, and the new one flies in from below the screen and settles with its number.
-void DrawRankUp() {
+void DrawRankUp(BattleHall& hall) {
     const float now = Time::Now();
     const float t = now - rankUpShake;
     if (now < rankUpShake) {
@@ -153,7 +164,7 @@ void DrawRankUp() {
     }
     DrawChicken({p.x, p.y, OWNCARD.width, OWNCARD.height}, HALL_ANCHOR, myTitle, arrived);
     {
-        const ScopedTint flash(qFlash);
+        const ScopedTint flash(hall.qFlash);
         Label({80, 495, 152, 60}, "Rank up!!", "Font24GreenC");
     }
     if (now - rankAnimStart > RANKUPSECONDS) rankUp = false;
@@ -163,32 +174,32 @@ int LearnedRows() {
     return static_cast<int>(std::ranges::count_if(skillLevels, [](int level) { return level > 0; }));
 }
 
-void Attack() {
+void Attack(BattleHall& hall) {
     if (LearnedRows() < LEARNEDTOFIGHT) {
-        ShowTab(LEARNSKILLS);
+        ShowTab(hall, LEARNSKILLS);
         openWindowTime = Time::Now();
-        hintAnim = Time::Now() + 2;
+        hall.hintAnim = Time::Now() + 2;
         SetError(ERROR_LEARNSKILLS);
     } else if (myName.empty()) {
-        sendToChooseScreen = true;
-        window = NEWNAME;
+        hall.sendToChooseScreen = true;
+        hall.window = NEWNAME;
     } else if (attackedOpponent || dataArray.empty()) {
         loadingOpponents = Time::Now();
         GetRandomAccounts(BuildTitleNumString());
     } else {
-        window = CHOOSE;
+        hall.window = CHOOSE;
         lowerLevels = false;
     }
 }
 
-void DrawRankAndAttack() {
+void DrawRankAndAttack(BattleHall& hall) {
     CardFrame(OWNCARD);
     if (rankUp) {
-        DrawRankUp();
+        DrawRankUp(hall);
     } else {
         Label({80, 495, 152, 60}, myName, "Font24WhiteC");
         DrawChicken(OWNCARD, HALL_ANCHOR, myTitle, true);
-        if (HitButton(OWNCARD)) OpenProfile();
+        if (HitButton(OWNCARD)) OpenProfile(hall);
     }
     // Midway between the two cards.
     Label({250, 410, 30, 60}, "VS", "Font50HorrorOrange");
@@ -199,27 +210,27 @@ void DrawRankAndAttack() {
     loadingOpponents = NONE;
     CardFrame(OPPONENTCARD);
     {
-        const ScopedTint flash(qFlash);
+        const ScopedTint flash(hall.qFlash);
         Label(OPPONENTCARD, "?", "Font80GreyC");
     }
-    if (HitButton(OPPONENTCARD)) Attack();
+    if (HitButton(OPPONENTCARD)) Attack(hall);
 }
 
 }  // namespace
 
-void DrawMainWindow() {
-    if (ClickedAway(FRAME)) Interact(false);
+void DrawMainWindow(BattleHall& hall) {
+    if (ClickedAway(hall, FRAME)) Interact(false);
     HallFrame(FRAME);
-    InfoButton(425, MAIN);
+    InfoButton(hall, 425, MAIN);
     Label({6, 130, 520, 50}, "Battle Arena", "Font30HorrorGreenC");
     if (CloseButton({470, 130, 40, 40}, {440, 120, 80, 80})) Interact(false);
-    DrawTabs();
-    DrawSkillStrip();
-    const ScopedTint fade(fadeColour);
-    if (selectedSkill == NONE) {
-        DrawRankAndAttack();
+    DrawTabs(hall);
+    DrawSkillStrip(hall);
+    const ScopedTint fade(hall.fadeColour);
+    if (hall.selectedSkill == NONE) {
+        DrawRankAndAttack(hall);
     } else {
-        DrawSkillDetails();
+        DrawSkillDetails(hall);
     }
 }
 

@@ -12,10 +12,10 @@ using namespace Passive;
 
 namespace Arena {
 
-void DrawNewNameWindow() {
+void DrawNewNameWindow(BattleHall& hall) {
     HallFrame({220, 120, 620, 330});
     Label({206, 130, 620, 50}, "How will you be known?", "Font30HorrorGreenC");
-    if (CloseButton({770, 130, 40, 40}, {740, 120, 80, 80})) window = MAIN;
+    if (CloseButton({770, 130, 40, 40}, {740, 120, 80, 80})) hall.window = MAIN;
     constexpr Rect EMBLEM{620, 215, 160, 204};
     CardFrame(EMBLEM, GLOWANIMGOLD);
     DrawChicken(EMBLEM, HALL_ANCHOR, myTitle, true);

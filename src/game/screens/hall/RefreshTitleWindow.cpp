@@ -5,6 +5,7 @@
 #include "engine/Time.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
+#include "game/battle/Skills.h"
 #include "game/battle/Titles.h"
 #include "game/core/Balances.h"
 #include "game/core/Banners.h"
@@ -18,22 +19,22 @@ using namespace Passive;
 
 namespace Arena {
 
-void DrawRefreshTitleWindow() {
+void DrawRefreshTitleWindow(BattleHall& hall) {
     HallFrame({260, 120, 500, 360});
     Label({6, 130, 980, 50}, "Refresh Fight:", "Font30HorrorGreenC");
-    if (CloseButton({700, 130, 40, 40}, {680, 110, 80, 80})) window = CHOOSE;
+    if (CloseButton({700, 130, 40, 40}, {680, 110, 80, 80})) hall.window = CHOOSE;
     const int s = static_cast<int>(std::ceil(titleFightTime - Time::Now()));
     if (s < 0) {
         // Free again, after the wait or the payment: off to a list with a title fight in it.
         GetRandomAccounts(BuildTitleNumString());
-        window = CHOOSE;
+        hall.window = CHOOSE;
         return;
     }
     constexpr Rect CARD{300, 230, 140, 178};
     {
-        const ScopedTint flash(qFlash);
+        const ScopedTint flash(hall.qFlash);
         CardFrame(CARD);
-        const ScopedTint stillFlashing(qFlash);
+        const ScopedTint stillFlashing(hall.qFlash);
         Picture(CARD, "opponentColourRed");
         Label(CARD, "?", "Font80GreyC");
     }

@@ -21,23 +21,23 @@ constexpr Rect CARD{75, 255, 160, 204};
 constexpr float FIRSTRETRY = 6;
 constexpr int MAXMAPCALLS = 9;
 
-void StartRevenge() {
-    nextCheckTime = 0;
-    mapCalls = 0;
+void StartRevenge(BattleHall& hall) {
+    hall.nextCheckTime = 0;
+    hall.mapCalls = 0;
     if (revengeData.empty()) GetMap(SaveLoad::attackerName);
     Launch(FadeOut());
-    loadingMap = true;
+    hall.loadingMap = true;
     Passive::loading = false;
-    animStartTime = Time::Now();
+    hall.animStartTime = Time::Now();
 }
 
-void DrawOffer() {
+void DrawOffer(BattleHall& hall) {
     if (CloseButton({470, 130, 40, 40}, {440, 120, 80, 80})) Interact(false);
     Label({300, 290, 520, 100}, "Win a Revenge Attack to reclaim your Rank", "Font20WhiteFixed200");
     Picture({290, 355, 220, 130}, "DefeatBackground");
     const float e = extraButtonWidth;
     if (DecoratedButton({340, 400, 110, 40}, "ButtonYellow", "Revenge", {340 - e / 2, 400 - e / 2, 110 + e, 40 + e}))
-        StartRevenge();
+        StartRevenge(hall);
     CardFrame(CARD);
     Picture(CARD, "OpponentColourRed");
     DrawChicken(CARD, HALL_ANCHOR, myTitle + 1, true);
@@ -45,16 +45,16 @@ void DrawOffer() {
 }
 
 /// The attacker's base is asked for again while it has not come, at growing gaps, ten times at most.
-void AwaitAttackerBase(float u) {
+void AwaitAttackerBase(BattleHall& hall, float u) {
     Passive::loading = true;
-    if (mapCalls > MAXMAPCALLS) {
+    if (hall.mapCalls > MAXMAPCALLS) {
         Label({406, 340, 520, 100}, "Major Error, please close and reopen the App.", "Font20WhiteFixed200");
         return;
     }
-    if (u <= nextCheckTime) return;
-    nextCheckTime = u + FIRSTRETRY + 2 * static_cast<float>(mapCalls);
+    if (u <= hall.nextCheckTime) return;
+    hall.nextCheckTime = u + FIRSTRETRY + 2 * static_cast<float>(hall.mapCalls);
     GetMap(SaveLoad::attackerName);
-    ++mapCalls;
+    ++hall.mapCalls;
 }
 
 /// The lost rank's card grows and spins toward the middle until the attack starts.
@@ -71,27 +71,27 @@ void DrawSpinningCard(float u) {
     DrawChicken(card, HALL_ANCHOR, myTitle + 1, true);
 }
 
-void DrawLoading() {
-    const float u = Time::Now() - animStartTime;
+void DrawLoading(BattleHall& hall) {
+    const float u = Time::Now() - hall.animStartTime;
     if (u > ANIMTIME && !revengeData.empty()) {
         LoadRevengeMap();
         return;
     }
-    if (u > FIRSTRETRY) AwaitAttackerBase(u);
+    if (u > FIRSTRETRY) AwaitAttackerBase(hall, u);
     DrawSpinningCard(u);
 }
 
 }  // namespace
 
-void DrawRevengeWindow() {
+void DrawRevengeWindow(BattleHall& hall) {
     constexpr Rect FRAME{20, 120, 520, 450};
-    if (ClickedAway(FRAME)) Interact(false);
+    if (ClickedAway(hall, FRAME)) Interact(false);
     HallFrame(FRAME);
     Label({10, 130, 520, 50}, "Revenge!!", "Font30HorrorRedC");
-    if (loadingMap) {
-        DrawLoading();
+    if (hall.loadingMap) {
+        DrawLoading(hall);
     } else {
-        DrawOffer();
+        DrawOffer(hall);
     }
 }
 

@@ -35,12 +35,12 @@ struct Selected {
     int req;      ///< difficulty needed to leave the level, when there is a next one
 };
 
-Selected Describe(int skill) {
+Selected Describe(BattleHall& hall, int skill) {
     const Rules::SkillInfo& info = Rules::GetSkillInfo(skill);
     const int level = skillLevels[static_cast<size_t>(skill)];
     const int effects = static_cast<int>(info.effects.size());
     // An attack skill's level L does what entry L - 1 says, except on the learning tab, which shows the level to come.
-    const int shown = level > 0 && !info.IsPassive() && currentTab != UPGRADING ? level - 1 : level;
+    const int shown = level > 0 && !info.IsPassive() && hall.currentTab != UPGRADING ? level - 1 : level;
     const int req = shown < effects - 1 ? info.difficultyReq[static_cast<size_t>(level)] : 0;
     return {info, level, effects, shown, req};
 }
@@ -55,17 +55,17 @@ int Cost(int skill, int entry) {
     return entry >= 0 && entry < static_cast<int>(costs.size()) ? costs[static_cast<size_t>(entry)] : 0;
 }
 
-void CloseDetails() {
-    selectedSkill = NONE;
-    if (currentTab == UPGRADING) {
-        currentTab = MYSKILLS;
-        PutSkillsInWindow(MYSKILLS);
+void CloseDetails(BattleHall& hall) {
+    hall.selectedSkill = NONE;
+    if (hall.currentTab == UPGRADING) {
+        hall.currentTab = MYSKILLS;
+        hall.PutSkillsInWindow(MYSKILLS);
     }
-    fadeColour = 0;
+    hall.fadeColour = 0;
 }
 
-void DrawStars(const Selected& s) {
-    const bool learningTab = currentTab == UPGRADING;
+void DrawStars(BattleHall& hall, const Selected& s) {
+    const bool learningTab = hall.currentTab == UPGRADING;
     if (s.info.IsPassive()) {
         ShowUpgradeStars(Place({240, 583, 20, 20}), learningTab ? s.shown : s.shown - 1, s.effects - 2, 29, 26);
     } else {
@@ -100,7 +100,7 @@ void DrawCost(int cost) {
     Label({372 - k, 463, 140, 40}, std::to_string(cost), "Font20Blue");
 }
 
-void DrawBuyButton(std::string_view label, int cost) {
+void DrawBuyButton(BattleHall& hall, std::string_view label, int cost) {
     const float e = extraButtonWidth;
     if (!ServerButton({400, 455, 90, 40}, "ButtonGreen", label, {425, 455, 40, 40},
                       {380 - e / 2, 455 - e / 2, 90 + e, 40 + e}))
@@ -110,7 +110,7 @@ void DrawBuyButton(std::string_view label, int cost) {
     } else if (mana < cost) {
         SetError(ERROR_MANA);
     } else {
-        Launch(SpendMana(selectedSkill, [](int skill) { StartUpgrading(skill); }));
+        Launch(SpendMana(hall.selectedSkill, [](int skill) { StartUpgrading(skill); }));
     }
 }
 
@@ -123,7 +123,7 @@ bool LockedForNow(int skill) {
 
 void DrawRefusal(std::string text) { Label({335, 465, 40, 40}, text, "Font20RedC"); }
 
-void DrawRaise(const Selected& s, int skill) {
+void DrawRaise(BattleHall& hall, const Selected& s, int skill) {
     if (s.shown >= s.effects - 1) {
         Label({80, 450, 30, 60}, "Skill Maxed!", "Font18Yellow");
     } else if (difficulty < s.req) {
@@ -134,11 +134,11 @@ void DrawRaise(const Selected& s, int skill) {
         const int cost = Cost(skill, s.shown + 1);
         Label({80, 450, 30, 60}, "Upgraded: " + EffectLine(s, s.shown + 1), "Font18Green");
         DrawCost(cost);
-        DrawBuyButton("Upgrade", cost);
+        DrawBuyButton(hall, "Upgrade", cost);
     }
 }
 
-void DrawLearn(const Selected& s, int skill) {
+void DrawLearn(BattleHall& hall, const Selected& s, int skill) {
     if (difficulty < s.req) {
         DrawRefusal("Reach Difficulty " + std::to_string(s.req) + " to Unlock!");
     } else if (LockedForNow(skill)) {
@@ -146,27 +146,27 @@ void DrawLearn(const Selected& s, int skill) {
     } else {
         const int cost = Cost(skill, s.shown);
         DrawCost(cost);
-        DrawBuyButton("Learn", cost);
+        DrawBuyButton(hall, "Learn", cost);
     }
 }
 
 }  // namespace
 
-void DrawSkillDetails() {
-    const int skill = selectedSkill;
-    const Selected s = Describe(skill);
-    if (CloseButton({450, 355, 30, 30}, {430, 335, 70, 70})) CloseDetails();
+void DrawSkillDetails(BattleHall& hall) {
+    const int skill = hall.selectedSkill;
+    const Selected s = Describe(hall, skill);
+    if (CloseButton({450, 355, 30, 30}, {430, 335, 70, 70})) CloseDetails(hall);
     Label({80, 335, 30, 60}, s.info.name, "Font24WhiteBold");
     Label({80, 390, 30, 60}, s.info.description, "Font20WhiteFixed340");
     Label({80, 425, 30, 60}, "Effect: " + EffectLine(s, s.shown), "Font18Yellow");
-    DrawStars(s);
-    if (currentTab == UPGRADING) {
+    DrawStars(hall, s);
+    if (hall.currentTab == UPGRADING) {
         DrawLearning(s.info);
     } else if (s.level > 0) {
-        DrawRaise(s, skill);
-    } else if (selectedSkill != NONE) {
+        DrawRaise(hall, s, skill);
+    } else if (hall.selectedSkill != NONE) {
         // A close in this pass leaves the rest of the window out.
-        DrawLearn(s, skill);
+        DrawLearn(hall, s, skill);
     }
 }
 
