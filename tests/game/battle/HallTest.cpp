@@ -98,6 +98,7 @@ TEST_F(HallBuilding, OneFingerLowOnTheScreenDragsTheStripFasterOnWideScreens) {
         InputFeed::SetScreenSize(c.width, 600);
         Step();
         Arena::Interact(true);
+        RunFor(0.5f);  // the strip has slid into place
         scrollPosition = {100, 0};
         InputFeed::Push({.kind = InputEvent::Kind::TouchDown, .position = {500, c.y}});
         Step();
@@ -111,6 +112,7 @@ TEST_F(HallBuilding, OneFingerLowOnTheScreenDragsTheStripFasterOnWideScreens) {
     // Never past the start.
     InputFeed::SetScreenSize(1024, 600);
     Arena::Interact(true);
+    RunFor(0.5f);
     scrollPosition = {5, 0};
     InputFeed::Push({.kind = InputEvent::Kind::TouchDown, .position = {500, 100}});
     Step();
