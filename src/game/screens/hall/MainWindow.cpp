@@ -30,7 +30,6 @@ constexpr Rect FRAME{20, 120, 520, 450};
 constexpr Rect OWNCARD{100, 360, 112, 143};
 constexpr Rect OPPONENTCARD{345, 360, 112, 143};
 constexpr float SLOTWIDTH = 90;
-constexpr float SHAKESECONDS = 3.3f;
 constexpr float BURSTSECONDS = 2;
 constexpr float RANKUPSECONDS = 10;
 /// The opponent list is waited for this long before the card comes back.
@@ -114,8 +113,7 @@ void DrawSkillStrip(BattleHall& hall) {
     Picture({80, 236, 400, 100}, "SkillsBar");
     const float width = SLOTWIDTH * static_cast<float>(hall.skillsInWindow.size());
     const ScrollList list({85, 240, 380, 350}, {width, 100}, scrollPosition);
-    // Each rebuild slides the strip back to its start.
-    // A strip narrower than its view has nowhere to slide from.
+    // Each rebuild slides the strip back to its start; one narrower than its view has nowhere to slide from.
     const float overhang = std::max(0.0f, width * HeightScale() - list.ScreenRect().width);
     SlideList(scrollPosition.x, 2 * overhang, openWindowTime);
     if (Input::SecondaryHeld()) scrollPosition.x += 5;
