@@ -417,10 +417,33 @@ TEST_F(HallWindows, ThePaidNameChangeWantsANameAndFiveHundredGems) {
     Draw();
     EXPECT_FALSE(Shows("Change Name:"));
     EXPECT_TRUE(Shows("Change"));
+    EXPECT_FALSE(Arena::nameChecking);
     Passive::error.clear();
     Passive::gems = 500;
     Tap({495, 500});
     EXPECT_EQ(Passive::error, "");
+    EXPECT_TRUE(Arena::nameChecking);
+    // While it is with the server, the entry gives way to a note.
+    Draw();
+    EXPECT_TRUE(Shows("loading.."));
+    EXPECT_FALSE(Shows("Change"));
+}
+
+TEST_F(HallWindows, TheFirstNameIsFreeAndOffersItsButtonOnlyOnceTyped) {
+    hall->window = Arena::NEWNAME;
+    Arena::myName.clear();
+    Arena::newName.clear();
+    Passive::gems = 0;
+    Draw();
+    EXPECT_TRUE(Shows("Enter Name:"));
+    EXPECT_FALSE(Shows("Submit"));
+    Arena::newName = "Henny";
+    Tap({400, 390});
+    EXPECT_EQ(Passive::error, "");
+    EXPECT_TRUE(Arena::nameChecking);
+    Draw();
+    EXPECT_TRUE(Shows("loading.."));
+    EXPECT_FALSE(Shows("Enter Name:"));
 }
 
 TEST_F(HallWindows, TheMottoIsSavedWhenTheProfileIsLeftAndNotOnTheWayToTheRules) {
