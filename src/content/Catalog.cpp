@@ -1,5 +1,7 @@
 #include "content/Catalog.h"
 
+#include "content/battle/AttackMarks.h"
+#include "content/battle/HallModel.h"
 #include "content/defences/Defences.h"
 #include "content/economy/Economy.h"
 #include "content/economy/RewardIcons.h"
@@ -29,9 +31,11 @@ std::vector<Model> Models() {
     };
     for (Model& model : DefenceModels()) models.push_back(std::move(model));
     for (Model& effect : EffectModels()) models.push_back(std::move(effect));
+    for (Model& mark : AttackMarkModels()) models.push_back(std::move(mark));
     for (Model& turret : TurretModels()) models.push_back(std::move(turret));
     for (Model& zombie : ZombieModels()) models.push_back(std::move(zombie));
     for (Model& model : EconomyModels()) models.push_back(std::move(model));
+    for (Model& model : BattleHallModels()) models.push_back(std::move(model));
     for (Model& icon : RewardIconModels()) models.push_back(std::move(icon));
     return models;
 }

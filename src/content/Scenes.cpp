@@ -2,6 +2,8 @@
 
 #include "content/SoundBank.h"
 #include "content/Styles.h"
+#include "content/battle/AttackMarks.h"
+#include "content/battle/HallModel.h"
 #include "content/defences/Defences.h"
 #include "content/economy/Economy.h"
 #include "content/economy/RewardIcons.h"
@@ -109,10 +111,12 @@ void Load(const std::filesystem::path& assetFolder) {
     Passive::aChickenHalo = ChickenHaloTemplate();
     Passive::aShadow = Kit::BlobShadow("Shadow", 1.3f, 0.55f);
     InstallEffects();
+    InstallAttackMarks();
     InstallTurrets();
     InstallZombies();
     InstallEnemyPortraits();
     InstallEconomy();
+    InstallBattleHall();
     InstallRewardIcons();
     InstallShopStages();
 }

@@ -272,6 +272,7 @@ std::vector<Family> Families() {
              {"Yellow", {"#FFE47A", "#F5B21C"}},
              {"Red", {"#FF8A73", "#DC3F2C"}},
              {"Green", {"#9BE05A", "#4FA82A"}},
+             {"Orange", {"#FFC67E", "#F2861A"}},
          },
          18},
     };

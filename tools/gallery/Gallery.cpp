@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "content/Catalog.h"
 #include "content/Scenes.h"
@@ -20,6 +21,12 @@
 #include "engine/Scene.h"
 #include "engine/Skin.h"
 #include "engine/Time.h"
+#include "game/battle/Attack.h"
+#include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
+#include "game/battle/Pending.h"
+#include "game/battle/Skills.h"
+#include "game/battle/Titles.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
@@ -33,14 +40,18 @@
 #include "game/economy/Interactable.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Researcher.h"
+#include "game/persistence/BattleCheck.h"
 #include "game/persistence/GamePrices.h"
+#include "game/server/Account.h"
 #include "game/tutorial/Objectives.h"
+#include "game/ui/Window.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieLooks.h"
 #include "game/zombies/ZombieSpawner.h"
 #include "platform/Graphics.h"
 #include "platform/Png.h"
 #include "platform/SceneSource.h"
+#include "rules/BattleRules.h"
 #include "rules/Ids.h"
 
 namespace Gallery {
@@ -321,6 +332,27 @@ bool NewEnemyShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
+/// The battle hall on the farm, from the game's camera and from low down.
+bool HallShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    Object& hall = Passive::buyableObjects[ARENA].Spawn({0, 0, 4}, Passive::INITROT);
+    Passive::placedObjects[ARENA].emplace_back(hall);
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    Object* camera = FindObject("Main Camera");
+    if (!camera) return false;
+    camera->SetPosition({0, 13, -5});
+    camera->LookAt({0, 0, 4});
+    Frame::Step();
+    bool ok = Save(Shoot(graphics, {}), dir / "farm-hall.png");
+    camera->SetPosition({-4, 14, -8});
+    camera->LookAt({0, 0, 4});
+    Frame::Step();
+    ok = Save(Shoot(graphics, {}), dir / "farm-hall-low.png") && ok;
+    return ok;
+}
+
 /// The buildings of the economy at each of their levels, in rows on the farm, as the game's camera sees them.
 bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tuning) {
     Scene::Clear();
@@ -480,6 +512,202 @@ bool FontSheet(Graphics& graphics, const fs::path& dir) {
     return Save(ShootGuiOnly(graphics, gui), dir / "fonts.png");
 }
 
+/// Every rank's emblem, with its number, in rows.
+class EmblemPage : public Component {
+  public:
+    void DrawGui() override {
+        for (int rank = 0; rank <= Rules::MAXTITLE; ++rank) {
+            const float x = 20 + 140 * static_cast<float>(rank % 7), y = 20 + 195 * static_cast<float>(rank / 7);
+            Passive::DrawWindow({x, y, 112, 143}, {.border = Passive::SILVERBORDERS, .alpha = 0.8f}, 0);
+            Arena::DrawChicken({x, y, 112, 143}, 0, rank, true);
+            Gui::Box(Passive::Place({x - 10, y + 145, 132, 30}, 0), Arena::titles[static_cast<size_t>(rank)].name,
+                     "Font18WhiteC");
+        }
+    }
+};
+
+/// The skill icons and the hall's own pieces, at the sizes the windows draw them.
+class HallPicturesPage : public Component {
+  public:
+    void DrawGui() override {
+        for (int skill = 0; skill < NUMSKILLS; ++skill) {
+            const float x = 20 + 110 * static_cast<float>(skill % 9), y = 20 + 120 * static_cast<float>(skill / 9);
+            const Rules::SkillInfo& info = Rules::GetSkillInfo(skill);
+            Gui::Box(Passive::Place({x, y, 80, 80}, 0), "", info.name);
+            Gui::Box(Passive::Place({x - 15, y + 82, 110, 24}, 0), info.name, "Font14WhiteC");
+        }
+        Gui::Box(Passive::Place({570, 140, 90, 90}, 0), "", "SelectedSkill");
+        Gui::Box(Passive::Place({575, 145, 80, 80}, 0), "", "Giant");
+        Gui::Box(Passive::Place({20, 270, 400, 100}, 0), "", "SkillsBar");
+        Gui::Box(Passive::Place({440, 270, 140, 178}, 0), "", "OpponentColourOrange");
+        Gui::Box(Passive::Place({440, 398, 140, 50}, 0), "", "TitleFightRibbon");
+        Gui::Box(Passive::Place({600, 270, 64, 21}, 0), "", "RankDownArrow");
+        Gui::Box(Passive::Place({680, 270, 64, 21}, 0), "", "RankUpArrow");
+        Gui::Box(Passive::Place({20, 450, 500, 140}, 0), "", "DefeatBackground");
+        Gui::Box(Passive::Place({600, 450, 400, 140}, 0), "", "VictoryBackground");
+        for (int j = 0; j < 9; ++j)
+            Gui::Box(Passive::Place(
+                         {760 + 25 * static_cast<float>(j % 3), 250 + 60 * static_cast<float>(j / 3), 112, 143}, 0),
+                     "", "RankUpBit" + std::to_string(j));
+    }
+};
+
+/// Each window of the battle hall over the farm, in the states that change its look.
+bool HallWindowShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    BattleHall& hall = Object::Create("Battle hall").Add<BattleHall>();
+    hall.EnsureStarted();
+    Arena::myName = "Henrietta";
+    Arena::myTitle = 3;
+    Arena::bestTitle = 4;
+    Arena::myMotto = "Peace in the Middle East..";
+    Arena::numWins = 12;
+    Passive::difficulty = 9;
+    Arena::skillLevels = {3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 4, 2};
+    Arena::rejectWins = 2;
+    struct Shot {
+        const char* name;
+        std::function<void()> set;
+    };
+    const auto all = [&] {
+        hall.skillsInWindow.clear();
+        for (int s = 0; s < NUMSKILLS; ++s) hall.skillsInWindow.push_back(s);
+    };
+    const auto opponents = [](int count, int rejectWins) {
+        Arena::rejectWins = rejectWins;
+        Arena::nameArray.clear();
+        Arena::titleArray.clear();
+        Arena::moneyArray.clear();
+        Arena::manaArray.clear();
+        const char* names[] = {"reject1",  "reject2", "reject3", "reject4", "reject5",
+                               "Gertrude", "Bruiser", "Mavis",   "Dorothy", "Cluckers"};
+        const int ranks[] = {0, 0, 0, 0, 0, 2, 3, 3, 4, 4};
+        for (int i = 0; i < count; ++i) {
+            Arena::nameArray.emplace_back(names[i]);
+            Arena::titleArray.push_back(ranks[i]);
+            Arena::moneyArray.push_back(1500 + 700 * i);
+            Arena::manaArray.push_back(40 + 15 * i);
+        }
+    };
+    const Shot shots[] = {
+        {"main", [&] { all(); }},
+        {"main-skill",
+         [&] {
+             hall.currentTab = Arena::MYSKILLS;
+             hall.selectedSkill = SKILL_HORDE;
+         }},
+        {"main-learn",
+         [&] {
+             hall.currentTab = Arena::LEARNSKILLS;
+             hall.selectedSkill = SKILL_DOGS;
+         }},
+        {"main-learning",
+         [&] {
+             Arena::upgradingSkill = SKILL_GIANT;
+             Arena::upgradeTime = 3600;
+             Arena::readyTime = Time::Now() + 1500;
+             hall.currentTab = Arena::UPGRADING;
+             hall.selectedSkill = SKILL_GIANT;
+         }},
+        {"main-rankup",
+         [&] {
+             Arena::upgradingSkill = NONE;
+             hall.selectedSkill = NONE;
+             Arena::rankUp = true;
+             Arena::rankAnimStart = Time::Now() - 4;
+             Arena::rankUpShake = Time::Now() - 0.7f;
+         }},
+        {"choose-practice",
+         [&] {
+             Arena::rankUp = false;
+             hall.window = Arena::CHOOSE;
+             Arena::lowerLevels = true;
+             opponents(5, 2);
+         }},
+        {"choose-ranks",
+         [&] {
+             Arena::lowerLevels = false;
+             opponents(10, 4);
+             Arena::titleFightTime = Time::Now() + 5000;
+         }},
+        {"choose-zoom",
+         [&] {
+             hall.opponentAnim = 6;
+             hall.animStartTime = Time::Now() - 0.8f;
+         }},
+        {"refresh-title",
+         [&] {
+             hall.opponentAnim = NONE;
+             hall.window = Arena::REFRESHTITLE;
+         }},
+        {"attacked",
+         [&] {
+             hall.window = Arena::ATTACKED;
+             SaveLoad::win = true;
+             SaveLoad::attackerName = "Bruiser";
+             SaveLoad::attackerTitle = 4;
+             Arena::titleChallenged = true;
+             Passive::openWindowTime = Time::Now() - 0.9f;
+         }},
+        {"attacked-held",
+         [&] {
+             Arena::titleChallenged = false;
+             SaveLoad::win = false;
+         }},
+        {"revenge",
+         [&] {
+             hall.window = Arena::REVENGE;
+             hall.loadingMap = false;
+         }},
+        {"revenge-loading",
+         [&] {
+             hall.loadingMap = true;
+             hall.animStartTime = Time::Now() - 1.2f;
+             Arena::revengeData.clear();
+         }},
+        {"avatar",
+         [&] {
+             hall.loadingMap = false;
+             hall.window = Arena::AVATAR;
+             Arena::newName = "Hen Solo";
+         }},
+        {"new-name",
+         [&] {
+             hall.window = Arena::NEWNAME;
+             Arena::newName = "Henny";
+         }},
+        {"info",
+         [&] {
+             hall.window = Arena::INFO;
+             hall.lastWindow = Arena::MAIN;
+         }},
+    };
+    bool ok = true;
+    Arena::interacting = true;
+    for (const Shot& shot : shots) {
+        shot.set();
+        for (int i = 0; i < 2; ++i) Frame::Step(false);
+        hall.qFlash = 0.8f;
+        hall.fadeColour = 1;
+        Frame::Step();
+        std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
+        ok = Save(Shoot(graphics, gui), dir / fmt::format("hall-{}.png", shot.name)) && ok;
+    }
+    Arena::interacting = false;
+    Scene::Clear();
+    Object::Create("Emblems").Add<EmblemPage>();
+    Frame::Step();
+    std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
+    ok = Save(ShootGuiOnly(graphics, gui), dir / "emblems.png") && ok;
+    Scene::Clear();
+    Object::Create("Hall pictures").Add<HallPicturesPage>();
+    Frame::Step();
+    gui.assign(Gui::DrawList().begin(), Gui::DrawList().end());
+    return Save(ShootGuiOnly(graphics, gui), dir / "hall-pictures.png") && ok;
+}
+
 void WriteWav(const Sound& sound, const fs::path& file) {
     std::ofstream out(file, std::ios::binary);
     const auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -537,11 +765,13 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = ClipSheet(*graphics, dir) && ok;
     ok = FarmShots(*graphics, dir) && ok;
     ok = EconomyShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
+    ok = HallShots(*graphics, dir) && ok;
     ok = TurretShots(*graphics, dir) && ok;
     ok = ZombieShots(*graphics, dir) && ok;
     ok = NewEnemyShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;
     ok = FontSheet(*graphics, dir) && ok;
+    ok = HallWindowShots(*graphics, dir) && ok;
     Scene::Clear();
     return ok ? 0 : 1;
 }

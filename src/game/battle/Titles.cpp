@@ -1,7 +1,5 @@
 #include "game/battle/Titles.h"
 
-#include "engine/Unbuilt.h"
-
 namespace Arena {
 namespace {
 
@@ -52,5 +50,3 @@ const std::array<Title, Rules::MAXTITLE + 1> titles{{
 }};
 
 }  // namespace Arena
-
-void Arena::DrawChicken(Rect /*rect*/, float /*anchor*/, int /*title*/, bool /*showNum*/) { Unbuilt(); }

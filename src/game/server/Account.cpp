@@ -12,6 +12,7 @@
 #include "game/defences/EnergyTube.h"
 #include "game/defences/PowerRating.h"
 #include "game/economy/Researcher.h"
+#include "game/persistence/BattleCheck.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
@@ -339,6 +340,8 @@ void ForgetAccountState() {
 }  // namespace SaveLoad
 
 void Arena::SetTitleFromServer(int rank) {
+    // Only a load that says so leaves a challenge pending.
+    titleChallenged = false;
     if (rank == 255) {
         myTitle = 1;
         return;

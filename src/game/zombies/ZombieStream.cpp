@@ -21,7 +21,7 @@ constexpr float STREAMHEIGHT = 0.25f;
 void ZombieStream::MyStart() {
     initialized = true;
     myLoc_.y = STREAMHEIGHT;
-    spawnPos_ = Passive::Project(myLoc_, STREAMHEIGHT, Passive::MAPX, Passive::MAPY);
+    spawnPos_ = Passive::Project(myLoc_, {}, STREAMHEIGHT, Passive::MAPX, Passive::MAPY);
     if (!SaveLoad::fastForwarding) {
         // Without a wall the zombies make straight for the chicken, and the arrows say so.
         const Vec3 arrowEnd = Passive::wallLevel == 0 ? Passive::chickenPos : Vec3{};
