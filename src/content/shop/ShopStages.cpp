@@ -45,14 +45,14 @@ struct Show {
 constexpr float CROWDSHIFT = -8;
 
 /// A loose crowd of `n` in rows of `perRow`, from `front` onward.
-std::vector<Vec2> Crowd(int n, int perRow, float front, float spacing) {
+std::vector<Vec2> Crowd(int n, int perRow, float front, float spacing, float shift = CROWDSHIFT) {
     std::vector<Vec2> points;
     for (int i = 0; i < n; ++i) {
         const int row = i / perRow;
         const int column = i % perRow;
         const float x = (static_cast<float>(column) - static_cast<float>(perRow - 1) / 2) * spacing +
                         (row % 2 == 0 ? 0.0f : spacing / 2);
-        points.push_back({x + CROWDSHIFT, front + static_cast<float>(row) * spacing});
+        points.push_back({x + shift, front + static_cast<float>(row) * spacing});
     }
     return points;
 }
@@ -65,7 +65,9 @@ Show ShowOf(int type) {
         case CANNON: return {.zombies = Crowd(4, 4, 33, 3), .wallPieces = 1, .loop = 10};
         case BUTTRESS: return {.zombies = Crowd(10, 5, 29, 2.6f), .wallPieces = 2};
         case TAR: return {.zombies = Crowd(5, 3, 44, 3), .approach = true, .loop = 9};
-        case LOGTHROWER: return {.zombies = Crowd(4, 2, 44, 3), .approach = true, .loop = 14};
+        case LOGTHROWER:
+            // Its logs come late in the show, so its crowd starts further off.
+            return {.zombies = Crowd(4, 2, 52, 3, 2.5f * CROWDSHIFT), .approach = true, .loop = 14};
         default: return {};
     }
 }
