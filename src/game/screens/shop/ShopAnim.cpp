@@ -39,6 +39,8 @@ void CreateShopAnim(int type) {
 
 namespace {
 
+/// The stage looks past the chicken at this angle, so that the base lies across its view.
+constexpr float STAGETURN = 40;
 constexpr float SHUFFLESTEP = 0.3f;  ///< half of the stand-ins walk this far out of step with the others
 constexpr float NEVER = 999;
 constexpr float WALLSHAKE = 9;    ///< how far a shaken wall piece moves at the top of its swing
@@ -79,14 +81,11 @@ void Initialise(Turret& turret) {
 
 bool Alive(const Zombie& zombie) { return !zombie.dead; }
 
+/// Tar slows a zombie to a tenth, and sticks under its feet.
 void Tarred(Zombie& zombie) {
     zombie.currentSpeed *= 0.1f;
     zombie.inTar = true;
     zombie.ShowTar();
-    if (Object* tar = zombie.tarEffect.Get(); tar && zombie.myTransform) {
-        tar->SetPosition(zombie.myPosition - Vec3{0, Zombie::BASEHEIGHT, 0});
-        tar->SetParent(zombie.myTransform);
-    }
 }
 
 }  // namespace
@@ -100,7 +99,7 @@ void ShopAnim::Start() {
     if (SqrLength(Vec3{towardChicken.x, 0, towardChicken.z}) > 0) {
         rig.SetRotation(LookRotation(Vec3{towardChicken.x, 0, towardChicken.z}));
     }
-    rig.Rotate(0, zombiesApproach ? 220 : 40, 0);
+    rig.Rotate(0, STAGETURN + (zombiesApproach ? 180.0f : 0.0f), 0);
     numTurrets_ = Passive::numTurrets;
     startTime_ = Time::Now();
     if (Camera* cam = rig.GetInChildren<Camera>()) {
