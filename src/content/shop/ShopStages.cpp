@@ -10,6 +10,7 @@
 #include "content/models/Ground.h"
 #include "engine/Camera.h"
 #include "engine/Renderer.h"
+#include "game/core/Rotations.h"
 #include "game/defences/Placement.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Turret.h"
@@ -26,6 +27,9 @@ constexpr float EYEHEIGHT = 8;
 constexpr Vec3 OBJECTSPOT{0, GROUNDLEVEL, 24};
 constexpr float CAMERAPITCH = 17;
 constexpr float FIELDOFVIEW = 40;
+/// A flight starts behind and above the stage's own place, with a wider view.
+constexpr Vec3 FLIGHTSTART{0, 6, -18};
+constexpr float FLIGHTFIELDOFVIEW = 55;
 /// A patch of the home ground's grass, away from the yard's earth, centred under the object.
 constexpr float GRASSX = -100;
 constexpr float GRASSZ = 60;
@@ -39,9 +43,11 @@ struct Show {
     bool chicken = false;   ///< she watches from beside the object
     int wallPieces = 0;
     float loop = 8;
+    bool flight = false;  ///< the camera glides in from further off
 };
 
-/// Zombies make for the base, which lies across the view: a crowd starts to one side so as to pass the object.
+/// Zombies make for the base, which lies across the view: a crowd that comes at the object starts to one side so as
+/// to pass it.
 constexpr float CROWDSHIFT = -8;
 
 /// A loose crowd of `n` in rows of `perRow`, from `front` onward.
@@ -62,12 +68,15 @@ Show ShowOf(int type) {
         case MACHINEGUN: return {.zombies = Crowd(5, 3, 42, 4), .approach = true, .chicken = true};
         case SAM: return {.zombies = Crowd(6, 3, 40, 3), .approach = true, .chicken = true, .loop = 9};
         case SNIPER: return {.zombies = Crowd(4, 2, 46, 5), .approach = true, .loop = 12};
-        case CANNON: return {.zombies = Crowd(4, 4, 33, 3), .wallPieces = 1, .loop = 10};
-        case BUTTRESS: return {.zombies = Crowd(10, 5, 29, 2.6f), .wallPieces = 2};
+        case CANNON: return {.zombies = Crowd(4, 4, 33, 3, 0), .wallPieces = 1, .loop = 10};
+        case BUTTRESS: return {.zombies = Crowd(10, 5, 29, 2.6f, 0), .wallPieces = 2};
         case TAR: return {.zombies = Crowd(5, 3, 44, 3), .approach = true, .loop = 9};
         case LOGTHROWER:
             // Its logs come late in the show, so its crowd starts further off.
             return {.zombies = Crowd(4, 2, 52, 3, 2.5f * CROWDSHIFT), .approach = true, .loop = 14};
+        // What does not fight is flown in to.
+        case SPRING:
+        case ARENA: return {.flight = true};
         default: return {};
     }
 }
@@ -82,16 +91,19 @@ void CopyLooks(const Object& from, Object& to) {
     }
 }
 
+/// Models are made lying down, as the base puts them up: stood up and turned to `yaw`.
+Quat Standing(float yaw) { return Euler(0, yaw, 0) * Passive::INITROT; }
+
 /// The object on show: the real one where it has a show, else only its looks.
 Object& PutObject(Object& stage, int type, const Show& show) {
     const Template& model = Passive::buyableObjects[type];
     const bool works = model && (!show.zombies.empty() || type == MINTER || type == RESEARCHER || type == HOTPOT);
     if (!works) {
-        Object& shown = stage.AddChild("Object", OBJECTSPOT, Euler(0, 200, 0));
+        Object& shown = stage.AddChild("Object", OBJECTSPOT, Standing(200));
         if (model) CopyLooks(model.Specimen(), shown);
         return shown;
     }
-    Object& shown = model.SpawnUnder(stage, OBJECTSPOT, Euler(0, show.approach ? 180 : 200, 0));
+    Object& shown = model.SpawnUnder(stage, OBJECTSPOT, Standing(show.approach ? 180 : 200));
     // Marked before their start, so that they take nothing of the base's: the lab its research, a turret the pause.
     if (auto* turret = shown.Get<Turret>()) turret->shopPreview = true;
     if (auto* lab = shown.Get<Researcher>()) lab->shopPreview = true;
@@ -133,6 +145,16 @@ Template StageTemplate(int type) {
             const Vec3 at{i == 0 ? -3.0f : 5.0f, GROUNDLEVEL, OBJECTSPOT.z + 3};
             const Template& wall = Passive::wallModels[std::min<size_t>(SHOWNWALL, Passive::wallModels.size() - 1)];
             anim.wallTransforms.push_back(wall.SpawnUnder(stage, at));
+        }
+        if (show.flight) {
+            anim.cam1 = stage.AddChild("FlightStart", FLIGHTSTART);
+            Object& end = stage.AddChild("FlightEnd");
+            Camera& ending = end.Add<Camera>();
+            ending.enabled = false;
+            ending.fieldOfView = FIELDOFVIEW;
+            anim.cam2 = end;
+            camera.fieldOfView = FLIGHTFIELDOFVIEW;
+            anim.scenaryObjects.push_back(ground);
         }
         if (show.chicken) {
             Object& her = chicken.SpawnUnder(stage, {-5, GROUNDLEVEL, OBJECTSPOT.z - 4}, Euler(0, 150, 0));

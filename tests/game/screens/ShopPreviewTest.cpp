@@ -113,6 +113,24 @@ TEST_F(ShopPreview, PressingAnotherRowMidShowLeavesNothingBehind) {
     }
 }
 
+TEST_F(ShopPreview, AFlownInCameraLeavesNothingStandingWhenTheStageGoes) {
+    ShopAnim& show = Show(SPRING);
+    ASSERT_TRUE(show.cam2);
+    const Vec3 end = show.cam2->Position();
+    const float far = Length(show.Owner().Position() - end);
+    ASSERT_GT(far, 1);
+    RunFor(show.loopDuration / 2);
+    EXPECT_LT(Length(show.Owner().Position() - end), far / 2) << "the camera eases in";
+    const Ref<Object> shown = show.theObject;
+    const Ref<Object> ground = show.scenaryObjects.front();
+    ASSERT_NE(shown->Parent(), &show.Owner()) << "what is on show stays put while the camera moves";
+    show.DestroyMe();
+    Step();
+    EXPECT_EQ(shown.Get(), nullptr);
+    EXPECT_EQ(ground.Get(), nullptr);
+    EXPECT_EQ(FindObject("FlightEnd"), nullptr);
+}
+
 TEST_F(ShopPreview, BuildingsWorkWithoutTouchingTheBase) {
     const Researcher* lab = myResearcher.Get();
     ShopAnim& minter = Show(MINTER);

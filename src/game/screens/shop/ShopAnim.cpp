@@ -108,6 +108,7 @@ void ShopAnim::Start() {
     }
     SpawnZombies();
     for (const Ref<Object>& piece : wallTransforms) wallPosns_.push_back(piece ? piece->Position() : Vec3{0.0f});
+    if (cam2) StartFlight();
     state_ = 0;
     animShuffles_ = 0;
     animShuffleTime_ = startTime_ + SHUFFLESTEP;
@@ -134,12 +135,53 @@ void ShopAnim::SpawnZombies() {
     }
 }
 
+void ShopAnim::StartFlight() {
+    const Object* from = cam1.Get();
+    const Object* to = cam2.Get();
+    if (!from || !to) return;
+    for (Object* piece : StandingStill()) piece->SetParent({});
+    if (const Camera* end = to->Get<Camera>()) cam2FoV_ = end->fieldOfView;
+    cameraTransition_ = true;
+    Owner().SetPosition(from->Position());
+    Owner().SetRotation(from->Rotation());
+}
+
+void ShopAnim::Fly(float now) {
+    const Object* to = cam2.Get();
+    if (!cameraTransition_ || !to) return;
+    // Each frame goes part of the way that is left, so the camera slows as it arrives.
+    const float t = (now - startTime_) / (loopDuration * loopDuration);
+    Object& rig = Owner();
+    if (Camera* cam = rig.GetInChildren<Camera>()) cam->fieldOfView = SmoothStep(cam->fieldOfView, cam2FoV_, t);
+    rig.SetPosition(Slerp(rig.Position(), to->Position(), t));
+    rig.SetRotation(Slerp(rig.Rotation(), to->Rotation(), t));
+}
+
+std::vector<Object*> ShopAnim::StandingStill() const {
+    std::vector<Object*> pieces;
+    const auto add = [&pieces](const Ref<Object>& piece) {
+        if (Object* object = piece.Get()) pieces.push_back(object);
+    };
+    add(cam2);
+    add(theObject);
+    for (const Ref<Object>& point : spawnPosns) add(point);
+    for (const Ref<Object>& piece : scenaryObjects) add(piece);
+    return pieces;
+}
+
+void ShopAnim::Reattach() {
+    if (!cameraTransition_) return;
+    for (Object* piece : StandingStill()) piece->SetParent(Owner());
+}
+
 void ShopAnim::Update() {
     if (tornDown_) return;
     const float now = Time::Now();
     if (Object* shown = theObject.Get(); shown != nullptr && rotating) {
-        shown->Rotate(0, 4 * rotSpeed * Time::Delta(), 0);
+        // About its forward axis, which is up for a model made lying down.
+        shown->Rotate(0, 0, 4 * rotSpeed * Time::Delta());
     }
+    Fly(now);
     ShuffleAnimations(now);
     for (size_t i = 0; i < myZombies_.size(); ++i) {
         const Zombie& zombie = *myZombies_[i];
@@ -202,7 +244,7 @@ void ShopAnim::Attack(Zombie& zombie) const {
 }
 
 void ShopAnim::HotPotShow() {
-    if (Object* pot = theObject.Get()) pot->Rotate(0, HOTPOTSPIN * Time::Delta(), 0);
+    if (Object* pot = theObject.Get()) pot->Rotate(0, 0, HOTPOTSPIN * Time::Delta());
 }
 
 void ShopAnim::MachineGunShow() {
@@ -480,6 +522,7 @@ void ShopAnim::DestroyMe() {
     tornDown_ = true;
     // The preview's turret gives its turret slot back.
     Passive::numTurrets = numTurrets_;
+    Reattach();
     // The stand-ins stand in the scene, not on the stage; their shadows and tar go with them. The shots, logs and
     // their shadows hang under the turret, and go with the stage.
     for (const std::unique_ptr<Zombie>& zombie : myZombies_) Destroy(zombie->myTransform);

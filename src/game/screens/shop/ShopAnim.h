@@ -37,6 +37,10 @@ class ShopAnim : public Component {
     bool zombiesApproach = false;             ///< the stage faces away from the base, so that the zombies come at it
     bool rotating = false;                    ///< what is on show turns slowly on the spot
     float rotSpeed = 1;
+    /// A stage may fly its camera in: the rig starts at `cam1` and eases toward `cam2`, whose camera, never drawn,
+    /// gives the field of view to end at. What stands on the stage stays where it is meanwhile.
+    Ref<Object> cam1, cam2;
+    std::vector<Ref<Object>> scenaryObjects;
 
     ShopAnim();
     ~ShopAnim() override;
@@ -53,6 +57,12 @@ class ShopAnim : public Component {
 
   private:
     void SpawnZombies();
+    void StartFlight();
+    void Fly(float now);
+    /// What the flight left standing on its own, put back on the stage.
+    void Reattach();
+    /// The stage's pieces that a flight leaves where they are.
+    std::vector<Object*> StandingStill() const;
     void ShuffleAnimations(float now);
     void Demonstrate(float now);
     void ExplodeAll();
@@ -80,6 +90,8 @@ class ShopAnim : public Component {
     int state_ = 0;
     float cannonShot_ = 0;  ///< when the cannon was told to fire; a later time means that it has
     bool throwerArmed_ = false;
+    bool cameraTransition_ = false;
+    float cam2FoV_ = 0;
     bool tornDown_ = false;
 };
 
