@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/kit/Clips.h"
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
 #include "engine/Camera.h"
@@ -81,6 +82,24 @@ Show ShowOf(int type) {
     }
 }
 
+/// The chicken who watches the guns, with one clip more than the base's: she cheers a salvo on, swaying, her wings
+/// flung up.
+Template WatchingChicken() {
+    auto clips = std::make_shared<std::vector<Clip>>(*ChickenClips());
+    clips->push_back(
+        Kit::MakeClip("BarWobble", 0.5f, true,
+                      {
+                          Kit::Waving("body", {.turn = {0, 0, 12}, .move = {0, 0.08f, 0}, .bounces = true}),
+                          Kit::Waving("head", {.turn = {0, 0, -10}, .phase = 0.25f}),
+                          Kit::Waving("wingL", {.turn = {0, 0, 30}, .turnCentre = {0, 0, 60}, .beats = 2}),
+                          Kit::Waving("wingR", {.turn = {0, 0, -30}, .turnCentre = {0, 0, -60}, .beats = 2}),
+                      }));
+    return Template("Chicken", [mesh = ChickenMesh(), clips = ClipSet(clips)](Object& chicken) {
+        chicken.Add<Renderer>(mesh);
+        chicken.Add<Animator>(clips, "Hi-Idle");
+    });
+}
+
 /// A copy of a model's renderers, part by part, with the same places, turns and sizes.
 void CopyLooks(const Object& from, Object& to) {
     if (const Renderer* looks = from.Get<Renderer>()) to.Add<Renderer>(looks->mesh, looks->materials);
@@ -116,7 +135,7 @@ Template StageTemplate(int type) {
     for (int i = -1; i <= 1; ++i) {
         for (int j = -1; j <= 1; ++j) grass.push_back(GroundTile(GRASSX + GROUND_TILE * i, GRASSZ + GROUND_TILE * j));
     }
-    const Template chicken = ChickenTemplate();
+    const Template chicken = WatchingChicken();
     return Template("ShopStage", [type, grass, chicken](Object& stage) {
         const Show show = ShowOf(type);
         Object& eye = stage.AddChild("Eye", {0, GROUNDLEVEL + EYEHEIGHT, 0}, Euler(CAMERAPITCH, 0, 0));

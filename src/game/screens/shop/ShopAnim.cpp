@@ -279,13 +279,13 @@ void ShopAnim::SamShow(float now) {
     sam->MyUpdate();
     Zombie& first = *myZombies_[0];
     if (state_ == 0) {
+        // The rack follows the first zombie, as the battery's own aim turns it.
         if (Object* rack = theObject->Child("Rack")) {
-            rack->LookAt(first.myPosition);
-            rack->Rotate(-90, -90, -90);
+            const Vec3 to = first.myPosition - rack->Position();
+            rack->SetRotation(Euler(0, Turret::Heading(to.x, to.z), 0));
         }
         if (now > stateTime_ + SAMAIM) {
-            // She cheers the salvo on.
-            if (Animator* chicken = chickenAnim.Get()) chicken->CrossFade("Hi-Flap");
+            if (Animator* chicken = chickenAnim.Get()) chicken->CrossFade("BarWobble");
             sam->launching = true;
             sam->target = {first.myPosition.x - 10, 0, first.myPosition.z - 10};
             state_ = 1;
