@@ -37,7 +37,8 @@ void DrawInfoPage() {
     DrawWindow({300, 30, 540, 550}, LOOK);
     Label({320, 55, 480, 30}, "Securing Accounts", "Font28WhiteC");
     Label({352, 110, 520, 120}, EXPLANATION, "Font18WhiteFixed450");
-    Picture({610, 480, 179, 52}, "DralvickLogo");
+    // Below the last paragraph, beside the signature, where the text never reaches.
+    Picture({630, 528, 160, 46}, "DralvickLogo");
     // Outside the click area on purpose: a release on it is an outside click, which leaves the page.
     Picture({790, 40, 32, 32}, "Close");
 }

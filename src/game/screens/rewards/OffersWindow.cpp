@@ -194,6 +194,15 @@ void DrawFlyingStartBadge() {
     if (HitButton(Enlarged({2, 0, 100, 80}))) windowState = FLYINGSTART;
 }
 
+/// At the screen's right edge, the way to the support window.
+void DrawSupportLink() {
+    const ScopedAnchor right(0.99f);
+    Picture({950, 0, 64, 64}, "Support");
+    // Level with the icon, so that it keeps clear of the window's close icon below.
+    Label({854, 17, 96, 30}, "Support", "Font20HorrorWhite");
+    if (HitButton({945, 0, 80, 80})) windowState = SUPPORT;
+}
+
 void CloseOffers() {
     windowState = NONE;
     closedOffers = true;
@@ -225,6 +234,7 @@ void DrawOffersWindow() {
     DrawWindow({168, 92, 693, 505}, {.alpha = 0.8f});
     DrawTombStone({162, 94, 700, 496});
     DrawFlyingStartBadge();
+    DrawSupportLink();
     Label({370, 38, 500, 40}, "Offers", "Font50HorrorWhite");
     if (CloseIcon(805, 50)) {
         CloseOffers();
