@@ -1,6 +1,7 @@
 #include "content/Catalog.h"
 
 #include "content/battle/AttackMarks.h"
+#include "content/battle/HallModel.h"
 #include "content/defences/Defences.h"
 #include "content/economy/Economy.h"
 #include "content/economy/RewardIcons.h"
@@ -34,6 +35,7 @@ std::vector<Model> Models() {
     for (Model& turret : TurretModels()) models.push_back(std::move(turret));
     for (Model& zombie : ZombieModels()) models.push_back(std::move(zombie));
     for (Model& model : EconomyModels()) models.push_back(std::move(model));
+    for (Model& model : BattleHallModels()) models.push_back(std::move(model));
     for (Model& icon : RewardIconModels()) models.push_back(std::move(icon));
     return models;
 }

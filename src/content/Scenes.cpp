@@ -3,6 +3,7 @@
 #include "content/SoundBank.h"
 #include "content/Styles.h"
 #include "content/battle/AttackMarks.h"
+#include "content/battle/HallModel.h"
 #include "content/defences/Defences.h"
 #include "content/economy/Economy.h"
 #include "content/economy/RewardIcons.h"
@@ -110,6 +111,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallTurrets();
     InstallZombies();
     InstallEconomy();
+    InstallBattleHall();
     InstallRewardIcons();
     InstallShopStages();
 }

@@ -301,6 +301,27 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
+/// The battle hall on the farm, from the game's camera and from low down.
+bool HallShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    Object& hall = Passive::buyableObjects[ARENA].Spawn({0, 0, 4}, Passive::INITROT);
+    Passive::placedObjects[ARENA].emplace_back(hall);
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    Object* camera = FindObject("Main Camera");
+    if (!camera) return false;
+    camera->SetPosition({0, 13, -5});
+    camera->LookAt({0, 0, 4});
+    Frame::Step();
+    bool ok = Save(Shoot(graphics, {}), dir / "farm-hall.png");
+    camera->SetPosition({-4, 14, -8});
+    camera->LookAt({0, 0, 4});
+    Frame::Step();
+    ok = Save(Shoot(graphics, {}), dir / "farm-hall-low.png") && ok;
+    return ok;
+}
+
 /// The buildings of the economy at each of their levels, in rows on the farm, as the game's camera sees them.
 bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tuning) {
     Scene::Clear();
@@ -517,6 +538,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = ClipSheet(*graphics, dir) && ok;
     ok = FarmShots(*graphics, dir) && ok;
     ok = EconomyShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
+    ok = HallShots(*graphics, dir) && ok;
     ok = TurretShots(*graphics, dir) && ok;
     ok = ZombieShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;

@@ -4,8 +4,6 @@
 
 void Passive::BattleReplayUpdate() { Unbuilt(); }
 
-void Arena::Interact(bool /*open*/) { Unbuilt(); }
-
 void Passive::EndBattle(bool /*win*/) { Unbuilt(); }
 
 void Passive::BackToArena(bool /*choosing*/, bool /*deliverRewards*/, bool /*watchedReplay*/) { Unbuilt(); }

@@ -78,10 +78,9 @@ namespace Arena {
 inline bool interacting = false;  ///< The battle hall's window is open.
 inline float readyTime = 0.0f;    ///< When the skill being learnt is ready.
 
-inline bool canFight = false;          ///< The server has granted the fight, or none was needed.
-inline float saveRequestTime = 0;      ///< Engine time of the next fight request; `NONE` for none.
-inline int saveCalls = 0;              ///< Fight requests since the last grant.
-inline bool attackedOpponent = false;  ///< An opponent of the list on offer has been attacked.
+inline bool canFight = false;      ///< The server has granted the fight, or none was needed.
+inline float saveRequestTime = 0;  ///< Engine time of the next fight request; `NONE` for none.
+inline int saveCalls = 0;          ///< Fight requests since the last grant.
 
 void Interact(bool open);
 

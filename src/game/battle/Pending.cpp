@@ -1,7 +1,9 @@
-// What the attack calls of the battle hall and of the battle's end before they are built.
+// What the battle hall and the attack call of the hall's windows and the battle's end, until they are built.
 #include "engine/Unbuilt.h"
 #include "game/battle/Attack.h"
-#include "game/battle/Opponents.h"
+#include "game/battle/Hall.h"
+
+void BattleHall::DrawWindow() { Unbuilt(); }
 
 Routine Passive::RequestFight(std::string /*name*/) {
     Unbuilt();
@@ -11,9 +13,4 @@ Routine Passive::RequestFight(std::string /*name*/) {
 bool Passive::AttackingBeatenReject() {
     Unbuilt();
     return false;
-}
-
-int Arena::PoshReject(const std::string& /*name*/) {
-    Unbuilt();
-    return 0;
 }

@@ -143,7 +143,7 @@ void PlaceBuildings(const SecureRecord& secure) {
 }
 
 /// The lab with the research that is done, and the hall with the skills learnt.
-void PlaceLabAndHall(const SecureRecord& secure) {
+void PlaceLabAndHall(const SecureRecord& secure, float theTime) {
     using namespace Passive;
     canOpenAll = canAutoMint = canAutoSpring = false;
     for (const Rules::PlacedObject& lab : secure.objects[RESEARCHER]) {
@@ -151,8 +151,11 @@ void PlaceLabAndHall(const SecureRecord& secure) {
         for (int done : secure.researchDone) Researcher::Upgrade(done, true);
     }
     for (const Rules::PlacedObject& hall : secure.objects[ARENA]) {
-        SpawnByPosn(ARENA, hall.position.x, hall.position.z);
+        Object& placed = SpawnByPosn(ARENA, hall.position.x, hall.position.z);
         Arena::skillLevels = secure.skillLevels;
+        Arena::RestoreLearning(secure.upgradingSkill, secure.skillTime, theTime);
+        // Started here, before whatever follows the load can offer a revenge that a later start would clear.
+        if (auto* battleHall = placed.Get<BattleHall>()) battleHall->EnsureStarted();
     }
 }
 
@@ -470,7 +473,7 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
     }
 
     if (personal) {
-        PlaceLabAndHall(secure);
+        PlaceLabAndHall(secure, theTime);
         crashLog = MARK_BUILDINGS;
         PlaceBuildings(secure);
         ReadStocks(secure, theTime);

@@ -1,7 +1,9 @@
 // The own base as records: its running state, and what is built where.
+#include <algorithm>
 #include <string>
 
 #include "engine/Time.h"
+#include "game/battle/Attack.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
 #include "game/battle/Skills.h"
@@ -198,6 +200,10 @@ Rules::SecureRecord SecureState() {
     r.numWins = Arena::numWins;
     r.revivalPotions = revivalPotions;
     r.skillLevels = Arena::skillLevels;
+    if (Arena::upgradingSkill != NONE) {
+        r.upgradingSkill = Arena::upgradingSkill;
+        r.skillTime = std::max(0, static_cast<int>(Arena::readyTime - Time::Now()));
+    }
     r.gems = gems;
     r.money = money;
     r.mana = mana;

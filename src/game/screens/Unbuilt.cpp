@@ -9,8 +9,6 @@
 
 namespace Passive {
 
-void MakeDummyReject() { Unbuilt(); }
-
 void DrawReplayWindow() { Unbuilt(); }
 void DrawBattleReplayWindow() { Unbuilt(); }
 void DrawTimeOutWindow() { Unbuilt(); }
