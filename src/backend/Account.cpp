@@ -58,7 +58,7 @@ std::vector<int64_t> ParseCounters(std::string_view text) {
 
 constexpr std::string_view COLUMNS =
     "id, token, name, rank, accepting, maker, record, timers, save, last_save, sync_id, sync_counters, "
-    "applied_since, challenged_until, video, video_from";
+    "applied_since, challenged_until, video, video_from, fight_grant, last_battle";
 
 /// The game reads research and skills only where a lab or a hall stands; the server keeps them whatever stands.
 void ReadTraining(const std::string& text, Rules::SecureRecord& base) {
@@ -102,6 +102,8 @@ std::optional<Account> ReadAccount(Statement& query) {
     account.challengedUntil = query.Int(13);
     account.video = query.Text(14);
     account.videoFrom = query.Text(15);
+    account.fightGrant = query.Text(16);
+    account.lastBattle = query.Text(17);
     return account;
 }
 
@@ -184,7 +186,7 @@ void SaveAccount(Store& store, const Account& account) {
         .Prepare(
             "UPDATE accounts SET token = ?, name = ?, name_key = ?, rank = ?, accepting = ?, record = ?, timers = ?, "
             "save = ?, last_save = ?, sync_id = ?, sync_counters = ?, applied_since = ?, challenged_until = ?, "
-            "video = ?, video_from = ? WHERE id = ?")
+            "video = ?, video_from = ?, fight_grant = ?, last_battle = ? WHERE id = ?")
         .Bind(account.token)
         .Bind(account.name)
         .BindValue(NameKeyValue(account))
@@ -200,6 +202,8 @@ void SaveAccount(Store& store, const Account& account) {
         .Bind(account.challengedUntil)
         .Bind(account.video)
         .Bind(account.videoFrom)
+        .Bind(account.fightGrant)
+        .Bind(account.lastBattle)
         .Bind(account.id)
         .Run();
 }

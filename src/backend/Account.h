@@ -43,6 +43,8 @@ struct Account {
     int64_t challengedUntil = 0;  ///< a won title fight against it marks it until then
     std::string video;            ///< the last attack on it, waiting to be fetched with a load
     std::string videoFrom;        ///< the attacker's account
+    std::string fightGrant;       ///< the fight last allowed: its kind's digit and the opponent's name
+    std::string lastBattle;       ///< the fingerprint of the last battle counted
 
     bool Challenged(int64_t now) const { return challengedUntil > now; }
 };

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "backend/Ledger.h"
 #include "rules/BattleRules.h"
+#include "rules/BattleVideo.h"
+#include "rules/Cipher.h"
 #include "rules/Numbers.h"
 #include "rules/Text.h"
 
@@ -20,6 +23,9 @@ constexpr int MAXVIDEO = 400'000;           // UTF-16 units
 constexpr std::string_view NAMEFORBIDDEN = "^%&*#!/|,:;\\\"<>";
 
 enum BattleKind : int { BATTLE_PLAIN, BATTLE_TITLE, BATTLE_REVENGE };
+
+/// A battle that the server will not count: not the caller's, or not the fight that was granted.
+constexpr std::string_view REFUSED = "battle refused";
 
 bool IsLegalName(std::string_view name) {
     const int units = Rules::Utf16Length(name);
@@ -127,10 +133,21 @@ Reply ChangeName(Call& call) {
 }
 
 Reply RequestFight(Call& call) {
-    if (call.body.empty() || !Rules::IsDigit(call.body[0])) return Reply::Error(std::string(BADDATA));
+    if (call.body.empty() || call.body[0] < '0' || call.body[0] > '2') return Reply::Error(std::string(BADDATA));
+    Account& account = *call.account;
+    std::string grant = call.body;
+    // Revenge is only on the player whose attack took the rank, while it may still be taken back.
+    if (grant[0] == '2') {
+        const std::optional<Account> attacker =
+            account.videoFrom.empty() ? std::nullopt : LoadAccount(call.store, account.videoFrom);
+        const bool due =
+            account.Challenged(call.now) && attacker && NameKey(attacker->name) == NameKey(grant.substr(1));
+        if (!due && grant != account.fightGrant) grant[0] = '0';
+    }
     // A new fight puts away the attack that was waiting to be watched. Nothing is charged: the request repeats.
-    call.account->video.clear();
-    call.account->videoFrom.clear();
+    account.fightGrant = std::move(grant);
+    account.video.clear();
+    account.videoFrom.clear();
     return Reply::Success();
 }
 
@@ -156,17 +173,37 @@ Reply ShareBattle(Call& call) {
         return Reply::Error(std::string(BADDATA));
     }
     Account& account = *call.account;
+    // The same upload sent again, after its answer was lost, is taken as it was the first time.
+    const std::string fingerprint = Rules::Sha256Hex(call.body);
+    if (fingerprint == account.lastBattle) return Reply::Success();
+
+    // The video must be the caller's own, and against the opponent it names.
+    const std::optional<Rules::VideoPlayers> players = Rules::ReadVideoPlayers(rest);
+    if (!players || account.name.empty() || NameKey(players->attackerName) != NameKey(account.name) ||
+        players->defenderName != *name) {
+        return Reply::Error(std::string(REFUSED));
+    }
     Rules::SecureRecord& base = account.base;
-    const bool practice = IsPracticeName(*name);
+    const bool practice = IsPracticeName(*name) && *opponentRank == 0;
+    // Every other fight was asked for first; what was granted says what kind of fight it was.
+    const std::string grant = std::exchange(account.fightGrant, "");
+    if (!practice && (grant.size() < 2 || NameKey(grant.substr(1)) != NameKey(*name))) {
+        return Reply::Error(std::string(REFUSED));
+    }
     std::optional<Account> defender = practice ? std::nullopt : Opponent(call, *name);
-    if (!practice && !defender) return Reply::Error(std::string(BADDATA));
+    if (!practice && !defender) return Reply::Error(std::string(REFUSED));
+    account.lastBattle = fingerprint;
+
     // The rank as listed cannot be trusted; the defender's own can.
     const int theirs = practice ? 0 : defender->rank;
     const int own = account.rank;
-    const bool revenge = *kind == BATTLE_REVENGE || (*moneyMult == 0.0f && *manaMult == 0.0f);
+    const bool revenge = !practice && grant[0] == '2';
+    const bool claimedRevenge = *kind == BATTLE_REVENGE || (*moneyMult == 0.0f && *manaMult == 0.0f);
+    const bool title = !practice && grant[0] == '1' && theirs > own;
+    const bool counts = !practice || Rules::IsNextReject(*name, base.rejectWins);
 
-    // Rewards come before any change of rank.
-    if (*won == 1 && !revenge) {
+    // Rewards come before any change of rank. A revenge pays in rank alone, and so does one claimed but not granted.
+    if (*won == 1 && counts && !revenge && !claimedRevenge) {
         const Rules::Stakes stakes{theirs, own, base.rejectWins};
         const float most = call.prices.maxBattleMult;
         base.money += Rules::MoneyReward(stakes, call.prices.moneyPerTitle, Multiplier(*moneyMult, most));
@@ -174,14 +211,14 @@ Reply ShareBattle(Call& call) {
     }
     if (!revenge && theirs > 0 && theirs <= own) base.battlesLeft = std::max(0, base.battlesLeft - 1);
     if (!revenge && theirs > own) account.timers.titleFight = call.now + Rules::TITLEFIGHTWAIT;
-    if (*won == 1) {
-        if (base.rejectWins < 4) {
+    if (*won == 1 && counts) {
+        if (base.rejectWins < Rules::PRACTICEWINS) {
             ++base.rejectWins;
         } else {
             ++base.numWins;
         }
     }
-    const bool rankWon = *won == 1 && (*kind == BATTLE_TITLE || *kind == BATTLE_REVENGE) && !practice;
+    const bool rankWon = *won == 1 && (title || revenge);
     if (rankWon) {
         account.rank = std::min(account.rank + 1, Rules::MAXTITLE);
         base.bestTitle = std::max(base.bestTitle, account.rank);
@@ -192,9 +229,9 @@ Reply ShareBattle(Call& call) {
     if (defender && !defender->id.empty() && LoadAccount(call.store, defender->id)) {
         if (rankWon) {
             defender->rank = std::max(1, defender->rank - 1);
-            if (*kind == BATTLE_TITLE) defender->challengedUntil = call.now + CHALLENGETIME;
+            if (title) defender->challengedUntil = call.now + CHALLENGETIME;
         }
-        const bool keepsChallenge = defender->Challenged(call.now) && *kind != BATTLE_TITLE;
+        const bool keepsChallenge = defender->Challenged(call.now) && !title;
         if (!keepsChallenge) {
             defender->video = std::string(rest);
             defender->videoFrom = account.id;

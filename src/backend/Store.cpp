@@ -77,6 +77,11 @@ CREATE TABLE outbox (
     text TEXT NOT NULL
 );
 )",
+    // A granted fight, and the last battle counted, so that an upload sent again is not counted twice.
+    R"(
+ALTER TABLE accounts ADD COLUMN fight_grant TEXT NOT NULL DEFAULT '';
+ALTER TABLE accounts ADD COLUMN last_battle TEXT NOT NULL DEFAULT '';
+)",
 };
 
 void Check(sqlite3* db, int result, std::string_view doing) {

@@ -72,7 +72,7 @@ class Store {
     void Commit() { Execute("COMMIT"); }
     void Rollback();
 
-    static constexpr int SCHEMAVERSION = 1;
+    static constexpr int SCHEMAVERSION = 2;
 
   private:
     void Migrate();

@@ -3,6 +3,7 @@
 
 #include "BackendFixture.h"
 #include "rules/BattleRules.h"
+#include "rules/BattleVideo.h"
 #include "rules/Numbers.h"
 #include "rules/PriceTable.h"
 #include "rules/Text.h"
@@ -78,29 +79,53 @@ TEST_F(BattleTest, OpponentListsHoldExactlyWhatWasAsked) {
     for (const char* bad : {"1", "1%x", "1%99", "x%1"}) EXPECT_EQ(hen_.Send("randomdata", bad).data, "bad data") << bad;
 }
 
+/// A video as the attacker's game writes it, with one skill in its log.
+std::string Video(const std::string& attacker, const std::string& defender, bool win) {
+    Rules::BattleVideo video;
+    video.win = win;
+    video.time = 57.23f;
+    video.attackerName = attacker;
+    video.attackerTitle = 1;
+    video.attackerDifficulty = 3;
+    video.attackerWallDamage = 10;
+    video.defenderName = defender;
+    video.defenderTitle = 1;
+    video.skillsUsed = {{SKILL_GIANT, -12.34f, 40.5f, 2, 17.48f}};
+    video.scrambledBase = "4/base";
+    return Rules::WriteBattleVideo(video);
+}
+
+std::string Report(Rules::FightKind kind, const std::string& name, int rank, bool won, float moneyMult, float manaMult,
+                   const std::string& video) {
+    return Rules::WriteBattleReport({kind, moneyMult, manaMult, rank, won, name, video});
+}
+
+Rules::PriceTable Prices() {
+    std::ifstream file(PRICE_FILE);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return *Rules::ParsePriceTable(Rules::PriceTextFromToml(text.str()));
+}
+
 TEST_F(BattleTest, AWonTitleFightMovesBothRanksAndTheVideoReachesTheDefender) {
     Player fox = NewPlayer();
     fox.Name("Foxy");
     // Up to rank 2 by beating a stock opponent in a title fight.
-    const std::string video = "video ☃ of the fight";
-    const auto share = [&](Player& player, int kind, const std::string& name, int rank, int won, const char* mults) {
-        return player.Send("sharebattle", std::to_string(kind) + "%" + std::to_string(Rules::Utf16Length(name)) + "%" +
-                                              mults + "%" + std::to_string(rank) + "%" + std::to_string(won) + "%" +
-                                              name + std::to_string(Rules::Utf16Length(video)) + "%" + video);
-    };
-    ASSERT_TRUE(share(fox, 1, "Rotgut2", 2, 1, "1.5%1.5").Ok());
+    ASSERT_TRUE(fox.Send("requestfight", "1Rotgut2").Ok());
+    ASSERT_TRUE(fox.Send("sharebattle",
+                         Report(Rules::FIGHT_TITLE, "Rotgut2", 2, true, 1.5f, 1.5f, Video("Foxy", "Rotgut2", true)))
+                    .Ok());
     EXPECT_EQ(fox.Stored().rank, 2);
 
     const Account before = hen_.Stored();
-    const Answer won = share(hen_, 1, "Foxy", 2, 1, "1.2%1.1");
+    const std::string video = Video("Henny", "Foxy", true);
+    ASSERT_TRUE(hen_.Send("requestfight", "1Foxy").Ok());
+    const Answer won = hen_.Send("sharebattle", Report(Rules::FIGHT_TITLE, "Foxy", 2, true, 1.2f, 1.1f, video));
     ASSERT_TRUE(won.Ok()) << won.data;
     const Account after = hen_.Stored();
     EXPECT_EQ(after.rank, 2);
     EXPECT_EQ(after.base.bestTitle, 2);
-    std::ifstream file(PRICE_FILE);
-    std::ostringstream text;
-    text << file.rdbuf();
-    const Rules::PriceTable prices = *Rules::ParsePriceTable(Rules::PriceTextFromToml(text.str()));
+    const Rules::PriceTable prices = Prices();
     const Rules::Stakes stakes{2, 1, 0};
     EXPECT_EQ(after.base.money, before.base.money + Rules::MoneyReward(stakes, prices.moneyPerTitle, 1.2f))
         << "the reward of a higher rank, priced before the rank changed";
@@ -125,23 +150,105 @@ TEST_F(BattleTest, AWonTitleFightMovesBothRanksAndTheVideoReachesTheDefender) {
     EXPECT_TRUE(fox.Stored().video.empty());
 }
 
+TEST_F(BattleTest, RevengeIsGrantedOnlyOnThePlayerWhoTookTheRank) {
+    Player fox = NewPlayer();
+    fox.Name("Foxy");
+    ASSERT_TRUE(fox.Send("requestfight", "1Rotgut2").Ok());
+    ASSERT_TRUE(
+        fox.Send("sharebattle", Report(Rules::FIGHT_TITLE, "Rotgut2", 2, true, 1, 1, Video("Foxy", "Rotgut2", true)))
+            .Ok());
+    ASSERT_TRUE(hen_.Send("requestfight", "1Foxy").Ok());
+    ASSERT_TRUE(
+        hen_.Send("sharebattle", Report(Rules::FIGHT_TITLE, "Foxy", 2, true, 1, 1, Video("Henny", "Foxy", true))).Ok());
+    ASSERT_EQ(fox.Stored().rank, 1);
+
+    // The revenge takes the rank back from the attacker, twice asked for and once counted.
+    ASSERT_TRUE(fox.Send("requestfight", "2Henny").Ok());
+    ASSERT_TRUE(fox.Send("requestfight", "2Henny").Ok());
+    ASSERT_TRUE(
+        fox.Send("sharebattle", Report(Rules::FIGHT_REVENGE, "Henny", 2, true, 0, 0, Video("Foxy", "Henny", true)))
+            .Ok());
+    EXPECT_EQ(fox.Stored().rank, 2);
+    EXPECT_EQ(hen_.Stored().rank, 1);
+
+    // Claimed on anyone else it is a plain fight: no rank, and no reward either.
+    const int64_t money = fox.Stored().base.money;
+    ASSERT_TRUE(fox.Send("requestfight", "2Rotgut2").Ok());
+    ASSERT_TRUE(
+        fox.Send("sharebattle", Report(Rules::FIGHT_REVENGE, "Rotgut2", 2, true, 0, 0, Video("Foxy", "Rotgut2", true)))
+            .Ok());
+    EXPECT_EQ(fox.Stored().rank, 2);
+    EXPECT_EQ(fox.Stored().base.money, money);
+}
+
+TEST_F(BattleTest, OnlyTheGrantedFightOfTheCallerCountsAndOnlyOnce) {
+    Player fox = NewPlayer();
+    fox.Name("Foxy");
+    const std::string plain = Report(Rules::FIGHT_PLAIN, "Foxy", 1, false, 1, 1, Video("Henny", "Foxy", false));
+    EXPECT_EQ(hen_.Send("sharebattle", plain).data, "battle refused") << "no fight was granted";
+    ASSERT_TRUE(hen_.Send("requestfight", "0Rotgut1").Ok());
+    EXPECT_EQ(hen_.Send("sharebattle", plain).data, "battle refused") << "the grant was for another opponent";
+
+    ASSERT_TRUE(hen_.Send("requestfight", "0Foxy").Ok());
+    for (const std::string& forged :
+         {Report(Rules::FIGHT_PLAIN, "Foxy", 1, false, 1, 1, Video("Foxy", "Foxy", false)),
+          Report(Rules::FIGHT_PLAIN, "Foxy", 1, false, 1, 1, Video("Henny", "Rotgut1", false)),
+          Report(Rules::FIGHT_PLAIN, "Foxy", 1, false, 1, 1, "not a video")}) {
+        EXPECT_EQ(hen_.Send("sharebattle", forged).data, "battle refused") << forged;
+        ASSERT_TRUE(hen_.Send("requestfight", "0Foxy").Ok());
+    }
+    const int battles = hen_.Stored().base.battlesLeft;
+    ASSERT_TRUE(hen_.Send("sharebattle", plain).Ok());
+    EXPECT_EQ(fox.Stored().video, Video("Henny", "Foxy", false));
+    EXPECT_EQ(hen_.Stored().base.battlesLeft, battles - 1) << "a lost fight against an equal still costs a battle";
+    ASSERT_TRUE(hen_.Send("sharebattle", plain).Ok()) << "an upload sent again is taken";
+    EXPECT_EQ(hen_.Stored().base.battlesLeft, battles - 1) << "and counted once";
+
+    // A won fight pays at most the table's multiplier, whatever the upload says.
+    const Account before = hen_.Stored();
+    ASSERT_TRUE(hen_.Send("requestfight", "0Foxy").Ok());
+    ASSERT_TRUE(
+        hen_.Send("sharebattle", Report(Rules::FIGHT_PLAIN, "Foxy", 9, true, 1e9f, 1e9f, Video("Henny", "Foxy", true)))
+            .Ok());
+    const Rules::PriceTable prices = Prices();
+    const Rules::Stakes stakes{1, 1, 0};
+    EXPECT_EQ(hen_.Stored().base.money,
+              before.base.money + Rules::MoneyReward(stakes, prices.moneyPerTitle, prices.maxBattleMult))
+        << "the defender's own rank, and the multiplier at its most";
+}
+
+TEST_F(BattleTest, PracticeBasesNeedNoGrantAndCountOnlyInOrder) {
+    const auto practice = [&](const std::string& name) {
+        return hen_.Send("sharebattle", Report(Rules::FIGHT_PLAIN, name, 0, true, 1, 1, Video("Henny", name, true)));
+    };
+    ASSERT_TRUE(practice("reject1").Ok());
+    ASSERT_TRUE(practice("reject3").Ok());
+    EXPECT_EQ(hen_.Stored().base.rejectWins, 1) << "the third does not count before the second";
+    ASSERT_TRUE(practice("reject2").Ok());
+    EXPECT_EQ(hen_.Stored().base.rejectWins, 2);
+}
+
 TEST_F(BattleTest, FightsAndDeletionsDropOnlyTheWaitingVideo) {
     Player fox = NewPlayer();
     fox.Name("Foxy");
-    const std::string video = "v";
-    ASSERT_TRUE(hen_.Send("sharebattle", "0%4%1%1%1%0%Foxy1%v").Ok());
+    const std::string video = Video("Henny", "Foxy", false);
+    const auto attack = [&](int moneyMult) {
+        EXPECT_TRUE(hen_.Send("requestfight", "0Foxy").Ok());
+        return hen_.Send("sharebattle",
+                         Report(Rules::FIGHT_PLAIN, "Foxy", 1, false, static_cast<float>(moneyMult), 1, video));
+    };
+    ASSERT_TRUE(attack(1).Ok());
     EXPECT_EQ(fox.Stored().video, video);
-    EXPECT_EQ(hen_.Stored().base.battlesLeft, 9) << "a lost fight against an equal still costs a battle";
     const int64_t money = fox.Stored().base.money;
     const std::string data = Basic(fox.id);
     ASSERT_TRUE(Post("deletebattle", &data).Ok());
     EXPECT_TRUE(fox.Stored().video.empty());
     EXPECT_EQ(fox.Stored().base.money, money);
 
-    ASSERT_TRUE(hen_.Send("sharebattle", "0%4%1%1%1%0%Foxy1%v").Ok());
+    ASSERT_TRUE(attack(2).Ok());
     ASSERT_TRUE(fox.Send("requestfight", "0Henny").Ok());
     EXPECT_TRUE(fox.Stored().video.empty());
-    for (const char* bad : {"0%4%1%1%1%0%Foxy2%v", "0%4%1%1%1%0%Fox", "7%4%1%1%1%0%Foxy1%v", "0%4%1%1%1%0%Nobo1%v"}) {
+    for (const char* bad : {"0%4%1%1%1%0%Fox", "7%4%1%1%1%0%Foxy1%v", "0%4%1%1%1%0%Foxy9%v"}) {
         EXPECT_EQ(hen_.Send("sharebattle", bad).data, "bad data") << bad;
     }
 }

@@ -12,6 +12,7 @@
 #include "game/defences/EnergyTube.h"
 #include "game/defences/PowerRating.h"
 #include "game/economy/Researcher.h"
+#include "game/persistence/BattleCheck.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
@@ -195,6 +196,8 @@ void onLoad(const WWWPHP::Response& response) {
     ApplyLoadReply(*reply);
     // An update offer or a notice waits for its button, which finishes the load.
     if (!reply->versionFlag.empty() || !noticeText.empty()) return;
+    // An attack on the base is checked on the base before the base itself is loaded.
+    if (!battleVideo.empty()) Launch(ProcessBattleVideo(battleVideo));
     if (!data.empty()) {
         ClearMap();
         loadState = LOADING;
@@ -340,6 +343,8 @@ void ForgetAccountState() {
 }  // namespace SaveLoad
 
 void Arena::SetTitleFromServer(int rank) {
+    // Only a load that says so leaves a challenge pending.
+    titleChallenged = false;
     if (rank == 255) {
         myTitle = 1;
         return;

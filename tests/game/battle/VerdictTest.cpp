@@ -1,0 +1,305 @@
+// The end of a battle: what is uploaded and how often, the check of an attack that arrives, and the way home.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/Assets.h"
+#include "content/Scenes.h"
+#include "engine/Time.h"
+#include "game/battle/Attack.h"
+#include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
+#include "game/battle/Pending.h"
+#include "game/battle/PracticeBases.h"
+#include "game/battle/Replay.h"
+#include "game/battle/Verdict.h"
+#include "game/core/Balances.h"
+#include "game/core/Difficulty.h"
+#include "game/core/WindowState.h"
+#include "game/economy/BattleRefill.h"
+#include "game/persistence/BattleCheck.h"
+#include "game/persistence/GamePrices.h"
+#include "game/persistence/LoadState.h"
+#include "game/server/Account.h"
+#include "game/server/ServerFixture.h"
+#include "game/zombies/Zombie.h"
+#include "rules/BattleRules.h"
+#include "rules/BattleVideo.h"
+#include "rules/Encode.h"
+#include "rules/Numbers.h"
+#include "rules/Text.h"
+
+namespace {
+
+using namespace Passive;
+
+/// A video as an honest attacker's game writes it, against the base it names.
+Rules::BattleVideo SomeVideo() {
+    Rules::BattleVideo video;
+    video.win = false;
+    video.time = 57.23f;
+    video.attackerName = "Foxy";
+    video.attackerTitle = 3;
+    video.attackerDifficulty = 12;
+    video.attackerWallDamage = 10;
+    video.defenderName = "Henny";
+    video.defenderTitle = 3;
+    video.skillsUsed = {{SKILL_GIANT, -12.34f, 40.5f, 2, 17.48302f}};
+    video.scrambledBase = Encode::Encrypt(std::string(Arena::rejectData[1]));
+    return video;
+}
+
+class Verdict : public ServerFixture {
+  protected:
+    Verdict() {
+        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
+        std::string error;
+        EXPECT_TRUE(SaveLoad::ApplyPriceFile(source / "data/prices.toml", &error)) << error;
+        Content::Load(Content::FindAssetFolder(source));
+        Content::BuildHomeScene();
+        Step();
+        windowState = NONE;
+        SaveLoad::loadState = SaveLoad::LOADED;
+        AnswerWith(Success(""));
+    }
+
+    /// The endpoints of the requests sent so far, in order, leaving out the periodic sync.
+    std::vector<std::string> Endpoints() const {
+        std::vector<std::string> endpoints;
+        for (const HttpRequest& request : http.Sent()) {
+            if (EndpointOf(request) != "sync.php") endpoints.push_back(EndpointOf(request));
+        }
+        return endpoints;
+    }
+    std::string LastBody(std::string_view endpoint) const {
+        for (auto it = http.Sent().rbegin(); it != http.Sent().rend(); ++it) {
+            if (EndpointOf(*it) == endpoint) return SessionBody(*it);
+        }
+        return "(not sent)";
+    }
+
+    /// One opponent on the list: bob of rank 7, whose base is the first practice base's.
+    static void ListBob() {
+        Arena::nameArray = {"bob"};
+        Arena::titleArray = {7};
+        Arena::dataArray = {std::string(Arena::rejectData[1])};
+        Arena::moneyArray = {900};
+        Arena::moneyMultArray = {1.5f};
+        Arena::manaArray = {40};
+        Arena::manaMultArray = {2.25f};
+        Arena::opponent = 0;
+        Arena::rejectWins = Rules::PRACTICEWINS;
+    }
+};
+
+TEST_F(Verdict, AWonTitleFightUploadsItsKindMultipliersAndRoundedTime) {
+    ListBob();
+    Arena::titleFight = true;
+    Arena::myName = "hen";
+    Arena::myTitle = 6;
+    battleSkills = {{SKILL_ZOMBIES, 1.5f, -70, 1, 0.05f}};
+    battleStart = Time::Now() - 57.234f;
+    EndBattle(true);
+
+    const std::string body = LastBody("sharebattle.php");
+    const std::string head = "1%3%1.5%2.25%7%1%bob";
+    ASSERT_TRUE(body.starts_with(head)) << body;
+    std::string_view rest = std::string_view(body).substr(head.size());
+    const auto video = Rules::TakeCounted(rest, '%');
+    ASSERT_TRUE(video && rest.empty()) << body;
+    EXPECT_TRUE(video->starts_with("57.23/hen/6/")) << *video;
+    EXPECT_TRUE(video->find("0,1.5,-70,1,0.05%!") != std::string_view::npos) << "a short time fits its field";
+    const auto parsed = Rules::ParseBattleVideo(*video);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(Encode::Decrypt(parsed->scrambledBase), Arena::rejectData[1]);
+    EXPECT_EQ(battleStart, NONE);
+
+    // Lost on the stroke of the time-out: the time is capped, and the kind of a loss is always plain.
+    Exchange();
+    Arena::titleFight = false;
+    battleStart = Time::Now() - 119.996f;
+    EndBattle(false);
+    EXPECT_TRUE(LastBody("sharebattle.php").starts_with("0%3%1.5%2.25%7%0%bob")) << LastBody("sharebattle.php");
+    EXPECT_NE(LastBody("sharebattle.php").find("%L120/hen/"), std::string::npos);
+}
+
+TEST_F(Verdict, ARevengeUploadsTheAttackerAndNoMultipliers) {
+    ListBob();
+    Arena::revengeAttack = true;
+    Arena::revengeData = std::string(Arena::rejectData[2]);
+    SaveLoad::attackerName = "Foxy";
+    SaveLoad::attackerTitle = 4;
+    Arena::myName = "hen";
+    battleSkills = {{SKILL_DOGS, 3, 60, 1, 20}};
+    battleStart = Time::Now() - 30;
+    EndBattle(true);
+    EXPECT_TRUE(LastBody("sharebattle.php").starts_with("2%4%0%0%4%1%Foxy")) << LastBody("sharebattle.php");
+    EXPECT_EQ(Arena::revengeData, "");
+}
+
+TEST_F(Verdict, OnlyTheNextPracticeBaseCounts) {
+    struct Case {
+        int rejectWins;
+        const char* name;
+        bool beaten;
+    };
+    const Case cases[] = {
+        {1, "reject1", true},      {1, "reject2", false}, {1, "reject3", true},  {0, "Dummy Reject", false},
+        {2, "Dummy Reject", true}, {4, "reject1", false}, {4, "Rotgut3", false},
+    };
+    for (const Case& c : cases) {
+        Arena::rejectWins = c.rejectWins;
+        Arena::nameArray = {c.name};
+        Arena::opponent = 0;
+        EXPECT_EQ(AttackingBeatenReject(), c.beaten) << c.name << " after " << c.rejectWins;
+    }
+    // A beaten one is not uploaded at all.
+    Arena::rejectWins = 1;
+    Arena::nameArray = {"reject1"};
+    battleStart = Time::Now() - 10;
+    EndBattle(true);
+    EXPECT_TRUE(http.Sent().empty());
+}
+
+TEST_F(Verdict, AFailedUploadGoesAgainUnchangedUntilTheServerHasIt) {
+    ListBob();
+    Arena::myName = "hen";
+    battleSkills = {{SKILL_HORDE, 0, 70, 1, 3}};
+    int answered = 0;
+    http.SetAnswer([&](const HttpRequest&) {
+        if (++answered <= 2) return HttpReply{HttpReply::Outcome::Failed, ""};
+        return HttpReply{HttpReply::Outcome::Answered, Success("")};
+    });
+    battleStart = Time::Now() - 40;
+    EndBattle(false);
+    const std::string first = LastBody("sharebattle.php");
+    Exchange();
+    EXPECT_EQ(PendingUploads(), 1) << "the network failed";
+    RunFor(8);
+    Exchange();
+    RunFor(10);
+    Exchange();
+    EXPECT_EQ(PendingUploads(), 0);
+    ASSERT_EQ(Endpoints(), (std::vector<std::string>{"sharebattle.php", "sharebattle.php", "sharebattle.php"}));
+    for (const HttpRequest& request : http.Sent()) {
+        if (EndpointOf(request) == "sharebattle.php") {
+            EXPECT_EQ(SessionBody(request), first);
+        }
+    }
+}
+
+TEST_F(Verdict, ARefusedUploadIsNotRepeated) {
+    ListBob();
+    Arena::myName = "hen";
+    battleSkills = {{SKILL_HORDE, 0, 70, 1, 3}};
+    AnswerWith("ERROR:battle refused");
+    battleStart = Time::Now() - 40;
+    EndBattle(false);
+    Exchange();
+    RunFor(30);
+    EXPECT_EQ(PendingUploads(), 0);
+    EXPECT_EQ(Endpoints(), std::vector<std::string>{"sharebattle.php"});
+}
+
+// The checks that end a video before it is fought again.
+TEST_F(Verdict, AVideoWithABadFieldIsDroppedASecondLater) {
+    const std::string good = Rules::WriteBattleVideo(SomeVideo());
+    const auto with = [&](const std::string& from, const std::string& to) { return Rules::ReplaceAll(good, from, to); };
+    const std::vector<std::string> bad = {
+        "",
+        "57.23/Foxy/3/12/10/Henny/3",           // seven pieces
+        with("57.23/", "LL57/"),                //
+        with("57.23/", "-1/"),                  //
+        with("57.23/", "120.5/"),               //
+        with("/Foxy/", "/Foxyfoxyfoxyf/"),      // 13 characters
+        with("/Foxy/", "//"),                   //
+        with("/12/10/", "/12/0/"),              // wall damage
+        with("/12/10/", "/12/61/"),             //
+        with("-12.34,", "80,"),                 // beyond the map
+        with(",2,17.48302", ",7,17.48302"),     // a level beyond the skill's
+        with(",2,17.48302", ",0,17.48302"),     //
+        with("%!", "%"),                        // no "!"
+        with("3,-12.34,40.5,2,17.48302%", ""),  // an empty log
+        with("!", "!" + std::string("x")),      // the base's count is no number
+    };
+    for (const std::string& video : bad) {
+        Launch(SaveLoad::ProcessBattleVideo(video));
+        EXPECT_FALSE(SaveLoad::battleValidated) << video;
+    }
+    // A base that does not read makes the video worthless, however honest the rest.
+    Rules::BattleVideo unreadable = SomeVideo();
+    unreadable.scrambledBase = Encode::Encrypt("113/^^^not a base");
+    Launch(SaveLoad::ProcessBattleVideo(Rules::WriteBattleVideo(unreadable)));
+    EXPECT_FALSE(SaveLoad::battleValidated);
+
+    EXPECT_TRUE(http.Sent().empty()) << "nothing before the second has passed";
+    RunFor(1.1f);
+    ASSERT_EQ(Endpoints(), std::vector<std::string>(bad.size() + 1, "deletebattle.php"));
+    EXPECT_EQ(BasicBody(http.Sent().front()).substr(0, 10), ACCOUNT) << "the whole account, under the built-in key";
+}
+
+TEST_F(Verdict, AFalseVideoThatTookTheRankGivesItBack) {
+    Arena::titleChallenged = true;
+    Arena::myTitle = 4;
+    Launch(SaveLoad::ProcessBattleVideo("57.23/Foxy/3/12/10/Henny/3"));
+    RunFor(1.1f);
+    EXPECT_EQ(Arena::myTitle, 5);
+    EXPECT_FALSE(Arena::titleChallenged);
+    ASSERT_EQ(Endpoints(), std::vector<std::string>{"removerevengedata.php"});
+    EXPECT_EQ(LastBody("removerevengedata.php"), "False");
+}
+
+TEST(VideoLog, TheWaitAfterEachSkillsLastUseIsNotCounted) {
+    const auto log = [](std::vector<Rules::SkillUse> uses) {
+        Rules::BattleVideo video = SomeVideo();
+        video.skillsUsed = std::move(uses);
+        return Rules::ParseBattleVideo(Rules::WriteBattleVideo(video)).has_value();
+    };
+    const Rules::SkillUse giant{SKILL_GIANT, 0, 70, 2, 0};
+    EXPECT_TRUE(log({giant, giant, giant, giant, giant})) << "five Giants at level 2 fit into a battle";
+    EXPECT_FALSE(log({giant, giant, giant, giant, giant, giant}));
+    const Rules::SkillUse horde{SKILL_HORDE, 0, 70, 1, 0};
+    EXPECT_TRUE(log({horde, horde, giant}));
+    EXPECT_TRUE(log({horde, horde, horde, horde, horde}));
+    EXPECT_FALSE(log({horde, horde, horde, horde, horde, horde}));
+}
+
+TEST(Framerates, RunOutwardFromThirtyAndTheSecondSeriesRepeatsTheFirstFive) {
+    const std::vector<int> expected = {30, 31, 29, 32, 28, 33, 27, 34, 26, 35, 25, 36, 24, 37, 23, 38};
+    std::vector<int> rates;
+    for (int i = 0; i < SaveLoad::VALIDATIONTRIES; ++i) rates.push_back(SaveLoad::TryFramerate(i));
+    EXPECT_EQ(rates, expected);
+}
+
+TEST(Framerates, AClaimMatchesWithinThreeAndAHalfSecondsOfItsTime) {
+    struct Case {
+        bool win;
+        float time;
+        int killedFrame;
+        int rate;
+        bool matches;
+    };
+    const Case cases[] = {
+        {true, 50, 1602, 30, true},   // 53.4 s
+        {true, 50, 1605, 30, false},  // 53.5 s
+        {true, 50, 1450, 31, true},   // 46.77 s
+        {true, 50, NONE, 30, false},  // never caught
+        {false, 57, NONE, 30, true},  //
+        {false, 57, 900, 30, false},  // caught after all
+        {true, 0.5f, 0, 38, true},    //
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SaveLoad::ClaimMatches(c.win, c.time, c.killedFrame, c.rate), c.matches)
+            << c.win << " " << c.time << " " << c.killedFrame << "@" << c.rate;
+    }
+}
+
+TEST(DataLen, CountsTheDigitsTheSlashAndTheBlock) {
+    EXPECT_EQ(SaveLoad::GetDataLen("12/abcdefghijklmnop"), 15);
+    EXPECT_EQ(SaveLoad::GetDataLen("0/"), 2);
+    for (const char* bad : {"", "abc", "/12", "x2/ab"}) EXPECT_EQ(SaveLoad::GetDataLen(bad), 0) << bad;
+}
+
+}  // namespace
