@@ -39,8 +39,12 @@ class AttackScreens : public UiFixture {
         battleStart = NONE;
     }
 
-    static void Picking() { GuiHarness::Frame([] { DrawPickingWindow(); }); }
-    static void Attacking() { GuiHarness::Frame([] { DrawAttackingWindow(); }); }
+    static void Picking() {
+        GuiHarness::Frame([] { DrawPickingWindow(); });
+    }
+    static void Attacking() {
+        GuiHarness::Frame([] { DrawAttackingWindow(); });
+    }
 
     static void PressAttack() {
         windowState = PICKING;
@@ -54,7 +58,6 @@ class AttackScreens : public UiFixture {
         const std::vector<std::string> texts = GuiHarness::Texts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
-
 };
 
 TEST_F(AttackScreens, AnOpponentShowsItsSpoilsAndARevengeTargetNone) {
