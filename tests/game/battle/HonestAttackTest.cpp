@@ -24,6 +24,7 @@
 #include "game/core/Chicken.h"
 #include "game/core/Difficulty.h"
 #include "game/core/WindowState.h"
+#include "game/defences/ReferenceBases.h"
 #include "game/persistence/BattleCheck.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
@@ -116,6 +117,24 @@ class HonestAttack : public ServerFixture, public ::testing::WithParamInterface<
         return best ? Vec3{best->myPosition.x, 0, best->myPosition.z} : SomeGround();
     }
 
+    /// The late reference base as a player of rank 3, the only opponent on the list.
+    void GoToPickingOnLateBase() {
+        BuildReferenceBase(*FindReferenceBase("late"));
+        Step();
+        defenderBase_ = SaveLoad::SecureData();
+        Arena::rejectWins = Rules::PRACTICEWINS;
+        Arena::nameArray = {"Bantam"};
+        Arena::dataArray = {"0/" + defenderBase_};
+        Arena::titleArray = {3};
+        Arena::moneyArray = {900};
+        Arena::moneyMultArray = {1.5f};
+        Arena::manaArray = {12};
+        Arena::manaMultArray = {1.2f};
+        Launch(Arena::ViewMap(0));
+        for (int i = 0; i < 200 && windowState != PICKING; ++i) Step();
+        ASSERT_EQ(windowState, PICKING);
+    }
+
     void GoToPicking(int reject) {
         Arena::rejectWins = reject - 1;  // the next practice base: it counts, and is uploaded
         Arena::GetRejects();
@@ -131,7 +150,8 @@ class HonestAttack : public ServerFixture, public ::testing::WithParamInterface<
         attackSkills.assign(loadout, loadout + numSlots);
         TapGui({305, 110});
         ASSERT_EQ(windowState, ATTACKING);
-        RunFor(6);
+        // The server's grant, then the count-down.
+        for (int i = 0; i < 400 && battleStart == NONE; ++i) Exchange();
         ASSERT_NE(battleStart, NONE);
         const float giveUpAt = GetParam() % 3 == 2 ? static_cast<float>(Between(20, 100)) : 1e9f;
         while (windowState == ATTACKING) {
@@ -162,6 +182,7 @@ class HonestAttack : public ServerFixture, public ::testing::WithParamInterface<
     }
 
     std::mt19937 random_;
+    std::string defenderBase_;
 };
 
 TEST_P(HonestAttack, IsBelievedByTheDefendersCheck) {
@@ -194,5 +215,23 @@ TEST_P(HonestAttack, IsBelievedByTheDefendersCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HonestAttack, ::testing::Range(0, 16));
+
+using HonestAttackOnAStrongBase = HonestAttack;
+
+// Many turrets, an EMP's work to jam them, and a chicken that seldom falls.
+TEST_P(HonestAttackOnAStrongBase, IsBelievedByTheDefendersCheck) {
+    GoToPickingOnLateBase();
+    Fight();
+    const std::string video = Uploaded();
+    ASSERT_FALSE(video.empty());
+    const auto parsed = Rules::ParseBattleVideo(video);
+    ASSERT_TRUE(parsed.has_value()) << video;
+    SaveLoad::mySecureData = defenderBase_;
+    Launch(SaveLoad::ProcessBattleVideo(video));
+    EXPECT_TRUE(SaveLoad::battleValidated)
+        << (parsed->win ? "won at " : "lost at ") << parsed->time << ": " << video.substr(0, video.find('!'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HonestAttackOnAStrongBase, ::testing::Range(0, 8));
 
 }  // namespace
