@@ -420,6 +420,14 @@ bool AttackShots(Graphics& graphics, const fs::path& dir) {
     AimSkill(SKILL_EMP, {8, 25}, 6);
     ok = shoot("attack-aim-emp", {8, 0, 25}) && ok;
     StopAiming();
+    // A skill held long enough over the map for the slots to give way to the cancel zone, and the surrender asked.
+    placingSkill = true;
+    placingSkillTime = Time::Now() - 1;
+    ok = shoot("attack-cancel", {0, 0, 20}) && ok;
+    placingSkill = false;
+    confirmSurrender = true;
+    ok = shoot("attack-surrender", {0, 0, 20}) && ok;
+    confirmSurrender = false;
     ClearAttackObjects();
     ClearZombies();
     windowState = NONE;
