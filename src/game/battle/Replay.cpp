@@ -5,10 +5,13 @@
 #include "engine/Object.h"
 #include "engine/Renderer.h"
 #include "engine/Time.h"
+#include "game/battle/Aiming.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Deploy.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
 #include "game/battle/Pending.h"
+#include "game/battle/Projection.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Verdict.h"
 #include "game/core/Banners.h"
@@ -27,6 +30,8 @@
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/persistence/OwnBase.h"
+#include "game/screens/battle/BattleReadouts.h"
 #include "game/server/Account.h"
 #include "game/ui/Animations.h"
 #include "game/zombies/SmokeCover.h"
@@ -133,6 +138,7 @@ Routine ShowReplay(bool save) {
     ClearZombies();
     RefillSams();
 
+    SaveLoad::EnsureReplayClock();
     SaveLoad::fixedFrameRate = true;
     Arena::watchingReplay = true;
     Arena::titleFight = false;

@@ -4,10 +4,13 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "game/battle/Aiming.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Deploy.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
 #include "game/battle/Pending.h"
+#include "game/battle/Projection.h"
 #include "game/battle/Replay.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Verdict.h"
@@ -20,6 +23,7 @@
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/screens/battle/BattleReadouts.h"
 #include "game/server/Account.h"
 #include "game/server/Config.h"
 #include "game/server/RequestCipher.h"

@@ -5,9 +5,12 @@
 #include <string>
 
 #include "engine/Time.h"
+#include "game/battle/Aiming.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Deploy.h"
 #include "game/battle/Opponents.h"
 #include "game/battle/Pending.h"
+#include "game/battle/Projection.h"
 #include "game/battle/Replay.h"
 #include "game/battle/Verdict.h"
 #include "game/core/Notifications.h"
@@ -15,6 +18,7 @@
 #include "game/core/WindowState.h"
 #include "game/persistence/BattleCheck.h"
 #include "game/screens/Windows.h"
+#include "game/screens/battle/BattleReadouts.h"
 #include "game/server/Account.h"
 #include "game/server/Sync.h"
 #include "game/ui/Kit.h"
