@@ -340,6 +340,8 @@ void ForgetAccountState() {
 }  // namespace SaveLoad
 
 void Arena::SetTitleFromServer(int rank) {
+    // Each load says afresh whether a challenge is pending: one that has ended must not linger.
+    titleChallenged = false;
     if (rank == 255) {
         myTitle = 1;
         return;
