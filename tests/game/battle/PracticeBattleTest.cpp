@@ -26,6 +26,10 @@ struct Use {
     Vec3 aim;
 };
 
+// The map's edge, where the hordes come in.
+constexpr float MAPX = static_cast<float>(Passive::MAPX) / Passive::SCALE;
+constexpr float MAPZ = static_cast<float>(Passive::MAPY) / Passive::SCALE;
+
 class PracticeBattle : public HallScene {
   protected:
     /// Attacks practice base `reject` at the lowest difficulty that a player attacks with, the skills of the plan
@@ -60,7 +64,9 @@ class PracticeBattle : public HallScene {
     }
 
     static void Deploy(const Use& use) {
-        const Vec3 edge = Passive::Project(use.aim, 0, Passive::MAPX, Passive::MAPY);
+        // The plans aim straight at a side, so the edge lies on the same line from the centre.
+        const Vec3 edge =
+            use.aim.x == 0 ? Vec3{0, 0, use.aim.z > 0 ? MAPZ : -MAPZ} : Vec3{use.aim.x > 0 ? MAPX : -MAPX, 0, 0};
         const int first = Zombie::numZombies;
         switch (use.skill) {
             case SKILL_HORDE: ZombieSpawner::SpawnZombiesAtLoc(18, edge); break;
@@ -84,32 +90,31 @@ constexpr Vec3 WEST{-50, 0, 0};
 /// tutorial also teaches.
 constexpr float SPARE = 30;
 
-TEST_F(PracticeBattle, TheFirstFallsFromAnySide) {
-    for (const Vec3& side : {SOUTH, NORTH, EAST, WEST}) {
-        const float caught = Attack(1, Pressure(side, false));
-        EXPECT_NE(caught, NONE) << side.x << " " << side.z;
-        EXPECT_LT(caught, Rules::BATTLEDURATION - SPARE) << side.x << " " << side.z;
+/// One battle: a practice base, the side that the plan comes from, and whether it falls.
+struct Lesson {
+    int reject;
+    Vec3 side;
+    bool falls;
+};
+
+class PracticeLesson : public PracticeBattle, public ::testing::WithParamInterface<Lesson> {};
+
+TEST_P(PracticeLesson, FallsInTimeOrHolds) {
+    const Lesson& lesson = GetParam();
+    const float caught = Attack(lesson.reject, Pressure(lesson.side, lesson.reject >= 3));
+    if (!lesson.falls) {
+        EXPECT_EQ(caught, NONE);
+        return;
     }
-}
-
-TEST_F(PracticeBattle, TheSecondHoldsTheNorthAndFallsFromTheSouth) {
-    EXPECT_EQ(Attack(2, Pressure(NORTH, false)), NONE);
-    const float caught = Attack(2, Pressure(SOUTH, false));
     EXPECT_NE(caught, NONE);
     EXPECT_LT(caught, Rules::BATTLEDURATION - SPARE);
 }
 
-TEST_F(PracticeBattle, TheThirdFallsWhereNoDefenceLinesTheWall) {
-    EXPECT_EQ(Attack(3, Pressure(SOUTH, true)), NONE);
-    const float caught = Attack(3, Pressure(WEST, true));
-    EXPECT_NE(caught, NONE);
-    EXPECT_LT(caught, Rules::BATTLEDURATION - SPARE);
-}
-
-TEST_F(PracticeBattle, TheFourthsSamCannotStopAStreamAndTheHordesBehindIt) {
-    const float caught = Attack(4, Pressure(SOUTH, true));
-    EXPECT_NE(caught, NONE);
-    EXPECT_LT(caught, Rules::BATTLEDURATION - SPARE);
-}
+// The first falls from any side; the second holds the north and falls from the south; the third falls where no
+// defence lines the wall; the fourth's SAM cannot stop a stream and the hordes behind it.
+INSTANTIATE_TEST_SUITE_P(Practice, PracticeLesson,
+                         ::testing::Values(Lesson{1, SOUTH, true}, Lesson{1, NORTH, true}, Lesson{1, EAST, true},
+                                           Lesson{1, WEST, true}, Lesson{2, NORTH, false}, Lesson{2, SOUTH, true},
+                                           Lesson{3, SOUTH, false}, Lesson{3, WEST, true}, Lesson{4, SOUTH, true}));
 
 }  // namespace
