@@ -25,6 +25,7 @@
 #include "game/battle/Deploy.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
+#include "game/battle/PracticeBases.h"
 #include "game/battle/Projection.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
@@ -41,6 +42,7 @@
 #include "game/economy/Researcher.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieLooks.h"
@@ -320,14 +322,35 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
     for (int i = 0; i < 5; ++i) Frame::Step(false);
     Object* camera = FindObject("Main Camera");
     if (!camera) return false;
-    camera->SetPosition({0, 13, -5});
+    camera->SetPosition({0, 12, -6});
     camera->LookAt({0, 0, 4});
-    Frame::Step();
     bool ok = Save(Shoot(graphics, {}), dir / "farm-hall.png");
-    camera->SetPosition({-4, 14, -8});
-    camera->LookAt({0, 0, 4});
-    Frame::Step();
+    camera->SetPosition({-5, 4, -3});
+    camera->LookAt({0, 1.5f, 4});
     ok = Save(Shoot(graphics, {}), dir / "farm-hall-low.png") && ok;
+    return ok;
+}
+
+/// Each practice base as an attacker first sees it, from high over the middle.
+bool PracticeBaseShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    bool ok = true;
+    for (int reject = 1; reject <= Arena::NUMREJECTS; ++reject) {
+        const auto base = Rules::ParseSecureRecord(Arena::rejectData[static_cast<size_t>(reject)], Rules::ATTACKING);
+        if (!base) return false;
+        SaveLoad::ClearMap();
+        Passive::loadedOtherPlayer = true;
+        SaveLoad::Load(nullptr, *base, 0, Rules::ATTACKING);
+        for (int i = 0; i < 10; ++i) Frame::Step(false);
+        Object* camera = FindObject("Main Camera");
+        if (!camera) return false;
+        camera->SetRotation(Euler(85, 0, 0));
+        camera->SetPosition({0, 75, -6});
+        ok = Save(Shoot(graphics, {}), dir / fmt::format("battle-reject{}.png", reject)) && ok;
+    }
+    Passive::loadedOtherPlayer = false;
     return ok;
 }
 
@@ -652,6 +675,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = EconomyShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
     ok = HallShots(*graphics, dir) && ok;
     ok = AttackShots(*graphics, dir) && ok;
+    ok = PracticeBaseShots(*graphics, dir) && ok;
     ok = TurretShots(*graphics, dir) && ok;
     ok = ZombieShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;
