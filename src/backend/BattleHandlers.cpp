@@ -69,7 +69,9 @@ float Multiplier(float asked, float most) {
 
 Reply RandomData(Call& call) {
     if (call.body.empty()) return Reply::Success();  // nobody asked for
-    const std::vector<std::string> numbers = Rules::Split(call.body, '%');
+    std::vector<std::string> numbers = Rules::Split(call.body, '%');
+    // The list ends in "%" unless a title fight or the top rank's count closes it.
+    if (numbers.size() % 2 != 0 && numbers.back().empty()) numbers.pop_back();
     if (numbers.size() % 2 != 0) return Reply::Error(std::string(BADDATA));
     std::vector<std::pair<int, int>> asked;
     int64_t total = 0;

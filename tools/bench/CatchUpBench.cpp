@@ -14,8 +14,11 @@
 #include "engine/InputFeed.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "game/battle/Replay.h"
 #include "game/core/Buyables.h"
+#include "game/core/WindowState.h"
 #include "game/defences/ReferenceBases.h"
+#include "game/persistence/BattleCheck.h"
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
@@ -23,6 +26,8 @@
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
+#include "rules/BattleRules.h"
+#include "rules/SecureRecord.h"
 
 namespace {
 
@@ -135,8 +140,33 @@ void Floor(benchmark::State& state, const std::string& name) {
     state.counters["points"] = points;
 }
 
+/// The check of an attack that it cannot believe: a win claimed on the late base, whose chicken the logged skills
+/// never reach, is fought again at all sixteen frame rates and then at five with the catch distance loosened.
+void Validate(benchmark::State& state, const std::string& name) {
+    const Base& base = Prepare(name);
+    SaveLoad::mySecureData = Rules::FormatSecureRecord(base.secure);
+    SaveLoad::win = true;
+    SaveLoad::winTime = 60;
+    Passive::battleReplayDuration = Rules::BATTLEDURATION;
+    SaveLoad::attackerDifficulty = 30;
+    SaveLoad::attackerWallDamage = 30;
+    SaveLoad::skillsUsed = {
+        {SKILL_ZOMBIES, 0, 70, 3, 1},   {SKILL_HORDE, -60, 0, 4, 5},    {SKILL_GIANT, 60, 0, 3, 9},
+        {SKILL_DOGS, 0, -70, 4, 14},    {SKILL_HORDE, 0, 70, 4, 40},    {SKILL_GIANT, 0, -70, 3, 40},
+        {SKILL_ZOMBIES, -60, 0, 3, 45}, {SKILL_DOGS, 60, 0, 4, 60},     {SKILL_GIANT, 60, 60, 3, 70},
+        {SKILL_HORDE, 60, 0, 4, 80},    {SKILL_GIANT, -60, -60, 3, 95}, {SKILL_HORDE, 0, -70, 4, 110}};
+    bool believed = false;
+    for (auto _ : state) believed = SaveLoad::ValidateBattleVideo();
+    if (believed) state.SkipWithError("the chicken was caught: the check did not run every rate");
+    state.counters["runs"] = SaveLoad::VALIDATIONTRIES + 5;
+    state.counters["last run's steps"] = SaveLoad::fframeCounter + 1;
+    state.counters["zombies killed"] = SaveLoad::ffZombiesKilled;
+    Passive::windowState = NONE;
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(Validate, worst, std::string("late"))->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(CatchUp, mid, std::string("mid"))->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(CatchUp, late, std::string("late"))->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Floor, mid, std::string("mid"))->Unit(benchmark::kMillisecond);

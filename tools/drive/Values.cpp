@@ -1,6 +1,7 @@
 #include "drive/Values.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
@@ -8,6 +9,10 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "game/battle/Attack.h"
+#include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
+#include "game/battle/Skills.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
@@ -28,6 +33,7 @@
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
 #include "game/persistence/LoadState.h"
+#include "game/server/Account.h"
 #include "game/server/Transport.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
@@ -157,6 +163,16 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"loadState", Read(SaveLoad::loadState)},
         {"catchingUp", Read(SaveLoad::fastForwarding)},
         {"hasAccount", [] { return SaveLoad::ID.empty() ? 0.0 : 1.0; }},
+        // The battle hall
+        {"hallOpen", Read(Arena::interacting)},
+        {"hallWindow", [] { return Passive::MyArena ? static_cast<double>(Passive::MyArena.Get()->window) : NONE; }},
+        {"hallTab", [] { return Passive::MyArena ? static_cast<double>(Passive::MyArena.Get()->currentTab) : NONE; }},
+        {"learningSkill", Read(Arena::upgradingSkill)},
+        {"skillLevels", [] { return DriveValues::Value{fmt::format("{}", fmt::join(Arena::skillLevels, ","))}; }},
+        {"opponents", [] { return DriveValues::Value{fmt::format("{}", fmt::join(Arena::nameArray, ","))}; }},
+        {"rejectWins", Read(Arena::rejectWins)},
+        {"rank", Read(Arena::myTitle)},
+        {"battleName", [] { return DriveValues::Value{Arena::myName}; }},
     };
     return table;
 }

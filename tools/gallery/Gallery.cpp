@@ -21,10 +21,14 @@
 #include "engine/Scene.h"
 #include "engine/Skin.h"
 #include "engine/Time.h"
+#include "game/battle/Aiming.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Deploy.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
 #include "game/battle/Pending.h"
+#include "game/battle/PracticeBases.h"
+#include "game/battle/Projection.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Titles.h"
 #include "game/core/Buyables.h"
@@ -35,6 +39,7 @@
 #include "game/core/Rotations.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
+#include "game/defences/ReferenceBases.h"
 #include "game/defences/TapSelection.h"
 #include "game/economy/Building.h"
 #include "game/economy/Interactable.h"
@@ -42,6 +47,8 @@
 #include "game/economy/Researcher.h"
 #include "game/persistence/BattleCheck.h"
 #include "game/persistence/GamePrices.h"
+#include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
 #include "game/server/Account.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/Window.h"
@@ -342,14 +349,138 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
     for (int i = 0; i < 5; ++i) Frame::Step(false);
     Object* camera = FindObject("Main Camera");
     if (!camera) return false;
-    camera->SetPosition({0, 13, -5});
+    camera->SetPosition({0, 12, -6});
     camera->LookAt({0, 0, 4});
-    Frame::Step();
     bool ok = Save(Shoot(graphics, {}), dir / "farm-hall.png");
-    camera->SetPosition({-4, 14, -8});
-    camera->LookAt({0, 0, 4});
-    Frame::Step();
+    camera->SetPosition({-5, 4, -3});
+    camera->LookAt({0, 1.5f, 4});
     ok = Save(Shoot(graphics, {}), dir / "farm-hall-low.png") && ok;
+    return ok;
+}
+
+/// Each practice base as an attacker first sees it, from high over the middle.
+bool PracticeBaseShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    bool ok = true;
+    for (int reject = 1; reject <= Arena::NUMREJECTS; ++reject) {
+        const auto base = Rules::ParseSecureRecord(Arena::rejectData[static_cast<size_t>(reject)], Rules::ATTACKING);
+        if (!base) return false;
+        SaveLoad::ClearMap();
+        Passive::loadedOtherPlayer = true;
+        SaveLoad::Load(nullptr, *base, 0, Rules::ATTACKING);
+        for (int i = 0; i < 10; ++i) Frame::Step(false);
+        Object* camera = FindObject("Main Camera");
+        if (!camera) return false;
+        camera->SetRotation(Euler(85, 0, 0));
+        camera->SetPosition({0, 75, -6});
+        ok = Save(Shoot(graphics, {}), dir / fmt::format("battle-reject{}.png", reject)) && ok;
+    }
+    Passive::loadedOtherPlayer = false;
+    return ok;
+}
+
+/// An attack on the late reference base: the opponent's preview, the count-down, the aiming of an area skill and of
+/// an EMP, and every skill at work a moment after it was placed, each seen with the attack screen over it.
+bool AttackShots(Graphics& graphics, const fs::path& dir) {
+    using namespace Passive;
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    BuildReferenceBase(*FindReferenceBase("late"));
+    ClearZombies();
+    SaveLoad::loadState = SaveLoad::LOADED;
+    for (int skill = 0; skill < NUMSKILLS; ++skill) Arena::skillLevels[skill] = skill < SKILL_WALLDAMAGE ? 4 : 1;
+    numSlots = 4;
+    attackSkills = {SKILL_HORDE, SKILL_GIANT, SKILL_EMP, SKILL_SMOKE};
+    attackCooldowns = {NONE, NONE, NONE, NONE};
+    Arena::nameArray = {"Clucksworth"};
+    Arena::titleArray = {7};
+    Arena::moneyArray = {12500};
+    Arena::manaArray = {40};
+    Arena::opponent = 0;
+    Arena::rejectWins = 4;
+    Object* camera = FindObject("Main Camera");
+    if (!camera) return false;
+    auto shoot = [&](const std::string& name, Vec3 over) {
+        camera->SetRotation(Euler(85, 0, 0));
+        camera->SetPosition({over.x, 38, over.z - 3});
+        Frame::Step();
+        std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
+        return Save(Shoot(graphics, gui), dir / fmt::format("{}.png", name));
+    };
+    windowState = PICKING;
+    bool ok = shoot("window-picking", {0, 0, 20});
+
+    Arena::canFight = true;
+    attackInitialized = false;
+    windowState = ATTACKING;
+    for (int i = 0; i < 20; ++i) Frame::Step(false);
+    ok = shoot("attack-countdown", {0, 0, 20}) && ok;
+    for (int i = 0; i < 150; ++i) Frame::Step(false);
+
+    // A crowd at the +z wall for the skills that act on zombies.
+    auto crowd = [](Vec2 at, int count) {
+        for (int i = 0; i < count; ++i) {
+            const float a = static_cast<float>(i) * 2.4f;
+            const Vec3 p{at.x + std::sin(a) * 0.6f * std::sqrt(static_cast<float>(i)), 0,
+                         at.y + std::cos(a) * 0.6f * std::sqrt(static_cast<float>(i))};
+            Zombie* z = ZombieSpawner::SpawnZombie(i % 5 == 4 ? Zombie::GIANT : Zombie::ZOMBIE, p);
+            if (z) z->Face({0, 0, 0});
+        }
+    };
+    struct Use {
+        const char* name;
+        int skill;
+        Vec2 at;
+        int frames;
+        int crowdSize;
+    };
+    const Use uses[] = {
+        {"zombies", SKILL_ZOMBIES, {20, 50}, 200, 0}, {"horde", SKILL_HORDE, {0, 55}, 20, 0},
+        {"giant", SKILL_GIANT, {-20, 50}, 20, 0},     {"dogs", SKILL_DOGS, {30, 45}, 15, 0},
+        {"accelerate", SKILL_SPEED, {0, 50}, 8, 8},   {"wall-jump", SKILL_JUMP, {0, 46}, 20, 8},
+        {"armour", SKILL_ARMOUR, {0, 50}, 8, 8},      {"clone", SKILL_CLONE, {0, 50}, 12, 6},
+        {"petrify", SKILL_STONE, {0, 50}, 8, 4},      {"smokescreen", SKILL_SMOKE, {0, 30}, 30, 0},
+        {"emp", SKILL_EMP, {8, 25}, 20, 0},
+    };
+    for (const Use& use : uses) {
+        ClearAttackObjects();
+        ClearZombies();
+        crowd(use.at, use.crowdSize);
+        for (int i = 0; i < 2; ++i) Frame::Step(false);
+        DeployAt(use.skill, use.at, Arena::skillLevels[use.skill]);
+        for (int i = 0; i < use.frames; ++i) Frame::Step(false);
+        const Vec3 edge = Project({use.at.x, 0, use.at.y}, {}, 0, MAPX, MAPY);
+        const bool fromEdge = use.skill == SKILL_HORDE || use.skill == SKILL_GIANT || use.skill == SKILL_DOGS;
+        ok = shoot(fmt::format("attack-{}", use.name),
+                   fromEdge ? (edge + Vec3{use.at.x, 0, use.at.y}) * 0.5f : Vec3{use.at.x, 0, use.at.y}) &&
+             ok;
+    }
+
+    // Aiming: the ring over a crowd, and the markers over the turrets that an EMP would jam.
+    ClearAttackObjects();
+    ClearZombies();
+    crowd({0, 44}, 10);
+    for (int i = 0; i < 2; ++i) Frame::Step(false);
+    AimSkill(SKILL_SPEED, {0, 44}, 4);
+    ok = shoot("attack-aim-accelerate", {0, 0, 44}) && ok;
+    StopAiming();
+    AimSkill(SKILL_EMP, {8, 25}, 6);
+    ok = shoot("attack-aim-emp", {8, 0, 25}) && ok;
+    StopAiming();
+    // A skill held long enough over the map for the slots to give way to the cancel zone, and the surrender asked.
+    placingSkill = true;
+    placingSkillTime = Time::Now() - 1;
+    ok = shoot("attack-cancel", {0, 0, 20}) && ok;
+    placingSkill = false;
+    confirmSurrender = true;
+    ok = shoot("attack-surrender", {0, 0, 20}) && ok;
+    confirmSurrender = false;
+    ClearAttackObjects();
+    ClearZombies();
+    windowState = NONE;
     return ok;
 }
 
@@ -766,6 +897,8 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = FarmShots(*graphics, dir) && ok;
     ok = EconomyShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
     ok = HallShots(*graphics, dir) && ok;
+    ok = AttackShots(*graphics, dir) && ok;
+    ok = PracticeBaseShots(*graphics, dir) && ok;
     ok = TurretShots(*graphics, dir) && ok;
     ok = ZombieShots(*graphics, dir) && ok;
     ok = NewEnemyShots(*graphics, dir) && ok;

@@ -28,18 +28,18 @@ Material Decal() {
 /// bright where the zombies enter and fading toward the base.
 MeshRef FloorLineMesh() {
     FlatMesh f;
-    f.Stroke({0, 0}, {0, -LINELENGTH}, 0.9f, Rgb(0x23201C).WithAlpha(0.55f), Rgb(0x23201C).WithAlpha(0));
+    f.Stroke({0, 0}, {0, -LINELENGTH}, 1.5f, Rgb(0x23201C).WithAlpha(0.55f), Rgb(0x23201C).WithAlpha(0));
     f.SetHeight(0.01f);
-    f.Stroke({0, 0}, {0, -LINELENGTH}, 0.55f, LINERED.WithAlpha(0.95f), LINERED.WithAlpha(0.1f));
+    f.Stroke({0, 0}, {0, -LINELENGTH}, 1.0f, LINERED.WithAlpha(0.95f), LINERED.WithAlpha(0.1f));
     f.SetHeight(0.02f);
     for (int i = 0; i < 12; ++i) {
         const float y = -2.0f - 4.0f * static_cast<float>(i);
         const float fade = 1 - static_cast<float>(i) / 12;
         const Color c = LINEGLOW.WithAlpha(0.95f * fade);
-        f.Stroke({-0.42f, y + 0.45f}, {0, y - 0.2f}, 0.2f, c, c);
-        f.Stroke({0.42f, y + 0.45f}, {0, y - 0.2f}, 0.2f, c, c);
+        f.Stroke({-0.6f, y + 0.6f}, {0, y - 0.25f}, 0.28f, c, c);
+        f.Stroke({0.6f, y + 0.6f}, {0, y - 0.25f}, 0.28f, c, c);
     }
-    f.Disc({0, 0}, 0.9f, LINEGLOW.WithAlpha(0.9f), LINERED.WithAlpha(0.2f), 20);
+    f.Disc({0, 0}, 1.2f, LINEGLOW.WithAlpha(0.9f), LINERED.WithAlpha(0.2f), 20);
     return f.Finish();
 }
 

@@ -64,13 +64,6 @@ void BackToArena(bool choosing, bool deliverRewards, bool watchedReplay);
 /// Plays a recorded attack on the own base back on the replay clock.
 void BattleReplayUpdate();
 
-/// Asks the server for the right to attack that player.
-Routine RequestFight(std::string name);
-
-/// True while the player is still on the practice bases and the one attacked is not the next of them: such a battle
-/// pays nothing and is not uploaded.
-bool AttackingBeatenReject();
-
 }  // namespace Passive
 
 namespace Arena {

@@ -277,9 +277,7 @@ void ForEachJammable(Visit visit) {
 }  // namespace
 
 float SkillArea(int skill, int level) {
-    const Rules::SkillInfo& info = Rules::GetSkillInfo(skill);
-    if (skill == SKILL_EMP && level >= 1 && level <= info.TopLevel()) return info.Effect(level);
-    return info.area;
+    return skill == SKILL_EMP ? Arena::EMPArea(level) : Rules::GetSkillInfo(skill).area;
 }
 
 void GatherSkillTargets(int skill, Vec2 point, int level) {

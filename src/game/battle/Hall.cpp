@@ -6,6 +6,7 @@
 #include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Opponents.h"
 #include "game/battle/Skills.h"
 #include "game/core/Camera.h"
 #include "game/core/Clock.h"
@@ -15,6 +16,7 @@
 #include "game/core/WindowState.h"
 #include "game/economy/Interactable.h"
 #include "game/persistence/LoadState.h"
+#include "game/server/Account.h"
 #include "game/tutorial/StarField.h"
 #include "game/ui/ScrollList.h"
 
@@ -40,6 +42,18 @@ bool AnyAttackSkillLearnt() {
 
 void Arena::Interact(bool open) {
     if (BattleHall* hall = Passive::MyArena.Get()) hall->Interact(open);
+}
+
+void Arena::ResetHall() {
+    upgradingSkill = NONE;
+    titleFightTime = NONE;
+    rankUpShake = NONE;
+    myName.clear();
+    myMotto.clear();
+    revengeData.clear();
+    interacting = false;
+    canTitleFight = false;
+    titleChallenged = false;
 }
 
 void BattleHall::Start() {

@@ -64,6 +64,9 @@ inline float arrow3 = 36.66f;
 /// Opens (true) or closes the hall's window, if there is a hall.
 void Interact(bool open);
 
+/// What a new game or another account starts the hall's state with.
+void ResetHall();
+
 }  // namespace Arena
 
 class BattleHall : public Building {

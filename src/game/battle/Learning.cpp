@@ -71,8 +71,6 @@ std::string_view CurrentEffect(int skill) {
     return info.effects[static_cast<size_t>(at)];
 }
 
-float SkillArea(int skill) { return skill == SKILL_EMP ? empArea : Info(skill).area; }
-
 float EMPArea(int level) {
     const Rules::SkillInfo& info = Info(SKILL_EMP);
     if (level < 1 || level > static_cast<int>(info.effects.size())) return info.area;

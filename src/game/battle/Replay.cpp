@@ -30,6 +30,7 @@
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/persistence/OwnBase.h"
 #include "game/screens/battle/BattleReadouts.h"
 #include "game/server/Account.h"
 #include "game/ui/Animations.h"
@@ -137,6 +138,7 @@ Routine ShowReplay(bool save) {
     ClearZombies();
     RefillSams();
 
+    SaveLoad::EnsureReplayClock();
     SaveLoad::fixedFrameRate = true;
     Arena::watchingReplay = true;
     Arena::titleFight = false;

@@ -64,8 +64,6 @@ int Requirement(int skill);
 std::optional<int> NextPrice(int skill);
 /// The effect of the skill's current level as the player is shown it, "" for an attack skill not learnt.
 std::string_view CurrentEffect(int skill);
-/// The radius of a skill's target circle, NONE for a skill without one.
-float SkillArea(int skill);
 /// The EMP's radius at a level of the attacker, as a recorded attack must use it.
 float EMPArea(int level);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Hall.h"
 #include "game/battle/Skills.h"
 #include "game/core/Away.h"
 #include "game/core/Balances.h"
@@ -52,7 +53,7 @@ void ResetBattlefield() {
     caughtPlayer = false;
     numTurrets = 0;
     selectingArea = placingSkill = false;
-    Arena::interacting = false;
+    Arena::ResetHall();
     ResetZombies();
 }
 

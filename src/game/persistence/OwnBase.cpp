@@ -48,12 +48,6 @@ constexpr int OFFERSDIFFICULTY = 9;  // above it, a paused base opens on the off
 Rules::SaveRecord savedRecord;
 Rules::SecureRecord savedSecure;
 
-/// There is one clock for the replays, whatever scene is up.
-void EnsureReplayClock() {
-    static Ref<ReplayClock> clock;
-    if (!clock) clock = Object::Create("Replay Clock").Add<ReplayClock>();
-}
-
 void RestoreVisuals() {
     Launch(CheckArmour());
     Passive::WallShadows();
@@ -120,6 +114,11 @@ void RecordDefeat() {
 }
 
 }  // namespace
+
+void EnsureReplayClock() {
+    static Ref<ReplayClock> clock;
+    if (!clock) clock = Object::Create("Replay Clock").Add<ReplayClock>();
+}
 
 Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
     using namespace Passive;

@@ -40,6 +40,9 @@ class ReplayClock : public Component {
     void LateUpdate() override;
 };
 
+/// There is one clock for the replays, whatever scene is up.
+void EnsureReplayClock();
+
 }  // namespace SaveLoad
 
 namespace Passive {

@@ -340,7 +340,7 @@ void ForgetAccountState() {
 }  // namespace SaveLoad
 
 void Arena::SetTitleFromServer(int rank) {
-    // Only a load that says so leaves a challenge pending.
+    // Each load says afresh whether a challenge is pending: one that has ended must not linger.
     titleChallenged = false;
     if (rank == 255) {
         myTitle = 1;

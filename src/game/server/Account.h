@@ -94,7 +94,7 @@ void ForgetAccountState();
 namespace Arena {
 
 inline std::string myName;            ///< the battle name; empty until chosen
-inline int myTitle = 0;               ///< the rank
+inline int myTitle = 1;               ///< the rank; a player starts at 1
 inline bool titleChallenged = false;  ///< a title fight against this base is pending
 inline std::string myData;            ///< the own base's save record while another base is on show
 

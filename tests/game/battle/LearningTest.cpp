@@ -188,10 +188,8 @@ TEST_F(Learning, TheEmpCircleFollowsTheLevel) {
     SetEMPArea();
     EXPECT_FLOAT_EQ(empArea, 10);
     EXPECT_FALSE(Passive::empExists);
-    EXPECT_FLOAT_EQ(SkillArea(SKILL_EMP), 10);
     // A recorded attack takes the attacker's level, not the defender's.
     EXPECT_FLOAT_EQ(EMPArea(3), 7);
-    EXPECT_FLOAT_EQ(SkillArea(SKILL_SMOKE), 4.5f);
 }
 
 TEST(PriceText, MovesLeftOneAmountPerDigitUpToFive) {

@@ -280,3 +280,20 @@ TEST_F(Opponents, MakeRejectKeepsTheBaseOnShowOnTheDevice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TitleFromServer, EachLoadSaysAfreshWhetherAChallengeIsPending) {
+    const struct {
+        int sent;
+        int rank;
+        bool challenged;
+    } loads[] = {{255, 1, false}, {107, 6, true}, {6, 6, false}, {120, 19, true}, {255, 1, false}};
+    for (const auto& load : loads) {
+        Arena::SetTitleFromServer(load.sent);
+        EXPECT_EQ(Arena::myTitle, load.rank) << load.sent;
+        EXPECT_EQ(Arena::titleChallenged, load.challenged) << load.sent;
+    }
+}
+
+}  // namespace

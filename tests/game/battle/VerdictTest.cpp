@@ -19,15 +19,18 @@
 #include "game/battle/Replay.h"
 #include "game/battle/Verdict.h"
 #include "game/core/Balances.h"
+#include "game/core/Buyables.h"
 #include "game/core/Difficulty.h"
 #include "game/core/WindowState.h"
 #include "game/economy/BattleRefill.h"
 #include "game/persistence/BattleCheck.h"
+#include "game/persistence/CatchUp.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/screens/battle/BattleReadouts.h"
 #include "game/server/Account.h"
 #include "game/server/ServerFixture.h"
+#include "game/server/Session.h"
 #include "game/zombies/Zombie.h"
 #include "rules/BattleRules.h"
 #include "rules/BattleVideo.h"
@@ -254,6 +257,112 @@ TEST_F(Verdict, AFalseVideoThatTookTheRankGivesItBack) {
     EXPECT_FALSE(Arena::titleChallenged);
     ASSERT_EQ(Endpoints(), std::vector<std::string>{"removerevengedata.php"});
     EXPECT_EQ(LastBody("removerevengedata.php"), "False");
+}
+
+TEST_F(Verdict, TheReplayDeploysOneLoggedSkillAStepStrictlyAfterItsTime) {
+    SaveLoad::fastForwarding = true;
+    windowState = BATTLEREPLAY;
+    battleReplayDuration = 57.23f;
+    SaveLoad::skillsUsed = {{SKILL_HORDE, 0, 70, 1, 0}, {SKILL_HORDE, 0, -70, 1, 0}, {SKILL_DOGS, 70, 0, 1, 0.5f}};
+    currentSkill = 0;
+    const auto stepAt = [](int k) {
+        SaveLoad::fakeTime = static_cast<float>(k) / 30;
+        BattleReplayUpdate();
+        return currentSkill;
+    };
+    EXPECT_EQ(stepAt(0), 0) << "a skill at 0 waits for the first step past it";
+    EXPECT_EQ(stepAt(1), 1);
+    EXPECT_EQ(stepAt(2), 2) << "the second of two at one time comes a step later";
+    EXPECT_EQ(stepAt(15), 2) << "0.5 is not past 0.5";
+    EXPECT_EQ(stepAt(16), 3);
+
+    // A claimed loss ends at its time, as the enemy's surrender; a whole battle as the defender's survival.
+    for (const float duration : {57.23f, 120.0f}) {
+        windowState = BATTLEREPLAY;
+        battleReplayDuration = duration;
+        SaveLoad::fakeTime = duration;
+        BattleReplayUpdate();
+        EXPECT_EQ(windowState, TIMEOUT);
+        EXPECT_TRUE(iWon);
+        EXPECT_EQ(surrendered, duration < 120) << duration;
+    }
+}
+
+TEST_F(Verdict, EveryRestartOfTheReplayStartsFromStepZeroWithTheSameCatchDistance) {
+    SaveLoad::defenderData = std::string(Arena::rejectData[1]);
+    SaveLoad::skillsUsed = {{SKILL_GIANT, 0, 70, 1, 5}};
+    SaveLoad::attackerDifficulty = 7;
+    SaveLoad::attackerWallDamage = 12;
+    SaveLoad::battleFramerate = 31;
+    SaveLoad::win = false;
+    SaveLoad::validationDependsOnHackedCatchDist = true;
+    battleReplayDuration = 50;
+    battleStart = 1234;
+    for (int restart = 0; restart < 3; ++restart) {
+        Launch(ShowReplay(false));
+        EXPECT_TRUE(Arena::preparingReplay);
+        Step(63, false);  // the skill icons belong to the hall's pictures
+        ASSERT_EQ(windowState, BATTLEREPLAY);
+        EXPECT_FALSE(Arena::preparingReplay);
+        EXPECT_FLOAT_EQ(Zombie::catchPlayerDist, Zombie::ARRIVEDPLAYER * 0.2f) << "restart " << restart;
+        EXPECT_EQ(battleStart, 0) << "the replay's clock starts at the battle's start";
+        EXPECT_EQ(difficulty, 7);
+        EXPECT_EQ(Zombie::wallHitDamage, 12);
+        EXPECT_EQ(currentSkill, 0);
+        EXPECT_LT(SaveLoad::fakeTime, 0.2f) << "a few steps in";
+        Step(6 * 30, false);
+        EXPECT_EQ(currentSkill, 1) << "the giant came at 5 s of the replay's clock";
+    }
+    BackToArena(false, false, true);
+    EXPECT_EQ(Zombie::catchPlayerDist, Zombie::ARRIVEDPLAYER);
+}
+
+TEST_F(Verdict, GoingHomePaysTheWinAndCountsTheBattle) {
+    ListBob();
+    SaveLoad::mySecureData = SaveLoad::SecureData();
+    Arena::myData = SaveLoad::Save();
+    Arena::leftMapTime = Time::Now();
+    battlesLeft = 5;
+    Arena::myTitle = 5;
+    Arena::bestTitle = 5;
+    const int64_t money = Passive::money;
+
+    // A won title fight: paid and a rank up; no daily battle used.
+    Arena::titleFight = true;
+    BackToArena(false, true, false);
+    EXPECT_EQ(Passive::money, money + 900);
+    EXPECT_EQ(Arena::myTitle, 6);
+    EXPECT_EQ(Arena::bestTitle, 6);
+    EXPECT_TRUE(Arena::rankUp);
+    EXPECT_FLOAT_EQ(Arena::titleFightTime, Time::Now() + 86280);
+    EXPECT_EQ(battlesLeft, 5);
+    EXPECT_FALSE(Arena::titleFight) << "a later battle is not a title fight unless it says so";
+
+    // A plain fight uses a battle; picking and leaving, or a practice base, does not.
+    Arena::myData = SaveLoad::Save();
+    BackToArena(false, false, false);
+    EXPECT_EQ(battlesLeft, 4);
+    BackToArena(true, false, false);
+    Arena::titleArray = {0};
+    BackToArena(false, false, false);
+    EXPECT_EQ(battlesLeft, 4);
+}
+
+TEST_F(Verdict, AWatchedAttackIsDeletedUnlessItTookTheRank) {
+    SaveLoad::mySecureData = SaveLoad::SecureData();
+    Arena::myData = SaveLoad::Save();
+    ListBob();
+    SaveLoad::battleValidated = true;
+    Arena::titleChallenged = true;
+    BackToArena(false, false, true);
+    EXPECT_TRUE(Arena::canRevenge);
+    EXPECT_TRUE(Endpoints().empty());
+
+    Arena::titleChallenged = false;
+    BackToArena(false, false, true);
+    EXPECT_FALSE(Arena::canRevenge);
+    EXPECT_FALSE(SaveLoad::battleValidated);
+    EXPECT_EQ(Endpoints(), std::vector<std::string>{"deletebattle.php"});
 }
 
 TEST(VideoLog, TheWaitAfterEachSkillsLastUseIsNotCounted) {

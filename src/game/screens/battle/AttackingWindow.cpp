@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
 #include "game/battle/Opponents.h"
+#include "game/battle/Verdict.h"
 #include "game/core/Banners.h"
 #include "game/core/Notifications.h"
 #include "game/core/Sounds.h"

@@ -9,6 +9,7 @@
 #include "game/battle/Opponents.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Titles.h"
+#include "game/battle/Verdict.h"
 #include "game/core/Banners.h"
 #include "game/core/Pointer.h"
 #include "game/core/Sounds.h"

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/Time.h"
+#include "game/battle/Attack.h"
+#include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
+#include "game/battle/Skills.h"
+#include "game/core/Banners.h"
+#include "game/core/WindowState.h"
+#include "game/screens/Windows.h"
+#include "game/ui/UiFixture.h"
+#include "rules/BattleRules.h"
+#include "rules/Ids.h"
+
+namespace {
+
+using namespace Passive;
+
+class AttackScreens : public UiFixture {
+  protected:
+    AttackScreens() {
+        for (int skill = 0; skill < NUMSKILLS; ++skill) GuiHarness::AddPictureStyle(Rules::GetSkillInfo(skill).name);
+        SetClock(50);
+        Arena::nameArray = {"reject1", "Peckham"};
+        Arena::titleArray = {0, 6};
+        Arena::moneyArray = {150, 4200};
+        Arena::manaArray = {5, 31};
+        Arena::revengeAttack = false;
+        Arena::rejectWins = 0;
+        numSlots = 3;
+        attackSkills = {SKILL_GIANT, NONE, NONE};
+        attackCooldowns = {NONE, NONE, NONE};
+        Arena::skillLevels.fill(0);
+        Arena::skillLevels[SKILL_GIANT] = 1;
+        error.clear();
+        attackInitialized = false;
+        battleStart = NONE;
+    }
+
+    static void Picking() {
+        GuiHarness::Frame([] { DrawPickingWindow(); });
+    }
+    static void Attacking() {
+        GuiHarness::Frame([] { DrawAttackingWindow(); });
+    }
+
+    static void PressAttack() {
+        windowState = PICKING;
+        GuiHarness::Down({305, 110});
+        Picking();
+        GuiHarness::Up({305, 110});
+        Picking();
+    }
+
+    static bool Shows(std::string_view text) {
+        const std::vector<std::string> texts = GuiHarness::Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+};
+
+TEST_F(AttackScreens, AnOpponentShowsItsSpoilsAndARevengeTargetNone) {
+    Arena::rejectWins = 4;
+    Arena::opponent = 1;
+    windowState = PICKING;
+    Picking();
+    EXPECT_TRUE(Shows("Peckham"));
+    EXPECT_TRUE(Shows("4200"));
+    EXPECT_TRUE(Shows("31"));
+
+    Arena::revengeAttack = true;
+    SaveLoad::attackerName = "Bantam";
+    Picking();
+    EXPECT_TRUE(Shows("Bantam"));
+    EXPECT_FALSE(Shows("4200"));
+}
+
+TEST_F(AttackScreens, AnUnassignedSkillKeepsThePreviewOpen) {
+    Arena::skillLevels[SKILL_DOGS] = 1;
+    PressAttack();
+    EXPECT_EQ(windowState, PICKING);
+    EXPECT_EQ(error, "You have unassigned skills!");
+
+    // Once every learned skill has a slot, empty slots are no obstacle.
+    error.clear();
+    attackSkills[2] = SKILL_DOGS;
+    PressAttack();
+    EXPECT_EQ(windowState, ATTACKING);
+    EXPECT_FALSE(Arena::canFight);
+}
+
+TEST_F(AttackScreens, APracticeBaseIsFoughtWithoutAskingTheServer) {
+    Arena::opponent = 0;
+    PressAttack();
+    // The frame's first pass grants the fight, and the next starts it.
+    Attacking();
+    EXPECT_TRUE(Arena::canFight);
+    EXPECT_TRUE(attackInitialized);
+    EXPECT_EQ(countDown, "Get Ready!");
+    EXPECT_EQ(Arena::saveCalls, 1);
+    EXPECT_TRUE(battleSkills.empty());
+}
+
+TEST_F(AttackScreens, ARankedOpponentIsAskedForAgainLaterEachTimeUntilGranted) {
+    Arena::opponent = 1;
+    PressAttack();
+    Attacking();
+    EXPECT_EQ(Arena::saveCalls, 1);
+    EXPECT_FLOAT_EQ(Arena::saveRequestTime, 56);
+    Attacking();
+    EXPECT_EQ(Arena::saveCalls, 1) << "one request for each due time";
+    EXPECT_FALSE(loading);
+    SetClock(54.5f);
+    Attacking();
+    EXPECT_TRUE(loading) << "the loading text stands in from two seconds before the next request";
+    SetClock(56.1f);
+    Attacking();
+    EXPECT_EQ(Arena::saveCalls, 2);
+    EXPECT_FLOAT_EQ(Arena::saveRequestTime, 56.1f + 8);
+    EXPECT_FALSE(attackInitialized);
+}
+
+TEST_F(AttackScreens, SurrenderIsOfferedOnlyOnceTheClockRunsAndAsksFirst) {
+    Arena::opponent = 0;
+    PressAttack();
+    Attacking();
+    EXPECT_FALSE(FirstPicture("Surrender"));
+    battleStart = Time::Now();
+    Attacking();
+    ASSERT_TRUE(FirstPicture("Surrender"));
+    GuiHarness::Down({40, 560});
+    Attacking();
+    GuiHarness::Up({40, 560});
+    Attacking();
+    EXPECT_TRUE(confirmSurrender);
+    EXPECT_TRUE(Shows("Confirm surrender?"));
+    GuiHarness::Down({522, 339});
+    Attacking();
+    GuiHarness::Up({522, 339});
+    Attacking();
+    EXPECT_EQ(windowState, TIMEOUT);
+    EXPECT_TRUE(surrendered);
+    EXPECT_FALSE(iWon);
+}
+
+}  // namespace
