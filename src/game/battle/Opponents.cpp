@@ -248,7 +248,11 @@ Routine ViewMap(int theOpponent) {
     Launch(Passive::FadeScreen("FadeBlack", true, ANIMTIME * 0.5f));
     co_yield Seconds(ANIMTIME * 0.5f);
     const auto entry = static_cast<size_t>(theOpponent);
-    if (entry >= dataArray.size()) co_return;
+    // A list replaced during the fade has no such entry any more: the own base comes back into view.
+    if (entry >= dataArray.size() || entry >= titleArray.size() || entry >= nameArray.size()) {
+        Launch(Passive::FadeScreen("FadeBlack", false, 1.0f));
+        co_return;
+    }
 
     leftMapTime = Time::Now();
     myData = SaveLoad::Save();
