@@ -158,8 +158,9 @@ std::string BuildTitleNumString() {
         if (hall) hall->numRejects = n;
     };
     if (rejectWins < Rules::PRACTICEWINS) {
+        // Practising, the title fight's count-down has nothing to count down to.
         canTitleFight = true;
-        setRejects(5);
+        setRejects(NUMREJECTS);
         return "";
     }
     const int t = myTitle;
@@ -173,8 +174,8 @@ std::string BuildTitleNumString() {
     setRejects(1);
     for (int k = 2; k <= LOWERRANKS; ++k) {
         if (t - k <= 0) {
-            // Practice bases fill the places of the ranks that do not exist.
-            setRejects(7 - k);
+            // Practice bases fill the places of the ranks that do not exist: five at rank 1 or 2, one less a rank.
+            setRejects(NUMREJECTS + 2 - k);
             break;
         }
         nums = fmt::format("{}%1%", t - k) + nums;
@@ -248,7 +249,11 @@ Routine ViewMap(int theOpponent) {
     Launch(Passive::FadeScreen("FadeBlack", true, ANIMTIME * 0.5f));
     co_yield Seconds(ANIMTIME * 0.5f);
     const auto entry = static_cast<size_t>(theOpponent);
-    if (entry >= dataArray.size()) co_return;
+    // A list replaced during the fade has no such entry any more: the own base comes back into view.
+    if (entry >= dataArray.size() || entry >= titleArray.size() || entry >= nameArray.size()) {
+        Launch(Passive::FadeScreen("FadeBlack", false, 1.0f));
+        co_return;
+    }
 
     leftMapTime = Time::Now();
     myData = SaveLoad::Save();

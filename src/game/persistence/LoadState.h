@@ -21,7 +21,7 @@ inline int savedKilledFrame = NONE;  ///< The frame of the defeat that the offli
 
 inline float savedSecondsOffline = 0.0f;  ///< What the next LoadPersonal catches up.
 inline std::string mySecureData;
-inline bool battleValidated = true;  ///< the battle video on hand passed its check
+inline bool battleValidated = false;  ///< the battle video on hand passed its check
 
 /// The own base as it stands, as a save record.
 std::string Save();

@@ -34,7 +34,6 @@ class HallScene : public ServerFixture {
         Content::Load(Content::FindAssetFolder(source));
         Content::BuildHomeScene();
         Devices::notifications = &reminders;
-        SaveLoad::battleValidated = false;
         Step();
         Object& hall = Passive::buyableObjects[ARENA].Spawn({0, 0, 20}, Passive::INITROT);
         Passive::placedObjects[ARENA].emplace_back(hall);

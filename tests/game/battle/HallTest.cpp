@@ -45,6 +45,8 @@ TEST_F(HallBuilding, ATapOpensTheWindowThatIsWaiting) {
 
 TEST_F(HallBuilding, ANewPlayerStartsOnTheSkillsToLearn) {
     Arena::Interact(true);
+    // No attack has come in to be watched.
+    EXPECT_EQ(Hall().window, MAIN);
     EXPECT_EQ(Hall().currentTab, LEARNSKILLS);
     EXPECT_EQ(Hall().skillsInWindow.size(), 13u);
     Arena::Interact(false);
