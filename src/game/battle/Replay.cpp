@@ -167,6 +167,7 @@ Routine ShowReplay(bool save) {
         }
     }
     attackObjects.clear();
+    floorLineStart = NONE;
     numStreams = 0;
     numSmokers = 0;
     selectedSkill = 0;

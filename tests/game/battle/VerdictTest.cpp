@@ -379,6 +379,19 @@ TEST(VideoLog, TheWaitAfterEachSkillsLastUseIsNotCounted) {
     EXPECT_FALSE(log({horde, horde, horde, horde, horde, horde}));
 }
 
+TEST(TitleFromServer, OnlyALoadThatSaysSoLeavesAChallengePending) {
+    Arena::SetTitleFromServer(103);
+    EXPECT_EQ(Arena::myTitle, 2);
+    EXPECT_TRUE(Arena::titleChallenged);
+    Arena::SetTitleFromServer(3);
+    EXPECT_EQ(Arena::myTitle, 3);
+    EXPECT_FALSE(Arena::titleChallenged) << "the next load, with no challenge, clears it";
+    Arena::titleChallenged = true;
+    Arena::SetTitleFromServer(255);
+    EXPECT_EQ(Arena::myTitle, 1);
+    EXPECT_FALSE(Arena::titleChallenged);
+}
+
 TEST(Framerates, RunOutwardFromThirtyAndTheSecondSeriesRepeatsTheFirstFive) {
     const std::vector<int> expected = {30, 31, 29, 32, 28, 33, 27, 34, 26, 35, 25, 36, 24, 37, 23, 38};
     std::vector<int> rates;
