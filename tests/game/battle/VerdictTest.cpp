@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,31 @@ TEST_F(Verdict, AVideoWithABadFieldIsDroppedASecondLater) {
     RunFor(1.1f);
     ASSERT_EQ(Endpoints(), std::vector<std::string>(bad.size() + 1, "deletebattle.php"));
     EXPECT_EQ(BasicBody(http.Sent().front()).substr(0, 10), ACCOUNT) << "the whole account, under the built-in key";
+}
+
+TEST_F(Verdict, DamagedVideosAreRefusedWithoutHarm) {
+    SaveLoad::mySecureData = SaveLoad::SecureData();
+    const std::string good = Rules::WriteBattleVideo(SomeVideo());
+    std::mt19937 random(99);
+    const std::string alphabet = "0123456789.-L/,%!^x";
+    int believed = 0;
+    for (int i = 0; i < 300; ++i) {
+        std::string damaged = good;
+        for (int change = 0; change < 1 + i % 3; ++change) {
+            const size_t at = random() % damaged.size();
+            switch (random() % 3) {
+                case 0: damaged[at] = alphabet[random() % alphabet.size()]; break;
+                case 1: damaged.erase(at, 1 + random() % 4); break;
+                default: damaged.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+            }
+        }
+        Launch(SaveLoad::ProcessBattleVideo(damaged));
+        believed += SaveLoad::battleValidated;
+        EXPECT_EQ(windowState, NONE);
+        EXPECT_EQ(Zombie::catchPlayerDist, Zombie::ARRIVEDPLAYER);
+    }
+    // A changed digit in a point or a time can leave an honest-looking loss, which may pass; most damage does not.
+    EXPECT_LT(believed, 150);
 }
 
 TEST_F(Verdict, AFalseVideoThatTookTheRankGivesItBack) {
