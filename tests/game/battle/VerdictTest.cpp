@@ -28,6 +28,7 @@
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
+#include "game/persistence/LocalStore.h"
 #include "game/screens/battle/BattleReadouts.h"
 #include "game/server/Account.h"
 #include "game/server/ServerFixture.h"
@@ -196,6 +197,27 @@ TEST_F(Verdict, AFailedUploadGoesAgainUnchangedUntilTheServerHasIt) {
             EXPECT_EQ(SessionBody(request), first);
         }
     }
+}
+
+TEST_F(Verdict, AnUploadThatTheLastRunCouldNotSendGoesWithTheNextSession) {
+    const std::string body = "0%3%1%1%7%0%bob" + Rules::Counted("the video", '%');
+    SaveLoad::SaveLocal(std::string("VENDRIKAL_BATTLES") + ACCOUNT, Rules::Counted(body, '%'));
+    ResumeUploads();
+    EXPECT_EQ(PendingUploads(), 1);
+    EXPECT_EQ(LastBody("sharebattle.php"), body);
+    Exchange();
+    EXPECT_EQ(PendingUploads(), 0);
+    EXPECT_EQ(SaveLoad::LoadLocal(std::string("VENDRIKAL_BATTLES") + ACCOUNT), "") << "the device forgets it once sent";
+
+    // One that fails is kept on the device until it goes through.
+    ListBob();
+    Arena::myName = "hen";
+    battleSkills = {{SKILL_HORDE, 0, 70, 1, 3}};
+    http.SetAnswer([](const HttpRequest&) { return HttpReply{HttpReply::Outcome::Failed, ""}; });
+    battleStart = Time::Now() - 40;
+    EndBattle(false);
+    Exchange();
+    EXPECT_NE(SaveLoad::LoadLocal(std::string("VENDRIKAL_BATTLES") + ACCOUNT), "");
 }
 
 TEST_F(Verdict, ARefusedUploadIsNotRepeated) {
