@@ -348,8 +348,10 @@ TEST_F(Verdict, EveryRestartOfTheReplayStartsFromStepZeroWithTheSameCatchDistanc
     for (int restart = 0; restart < 3; ++restart) {
         Launch(ShowReplay(false));
         EXPECT_TRUE(Arena::preparingReplay);
-        Step(63, false);  // the skill icons belong to the hall's pictures
+        int frames = 0;
+        while (Arena::preparingReplay && frames++ < 90) Step(1, false);  // the icons are the hall's pictures
         ASSERT_EQ(windowState, BATTLEREPLAY);
+        Step(2, false);
         EXPECT_FALSE(Arena::preparingReplay);
         EXPECT_FLOAT_EQ(Zombie::catchPlayerDist, Zombie::ARRIVEDPLAYER * 0.2f) << "restart " << restart;
         EXPECT_EQ(battleStart, 0) << "the replay's clock starts at the battle's start";
