@@ -26,9 +26,9 @@
 #include "game/battle/Deploy.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
-#include "game/battle/Pending.h"
 #include "game/battle/PracticeBases.h"
 #include "game/battle/Projection.h"
+#include "game/battle/Replay.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Titles.h"
 #include "game/core/Buyables.h"
@@ -37,6 +37,7 @@
 #include "game/core/Difficulty.h"
 #include "game/core/NewEnemy.h"
 #include "game/core/Rotations.h"
+#include "game/core/Simulation.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/defences/ReferenceBases.h"
@@ -46,6 +47,7 @@
 #include "game/economy/Minter.h"
 #include "game/economy/Researcher.h"
 #include "game/persistence/BattleCheck.h"
+#include "game/persistence/CatchUp.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
@@ -565,6 +567,75 @@ bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tunin
     return ok;
 }
 
+/// The pages at the end of a battle and over its replays, drawn over a replayed attack on the mid base.
+bool BattleEndShots(Graphics& graphics, const fs::path& dir, const fs::path& tuning) {
+    using namespace Passive;
+    Scene::Clear();
+    SaveLoad::ApplyPriceFile(tuning.string());
+    Content::BuildHomeScene();
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    BuildReferenceBase(*FindReferenceBase("mid"));
+    const std::string record = SaveLoad::SecureData();
+    SaveLoad::mySecureData = record;
+    Arena::myData = SaveLoad::Save();
+    SaveLoad::defenderData = record;
+    SaveLoad::skillsUsed = {
+        {SKILL_HORDE, 0, 69.8f, 4, 1.2f}, {SKILL_GIANT, -30, 69.8f, 3, 6.5f}, {SKILL_DOGS, 40, 69.8f, 4, 14.5f}};
+    SaveLoad::attackerDifficulty = 20;
+    SaveLoad::attackerWallDamage = 30;
+    SaveLoad::battleFramerate = 30;
+    SaveLoad::win = false;
+    battleReplayDuration = 57.23f;
+    Launch(ShowReplay(false));
+    for (int i = 0; i < 30 * 11; ++i) Frame::Step(false);
+    const auto shoot = [&](const char* name) {
+        Frame::Step();
+        const std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
+        return Save(Shoot(graphics, gui), dir / fmt::format("battle-{}.png", name));
+    };
+    bool ok = shoot("replay");
+    // The replay runs to the attacker's surrender.
+    while (windowState == BATTLEREPLAY) Frame::Step(false);
+    battleEndTime = Time::Now() - 3;
+    ok = shoot("timeout-enemy-surrenders") && ok;
+
+    Arena::rejectWins = 4;
+    Arena::opponent = 0;
+    Arena::nameArray = {"Rotgut7"};
+    Arena::moneyArray = {5230};
+    Arena::manaArray = {310};
+    struct Page {
+        const char* name;
+        int window;
+        bool iWon;
+        bool surrendered;
+        bool revenge;
+        bool challenged;
+    };
+    const Page pages[] = {{"timeout-survived", TIMEOUT, true, false, false, false},
+                          {"timeout-surrender", TIMEOUT, false, true, false, false},
+                          {"timeout-out-of-time", TIMEOUT, false, false, false, false},
+                          {"victory", VICTORY, true, false, false, false},
+                          {"victory-revenge", VICTORY, true, false, true, false},
+                          {"victory-got-you", VICTORY, false, false, false, true},
+                          {"lost-player", LOSTPLAYER, false, false, false, false},
+                          {"offline-replay", REPLAY, false, false, false, false}};
+    SaveLoad::attackerName = "Foxy";
+    for (const Page& page : pages) {
+        windowState = page.window;
+        iWon = page.iWon;
+        surrendered = page.surrendered;
+        Arena::revengeAttack = page.revenge;
+        Arena::titleChallenged = page.challenged;
+        caughtPlayer = page.window == REPLAY;
+        caughtTime = Time::Now() - 1;
+        battleEndTime = Time::Now() - 3;
+        ok = shoot(page.name) && ok;
+    }
+    windowState = NONE;
+    return ok;
+}
+
 Image ShootGuiOnly(Graphics& graphics, const std::vector<GuiDrawCommand>& gui) {
     graphics.Draw(SceneFrame{}, gui);
     return graphics.Capture();
@@ -899,6 +970,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = HallShots(*graphics, dir) && ok;
     ok = AttackShots(*graphics, dir) && ok;
     ok = PracticeBaseShots(*graphics, dir) && ok;
+    ok = BattleEndShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
     ok = TurretShots(*graphics, dir) && ok;
     ok = ZombieShots(*graphics, dir) && ok;
     ok = NewEnemyShots(*graphics, dir) && ok;

@@ -42,6 +42,7 @@ inline std::string myMotto;            ///< shown to visitors
 inline bool watchingReplay = false;    ///< an attack on the own base is being played back
 inline bool rankUp = false;            ///< the last battle raised the rank
 inline float rankUpShake = NONE;       ///< when the rank-up's shake began
+inline float rankAnimStart = 0;        ///< when the hall's rank-up flourish began
 
 // The name change.
 inline std::string newName;        ///< as typed in the hall, at most MAXNAME characters

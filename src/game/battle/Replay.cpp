@@ -10,7 +10,6 @@
 #include "game/battle/Deploy.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
-#include "game/battle/Pending.h"
 #include "game/battle/Projection.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Verdict.h"
@@ -167,6 +166,7 @@ Routine ShowReplay(bool save) {
         }
     }
     attackObjects.clear();
+    floorLineStart = NONE;
     numStreams = 0;
     numSmokers = 0;
     selectedSkill = 0;

@@ -10,7 +10,6 @@
 #include "game/battle/Deploy.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
-#include "game/battle/Pending.h"
 #include "game/battle/Projection.h"
 #include "game/battle/Replay.h"
 #include "game/battle/Skills.h"
@@ -35,6 +34,7 @@
 #include "game/persistence/BattleCheck.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/persistence/LocalStore.h"
 #include "game/persistence/OwnBase.h"
 #include "game/screens/battle/BattleReadouts.h"
 #include "game/server/Account.h"
@@ -60,9 +60,19 @@ constexpr float LASTRETRY = 60;  // up to this
 
 std::string Endpoint(std::string_view name) { return Config::APP_BASE_URL + std::string(name); }
 
+/// + the account: the uploads that the server has not taken yet, each with its length, so that a battle fought
+/// just before the game was closed still counts.
+constexpr const char* BATTLEUPLOADS = "VENDRIKAL_BATTLES";
+
 /// The uploads that the server has not taken yet, oldest first. Only the front one is in flight.
 std::deque<std::string> uploads;
 int uploadTries = 0;
+
+void StoreUploads() {
+    std::string stored;
+    for (const std::string& body : uploads) stored += Rules::Counted(body, '%');
+    SaveLoad::SaveLocal(BATTLEUPLOADS + SaveLoad::ID, stored);
+}
 
 void SendUpload() {
     Launch(WWWPHP::SendRequest(Endpoint("sharebattle.php"),
@@ -77,6 +87,7 @@ Routine RetryUpload(float wait) {
 
 void QueueUpload(std::string body) {
     uploads.push_back(std::move(body));
+    StoreUploads();
     if (uploads.size() == 1) {
         uploadTries = 0;
         SendUpload();
@@ -85,6 +96,7 @@ void QueueUpload(std::string body) {
 
 void NextUpload() {
     uploads.pop_front();
+    StoreUploads();
     uploadTries = 0;
     if (!uploads.empty()) SendUpload();
 }
@@ -256,6 +268,16 @@ void onShareBattle(const WWWPHP::Response& response) {
 }
 
 int PendingUploads() { return static_cast<int>(uploads.size()); }
+
+void ResumeUploads() {
+    if (!uploads.empty()) return;
+    std::string stored = SaveLoad::LoadLocal(BATTLEUPLOADS + SaveLoad::ID);
+    std::string_view rest = stored;
+    while (const auto body = Rules::TakeCounted(rest, '%')) uploads.emplace_back(*body);
+    if (uploads.empty()) return;
+    uploadTries = 0;
+    SendUpload();
+}
 
 void BackToArena(bool choosing, bool deliverRewards, bool watchedReplay) {
     const float now = Time::Now();

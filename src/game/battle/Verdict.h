@@ -25,5 +25,7 @@ void onShareBattle(const WWWPHP::Response& response);
 /// Uploads still waiting for the server's yes. An upload that fails is sent again, the very same text, until the
 /// server has it; the server counts a battle once however often it arrives.
 int PendingUploads();
+/// Sends again what the device still holds of the account's uploads from an earlier run, once a session is open.
+void ResumeUploads();
 
 }  // namespace Passive

@@ -9,7 +9,6 @@
 #include "game/battle/Deploy.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
-#include "game/battle/Pending.h"
 #include "game/battle/Projection.h"
 #include "game/battle/Replay.h"
 #include "game/battle/Skills.h"

@@ -177,6 +177,11 @@ void AdvanceReplayClock() {
         ++frameCounter;
         fakeTime = loggedOnTime + (1.0f / OFFLINEFRAMERATE) * static_cast<float>(frameCounter);
     } else if (Passive::windowState == Passive::BATTLEREPLAY) {
+        // The frame that set the replay up has run no step: the first to come is step 0, as in the check.
+        if (skipFrame) {
+            skipFrame = false;
+            return;
+        }
         ++frameCounter;
         fakeTime = static_cast<float>(frameCounter) * (1.0f / static_cast<float>(battleFramerate));
     }

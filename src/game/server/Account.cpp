@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/battle/Skills.h"
+#include "game/battle/Verdict.h"
 #include "game/core/Banners.h"
 #include "game/core/Buyables.h"
 #include "game/core/Clock.h"
@@ -195,6 +196,8 @@ void onLoad(const WWWPHP::Response& response) {
     }
     if (reply->versionFlag == "0") loadState = UPDATEAVAILABLE;
     ApplyLoadReply(*reply);
+    // The new session carries what the last run could not upload.
+    Passive::ResumeUploads();
     // An update offer or a notice waits for its button, which finishes the load.
     if (!reply->versionFlag.empty() || !noticeText.empty()) return;
     ContinueLoad();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LiveAttack.h"
 #include "content/Assets.h"
 #include "content/Scenes.h"
 #include "engine/Log.h"
@@ -83,7 +84,7 @@ class HonestAttacks : public ServerFixture {
         return SaveLoad::SecureData();
     }
 
-    /// The opponent's base on the map, the attack granted and counted down, as the picking window leaves it.
+    /// The defender on the list, and the attack on it under way.
     void OpenAttack(const std::string& record) {
         Arena::nameArray = {"Henny"};
         Arena::titleArray = {3};
@@ -93,50 +94,14 @@ class HonestAttacks : public ServerFixture {
         Arena::manaArray = {10};
         Arena::manaMultArray = {1};
         Arena::opponent = 0;
-        const int own = difficulty;
-        SaveLoad::ClearMap();
-        loadedOtherPlayer = true;
-        int failed = NONE;
-        const auto base = Rules::ParseSecureRecord(record, Rules::ATTACKING, &failed);
-        ASSERT_TRUE(base) << "step " << failed << ": " << record;
-        SaveLoad::Load(nullptr, *base, 0, Rules::ATTACKING);
-        difficulty = own;
-        HealWalls();
-        WallShadows();
-        RefillSams();
-        ShowLogs();
-        ClearZombies();
-        windowState = ATTACKING;
-        paused = false;
-        StartAttack();
-        while (battleStart == NONE) Step(1, false);
+        LiveAttack::Open(record, [this] { Step(1, false); });
     }
 
-    /// Fights to the end, placing a skill whenever its slot is ready. Area skills go where the zombies are.
     void Fight(std::mt19937& random, const std::vector<int>& slots) {
-        std::vector<float> ready(slots.size(), 0);
-        std::uniform_real_distribution<float> unit(0, 1);
-        while (windowState == ATTACKING) {
+        LiveAttack::Fight(random, slots, [this] {
             http.Poll(0);
             Step(1, false);
-            if (windowState != ATTACKING) break;
-            const float now = Time::Now() - battleStart;
-            for (size_t slot = 0; slot < slots.size(); ++slot) {
-                if (now < ready[slot] || unit(random) > 0.05f) continue;
-                const int skill = slots[slot];
-                const int level = Arena::skillLevels[static_cast<size_t>(skill)];
-                Vec2 point{unit(random) * 120 - 60, unit(random) * 120 - 60};
-                if (SkillArea(skill, level) != NONE) {
-                    if (Zombie::numZombies == 0) continue;
-                    const Zombie* target = Zombie::Live()[random() % static_cast<size_t>(Zombie::numZombies)];
-                    point = {target->myPosition.x, target->myPosition.z};
-                }
-                point = {Rules::RoundTo(point.x, 100), Rules::RoundTo(point.y, 100)};
-                if (!DeployAt(skill, point, level)) continue;
-                SaveSkill(skill, point, Time::Now() - battleStart, level);
-                ready[slot] = now + static_cast<float>(Rules::GetSkillInfo(skill).Cooldown(level));
-            }
-        }
+        });
     }
 
     /// The video of the last upload.

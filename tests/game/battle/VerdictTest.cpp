@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,6 @@
 #include "game/battle/Deploy.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
-#include "game/battle/Pending.h"
 #include "game/battle/PracticeBases.h"
 #include "game/battle/Projection.h"
 #include "game/battle/Replay.h"
@@ -27,6 +27,7 @@
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
+#include "game/persistence/LocalStore.h"
 #include "game/screens/battle/BattleReadouts.h"
 #include "game/server/Account.h"
 #include "game/server/ServerFixture.h"
@@ -198,6 +199,27 @@ TEST_F(Verdict, AFailedUploadGoesAgainUnchangedUntilTheServerHasIt) {
     }
 }
 
+TEST_F(Verdict, AnUploadThatTheLastRunCouldNotSendGoesWithTheNextSession) {
+    const std::string body = "0%3%1%1%7%0%bob" + Rules::Counted("the video", '%');
+    SaveLoad::SaveLocal(std::string("VENDRIKAL_BATTLES") + ACCOUNT, Rules::Counted(body, '%'));
+    ResumeUploads();
+    EXPECT_EQ(PendingUploads(), 1);
+    EXPECT_EQ(LastBody("sharebattle.php"), body);
+    Exchange();
+    EXPECT_EQ(PendingUploads(), 0);
+    EXPECT_EQ(SaveLoad::LoadLocal(std::string("VENDRIKAL_BATTLES") + ACCOUNT), "") << "the device forgets it once sent";
+
+    // One that fails is kept on the device until it goes through.
+    ListBob();
+    Arena::myName = "hen";
+    battleSkills = {{SKILL_HORDE, 0, 70, 1, 3}};
+    http.SetAnswer([](const HttpRequest&) { return HttpReply{HttpReply::Outcome::Failed, ""}; });
+    battleStart = Time::Now() - 40;
+    EndBattle(false);
+    Exchange();
+    EXPECT_NE(SaveLoad::LoadLocal(std::string("VENDRIKAL_BATTLES") + ACCOUNT), "");
+}
+
 TEST_F(Verdict, ARefusedUploadIsNotRepeated) {
     ListBob();
     Arena::myName = "hen";
@@ -246,6 +268,31 @@ TEST_F(Verdict, AVideoWithABadFieldIsDroppedASecondLater) {
     RunFor(1.1f);
     ASSERT_EQ(Endpoints(), std::vector<std::string>(bad.size() + 1, "deletebattle.php"));
     EXPECT_EQ(BasicBody(http.Sent().front()).substr(0, 10), ACCOUNT) << "the whole account, under the built-in key";
+}
+
+TEST_F(Verdict, DamagedVideosAreRefusedWithoutHarm) {
+    SaveLoad::mySecureData = SaveLoad::SecureData();
+    const std::string good = Rules::WriteBattleVideo(SomeVideo());
+    std::mt19937 random(99);
+    const std::string alphabet = "0123456789.-L/,%!^x";
+    int believed = 0;
+    for (int i = 0; i < 300; ++i) {
+        std::string damaged = good;
+        for (int change = 0; change < 1 + i % 3; ++change) {
+            const size_t at = random() % damaged.size();
+            switch (random() % 3) {
+                case 0: damaged[at] = alphabet[random() % alphabet.size()]; break;
+                case 1: damaged.erase(at, 1 + random() % 4); break;
+                default: damaged.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+            }
+        }
+        Launch(SaveLoad::ProcessBattleVideo(damaged));
+        believed += SaveLoad::battleValidated;
+        EXPECT_EQ(windowState, NONE);
+        EXPECT_EQ(Zombie::catchPlayerDist, Zombie::ARRIVEDPLAYER);
+    }
+    // A changed digit in a point or a time can leave an honest-looking loss, which may pass; most damage does not.
+    EXPECT_LT(believed, 150);
 }
 
 TEST_F(Verdict, AFalseVideoThatTookTheRankGivesItBack) {
@@ -301,8 +348,10 @@ TEST_F(Verdict, EveryRestartOfTheReplayStartsFromStepZeroWithTheSameCatchDistanc
     for (int restart = 0; restart < 3; ++restart) {
         Launch(ShowReplay(false));
         EXPECT_TRUE(Arena::preparingReplay);
-        Step(63, false);  // the skill icons belong to the hall's pictures
+        int frames = 0;
+        while (Arena::preparingReplay && frames++ < 90) Step(1, false);  // the icons are the hall's pictures
         ASSERT_EQ(windowState, BATTLEREPLAY);
+        Step(2, false);
         EXPECT_FALSE(Arena::preparingReplay);
         EXPECT_FLOAT_EQ(Zombie::catchPlayerDist, Zombie::ARRIVEDPLAYER * 0.2f) << "restart " << restart;
         EXPECT_EQ(battleStart, 0) << "the replay's clock starts at the battle's start";
@@ -378,6 +427,19 @@ TEST(VideoLog, TheWaitAfterEachSkillsLastUseIsNotCounted) {
     EXPECT_TRUE(log({horde, horde, giant}));
     EXPECT_TRUE(log({horde, horde, horde, horde, horde}));
     EXPECT_FALSE(log({horde, horde, horde, horde, horde, horde}));
+}
+
+TEST(TitleFromServer, OnlyALoadThatSaysSoLeavesAChallengePending) {
+    Arena::SetTitleFromServer(103);
+    EXPECT_EQ(Arena::myTitle, 2);
+    EXPECT_TRUE(Arena::titleChallenged);
+    Arena::SetTitleFromServer(3);
+    EXPECT_EQ(Arena::myTitle, 3);
+    EXPECT_FALSE(Arena::titleChallenged) << "the next load, with no challenge, clears it";
+    Arena::titleChallenged = true;
+    Arena::SetTitleFromServer(255);
+    EXPECT_EQ(Arena::myTitle, 1);
+    EXPECT_FALSE(Arena::titleChallenged);
 }
 
 TEST(Framerates, RunOutwardFromThirtyAndTheSecondSeriesRepeatsTheFirstFive) {

@@ -198,7 +198,11 @@ TEST_F(CatchUp, ADefeatReplayStepsItsClockOnceAFrameAfterTheFirst) {
     Passive::windowState = Passive::BATTLEREPLAY;
     battleFramerate = 38;
     frameCounter = 0;
+    fakeTime = 0;
     skipFrame = true;
+    AdvanceReplayClock();
+    EXPECT_EQ(frameCounter, 0) << "a battle replay, too, runs its step 0 in the frame after its start";
+    EXPECT_EQ(fakeTime, 0);
     AdvanceReplayClock();
     EXPECT_EQ(frameCounter, 1);
     EXPECT_EQ(fakeTime, 1.0f / 38);

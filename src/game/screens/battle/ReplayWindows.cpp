@@ -9,7 +9,7 @@
 #include "game/battle/Aiming.h"
 #include "game/battle/Attack.h"
 #include "game/battle/Deploy.h"
-#include "game/battle/Pending.h"
+#include "game/battle/Opponents.h"
 #include "game/battle/Projection.h"
 #include "game/battle/Replay.h"
 #include "game/battle/Skills.h"
