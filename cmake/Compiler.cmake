@@ -11,6 +11,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these falsely inside std::string and std::vector.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # libstdc++ 12's stable_sort uses a helper that clang 19 calls deprecated.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
+
+# The fuzzers: every library is instrumented for libFuzzer, which only clang has.
+if(LASTROOST_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
 endif()
 
 if(LASTROOST_SANITIZE)

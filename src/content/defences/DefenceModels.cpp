@@ -17,7 +17,6 @@ constexpr Color SPIKE_DARK = Rgb(0x8D949C);
 constexpr Color BLOOD_TIP = Rgb(0xB0302A);
 constexpr Color STEEL = Rgb(0x5E7385);
 constexpr Color STEEL_DARK = Rgb(0x3C4A57);
-constexpr Color STEEL_LIGHT = Rgb(0xA9BAC8);
 constexpr Color COPPER = Rgb(0xD07A3A);
 constexpr Color ENERGY = Rgb(0xB6F03C);
 constexpr Color BOLT = Rgb(0xFFE14A);

@@ -52,9 +52,6 @@ constexpr std::array GIANTCYCLE{
     WalkStep{"GiantWalk1", 3.9f}, WalkStep{"GiantWalk3", 1.33f}, WalkStep{"GiantWalk2", 1.33f},
 };
 
-constexpr float SPEEDDECALHEIGHT = 0.2f;
-constexpr float GIANTDECALSCALE = 2.5f;
-
 /// The material that a tint puts on every slot of a model.
 Material TintMaterial(int colour) {
     switch (colour) {

@@ -39,7 +39,7 @@ void DrawSaveButton() {
 float ReadOutAlpha() {
     const float now = Time::Now();
     if (!wallAnimFlip) {
-        const float a = 2 * (now - clickedWallTime);
+        const float a = (now - clickedWallTime) / READOUTFADEIN;
         if (a <= 1) return a;
         animChangeTime = now + READOUTHOLD;
         wallAnimFlip = true;
