@@ -13,9 +13,9 @@
 #include "app/Paths.h"
 #include "app/Start.h"
 #include "drive/Driver.h"
+#include "drive/ReferenceAccount.h"
 #include "engine/Devices.h"
 #include "engine/Scene.h"
-#include "game/defences/ReferenceBases.h"
 #include "platform/CurlHttp.h"
 #include "platform/FilePreferences.h"
 #include "platform/Graphics.h"
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         ->type_name("SECONDS");
     command.add_option("--base", base, "Starts on a reference base")->check(CLI::IsMember({"early", "mid", "late"}));
     bool noTurrets = false;
-    command.add_flag("--no-turrets", noTurrets, "Builds the reference base without its turrets");
+    command.add_flag("--no-turrets", noTurrets, "Builds the reference base with no turret but the first gun");
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
 
     std::string script, error;
@@ -117,11 +117,11 @@ int main(int argc, char** argv) {
     if (!App::StartGame(options, error)) return Refuse(PROGRAM, error);
 
     if (!base.empty()) {
-        // The game's own start runs in its first frame; the reference base then takes the new base's place.
-        driver.Step();
-        Passive::ReferenceBase reference = *Passive::FindReferenceBase(base);
-        if (noTurrets) reference.pieces = {};
-        Passive::BuildReferenceBase(reference);
+        const Backend::ServerSettings* server = App::OwnServerSettings();
+        if (server == nullptr) return Refuse(PROGRAM, "--base needs the game's own server, not --server");
+        if (!DriveAccount::StartOnReferenceBase(driver, *server, base, noTurrets, error)) {
+            return Refuse(PROGRAM, error);
+        }
     }
 
     int status = 0;

@@ -12,6 +12,7 @@
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
+#include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
 #include "game/core/Selection.h"
 #include "game/core/SmoothFollow.h"
@@ -20,6 +21,7 @@
 #include "game/defences/PowerRating.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
@@ -151,6 +153,11 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"currentQuest", Read(Passive::currentQuest)},
         {"questComplete", Read(Passive::questComplete)},
         {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},
+        // The game's clock and the caught chicken
+        {"paused", Read(Passive::paused)},
+        {"fastForwarding", Read(SaveLoad::fastForwarding)},
+        {"reviveTimer", Read(Passive::reviveTimer)},
+        {"revivalPotions", Read(Passive::revivalPotions)},
     };
     return table;
 }

@@ -16,9 +16,10 @@
 namespace Passive {
 namespace {
 
-// The tutorial's scripted gun and the first one a new player buys.
+// The tutorial's scripted gun, and the first one a new player buys.
+constexpr BasePiece FIRSTGUN[]{{MACHINEGUN, 14.0f, 10.0f, 0}};
 constexpr BasePiece EARLY[]{
-    {MACHINEGUN, 14.0f, 10.0f, 0},
+    FIRSTGUN[0],
     {MACHINEGUN, -12.0f, 12.0f, 0},
 };
 
@@ -85,6 +86,12 @@ std::optional<ReferenceBase> FindReferenceBase(std::string_view name) {
         if (base.name == name) return base;
     }
     return std::nullopt;
+}
+
+ReferenceBase WithoutTurrets(const ReferenceBase& base) {
+    ReferenceBase bare = base;
+    bare.pieces = FIRSTGUN;
+    return bare;
 }
 
 void BuildReferenceBase(const ReferenceBase& base) {

@@ -40,6 +40,10 @@ struct ReferenceBase {
 /// "early", "mid" or "late".
 std::optional<ReferenceBase> FindReferenceBase(std::string_view name);
 
+/// The base with none of its turrets but the gun that every account is given at the start. No base is ever without
+/// it: the game takes a base with no machine gun for one damaged on its way, and stops saving it.
+ReferenceBase WithoutTurrets(const ReferenceBase& base);
+
 /// Replaces what stands on the base by the reference base, built as the shop would build it.
 void BuildReferenceBase(const ReferenceBase& base);
 
