@@ -28,6 +28,7 @@
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
+#include "game/economy/Researcher.h"
 #include "game/server/Transport.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
@@ -66,6 +67,19 @@ std::string OffersOnShow() {
     return rows;
 }
 
+/// The level of the first placed object of a type, or NONE when there is none.
+DriveValues::Reader FirstLevel(int type) {
+    return [type]() -> DriveValues::Value {
+        const auto& placed = Passive::placedObjects[type];
+        return placed.empty() || !placed.front() ? NONE : static_cast<double>(Passive::PlacedVersion(*placed.front()));
+    };
+}
+
+double ResearchesDone() {
+    return static_cast<double>(std::count_if(Researcher::upgrades.begin(), Researcher::upgrades.end(),
+                                             [](const auto& row) { return row && row->done; }));
+}
+
 double DefencesBuilt() {
     return static_cast<double>(
         std::count_if(Passive::defenceIndeces.begin(), Passive::defenceIndeces.end(), [](int d) { return d != NONE; }));
@@ -78,6 +92,18 @@ std::string ZombieList() {
         if (!list.empty()) list += ' ';
         list += fmt::format("{}:{}@{:.0f},{:.0f}", zombie->zombieType, zombie->state, zombie->myPosition.x,
                             zombie->myPosition.z);
+    }
+    return list;
+}
+
+// Each energy pickup that lies on the ground, as x,z, for tapping it up.
+std::string EnergyOnFloor() {
+    std::string list;
+    for (const Ref<Energy>& energy : Passive::spawnedEnergies) {
+        if (!energy || energy->state != Energy::ONFLOOR) continue;
+        if (!list.empty()) list += ' ';
+        const Vec3 at = energy->Owner().Position();
+        list += fmt::format("{:.0f},{:.0f}", at.x, at.z);
     }
     return list;
 }
@@ -153,6 +179,14 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"currentQuest", Read(Passive::currentQuest)},
         {"questComplete", Read(Passive::questComplete)},
         {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},
+        {"energyOnFloor", [] { return DriveValues::Value{EnergyOnFloor()}; }},
+        // The buildings
+        {"minterLevel", FirstLevel(MINTER)},
+        {"springLevel", FirstLevel(SPRING)},
+        {"hotPotLevel", FirstLevel(HOTPOT)},
+        {"labs", [] { return static_cast<double>(Passive::placedObjects[RESEARCHER].size()); }},
+        {"researchIndex", Read(Researcher::researchIndex)},
+        {"researchesDone", ResearchesDone},
         // The game's clock and the caught chicken
         {"paused", Read(Passive::paused)},
         {"fastForwarding", Read(SaveLoad::fastForwarding)},

@@ -4,12 +4,14 @@
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
 #include "game/core/Difficulty.h"
+#include "game/defences/EnergyTube.h"
 #include "game/defences/Placement.h"
 #include "game/defences/PowerRating.h"
 #include "game/defences/Turrets.h"
 #include "game/defences/Upgrades.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Researcher.h"
 #include "game/persistence/LoadState.h"
 #include "game/tutorial/Objectives.h"
 
@@ -58,9 +60,22 @@ constexpr BasePiece LATE[]{
 };
 constexpr BaseButtress LATE_BUTTRESSES[]{{0, 4}, {1, 3}, {4, 4}, {7, 5}, {9, 4}, {10, 4}, {15, 5}, {16, 5}, {21, 4}};
 
+// By the middle of the game a player has researched the buildings that make metal and mana.
+constexpr int PRODUCTION_RESEARCHED[]{HOTPOT, SPRING};
+
 constexpr ReferenceBase BASES[]{
     {"early", 3, 0, {NONE, NONE, NONE, NONE}, {}, EARLY, {}},
-    {"mid", 25, 4, {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE}, {2, 2, 0, 0}, MID, MID_BUTTRESSES, 5000, true},
+    {"mid",
+     25,
+     4,
+     {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE},
+     {2, 2, 0, 0},
+     MID,
+     MID_BUTTRESSES,
+     5000,
+     true,
+     250,
+     PRODUCTION_RESEARCHED},
     {"late",
      60,
      8,
@@ -69,8 +84,20 @@ constexpr ReferenceBase BASES[]{
      LATE,
      LATE_BUTTRESSES,
      50000,
-     true},
+     true,
+     250,
+     PRODUCTION_RESEARCHED},
 };
+
+void ClaimFirstResearch(int type) {
+    for (size_t row = 0; row < Researcher::upgrades.size(); ++row) {
+        const ResearchRow* research = Researcher::upgrades[row].get();
+        if (research && !research->done && research->type == TYPE_TURRET && research->myTurret == type) {
+            Researcher::Upgrade(static_cast<int>(row), true);
+            return;
+        }
+    }
+}
 
 void ClearPlaced() {
     for (auto& placed : placedObjects) {
@@ -98,6 +125,11 @@ void BuildReferenceBase(const ReferenceBase& base) {
     ClearPlaced();
     difficulty = base.difficulty;
     if (base.money > 0) money = base.money;
+    if (base.energy > 0) {
+        if (energyMax == 0) InitTube();
+        GiveEnergy(base.energy);
+    }
+    for (const int type : base.researched) ClaimFirstResearch(type);
     while (wallLevel < base.wallLevel) UpgradeWall();
     // A base that has built its wall has been shown the wall's window.
     if (base.wallLevel > 0) Objectives::canBuyWall = true;

@@ -33,8 +33,10 @@ struct ReferenceBase {
     std::array<int, NUMDEFENCES> defenceVersions{};                            ///< purchases of each
     std::span<const BasePiece> pieces;
     std::span<const BaseButtress> buttresses;
-    int64_t money = 0;             ///< what the player has saved by then; 0 keeps a new game's
-    bool chickenInMiddle = false;  ///< the player has walked her from the gate to the middle of the ring
+    int64_t money = 0;                ///< what the player has saved by then; 0 keeps a new game's
+    bool chickenInMiddle = false;     ///< the player has walked her from the gate to the middle of the ring
+    int64_t energy = 0;               ///< what the player has picked up and not yet spent on research
+    std::span<const int> researched;  ///< object types whose first research has been claimed
 };
 
 /// "early", "mid" or "late".
