@@ -14,6 +14,7 @@
 #include "game/economy/Researcher.h"
 #include "game/persistence/LoadState.h"
 #include "game/tutorial/Objectives.h"
+#include "game/zombies/Waves.h"
 
 namespace Passive {
 namespace {
@@ -149,6 +150,8 @@ void BuildReferenceBase(const ReferenceBase& base) {
     // Hounds jump the wall wherever they meet it: a chicken kept by the gate is caught by the first one.
     if (base.chickenInMiddle) PlaceChicken({0.0f, chickenPos.y, 0.0f});
     HealWalls();
+    // The waves stand where a base in play has them, each kind due at its own time, not all in the first tick.
+    ZombieSpawner::ResetSpawnTimes();
     CalcMaxMetal();
     WallShadows();
     RefreshPlacedScripts();
