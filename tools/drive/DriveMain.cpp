@@ -125,11 +125,9 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
-    for (const DriveLine& line : lines) {
-        if (!driver.Play(line, error)) {
-            status = Refuse(PROGRAM, fmt::format("line {}: {}: {}", line.number, line.source, error));
-            break;
-        }
+    const DriveLine* failed = nullptr;
+    if (!driver.PlayAll(lines, failed, error)) {
+        status = Refuse(PROGRAM, fmt::format("line {}: {}: {}", failed->number, failed->source, error));
     }
     std::cout.flush();
     Frame::Quit();

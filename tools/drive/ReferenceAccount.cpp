@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <exception>
 
 #include "drive/Driver.h"
@@ -46,6 +47,9 @@ bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server,
     driver.Step();
     Passive::BuildReferenceBase(noTurrets ? Passive::WithoutTurrets(*found) : *found);
     const std::string save = Encode::Encrypt(Encode::Compress(SaveLoad::Save()));
+    // The server counts in whole seconds: made and loaded within one of them, the account comes back with no time
+    // away to catch up, and every run of a script from the same start goes the same way.
+    driver.SetWallClock(std::ceil(driver.WallClock()));
     try {
         SaveLoad::ID = Backend::CreateAccountWithBase(server, SaveLoad::SecureState(), save);
     } catch (const std::exception& failure) {

@@ -6,7 +6,25 @@
 #include <vector>
 
 struct DriveLine {
-    enum class Kind { Wait, Away, Tap, Hold, Drag, Wheel, Type, Press, Ground, Get, Expect, Until, Texts, See, Shot };
+    enum class Kind {
+        Wait,
+        Away,
+        Tap,
+        Hold,
+        Drag,
+        Wheel,
+        Type,
+        Press,
+        Ground,
+        Get,
+        Expect,
+        Until,
+        Texts,
+        See,
+        Shot,
+        Repeat,  ///< Plays the lines up to its end again until the value holds, at most so many times.
+        End,
+    };
 
     Kind kind = Kind::Wait;
     int number = 0;              ///< In the script, from 1.
@@ -15,7 +33,9 @@ struct DriveLine {
     std::string text;            ///< What to type, press, see or read; the picture's file.
     std::string op;              ///< expect and until: == != < <= > >=
     std::string value;           ///< expect and until: what to compare with
+    size_t partner = 0;          ///< repeat: the index of its end; end: of its repeat
 };
 
-/// The script's lines, or false with the first bad one in `error`. Blank lines and those starting with # are skipped.
+/// The script's lines, or false with the first bad one in `error`. Blank lines and those starting with # are skipped;
+/// every repeat has its end.
 bool ParseScript(const std::string& script, std::vector<DriveLine>& lines, std::string& error);
