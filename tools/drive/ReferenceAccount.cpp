@@ -13,6 +13,7 @@
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
 #include "game/server/Account.h"
+#include "game/tutorial/Objectives.h"
 #include "rules/Encode.h"
 
 namespace DriveAccount {
@@ -46,6 +47,11 @@ bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server,
     // out as the game itself would sync it.
     driver.Step();
     Passive::BuildReferenceBase(noTurrets ? Passive::WithoutTurrets(*found) : *found);
+    // The server starts the tutorial afresh for a save from before its first steps.
+    if (Objectives::objective < Objectives::MINSAVEOBJECTIVE) {
+        error = "the base has not been through the tutorial's first steps";
+        return false;
+    }
     const std::string save = Encode::Encrypt(Encode::Compress(SaveLoad::Save()));
     // The server counts in whole seconds: made and loaded within one of them, the account comes back with no time
     // away to catch up, and every run of a script from the same start goes the same way.

@@ -29,6 +29,9 @@
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
 #include "game/economy/Researcher.h"
+#include "game/persistence/LoadState.h"
+#include "game/persistence/LocalStore.h"
+#include "game/server/Account.h"
 #include "game/server/Transport.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
@@ -180,6 +183,10 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"questComplete", Read(Passive::questComplete)},
         {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},
         {"energyOnFloor", [] { return DriveValues::Value{EnergyOnFloor()}; }},
+        // The account, which only says whether the device keeps the one that is loaded: its identifier is a secret
+        {"loadState", Read(SaveLoad::loadState)},
+        {"accountStored",
+         [] { return !SaveLoad::ID.empty() && SaveLoad::LoadLocal(SaveLoad::LOCALID) == SaveLoad::ID ? 1.0 : 0.0; }},
         // The buildings
         {"minterLevel", FirstLevel(MINTER)},
         {"springLevel", FirstLevel(SPRING)},
