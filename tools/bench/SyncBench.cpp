@@ -1,5 +1,6 @@
 // A late base's sync over loopback from 8 clients at once, beside the floor under it: a post of the same size to a
-// handler that does nothing but commit it to SQLite.
+// handler that does nothing but commit it to SQLite. On a shared machine the two are best compared with their runs
+// interleaved: lastroost-bench --benchmark_filter=Sync --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
