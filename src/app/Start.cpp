@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "app/Paths.h"
 #include "app/ServerStart.h"
@@ -16,6 +17,7 @@ namespace {
 // The game's own server, when no other is set. It stops when the program ends, after the window and its last
 // requests have gone.
 std::unique_ptr<Backend::Server> embeddedServer;
+std::optional<Backend::ServerSettings> embeddedSettings;
 
 void Configure(const Settings& settings) {
     Config::APP_BASE_URL = settings.server;
@@ -41,6 +43,7 @@ bool StartOwnServer(const GameOptions& options, const Settings& settings, std::s
     if (!ServerSettingsFrom(settings, folder / "server", server, error)) return false;
     // The game's clock, which the driver may move: both ends must agree on how long the player was away.
     server.clock = [] { return static_cast<int64_t>(std::floor(Time::WallClock())); };
+    embeddedSettings = server;
     embeddedServer = Backend::StartLocalServer(std::move(server), error);
     if (!embeddedServer) return false;
     Config::APP_BASE_URL = embeddedServer->Url();
@@ -60,6 +63,8 @@ bool ConfigureServer(const GameOptions& options, std::string& error) {
 }
 
 }  // namespace
+
+const Backend::ServerSettings* App::OwnServerSettings() { return embeddedServer ? &*embeddedSettings : nullptr; }
 
 bool App::StartGame(const GameOptions& options, std::string& error) {
     if (!ConfigureServer(options, error)) return false;

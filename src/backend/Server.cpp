@@ -133,29 +133,32 @@ struct Server::Impl {
     }
 
     std::string Serve(const Endpoint& endpoint, const std::string& data) {
-        const std::lock_guard lock(serving);
+        std::string key;
+        std::string text;
         try {
+            const std::lock_guard lock(serving);
             Transaction transaction(store);
-            std::string key;
             Call call{store, settings, prices, priceText, settings.clock(), std::string(endpoint.name), {}, nullptr};
             std::optional<Account> owner;
             if (std::optional<std::string> refusal = Open(endpoint.form, data, call, owner, key)) {
                 return "ERROR:" + *refusal;
             }
-            const Reply reply = endpoint.handler(call);
+            Reply reply = endpoint.handler(call);
             if (!reply.ok) return "ERROR:" + reply.text;
             if (endpoint.form == Form::SESSION && owner) SaveAccount(store, *owner);
             transaction.Commit();
-            // An enciphered empty text would break the session on the device: nothing to say is said plainly.
-            if (reply.text.empty() || key.empty()) return "SUCCESS:" + reply.text;
-            const std::string sealed = Rules::Encipher(reply.text, key, settings.iv, RandomFiller());
-            if (sealed.empty()) return "ERROR:server fault";
-            return "SUCCESS:" + sealed;
+            text = std::move(reply.text);
         } catch (const StoreError&) {
             return "ERROR:storage fault";
         } catch (const std::exception&) {
             return "ERROR:server fault";
         }
+        // Sealing the reply needs nothing of the store, so the next request goes on meanwhile. An enciphered empty
+        // text would break the session on the device: nothing to say is said plainly.
+        if (text.empty() || key.empty()) return "SUCCESS:" + text;
+        const std::string sealed = Rules::Encipher(text, key, settings.iv, RandomFiller());
+        if (sealed.empty()) return "ERROR:server fault";
+        return "SUCCESS:" + sealed;
     }
 
     /// Deciphers the form for the endpoint; a reason when it does not open.

@@ -96,7 +96,19 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
     Check(db, sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr), "prepare");
 }
 
-Statement::~Statement() { sqlite3_finalize(statement_); }
+Statement::Statement(sqlite3* db, sqlite3_stmt* kept, bool& lent) : db_(db), statement_(kept), lent_(&lent) {
+    lent = true;
+}
+
+Statement::~Statement() {
+    if (lent_ == nullptr) {
+        sqlite3_finalize(statement_);
+        return;
+    }
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+    *lent_ = false;
+}
 
 Statement& Statement::BindValue(const Value& value) {
     const int index = next_++;
@@ -165,7 +177,24 @@ Store::Store(const std::filesystem::path& folder) {
     }
 }
 
-Store::~Store() { sqlite3_close(db_); }
+Store::~Store() {
+    for (auto& [sql, kept] : kept_) sqlite3_finalize(kept.statement);
+    sqlite3_close(db_);
+}
+
+Statement Store::Prepare(std::string_view sql) {
+    auto found = kept_.find(sql);
+    if (found == kept_.end()) {
+        sqlite3_stmt* statement = nullptr;
+        Check(db_,
+              sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+                                 nullptr),
+              "prepare");
+        found = kept_.emplace(std::string(sql), Kept{statement, false}).first;
+    }
+    if (found->second.lent) return Statement(db_, sql);
+    return Statement(db_, found->second.statement, found->second.lent);
+}
 
 void Store::Execute(std::string_view sql) {
     char* message = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,7 @@ using Value = std::variant<std::nullptr_t, int64_t, double, std::string>;
 
 class Statement {
   public:
+    /// A statement of its own, finalised when it goes.
     Statement(sqlite3* db, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
@@ -49,8 +51,13 @@ class Statement {
     bool IsNull(int column) const;
 
   private:
+    friend class Store;
+    /// One of the statements that the store keeps, lent until this one goes.
+    Statement(sqlite3* db, sqlite3_stmt* kept, bool& lent);
+
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
+    bool* lent_ = nullptr;  ///< a kept statement's mark, cleared as it is given back
     int next_ = 1;
 };
 
@@ -62,22 +69,30 @@ class Store {
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    Statement Prepare(std::string_view sql) { return Statement(db_, sql); }
+    /// Each text is compiled once and then kept, since every request runs the same few; a text already in use (a
+    /// query inside the loop over its own rows) gets a statement of its own.
+    Statement Prepare(std::string_view sql);
     void Execute(std::string_view sql);
 
     /// For the tests of a full disk: caps the file at that many pages.
     void LimitPages(int64_t pages);
 
-    void Begin() { Execute("BEGIN IMMEDIATE"); }
-    void Commit() { Execute("COMMIT"); }
+    void Begin() { Prepare("BEGIN IMMEDIATE").Run(); }
+    void Commit() { Prepare("COMMIT").Run(); }
     void Rollback();
 
     static constexpr int SCHEMAVERSION = 2;
 
   private:
+    struct Kept {
+        sqlite3_stmt* statement = nullptr;
+        bool lent = false;
+    };
+
     void Migrate();
 
     sqlite3* db_ = nullptr;
+    std::map<std::string, Kept, std::less<>> kept_;  // a map: a lent statement's mark must not move
 };
 
 /// Commits when told to, and rolls back whatever it held if it is left any other way.

@@ -1,5 +1,7 @@
 // The periodic sync: the device reports what it earned and moved, and stores its save.
 #include <algorithm>
+#include <deque>
+#include <mutex>
 
 #include "backend/Ledger.h"
 #include "rules/Encode.h"
@@ -187,12 +189,41 @@ std::vector<int64_t> OffersBought(std::string_view save) {
     return bought;
 }
 
+/// The offers that recent saves record, by the saves' scrambled texts. What a sync stores is what the next one
+/// replaces, and this spares it unscrambling that save again. A pure function of the text, so never stale.
+class OffersMemo {
+  public:
+    std::vector<int64_t> Of(const std::string& save) {
+        {
+            const std::lock_guard lock(mutex_);
+            for (const auto& [text, bought] : entries_) {
+                if (text == save) return bought;
+            }
+        }
+        return OffersBought(Encode::Decrypt(save));
+    }
+
+    void Keep(const std::string& save, std::vector<int64_t> bought) {
+        const std::lock_guard lock(mutex_);
+        if (entries_.size() >= SIZE) entries_.pop_front();
+        entries_.emplace_back(save, std::move(bought));
+    }
+
+  private:
+    static constexpr size_t SIZE = 64;
+    std::mutex mutex_;
+    std::deque<std::pair<std::string, std::vector<int64_t>>> entries_;
+};
+
+OffersMemo offersMemo;
+
 /// Offers leave no counter: their only trace is the save's count of each bought, so each rise over the stored save
 /// delivers the offer's contents once more. Gives how many were taken.
-int CreditOffers(Call& call, const std::string& previousSave, std::string_view save) {
+int CreditOffers(Call& call, const std::string& previousSave, const SyncBody& body) {
     constexpr int64_t MOSTATONCE = 20;
-    const std::vector<int64_t> before = OffersBought(Encode::Decrypt(previousSave));
-    const std::vector<int64_t> after = OffersBought(save);
+    const std::vector<int64_t> before = offersMemo.Of(previousSave);
+    const std::vector<int64_t> after = OffersBought(body.plainSave);
+    offersMemo.Keep(body.save, after);
     Account& account = *call.account;
     Rules::SecureRecord& base = account.base;
     int taken = 0;
@@ -283,7 +314,7 @@ Reply Sync(Call& call) {
         !ArrangeDefences(base, body->defenceChanges)) {
         return Reply::Error(std::string(BADDATA));
     }
-    Credit(call, credit, CreditOffers(call, account.save, body->plainSave));
+    Credit(call, credit, CreditOffers(call, account.save, *body));
     base.difficulty = body->difficulty;
     if (body->chicken) base.chickenPos = *body->chicken;
     account.save = std::move(body->save);

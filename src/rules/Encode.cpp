@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <utility>
@@ -61,18 +62,38 @@ struct Placement {
 
 /// The order in which the n positions are filled, and the wrap count at each: the step walks the text, wraps, and
 /// once it has wrapped often enough falls back to the first position still empty.
+///
+/// A walk by the step only ever meets the positions of one class (those that share its remainder by the greatest
+/// common divisor of the step and n). Once its class is full a walk fills nothing, but it still counts as a wrap, and
+/// there can be thousands of them: they are counted, not walked.
 std::vector<Placement> Placements(int n, int step) {
     std::vector<Placement> order;
     order.reserve(static_cast<size_t>(n));
+    if (n <= 0) return order;
     std::vector<bool> filled(static_cast<size_t>(n), false);
+    const int64_t classes = std::gcd(n, step);
+    std::vector<int64_t> empty(static_cast<size_t>(classes), n / classes);  // positions still empty, by class
     int64_t pos = step;
     int64_t wraps = 0;
     int firstEmpty = 0;
     while (static_cast<int>(order.size()) < n) {
-        for (; pos < n; pos += step) {
-            if (!filled[static_cast<size_t>(pos)]) {
-                filled[static_cast<size_t>(pos)] = true;
-                order.push_back({static_cast<int>(pos), static_cast<int>(wraps)});
+        if (pos < n) {
+            int64_t& left = empty[static_cast<size_t>(pos % classes)];
+            if (left == 0) {
+                // Nothing left to fill: until the wraps reach 3n + 1 the walk surely wraps again, each time leaving
+                // the text n short of where it began, modulo the step. All but the last of those go at once.
+                if (const int64_t sure = 3 * static_cast<int64_t>(n) - wraps; step < n && sure > 0) {
+                    pos = ((pos - sure * n) % step + step) % step;
+                    wraps += sure;
+                }
+                pos += (n - pos + step - 1) / step * step;
+            }
+            for (; pos < n; pos += step) {
+                if (!filled[static_cast<size_t>(pos)]) {
+                    filled[static_cast<size_t>(pos)] = true;
+                    --left;
+                    order.push_back({static_cast<int>(pos), static_cast<int>(wraps)});
+                }
             }
         }
         if (wraps < 3 * pos + 1) {

@@ -195,7 +195,8 @@ SavedPresent ParsePresentHead(Parser& p, char end) {
             break;
         }
     }
-    present.level = p.Int(1, MAXPRESENTLEVEL, end);
+    // A load early in a session counts no bonus level yet, and a present made then is of level 0.
+    present.level = p.Int(0, MAXPRESENTLEVEL, end);
     return present;
 }
 

@@ -97,7 +97,13 @@ std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A')
 
 std::u16string ToUtf16(std::string_view text) {
     std::u16string units;
+    units.reserve(text.size());  // never more units than bytes
     while (!text.empty()) {
+        if (const auto byte = static_cast<unsigned char>(text.front()); byte < 0x80) {
+            units += static_cast<char16_t>(byte);
+            text.remove_prefix(1);
+            continue;
+        }
         const Character character = FirstCharacter(text);
         text.remove_prefix(character.bytes);
         if (character.Units() == 1) {
@@ -123,7 +129,15 @@ std::string ToUtf8(std::u16string_view text) {
     return bytes;
 }
 
-int Utf16Length(std::string_view text) { return static_cast<int>(ToUtf16(text).size()); }
+int Utf16Length(std::string_view text) {
+    int units = 0;
+    while (!text.empty()) {
+        const Character character = FirstCharacter(text);
+        text.remove_prefix(character.bytes);
+        units += character.Units();
+    }
+    return units;
+}
 
 std::string_view Utf16Left(std::string_view text, int units) {
     size_t end = 0;

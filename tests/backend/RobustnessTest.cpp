@@ -120,6 +120,28 @@ TEST_F(BackendTest, AFullDiskGivesAnErrorNeverSuccess) {
     EXPECT_EQ(player.Stored().base.money, before.base.money) << "a sync that could not be stored credits nothing";
 }
 
+TEST_F(BackendTest, AKeptStatementInUseIsNotLentTwice) {
+    Store store(folder_ / "kept");
+    store.Execute("CREATE TABLE numbers (n INTEGER)");
+    for (int n = 1; n <= 3; ++n) store.Prepare("INSERT INTO numbers (n) VALUES (?)").Bind(n).Run();
+    // The same query inside the loop over its own rows, as a handler may run it, gets a statement of its own.
+    Statement outer = store.Prepare("SELECT n FROM numbers WHERE n >= ? ORDER BY n");
+    outer.Bind(1);
+    std::vector<int64_t> pairs;
+    while (outer.Step()) {
+        Statement inner = store.Prepare("SELECT n FROM numbers WHERE n >= ? ORDER BY n");
+        inner.Bind(outer.Int(0));
+        while (inner.Step()) pairs.push_back(outer.Int(0) * 10 + inner.Int(0));
+    }
+    EXPECT_EQ(pairs, (std::vector<int64_t>{11, 12, 13, 22, 23, 33}));
+    // Given back, the kept one starts afresh, with no binding left over.
+    Statement again = store.Prepare("SELECT n FROM numbers WHERE n >= ? ORDER BY n");
+    again.Bind(3);
+    ASSERT_TRUE(again.Step());
+    EXPECT_EQ(again.Int(0), 3);
+    EXPECT_FALSE(again.Step());
+}
+
 int FreePort() {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
     if (probe < 0) return 0;

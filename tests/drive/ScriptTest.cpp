@@ -57,6 +57,24 @@ shot pictures/farm.png
     EXPECT_EQ(lines[17].text, "pictures/farm.png");
 }
 
+TEST(ScriptTest, ARepeatKnowsItsEndAndNestedOnesTheirOwn) {
+    std::vector<DriveLine> lines;
+    std::string error;
+    ASSERT_TRUE(ParseScript("repeat brokenWalls >= 1 40\n  wait 1\n  repeat paused == 0 3\n    tap 1 2\n  end\nend\n",
+                            lines, error))
+        << error;
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0].kind, Kind::Repeat);
+    EXPECT_EQ(lines[0].text, "brokenWalls");
+    EXPECT_EQ(lines[0].op, ">=");
+    EXPECT_EQ(lines[0].value, "1");
+    EXPECT_EQ(lines[0].numbers, std::vector<float>{40});
+    EXPECT_EQ(lines[0].partner, 5u);
+    EXPECT_EQ(lines[5].partner, 0u);
+    EXPECT_EQ(lines[2].partner, 4u);
+    EXPECT_EQ(lines[4].partner, 2u);
+}
+
 TEST(ScriptTest, NamesTheFirstBadLine) {
     const struct {
         std::string script;
@@ -70,6 +88,9 @@ TEST(ScriptTest, NamesTheFirstBadLine) {
         {"expect money = 5\n", "line 1: expect money = 5: \"=\" is not one of == != < <= > >="},
         {"press \"Buy\n", "line 1: press \"Buy: a quote is not closed"},
         {"until money > 5\n", "line 1: until money > 5: until takes 4 arguments"},
+        {"wait 1\nend\n", "line 2: end: there is no repeat to end"},
+        {"repeat money > 5 3\nwait 1\n", "line 1: repeat money > 5 3: the repeat has no end"},
+        {"repeat money > 5\nend\n", "line 1: repeat money > 5: repeat takes 4 arguments"},
     };
     for (const auto& test : cases) {
         std::vector<DriveLine> lines;

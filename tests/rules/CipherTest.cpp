@@ -93,6 +93,23 @@ TEST(ScramblerTest, RoundTripsAnyText) {
     EXPECT_EQ(Encode::Decrypt(twice), "same");
 }
 
+TEST(ScramblerTest, KeepsItsWireForm) {
+    // Every stored save is in this form, so any change to it, however fast, loses them all. The digest covers texts
+    // of many lengths at every step, those that share a factor with the length among them, and saves of a late base's
+    // size, whose length 8008 shares a factor with most steps.
+    uint64_t digest = 1469598103934665603u;
+    const auto add = [&digest](const std::string& text, int step) {
+        for (const unsigned char c : Encode::Encrypt(text, step, step)) digest = (digest ^ c) * 1099511628211u;
+    };
+    for (const int length : {1, 7, 75, 150, 300, 600, 1500}) {
+        for (int step = 100; step <= 998; step += length > 600 ? 37 : 1) {
+            add(std::string(length, 'q') + std::to_string(step), step);
+        }
+    }
+    for (const int step : {104, 143, 286, 728, 997}) add(std::string(6006, 's'), step);
+    EXPECT_EQ(digest, 0xcadcb0abe636d9bdu);
+}
+
 TEST(ScramblerTest, CountsItsBodyInUnits) {
     // "12345" is 8 Base64 symbols: a body of 12.
     const std::string scrambled = Encode::Encrypt("12345", 300, 7);

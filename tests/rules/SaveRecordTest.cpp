@@ -114,8 +114,8 @@ TEST(SaveRecord, RefusesValuesOutsideTheirTables) {
         {"0,-1,3,0,/", "0,-1,3,1,/", 23},      // an offer state
         {"/29.5/", "/-1/", 25},                // the frame rate
         {"/y3/", "/y11/", 41},                 // a present's level
-        {"/y3/", "/y0/", 41},
-        {"player9,4,", "player9,21,", 42},                  // a rank above the top
+        {"/y3/", "/y-1/", 41},              // a present made before the first bonus level has level 0, but none below
+        {"player9,4,", "player9,21,", 42},  // a rank above the top
         {"s5,o3,11o40,", "s5,o3,13o40,", 43},               // a quest state
         {"s5,o3,11o40,", "s5,o999999999,", 43},             // more quests than there are
         {"/f,400,f/", "/f,400,ffffffffffffffffffff/", 46},  // more segments than the ring

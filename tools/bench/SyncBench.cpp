@@ -1,5 +1,6 @@
 // A late base's sync over loopback from 8 clients at once, beside the floor under it: a post of the same size to a
-// handler that does nothing but commit it to SQLite.
+// handler that does nothing but commit it to SQLite. On a shared machine the two are best compared with their runs
+// interleaved: lastroost-bench --benchmark_filter=Sync --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int CLIENTS = 8;
 constexpr size_t SAVESIZE = 6000;  // characters of a late base's save record, before scrambling
+/// The floor posts as a sync of this number would, one of as many digits as the syncs reach in a run.
+constexpr int FLOORREQUEST = 10000;
 
 const std::string KEY = "BenchKeyOfThirtyTwoLettersDigit0";
 const std::string IV = "0f1e2d3c4b5a6978";
@@ -116,30 +119,38 @@ std::string SyncForm(Client& client, const std::string& save) {
            Rules::Encipher(body, key, IV, {1, 2, 3, 4, 5});
 }
 
+/// Both sides are measured the same way: warmed up first, then five runs of at least two seconds each, whose spread
+/// the report gives. Each world is made once and serves every run, so no run pays for a cold store.
+benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* bench) {
+    return bench->Threads(CLIENTS)->UseRealTime()->MinWarmUpTime(1)->MinTime(2)->Repetitions(5)->Unit(
+        benchmark::kMillisecond);
+}
+
+SyncWorld& TheSyncWorld() {
+    static SyncWorld world;
+    return world;
+}
+
 void Sync(benchmark::State& state) {
-    static std::unique_ptr<SyncWorld> world;
-    if (state.thread_index() == 0) world = std::make_unique<SyncWorld>();
-    // The other threads wait for the world at the start of the loop, which the library synchronises.
-    Client* client = nullptr;
-    std::unique_ptr<httplib::Client> http;
-    while (state.KeepRunning()) {
-        if (http == nullptr) {
-            client = &world->clients[static_cast<size_t>(state.thread_index())];
-            http = std::make_unique<httplib::Client>("127.0.0.1", world->server->Port());
-            http->set_tcp_nodelay(true);
-        }
-        const std::string form = SyncForm(*client, world->save);
-        const auto reply = http->Post("/sync.php", httplib::MultipartFormDataItems{{"Data", form, "", ""}});
+    // Made by the first thread to ask; the others wait for it.
+    SyncWorld& world = TheSyncWorld();
+    Client& client = world.clients[static_cast<size_t>(state.thread_index())];
+    httplib::Client http("127.0.0.1", world.server->Port());
+    http.set_tcp_nodelay(true);
+    size_t posted = 0;
+    for (auto _ : state) {
+        const std::string form = SyncForm(client, world.save);
+        posted = form.size();
+        const auto reply = http.Post("/sync.php", httplib::MultipartFormDataItems{{"Data", form, "", ""}});
         if (!reply || !reply->body.starts_with("SUCCESS:")) {
             state.SkipWithError("the sync failed");
             break;
         }
-        ++client->request;
+        ++client.request;
     }
-    http.reset();
-    if (state.thread_index() == 0) world.reset();
+    state.counters["bytes"] = static_cast<double>(posted);
 }
-BENCHMARK(Sync)->Threads(CLIENTS)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Sync)->Apply([](benchmark::internal::Benchmark* bench) { Measured(bench); });
 
 /// A server whose only handler stores what it is posted.
 struct FloorWorld {
@@ -149,7 +160,7 @@ struct FloorWorld {
     httplib::Server http;
     std::thread thread;
     int port = 0;
-    std::string form = SyncForm(*std::make_unique<Client>(Client{"abcdefghij", "abcdefghi", 0}), Save());
+    std::string save = Save();
 
     FloorWorld() {
         std::filesystem::create_directories(folder);
@@ -186,24 +197,27 @@ struct FloorWorld {
     }
 };
 
+FloorWorld& TheFloorWorld() {
+    static FloorWorld world;
+    return world;
+}
+
 void SyncFloor(benchmark::State& state) {
-    static std::unique_ptr<FloorWorld> world;
-    if (state.thread_index() == 0) world = std::make_unique<FloorWorld>();
-    std::unique_ptr<httplib::Client> http;
-    while (state.KeepRunning()) {
-        if (http == nullptr) {
-            http = std::make_unique<httplib::Client>("127.0.0.1", world->port);
-            http->set_tcp_nodelay(true);
-        }
-        const auto reply = http->Post("/floor.php", httplib::MultipartFormDataItems{{"Data", world->form, "", ""}});
+    FloorWorld& world = TheFloorWorld();
+    httplib::Client http("127.0.0.1", world.port);
+    http.set_tcp_nodelay(true);
+    // The client's share of a sync: the same form is enciphered afresh for every post.
+    Client client{"abcdefghij", "abcdefghi", FLOORREQUEST};
+    for (auto _ : state) {
+        const std::string form = SyncForm(client, world.save);
+        const auto reply = http.Post("/floor.php", httplib::MultipartFormDataItems{{"Data", form, "", ""}});
         if (!reply) {
             state.SkipWithError("the post failed");
             break;
         }
     }
-    http.reset();
-    if (state.thread_index() == 0) world.reset();
+    state.counters["bytes"] = static_cast<double>(SyncForm(client, world.save).size());
 }
-BENCHMARK(SyncFloor)->Threads(CLIENTS)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SyncFloor)->Apply([](benchmark::internal::Benchmark* bench) { Measured(bench); });
 
 }  // namespace

@@ -13,11 +13,9 @@
 #include "app/Paths.h"
 #include "app/Start.h"
 #include "drive/Driver.h"
+#include "drive/ReferenceAccount.h"
 #include "engine/Devices.h"
 #include "engine/Scene.h"
-#include "game/defences/ReferenceBases.h"
-#include "game/persistence/LoadState.h"
-#include "game/tutorial/Objectives.h"
 #include "platform/CurlHttp.h"
 #include "platform/FilePreferences.h"
 #include "platform/Graphics.h"
@@ -81,7 +79,7 @@ int main(int argc, char** argv) {
         ->type_name("SECONDS");
     command.add_option("--base", base, "Starts on a reference base")->check(CLI::IsMember({"early", "mid", "late"}));
     bool noTurrets = false;
-    command.add_flag("--no-turrets", noTurrets, "Builds the reference base without its turrets");
+    command.add_flag("--no-turrets", noTurrets, "Builds the reference base with no turret but the first gun");
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
 
     std::string script, error;
@@ -119,22 +117,17 @@ int main(int argc, char** argv) {
     if (!App::StartGame(options, error)) return Refuse(PROGRAM, error);
 
     if (!base.empty()) {
-        // The game's own start runs in its first frame; the reference base then takes the new base's place.
-        driver.Step();
-        // The boot would wait for a tap on "New Game": the base is put in play at once, as a new game's would be.
-        SaveLoad::loadState = SaveLoad::LOADED;
-        Objectives::NewGame();
-        Passive::ReferenceBase reference = *Passive::FindReferenceBase(base);
-        if (noTurrets) reference.pieces = {};
-        Passive::BuildReferenceBase(reference);
+        const Backend::ServerSettings* server = App::OwnServerSettings();
+        if (server == nullptr) return Refuse(PROGRAM, "--base needs the game's own server, not --server");
+        if (!DriveAccount::StartOnReferenceBase(driver, *server, base, noTurrets, error)) {
+            return Refuse(PROGRAM, error);
+        }
     }
 
     int status = 0;
-    for (const DriveLine& line : lines) {
-        if (!driver.Play(line, error)) {
-            status = Refuse(PROGRAM, fmt::format("line {}: {}: {}", line.number, line.source, error));
-            break;
-        }
+    const DriveLine* failed = nullptr;
+    if (!driver.PlayAll(lines, failed, error)) {
+        status = Refuse(PROGRAM, fmt::format("line {}: {}: {}", failed->number, failed->source, error));
     }
     std::cout.flush();
     Frame::Quit();

@@ -265,6 +265,38 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
             return false;
         case Kind::Shot: return Shot(line.text, error);
         case Kind::Monkey: return Monkey::Play(*this, static_cast<uint32_t>(n[0]), n[1], out_, error);
+        case Kind::Repeat:
+        case Kind::End: error = "a repeat is played with its lines"; return false;
     }
     return false;
+}
+
+bool Driver::PlayAll(const std::vector<DriveLine>& lines, const DriveLine*& failed, std::string& error) {
+    std::vector<int> rounds(lines.size(), 0);  // of each repeat, so far
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const DriveLine& line = lines[at];
+        failed = &line;
+        if (line.kind == Kind::End) {
+            at = line.partner - 1;  // back to its repeat, which looks again
+            continue;
+        }
+        if (line.kind != Kind::Repeat) {
+            if (!Play(line, error)) return false;
+            continue;
+        }
+        bool holds = false;
+        if (!Check(line, holds, error)) return false;
+        if (holds) {
+            rounds[at] = 0;
+            at = line.partner;
+            continue;
+        }
+        if (rounds[at] >= static_cast<int>(line.numbers[0])) {
+            error = fmt::format("{} is still {} after {} rounds", line.text,
+                                DriveValues::ToText((*DriveValues::Find(line.text))()), rounds[at]);
+            return false;
+        }
+        ++rounds[at];
+    }
+    return true;
 }

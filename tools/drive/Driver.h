@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "drive/Script.h"
 #include "engine/Math.h"
@@ -25,8 +26,10 @@ class Driver {
     double WallClock() const { return wallClock_; }
     void SetWallClock(double seconds) { wallClock_ = seconds; }
 
-    /// Plays one line; false with the reason in `error` when it fails.
+    /// Plays one line; false with the reason in `error` when it fails. A repeat or its end is played by PlayAll.
     bool Play(const DriveLine& line, std::string& error);
+    /// Plays a whole script, its repeats included; false with the line that failed and the reason.
+    bool PlayAll(const std::vector<DriveLine>& lines, const DriveLine*& failed, std::string& error);
 
     /// One frame of the game.
     void Step();

@@ -15,12 +15,12 @@ using Kind = DriveLine::Kind;
 /// V a value's name, O a comparison.
 const std::map<std::string, std::pair<Kind, std::string>, std::less<>>& Commands() {
     static const std::map<std::string, std::pair<Kind, std::string>, std::less<>> commands = {
-        {"wait", {Kind::Wait, "N"}},      {"away", {Kind::Away, "N"}},       {"tap", {Kind::Tap, "NN"}},
-        {"hold", {Kind::Hold, "NNN"}},    {"drag", {Kind::Drag, "NNNN"}},    {"wheel", {Kind::Wheel, "N"}},
-        {"type", {Kind::Type, "R"}},      {"press", {Kind::Press, "T"}},     {"ground", {Kind::Ground, "NN"}},
-        {"get", {Kind::Get, "V"}},        {"expect", {Kind::Expect, "VOT"}}, {"until", {Kind::Until, "VOTN"}},
-        {"texts", {Kind::Texts, ""}},     {"see", {Kind::See, "T"}},         {"shot", {Kind::Shot, "T"}},
-        {"monkey", {Kind::Monkey, "NN"}},
+        {"wait", {Kind::Wait, "N"}},        {"away", {Kind::Away, "N"}},       {"tap", {Kind::Tap, "NN"}},
+        {"hold", {Kind::Hold, "NNN"}},      {"drag", {Kind::Drag, "NNNN"}},    {"wheel", {Kind::Wheel, "N"}},
+        {"type", {Kind::Type, "R"}},        {"press", {Kind::Press, "T"}},     {"ground", {Kind::Ground, "NN"}},
+        {"get", {Kind::Get, "V"}},          {"expect", {Kind::Expect, "VOT"}}, {"until", {Kind::Until, "VOTN"}},
+        {"texts", {Kind::Texts, ""}},       {"see", {Kind::See, "T"}},         {"shot", {Kind::Shot, "T"}},
+        {"repeat", {Kind::Repeat, "VOTN"}}, {"end", {Kind::End, ""}},          {"monkey", {Kind::Monkey, "NN"}},
     };
     return commands;
 }
@@ -112,6 +112,7 @@ bool ParseLine(std::string_view source, DriveLine& line, std::string& why) {
 bool ParseScript(const std::string& script, std::vector<DriveLine>& lines, std::string& error) {
     std::istringstream in(script);
     std::string source;
+    std::vector<size_t> open;  // the repeats that wait for their end
     for (int number = 1; std::getline(in, source); ++number) {
         if (!source.empty() && source.back() == '\r') source.pop_back();
         const size_t start = source.find_first_not_of(" \t");
@@ -124,7 +125,22 @@ bool ParseScript(const std::string& script, std::vector<DriveLine>& lines, std::
             error = fmt::format("line {}: {}: {}", number, line.source, why);
             return false;
         }
+        if (line.kind == Kind::Repeat) open.push_back(lines.size());
+        if (line.kind == Kind::End) {
+            if (open.empty()) {
+                error = fmt::format("line {}: end: there is no repeat to end", number);
+                return false;
+            }
+            line.partner = open.back();
+            lines[open.back()].partner = lines.size();
+            open.pop_back();
+        }
         lines.push_back(std::move(line));
+    }
+    if (!open.empty()) {
+        const DriveLine& repeat = lines[open.back()];
+        error = fmt::format("line {}: {}: the repeat has no end", repeat.number, repeat.source);
+        return false;
     }
     return true;
 }

@@ -22,7 +22,9 @@ struct DriveLine {
         Texts,
         See,
         Shot,
-        Monkey
+        Repeat,  ///< Plays the lines up to its end again until the value holds, at most so many times.
+        End,
+        Monkey,  ///< A player who does anything at all, from a seed, for so many seconds.
     };
 
     Kind kind = Kind::Wait;
@@ -32,7 +34,9 @@ struct DriveLine {
     std::string text;            ///< What to type, press, see or read; the picture's file.
     std::string op;              ///< expect and until: == != < <= > >=
     std::string value;           ///< expect and until: what to compare with
+    size_t partner = 0;          ///< repeat: the index of its end; end: of its repeat
 };
 
-/// The script's lines, or false with the first bad one in `error`. Blank lines and those starting with # are skipped.
+/// The script's lines, or false with the first bad one in `error`. Blank lines and those starting with # are skipped;
+/// every repeat has its end.
 bool ParseScript(const std::string& script, std::vector<DriveLine>& lines, std::string& error);

@@ -26,13 +26,17 @@
 #include "game/defences/PowerRating.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
+#include "game/economy/Researcher.h"
 #include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
+#include "game/persistence/LocalStore.h"
 #include "game/server/Account.h"
 #include "game/server/Transport.h"
 #include "game/tutorial/Objectives.h"
@@ -72,6 +76,19 @@ std::string OffersOnShow() {
     return rows;
 }
 
+/// The level of the first placed object of a type, or NONE when there is none.
+DriveValues::Reader FirstLevel(int type) {
+    return [type]() -> DriveValues::Value {
+        const auto& placed = Passive::placedObjects[type];
+        return placed.empty() || !placed.front() ? NONE : static_cast<double>(Passive::PlacedVersion(*placed.front()));
+    };
+}
+
+double ResearchesDone() {
+    return static_cast<double>(std::count_if(Researcher::upgrades.begin(), Researcher::upgrades.end(),
+                                             [](const auto& row) { return row && row->done; }));
+}
+
 double DefencesBuilt() {
     return static_cast<double>(
         std::count_if(Passive::defenceIndeces.begin(), Passive::defenceIndeces.end(), [](int d) { return d != NONE; }));
@@ -84,6 +101,18 @@ std::string ZombieList() {
         if (!list.empty()) list += ' ';
         list += fmt::format("{}:{}@{:.0f},{:.0f}", zombie->zombieType, zombie->state, zombie->myPosition.x,
                             zombie->myPosition.z);
+    }
+    return list;
+}
+
+// Each energy pickup that lies on the ground, as x,z, for tapping it up.
+std::string EnergyOnFloor() {
+    std::string list;
+    for (const Ref<Energy>& energy : Passive::spawnedEnergies) {
+        if (!energy || energy->state != Energy::ONFLOOR) continue;
+        if (!list.empty()) list += ' ';
+        const Vec3 at = energy->Owner().Position();
+        list += fmt::format("{:.0f},{:.0f}", at.x, at.z);
     }
     return list;
 }
@@ -162,6 +191,7 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         // The boot and the account
         {"loadState", Read(SaveLoad::loadState)},
         {"catchingUp", Read(SaveLoad::fastForwarding)},
+        {"crashLog", Read(Passive::crashLog)},
         {"hasAccount", [] { return SaveLoad::ID.empty() ? 0.0 : 1.0; }},
         // The battle hall
         {"hallOpen", Read(Arena::interacting)},
@@ -173,6 +203,22 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"rejectWins", Read(Arena::rejectWins)},
         {"rank", Read(Arena::myTitle)},
         {"battleName", [] { return DriveValues::Value{Arena::myName}; }},
+        {"energyOnFloor", [] { return DriveValues::Value{EnergyOnFloor()}; }},
+        // The account, which only says whether the device keeps the one that is loaded: its identifier is a secret
+        {"accountStored",
+         [] { return !SaveLoad::ID.empty() && SaveLoad::LoadLocal(SaveLoad::LOCALID) == SaveLoad::ID ? 1.0 : 0.0; }},
+        // The buildings
+        {"minterLevel", FirstLevel(MINTER)},
+        {"springLevel", FirstLevel(SPRING)},
+        {"hotPotLevel", FirstLevel(HOTPOT)},
+        {"labs", [] { return static_cast<double>(Passive::placedObjects[RESEARCHER].size()); }},
+        {"researchIndex", Read(Researcher::researchIndex)},
+        {"researchesDone", ResearchesDone},
+        // The game's clock and the caught chicken
+        {"paused", Read(Passive::paused)},
+        {"fastForwarding", Read(SaveLoad::fastForwarding)},
+        {"reviveTimer", Read(Passive::reviveTimer)},
+        {"revivalPotions", Read(Passive::revivalPotions)},
     };
     return table;
 }

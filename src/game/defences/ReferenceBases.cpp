@@ -4,21 +4,25 @@
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
 #include "game/core/Difficulty.h"
+#include "game/defences/EnergyTube.h"
 #include "game/defences/Placement.h"
 #include "game/defences/PowerRating.h"
 #include "game/defences/Turrets.h"
 #include "game/defences/Upgrades.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Researcher.h"
 #include "game/persistence/LoadState.h"
 #include "game/tutorial/Objectives.h"
+#include "game/zombies/Waves.h"
 
 namespace Passive {
 namespace {
 
-// The tutorial's scripted gun and the first one a new player buys.
+// The tutorial's scripted gun, and the first one a new player buys.
+constexpr BasePiece FIRSTGUN[]{{MACHINEGUN, 14.0f, 10.0f, 0}};
 constexpr BasePiece EARLY[]{
-    {MACHINEGUN, 14.0f, 10.0f, 0},
+    FIRSTGUN[0],
     {MACHINEGUN, -12.0f, 12.0f, 0},
 };
 
@@ -57,9 +61,22 @@ constexpr BasePiece LATE[]{
 };
 constexpr BaseButtress LATE_BUTTRESSES[]{{0, 4}, {1, 3}, {4, 4}, {7, 5}, {9, 4}, {10, 4}, {15, 5}, {16, 5}, {21, 4}};
 
+// By the middle of the game a player has researched the buildings that make metal and mana.
+constexpr int PRODUCTION_RESEARCHED[]{HOTPOT, SPRING};
+
 constexpr ReferenceBase BASES[]{
     {"early", 3, 0, {NONE, NONE, NONE, NONE}, {}, EARLY, {}},
-    {"mid", 25, 4, {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE}, {2, 2, 0, 0}, MID, MID_BUTTRESSES, 5000, true},
+    {"mid",
+     25,
+     4,
+     {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE},
+     {2, 2, 0, 0},
+     MID,
+     MID_BUTTRESSES,
+     5000,
+     true,
+     250,
+     PRODUCTION_RESEARCHED},
     {"late",
      60,
      8,
@@ -68,8 +85,20 @@ constexpr ReferenceBase BASES[]{
      LATE,
      LATE_BUTTRESSES,
      50000,
-     true},
+     true,
+     250,
+     PRODUCTION_RESEARCHED},
 };
+
+void ClaimFirstResearch(int type) {
+    for (size_t row = 0; row < Researcher::upgrades.size(); ++row) {
+        const ResearchRow* research = Researcher::upgrades[row].get();
+        if (research && !research->done && research->type == TYPE_TURRET && research->myTurret == type) {
+            Researcher::Upgrade(static_cast<int>(row), true);
+            return;
+        }
+    }
+}
 
 void ClearPlaced() {
     for (auto& placed : placedObjects) {
@@ -87,10 +116,21 @@ std::optional<ReferenceBase> FindReferenceBase(std::string_view name) {
     return std::nullopt;
 }
 
+ReferenceBase WithoutTurrets(const ReferenceBase& base) {
+    ReferenceBase bare = base;
+    bare.pieces = FIRSTGUN;
+    return bare;
+}
+
 void BuildReferenceBase(const ReferenceBase& base) {
     ClearPlaced();
     difficulty = base.difficulty;
     if (base.money > 0) money = base.money;
+    if (base.energy > 0) {
+        if (energyMax == 0) InitTube();
+        GiveEnergy(base.energy);
+    }
+    for (const int type : base.researched) ClaimFirstResearch(type);
     while (wallLevel < base.wallLevel) UpgradeWall();
     // A base that has built its wall has been shown the wall's window.
     if (base.wallLevel > 0) Objectives::canBuyWall = true;
@@ -110,6 +150,8 @@ void BuildReferenceBase(const ReferenceBase& base) {
     // Hounds jump the wall wherever they meet it: a chicken kept by the gate is caught by the first one.
     if (base.chickenInMiddle) PlaceChicken({0.0f, chickenPos.y, 0.0f});
     HealWalls();
+    // The waves stand where a base in play has them, each kind due at its own time, not all in the first tick.
+    ZombieSpawner::ResetSpawnTimes();
     CalcMaxMetal();
     WallShadows();
     RefreshPlacedScripts();

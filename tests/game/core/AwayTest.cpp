@@ -23,7 +23,7 @@ class Away : public SceneFixture {
   protected:
     Away() {
         // A loaded base shows the HUD.
-        Content::InstallSkin(Content::FindAssetFolder(std::filesystem::current_path()));
+        Content::InstallSkin(Content::FindAssetFolder(std::filesystem::path(__FILE__).parent_path()));
         Object::Create("Main Camera", {0, 43, 0}).Add<Passive::Controller>();
         Step();
         PlayNewBase();

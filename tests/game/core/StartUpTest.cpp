@@ -41,7 +41,7 @@ class StartingUp : public SceneFixture {
     /// The main camera with the controller on it, through the first frame.
     void StartScene() {
         // The new base counts as loaded, so the HUD draws from the frame after the scene's first.
-        Content::InstallSkin(Content::FindAssetFolder(std::filesystem::current_path()));
+        Content::InstallSkin(Content::FindAssetFolder(std::filesystem::path(__FILE__).parent_path()));
         Object& camera = Object::Create("Main Camera", {0, 43, 0});
         camera.Add<Passive::Controller>();
         Step();
@@ -110,9 +110,9 @@ TEST_F(StartingUp, AResearchThatWaitsToBeAnnouncedIsRemembered) {
     EXPECT_EQ(Passive::unlockedResearch, NONE) << "a damaged setting announces nothing";
 }
 
-/// The game's own tuning file, found from wherever the tests run.
+/// The game's own tuning file, found from this source file.
 std::string PriceFile() {
-    for (std::filesystem::path folder = std::filesystem::current_path(); !folder.empty();
+    for (std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path(); !folder.empty();
          folder = folder.parent_path()) {
         if (std::filesystem::exists(folder / "data/prices.toml")) return folder / "data/prices.toml";
         if (folder == folder.root_path()) break;
@@ -122,7 +122,7 @@ std::string PriceFile() {
 
 // Until the tutorial exists, every game begins as one that has been through it.
 TEST_F(StartingUp, TheGameBeginsWithTheTutorialBehindIt) {
-    Content::Load(Content::FindAssetFolder(std::filesystem::current_path()));
+    Content::Load(Content::FindAssetFolder(std::filesystem::path(__FILE__).parent_path()));
     std::string error;
     ASSERT_TRUE(SaveLoad::ApplyPriceFile(PriceFile(), &error)) << error;
     StartScene();

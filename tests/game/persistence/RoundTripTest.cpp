@@ -81,7 +81,7 @@ class RoundTrip : public SceneFixture {
 TEST_F(RoundTrip, ReferenceBasesComeBackAsTheyWere) {
     for (std::string_view name : {"early", "mid", "late"}) {
         Build(name);
-        Step(30);
+        Step(60);
         // Something that the record must carry: a broken segment, a damaged one and an egg from a friend.
         if (Passive::wallLevel > 0) {
             Passive::wallHealths[3] = 0;

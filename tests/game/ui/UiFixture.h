@@ -16,7 +16,7 @@
 class UiFixture : public SceneFixture {
   protected:
     UiFixture() {
-        Content::InstallSkin(Content::FindAssetFolder(std::filesystem::current_path()));
+        Content::InstallSkin(Content::FindAssetFolder(std::filesystem::path(__FILE__).parent_path()));
         Screen(1024, 600);
     }
 

@@ -1,0 +1,81 @@
+#include "drive/ReferenceAccount.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <exception>
+
+#include "drive/Driver.h"
+#include "engine/Time.h"
+#include "game/core/WindowState.h"
+#include "game/defences/ReferenceBases.h"
+#include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
+#include "game/persistence/LocalStore.h"
+#include "game/server/Account.h"
+#include "game/tutorial/Objectives.h"
+#include "rules/Encode.h"
+
+namespace DriveAccount {
+namespace {
+
+// A player back at the base closes what the game greets them with: the summary of the time away and, for a veteran,
+// the offers after it. The script starts from the base in play.
+bool CloseArrivalWindows(Driver& driver, std::string& error) {
+    using Passive::windowState;
+    for (int window = 0; window < 2 && (windowState == Passive::OFFLINEBATTLE || windowState == Passive::OFFERS);
+         ++window) {
+        DriveLine press;
+        press.kind = DriveLine::Kind::Press;
+        press.text = windowState == Passive::OFFLINEBATTLE ? "CloseLight" : "Close";
+        press.source = fmt::format("press \"{}\"", press.text);
+        if (!driver.Play(press, error)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server, std::string_view name, bool noTurrets,
+                          std::string& error) {
+    const std::optional<Passive::ReferenceBase> found = Passive::FindReferenceBase(name);
+    if (!found) {
+        error = fmt::format("there is no reference base \"{}\"", name);
+        return false;
+    }
+    // The game's own start runs in its first frame; the reference base then takes the new base's place, and is written
+    // out as the game itself would sync it.
+    driver.Step();
+    // The boot waits on its logo: the base is made as a new game's would be, then replaced by the reference base.
+    Objectives::NewGame();
+    Passive::BuildReferenceBase(noTurrets ? Passive::WithoutTurrets(*found) : *found);
+    // The server starts the tutorial afresh for a save from before its first steps.
+    if (Objectives::objective < Objectives::MINSAVEOBJECTIVE) {
+        error = "the base has not been through the tutorial's first steps";
+        return false;
+    }
+    const std::string save = Encode::Encrypt(Encode::Compress(SaveLoad::Save()));
+    // The server counts in whole seconds: made and loaded within one of them, the account comes back with no time
+    // away to catch up, and every run of a script from the same start goes the same way.
+    driver.SetWallClock(std::ceil(driver.WallClock()));
+    try {
+        SaveLoad::ID = Backend::CreateAccountWithBase(server, SaveLoad::SecureState(), save);
+    } catch (const std::exception& failure) {
+        error = fmt::format("cannot make the account: {}", failure.what());
+        return false;
+    }
+    SaveLoad::SaveLocal(SaveLoad::LOCALID, SaveLoad::ID);
+
+    SaveLoad::LoadServer(SaveLoad::ID);
+    const float giveUp = Time::Now() + LOAD_PATIENCE;
+    while (SaveLoad::loadState != SaveLoad::LOADED) {
+        if (SaveLoad::loadState == SaveLoad::NOTLOADED || Time::Now() > giveUp) {
+            error = fmt::format("the account did not load: {}", SaveLoad::data);
+            return false;
+        }
+        driver.Step();
+    }
+    return CloseArrivalWindows(driver, error);
+}
+
+}  // namespace DriveAccount

@@ -1,0 +1,23 @@
+// Starting the driver on a reference base as a player would meet it: an account of the game's own server that holds
+// the base, which the game then loads.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "backend/Server.h"
+
+class Driver;
+
+namespace DriveAccount {
+
+/// Game seconds that a load may take before the driver gives up on it.
+inline constexpr float LOAD_PATIENCE = 120;
+
+/// Builds the reference base `name` on the map, puts it with its save in the server's store as a new account, keeps
+/// that account as the device's own, and steps the game until it has loaded the account back from the server. False,
+/// with the reason in `error`, when the account cannot be made or does not load.
+bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server, std::string_view name, bool noTurrets,
+                          std::string& error);
+
+}  // namespace DriveAccount
