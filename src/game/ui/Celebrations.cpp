@@ -1,6 +1,7 @@
 // Bursts of stars or flowers thrown out in a ring in front of the camera; they sink and vanish as they leave it.
 #include "game/ui/Celebrations.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Camera.h"
@@ -127,17 +128,17 @@ void UpgradeAnim(int numStars, Ref<Object> upgraded) {
 
 void ShowUpgradeFlash() {
     if (!upgradeAnim) return;
-    const float age = Time::Now() - upgradeFlashTime;
-    if (age > UPGRADEFLASHTIME) {
+    // The row of stars stands just over the object's point on the screen.
+    const Rect point = RectOnWorldTarget(false, upgradeAnimLoc, 1, 1);
+    const Rect row = PinToRect(point, -40, 40, 160, 40);
+    const float left = upgradeFlashTime + UPGRADEFLASHTIME - Time::Now();
+    if (2 * left < 0) {
         upgradeFlashTime = Time::Now();
-        if (++upgradeFlashes >= UPGRADEFLASHES) {
-            upgradeAnim = false;
-            return;
-        }
+        if (++upgradeFlashes >= UPGRADEFLASHES) upgradeAnim = false;
     }
-    const ScopedTint fade(Color{1, 1, 1, 1 - std::min(age / UPGRADEFLASHTIME, 1.0f)});
-    const Rect at = RectOnWorldTarget(false, upgradeAnimLoc, 40, 40);
-    ShowUpgradeStars(at.Moved(-24.0f * HeightScale(), 0), upgradeAnimStars, upgradeAnimStars, 40, 32);
+    // Each flash fades from full to nothing; the pass that starts the next one draws nothing.
+    const ScopedTint fade(std::max(2 * left, 0.0f));
+    ShowUpgradeStars(row, upgradeAnimStars, upgradeAnimStars, 32, 32);
 }
 
 }  // namespace Passive

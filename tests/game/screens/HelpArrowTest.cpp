@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/Time.h"
+#include "game/battle/Hall.h"
+#include "game/core/Banners.h"
 #include "game/core/QuestTable.h"
+#include "game/core/Selection.h"
 #include "game/core/WindowState.h"
 #include "game/economy/Quests.h"
 #include "game/screens/hud/HelpArrow.h"
@@ -65,6 +69,86 @@ TEST_F(HelpArrow, OpeningAnyOtherWindowEndsTheShopGuide) {
     UpdateHelpArrow();
     EXPECT_EQ(helpState, NONE);
     EXPECT_FALSE(Objectives::GUIArrow);
+}
+
+/// The battle hall's window open on its main page, the guide already inside it.
+class HallHelp : public HelpArrow {
+  protected:
+    HallHelp() : hall(Object::Create("Hall").Add<BattleHall>()) {
+        MyArena = hall;
+        interacting = true;
+        openWindowTime = -1;
+        helpState = HELP_ARENA;
+    }
+
+    static void Quest(QuestType type, int object, int needed) {
+        quests[0].type = type;
+        quests[0].object = object;
+        quests[0].needed = needed;
+    }
+
+    BattleHall& hall;
+};
+
+TEST_F(HallHelp, ALearningQuestLeadsToTheLearnTabThenPutsItsSkillFirst) {
+    Quest(QLEARN, 7, 1);
+    hall.currentTab = Arena::MYSKILLS;
+    EXPECT_TRUE(UpdateHelpArrow());
+    EXPECT_EQ(helpState, HELP_ARENA);
+    EXPECT_TRUE(Objectives::GUIArrow);
+    EXPECT_EQ(Objectives::GUIArrowTarget, (Vec2{410, 225})) << "the learn tab";
+
+    // On the tab the skill comes to the head of the strip, by a swap with the skill that was there.
+    hall.currentTab = Arena::LEARNSKILLS;
+    hall.skillsInWindow = {3, 5, 7};
+    UpdateHelpArrow();
+    EXPECT_EQ(hall.skillsInWindow, (std::vector<int>{7, 5, 3}));
+    EXPECT_EQ(Objectives::GUIArrowTarget, (Vec2{140, 300}));
+
+    // A skill that the strip lacks takes the head's place.
+    Quest(QLEARN, 9, 2);
+    UpdateHelpArrow();
+    EXPECT_EQ(hall.skillsInWindow, (std::vector<int>{9, 5, 3}));
+    EXPECT_EQ(helpState, HELP_ARENA);
+}
+
+TEST_F(HallHelp, TheArrowWaitsForTheWindowToSlideIn) {
+    Quest(QBEAT, NONE, 1);
+    openWindowTime = Time::Now();
+    UpdateHelpArrow();
+    EXPECT_FALSE(Objectives::GUIArrow);
+    openWindowTime = Time::Now() - 0.3f;
+    UpdateHelpArrow();
+    EXPECT_TRUE(Objectives::GUIArrow);
+    EXPECT_EQ(Objectives::GUIArrowTarget, (Vec2{440, 380})) << "the battle button";
+}
+
+TEST_F(HallHelp, TheGuideEndsWhenThePlayerTurnsElsewhere) {
+    struct Case {
+        const char* what;
+        void (*turn)(BattleHall&);
+    };
+    for (const Case& c : {
+             Case{"an error shows", [](BattleHall&) { error = "No"; }},
+             Case{"another page", [](BattleHall& h) { h.window = Arena::CHOOSE; }},
+             Case{"a skill picked", [](BattleHall& h) { h.selectedSkill = 2; }},
+             Case{"the hall left", [](BattleHall&) { interacting = false; }},
+             Case{"the hall gone", [](BattleHall&) { MyArena = Ref<BattleHall>(); }},
+         }) {
+        Quest(QBEAT, NONE, 1);
+        error = "";
+        hall.window = Arena::MAIN;
+        hall.selectedSkill = NONE;
+        interacting = true;
+        MyArena = hall;
+        helpState = HELP_ARENA;
+        UpdateHelpArrow();
+        ASSERT_EQ(helpState, HELP_ARENA) << c.what;
+        c.turn(hall);
+        UpdateHelpArrow();
+        EXPECT_EQ(helpState, NONE) << c.what;
+        EXPECT_FALSE(Objectives::GUIArrow) << c.what;
+    }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include "game/screens/hud/HelpArrow.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
+#include <vector>
 
+#include "engine/Log.h"
 #include "engine/Time.h"
+#include "game/battle/Hall.h"
 #include "game/core/Banners.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
@@ -178,7 +180,7 @@ void HelpResearch(const Quest& quest) {
             if (!wanted) continue;
             if (i != 0) {
                 std::swap(order[0], order[i]);
-                if (researchTip != NONE) std::printf("found a turret type %d at location i = %zu\n", researchTip, i);
+                if (researchTip != NONE) Log("found a turret type {} at location i = {}", researchTip, i);
             }
             break;
         }
@@ -190,6 +192,39 @@ void HelpResearch(const Quest& quest) {
         Aim({515, 350}, 170, 0.04f);
     }
     if (lab == nullptr || !lab->interacting || Researcher::researchIndex != NONE) EndHelp();
+}
+
+constexpr float HALLARROWDELAY = 0.2f;  ///< The hall's window slides in before the arrow shows.
+
+/// Inside the battle hall: to the learning tab and the quest's skill, or to the button that picks an opponent.
+void HelpArena(const Quest& quest) {
+    ArrowOn(Time::Now() > openWindowTime + HALLARROWDELAY);
+    BattleHall* hall = MyArena.Get();
+    if (hall == nullptr) {
+        EndHelp();
+        return;
+    }
+    if (quest.type == QLEARN) {
+        if (quest.needed == 1 && hall->currentTab != Arena::LEARNSKILLS) {
+            Aim({410, 225}, 190, 0.04f);
+        } else if (std::vector<int>& strip = hall->skillsInWindow; !strip.empty()) {
+            // The quest's skill goes to the head of the strip, where the arrow points.
+            const auto held = std::find(strip.begin(), strip.end(), quest.object);
+            if (held != strip.end()) {
+                std::iter_swap(strip.begin(), held);
+            } else {
+                strip.front() = quest.object;
+            }
+            Aim({140, 300}, 240, 0.04f);
+        }
+    } else if (hall->window != Arena::MAIN || !error.empty()) {
+        EndHelp();
+        return;
+    } else {
+        Aim({440, 380}, 140, 0.04f);
+    }
+    const bool hallLeft = !interacting && selectedTurret.Get() != &hall->Owner();
+    if (hallLeft || hall->selectedSkill != NONE || hall->window != Arena::MAIN) EndHelp();
 }
 
 constexpr Vec2 SLOTARROWS[NUMDEFENCESLOTS] = {{532, 190}, {647, 298}, {532, 410}, {416, 298}};
@@ -287,8 +322,7 @@ bool UpdateHelpArrow() {
         case HELP_UPGRADE: HelpUpgrade(q); break;
         case HELP_RESEARCH: HelpResearch(q); break;
         case HELP_WALL: HelpWall(q); break;
-        // The battle hall's window leads on from here.
-        case HELP_ARENA: EndHelp(); break;
+        case HELP_ARENA: HelpArena(q); break;
         case HELP_TUBE: HelpTube(); break;
         default: break;
     }

@@ -1,5 +1,6 @@
 // The toast: news of the base that slides in at the right edge, holds, and slides away again or on a tap.
 #include "engine/Time.h"
+#include "game/battle/Titles.h"
 #include "game/core/Banners.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
@@ -114,6 +115,8 @@ void DrawToast(float x) {
     switch (notification) {
         case REJECTIFY:
             DrawWindow({x, 130, 220, 80}, frame);
+            // The practice base's chicken, in the plain dress of rank 0, with the reject's mark over her.
+            Arena::DrawChicken({x + 15, 137, 54, 68}, RIGHT_ANCHOR, 0, false);
             Picture({x + 15, 137, 54, 68}, "DummyReject");
             Label({x + 30, 130, 220, 75}, look.text, look.font);
             hit = {x + 30, 130, 220, 70};
