@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Devices.h"
+#include "engine/TextLayout.h"
 #include "game/core/Banners.h"
 #include "game/core/WindowState.h"
 #include "game/screens/social/SocialRows.h"
@@ -196,6 +197,19 @@ TEST_F(Composer, ATextTallerThanItsSheetLosesOneCharacterAPassWithTheBanner) {
     GuiHarness::Frame(DrawWriteMessageWindow);
     EXPECT_EQ(message, "short and sweet");
     EXPECT_EQ(error, "");
+}
+
+TEST_F(Composer, ACutNeverSplitsALetterThatTakesSeveralBytes) {
+    WriteTo("eve", FRIENDS);
+    const std::string tall = std::string(60, '\n') + "\xC3\xA9\xC3\xA9\xE2\x82\xAC";  // "éé€"
+    message = tall;
+    GuiHarness::Frame(DrawWriteMessageWindow);
+    ASSERT_LT(message.size(), tall.size());
+    EXPECT_EQ(tall.substr(0, message.size()), message);
+    // Each letter went whole: what is left ends on a letter's first byte or after the last one.
+    size_t end = 0;
+    while (end < message.size()) Utf8::Decode(tall, end);
+    EXPECT_EQ(end, message.size());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Gui.h"
 #include "engine/Math.h"
 #include "engine/Time.h"
+#include "game/battle/Titles.h"
 #include "game/core/Clock.h"
 #include "game/core/Numbers.h"
 #include "game/core/Sounds.h"
@@ -46,6 +47,11 @@ RewardLook Look(const Present& egg) {
 }
 
 bool FromFriend(const Present& egg) { return !egg.gifterName.empty(); }
+
+/// A friend's egg carries the rank emblem of the friend who sent it.
+void DrawSender(const Present& egg, float y) {
+    if (FromFriend(egg)) Arena::DrawChicken({58, y + 2, 47, 60}, CurrentAnchor(), egg.gifterTitle, false);
+}
 
 std::string ShutPicture(const Present& egg) { return FromFriend(egg) ? "EggGold" : egg.colour; }
 std::string OpenPicture(const Present& egg) { return ShutPicture(egg) + "Open"; }
@@ -89,6 +95,7 @@ void DrawCounters() {
 bool DrawShutEgg(const Present& egg, int row, float y) {
     const float p = 1 + PingPong((static_cast<float>(row) + Time::Now()) * 50, PULSERANGE) / 180;
     Picture({135 - 25 * p, y + 10, 45 * p, 60 * p}, ShutPicture(egg));
+    DrawSender(egg, y);
     const std::string caption = FromFriend(egg) ? egg.gifterName : "Level " + std::to_string(egg.level);
     Label({170, y + 10, 50, 50}, caption, "Font16White");
     return HitButton({85, y + 10, 160, 60});
@@ -97,6 +104,7 @@ bool DrawShutEgg(const Present& egg, int row, float y) {
 /// An open egg shows what it gave, until it is tapped away.
 bool DrawOpenEgg(const Present& egg, float y) {
     Picture({80, y + 15, 100, 50}, OpenPicture(egg));
+    DrawSender(egg, y);
     const RewardLook look = Look(egg);
     if (egg.type == REWARDGIFT) {
         Picture({115, y + 5, 40, 53}, look.icon);

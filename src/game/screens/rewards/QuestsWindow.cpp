@@ -27,8 +27,9 @@ void CloseQuests() {
     currentWindow = {0, 0, 0, 0};
 }
 
-/// One line a reward that the quest gives, from `(x, y)` down; returns the height of the lines.
-float DrawRewardLines(const Quest& quest, float x, float y) {
+/// One line a reward that the quest gives, from `(x, y)` down; returns the height of the lines. The gems' icon sits
+/// `gemsDrop` lower than the other icons.
+float DrawRewardLines(const Quest& quest, float x, float y, float gemsDrop) {
     float k = 0;
     if (quest.time != 0) {
         Picture({x, y, 60, 60}, SpeedUpIcon(quest.time));
@@ -43,7 +44,7 @@ float DrawRewardLines(const Quest& quest, float x, float y) {
     };
     line("DollarSign", quest.gold, "Font24Yellow", 0);
     line("EnergyIcon", quest.energy, "Font24Purple", 0);
-    line("GemsMedium", quest.gems, "Font24Purple", 2);
+    line("GemsMedium", quest.gems, "Font24Purple", gemsDrop);
     return k;
 }
 
@@ -53,7 +54,7 @@ void DrawClaim(int quest) {
                {.border = BROWNBORDERS, .titleBar = TITLEBARBLACK, .glow = GLOWANIMGOLD, .alpha = 0.8f});
     Label({260, 130, 520, 64}, "Quest Complete!", "Font28YellowBoldC");
     Label({270, 190, 500, 64}, GetQuestTitle(quest), "Font24WhiteBoldC");
-    claimHeight = DrawRewardLines(q, 465, 250);
+    claimHeight = DrawRewardLines(q, 465, 250, 2);
     constexpr Rect BUTTON{460, 0, 110, 40};
     const Rect button{BUTTON.x, claimHeight + 270, BUTTON.width, BUTTON.height};
     ShieldBase(Enlarged(button), BOXPOS);
@@ -92,7 +93,7 @@ void DrawListFace() {
     DrawQuestList();
     if (selectedQuest == NONE) return;
     Label({400, 200, 520, 64}, "Rewards:", "Font24GreenBoldC");
-    DrawRewardLines(quests[static_cast<size_t>(selectedQuest)], 600, 280);
+    DrawRewardLines(quests[static_cast<size_t>(selectedQuest)], 600, 280, 0);
 }
 
 }  // namespace

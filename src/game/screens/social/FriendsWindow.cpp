@@ -115,7 +115,9 @@ void DrawRowActions(int slot, float y, const std::string& record) {
     const std::string name = GetFriendName(record);
     const bool friendRow = mySlotTypes[static_cast<size_t>(slot)] == SLOT_FRIEND;
     if (RowAction({320, y + 20, 38, 30}, "Mail", {315, y + 15, 48, 40})) WriteTo(name, FRIENDS);
-    VisitButton(370, y + 20, friendRow ? Rect{365, y + 15, 66, 40} : Rect{365, y + 15, 85, 50}, record, false);
+    // A friend's spinner stands a unit left of a sent request's.
+    VisitButton(370, y + 20, friendRow ? Rect{365, y + 15, 66, 40} : Rect{365, y + 15, 85, 50}, record, false,
+                friendRow ? 12 : 13);
     if (RowAction({440, y + 15, 40, 40}, "RedCross", {435, y + 10, 50, 50})) {
         if (friendRow)
             deleteFriend = record;

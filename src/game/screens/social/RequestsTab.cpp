@@ -39,6 +39,7 @@ void DrawRequestRow(int j) {
 
 void DrawRequestsTab() {
     if (numIncoming == 0) Label({250, 260, 500, 70}, "No incoming friend requests!", "Font20WhiteC");
+    currentWindow = Place(friendScrollWindow);  // also behind a pending panel
     if (!declineFriend.empty()) {
         const std::string name = GetFriendName(declineFriend);
         if (ConfirmPanel(declineFriend, "OpponentColourYellow", "Decline " + name + "'s Friend Request?", "No",
@@ -59,7 +60,6 @@ void DrawRequestsTab() {
         return;
     }
     const ScrollList list(friendScrollWindow, {100, ROWHEIGHT * MAXFRIENDS});
-    currentWindow = list.ScreenRect();
     for (int j = 0; j < std::min(numIncoming, MAXREQUESTS); ++j) DrawRequestRow(j);
 }
 

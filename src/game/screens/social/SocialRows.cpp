@@ -29,8 +29,8 @@ bool RowAction(Rect picture, std::string_view style, Rect area) {
     return HitButton(area);
 }
 
-void VisitButton(float x, float y, Rect area, const std::string& record, bool fromSearch) {
-    if (BusySpinner({x + 13, y + 1, 30, 30})) return;
+void VisitButton(float x, float y, Rect area, const std::string& record, bool fromSearch, float spinnerShift) {
+    if (BusySpinner({x + spinnerShift, y, 30, 30})) return;
     Picture({x - 1, y - 1, 58, 32}, "WindowColourBlack");
     Picture({x, y, 56, 30}, "EyeSpy");
     if (HitButton(area)) Launch(ViewFriend(record, fromSearch));

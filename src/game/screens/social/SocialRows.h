@@ -19,8 +19,8 @@ void RowBackground(Rect rect, std::string_view style);
 /// A picture with a hit area of its own, not the usual enlargement. True in the pass of its press.
 bool RowAction(Rect picture, std::string_view style, Rect area);
 
-/// The eye that visits a player's base; a spinner while a request is in flight.
-void VisitButton(float x, float y, Rect area, const std::string& record, bool fromSearch);
+/// The eye that visits a player's base; a spinner `spinnerShift` to the right of it while a request is in flight.
+void VisitButton(float x, float y, Rect area, const std::string& record, bool fromSearch, float spinnerShift = 13);
 
 /// The question about one player, with its plate, and Yes or the refusal. True when Yes is pressed.
 bool ConfirmPanel(std::string_view record, std::string_view plateStyle, const std::string& question,

@@ -1,8 +1,10 @@
 // Writing one message to one player, who was chosen before the composer opened.
+#include <algorithm>
 #include <string>
 
 #include "engine/Gui.h"
 #include "engine/Skin.h"
+#include "engine/TextLayout.h"
 #include "game/core/Banners.h"
 #include "game/core/WindowState.h"
 #include "game/screens/social/SocialWindows.h"
@@ -11,7 +13,7 @@
 namespace Passive {
 namespace {
 
-constexpr int MAXMESSAGELENGTH = 450;
+constexpr size_t MAXMESSAGELENGTH = 450;
 constexpr Rect TEXTAREA{285, 235, 435, 245};
 
 void LeaveComposer() {
@@ -22,11 +24,11 @@ void LeaveComposer() {
         pending->clear();
 }
 
-/// What the text may grow to: one character less than it is once it lays out taller than its area.
-int LengthLimit(Rect area) {
+/// What the text may grow to, in characters: one less than it has once it lays out taller than its area.
+size_t LengthLimit(Rect area) {
     if (Gui::TextHeight(message, Skin::TEXT_AREA, area.width) <= area.height) return MAXMESSAGELENGTH;
     SetError(ERROR_TEXTTOOBIG);
-    return static_cast<int>(message.size()) - 1;
+    return std::max<size_t>(Utf8::CountCharacters(message), 1) - 1;
 }
 
 }  // namespace
@@ -47,9 +49,10 @@ void DrawWriteMessageWindow() {
     Label({315, 148, 500, 70}, recipient, "Font20White");
     Picture({275, 215, 455, 265}, "textPopup");
     const Rect area = Place(TEXTAREA);
-    const int limit = LengthLimit(area);
-    if (static_cast<int>(message.size()) > limit) message.resize(static_cast<size_t>(std::max(limit, 0)));
-    Gui::TextArea(area, message, limit);
+    const size_t limit = LengthLimit(area);
+    // Whole characters go, never a part of one.
+    message.resize(Utf8::Prefix(message, limit).size());
+    Gui::TextArea(area, message, static_cast<int>(limit));
     if (recipient.empty() || message.empty()) return;
     if (BusySpinner({637, 495, 36, 36})) return;
     const Rect send{615, 495, 90, 36};
