@@ -1,5 +1,6 @@
 #include "game/server/SyncReply.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "game/persistence/LocalStore.h"
@@ -10,6 +11,7 @@
 #include "rules/Cipher.h"
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
+#include "rules/SaveRecord.h"
 #include "rules/Text.h"
 
 namespace SaveLoad {
@@ -131,7 +133,11 @@ void ProcessSync(std::string_view accepting, std::string_view syncData) {
     newGifts.clear();
     int slot = 0;
     for (const std::string& record : parsed->friends) {
-        for (int gift = 0; gift < GetFriendGifts(record); ++gift) newGifts.push_back(record);
+        // No more eggs than the list of presents can keep, whatever count another player's record claims.
+        const size_t room =
+            static_cast<size_t>(Rules::MAXSAVEDREWARDS) - std::min(newGifts.size(), size_t{Rules::MAXSAVEDREWARDS});
+        const size_t gifts = std::min(static_cast<size_t>(std::max(GetFriendGifts(record), 0)), room);
+        newGifts.insert(newGifts.end(), gifts, record);
         mySlots[slot] = record;
         mySlotTypes[slot++] = SLOT_FRIEND;
     }

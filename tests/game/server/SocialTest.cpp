@@ -9,6 +9,7 @@
 #include "game/server/Messages.h"
 #include "game/server/SyncReply.h"
 #include "rules/Cipher.h"
+#include "rules/SaveRecord.h"
 #include "rules/SecureRecord.h"
 
 namespace {
@@ -43,6 +44,12 @@ TEST_F(Social, TheSlotsHoldFriendsThenInvitationsThenDeclined) {
     EXPECT_TRUE(newRequest);
     EXPECT_EQ(Endpoints(), std::vector<std::string>{"setacceptingflag.php"});
     EXPECT_EQ(SessionBody(http.Sent()[0]), "1");
+}
+
+TEST_F(Social, AFriendsCountOfEggsIsHeldToWhatThePresentsCanKeep) {
+    SaveLoad::ProcessSync("", "1!a!6400000#2!b!5%%%%");
+    EXPECT_EQ(newGifts.size(), static_cast<size_t>(Rules::MAXSAVEDREWARDS));
+    EXPECT_EQ(newGifts.front(), "1!a!6400000");
 }
 
 TEST_F(Social, AReplyBeyondTheTablesOrOutOfFormChangesNothing) {
