@@ -575,6 +575,8 @@ bool BattleEndShots(Graphics& graphics, const fs::path& dir, const fs::path& tun
     Content::BuildHomeScene();
     for (int i = 0; i < 5; ++i) Frame::Step(false);
     BuildReferenceBase(*FindReferenceBase("mid"));
+    // Past the title screen, as a player who watches a replay is.
+    SaveLoad::loadState = SaveLoad::LOADED;
     const std::string record = SaveLoad::SecureData();
     SaveLoad::mySecureData = record;
     Arena::myData = SaveLoad::Save();

@@ -287,10 +287,10 @@ void GatherSkillTargets(int skill, Vec2 point, int level) {
     const float r2 = r * r;
     if (skill == SKILL_EMP) {
         numSelectedTurrets = 0;
-        // Placed turrets never move during a battle, and the check loads them where the attacker saw them.
+        // Measured to where each turret was placed, which the check loads just as the attacker saw it.
         ForEachJammable([&](Turret& turret, int type) {
             if (numSelectedTurrets >= MAXSELECTEDTURRETS) return;
-            if (SqrGroundDistance(turret.Owner().Position(), at) >= r2) return;
+            if (SqrGroundDistance(turret.placedAt, at) >= r2) return;
             selectedTurrets[static_cast<size_t>(numSelectedTurrets)] = &turret;
             selectedTurretTypes[static_cast<size_t>(numSelectedTurrets)] = type;
             ++numSelectedTurrets;

@@ -55,11 +55,13 @@ float MarkerHeight(int type) {
     }
 }
 
-/// A marker over each turret that the EMP jams, surplus ones taken away. Only to be seen: a check makes none.
+/// A marker over each turret that the EMP jams, surplus ones taken away, kept out of sight as the attacker's were
+/// once the EMP was let go. Only to be seen: a check makes none.
 void MarkJammedTurrets() {
     if (SaveLoad::fastForwarding || !empDecal) return;
     while (numEmpDecals < numSelectedTurrets) {
         Object& marker = empDecal.Spawn({}, MAXROT);
+        marker.active = false;
         attackObjects.emplace_back(marker);
         empDecals[static_cast<size_t>(numEmpDecals++)] = marker;
     }

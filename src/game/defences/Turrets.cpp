@@ -34,6 +34,7 @@ void Gather(int type, std::vector<Kind*>& scripts) {
     scripts.clear();
     for (const Ref<Object>& placed : placedObjects[type]) {
         if (Kind* turret = placed ? placed->Get<Kind>() : nullptr) {
+            turret->placedAt = placed->Position();
             scripts.push_back(turret);
             turretScripts.push_back(turret);
         }

@@ -424,7 +424,7 @@ void Passive::StoneEffect(Zombie& zombie) {
     if (const MeshRef& stoneMesh = zombie.Body().stoneMesh) zombie.myRenderer->mesh = stoneMesh;
     zombie.changedColour = true;
     if (!zombie.myStoneDecal && ZombieSpawner::aStoneDecal && zombie.myTransform) {
-        Object& rubble = ZombieSpawner::aStoneDecal.Spawn(AtHeight(zombie.myPosition, 0.05f), MAXROT);
+        Object& rubble = ZombieSpawner::aStoneDecal.Spawn(AtHeight(zombie.myPosition, 0.15f), MAXROT);
         // A giant stands on a wider heap.
         if (zombie.zombieType == Zombie::GIANT) rubble.localScale *= 2.0f;
         rubble.SetParent(*zombie.myTransform);

@@ -9,6 +9,7 @@
 #include "game/battle/Aiming.h"
 #include "game/battle/Attack.h"
 #include "game/battle/Projection.h"
+#include "game/core/Buyables.h"
 #include "game/defences/Placement.h"
 #include "game/defences/Turrets.h"
 #include "game/defences/turrets/MachineGun.h"
@@ -37,12 +38,19 @@ class Aiming : public BattleField {
         floorLineRends.clear();
         floorLineStart = NONE;
         numEmpDecals = 0;
+        for (auto& placed : placedObjects) placed.clear();
+        RefreshPlacedScripts();
+    }
+    ~Aiming() override {
+        for (auto& placed : placedObjects) placed.clear();
+        RefreshPlacedScripts();
     }
 
     static MachineGun& Gun(float x) {
         Object& object = Object::Create("Gun", {x, 0, 0});
         MachineGun& gun = object.Add<MachineGun>();
-        gunScripts.push_back(&gun);
+        placedObjects[MACHINEGUN].emplace_back(object);
+        RefreshPlacedScripts();
         return gun;
     }
 

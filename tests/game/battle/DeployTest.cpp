@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "BattleField.h"
+#include "engine/Object.h"
 #include "game/battle/Projection.h"
 #include "game/battle/Skills.h"
 #include "game/core/Banners.h"
+#include "game/core/Buyables.h"
 #include "game/core/Clock.h"
 #include "game/core/Randy.h"
+#include "game/defences/Turrets.h"
 #include "game/defences/Walls.h"
+#include "game/defences/turrets/Cannon.h"
+#include "game/defences/turrets/LogThrower.h"
+#include "game/defences/turrets/MachineGun.h"
+#include "game/defences/turrets/Sam.h"
+#include "game/defences/turrets/Sniper.h"
 #include "game/zombies/Blasts.h"
 #include "game/zombies/SmokeCover.h"
 #include "game/zombies/SpeedBuffs.h"
@@ -166,6 +174,39 @@ TEST_F(BattleField, TheEmpAreaComesFromTheLevelPlaced) {
     EXPECT_FLOAT_EQ(Passive::SkillArea(SKILL_EMP, 6), 10);
     EXPECT_FLOAT_EQ(Passive::SkillArea(SKILL_SPEED, 3), 8);
     EXPECT_EQ(Passive::SkillArea(SKILL_GIANT, 3), NONE);
+}
+
+/// A turret of that kind placed on the defender's base at a ground point.
+template <class Kind>
+Turret& Place(int type, Vec2 at) {
+    Object& object = Object::Create("Turret", {at.x, 0, at.y});
+    Kind& turret = object.Add<Kind>();
+    Passive::placedObjects[type].emplace_back(object);
+    return turret;
+}
+
+// The EMP takes the turrets strictly within its reach of the point, kind by kind in the order of the object types,
+// and measures to where each was placed: a model that has moved since, as a recoil moves its parts, changes nothing.
+TEST_F(BattleField, AnEmpTakesTheTurretsPlacedWithinItsReachKindByKind) {
+    for (auto& placed : Passive::placedObjects) placed.clear();
+    Turret& thrower = Place<LogThrower>(LOGTHROWER, {1, 0});
+    Turret& sniper = Place<Sniper>(SNIPER, {0, 4.9f});
+    Place<Cannon>(CANNON, {5, 0});  // just out of reach
+    Turret& sam = Place<Sam>(SAM, {-3, 3});
+    Turret& gun = Place<MachineGun>(MACHINEGUN, {0, -2});
+    Passive::RefreshPlacedScripts();
+    for (Turret* turret : {&thrower, &sniper, &sam, &gun}) turret->Owner().SetPosition({40, 0, 40});
+
+    Passive::GatherSkillTargets(SKILL_EMP, {0, 0}, 1);
+    ASSERT_EQ(Passive::numSelectedTurrets, 4);
+    const Turret* const taken[] = {&gun, &sam, &sniper, &thrower};
+    const int types[] = {MACHINEGUN, SAM, SNIPER, LOGTHROWER};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(Passive::selectedTurrets[i], taken[i]) << i;
+        EXPECT_EQ(Passive::selectedTurretTypes[i], types[i]) << i;
+    }
+    for (auto& placed : Passive::placedObjects) placed.clear();
+    Passive::RefreshPlacedScripts();
 }
 
 TEST_F(BattleField, AZombieStreamStartsAtTheAimedPoint) {

@@ -47,6 +47,9 @@ class Turret : public Component {
     bool shopPreview = false;  ///< The shop's copy, which fights on while the game is paused.
     bool empDisabled = false;
     Vec3 myPosition{0.0f};  ///< Where its range is measured from.
+    /// Where it was placed, taken when the placed lists are rebuilt. What decides a battle reads this, never the
+    /// model, whose parts move only to be seen.
+    Vec3 placedAt{0.0f};
     // The last distance worked out, and its parts.
     float dx = 0, dz = 0, d = 0;
 
