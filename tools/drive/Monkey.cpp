@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/InputFeed.h"
 #include "engine/Time.h"
+#include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/persistence/LoadState.h"
 
@@ -96,7 +97,8 @@ class Player {
                 return false;
             }
             if (now - since <= patience) return false;
-            error = fmt::format("{} for {:.0f} s, after {} actions", what, now - since, actions_);
+            error = fmt::format("{} for {:.0f} s, after {} actions, with window {} open", what, now - since, actions_,
+                                Passive::windowState);
             return true;
         };
         if (stuck(SaveLoad::loadState == SaveLoad::LOADING, loadingSince_, LOADINGPATIENCE, "still loading")) {
