@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <random>
 #include <vector>
@@ -67,25 +68,39 @@ class Player {
 
     void Act() {
         const int roll = Below(100);
-        if (roll < 45) {
-            driver_.TapScreen(SomethingDrawn());
-        } else if (roll < 62) {
-            driver_.TapScreen(AnyPoint());
+        if (roll < 62) {
+            const Vec2 at = roll < 45 ? SomethingDrawn() : AnyPoint();
+            Trace(fmt::format("tap {:.0f} {:.0f}", at.x, at.y));
+            driver_.TapScreen(at);
         } else if (roll < 72) {
-            driver_.DragScreen(AnyPoint(), AnyPoint());
+            const Vec2 from = AnyPoint(), to = AnyPoint();
+            Trace(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+            driver_.DragScreen(from, to);
         } else if (roll < 76) {
-            driver_.WheelBy(Uniform(-3, 3));
+            const float notches = Uniform(-3, 3);
+            Trace(fmt::format("wheel {:.1f}", notches));
+            driver_.WheelBy(notches);
         } else if (roll < 81) {
-            driver_.TypeText(TYPED[Below(std::size(TYPED))]);
+            const char* typed = TYPED[Below(std::size(TYPED))];
+            Trace(fmt::format("type {}", typed));
+            driver_.TypeText(typed);
         } else if (roll < 83) {
             const auto& size = SIZES[Below(std::size(SIZES))];
+            Trace(fmt::format("size {}x{}", size[0], size[1]));
             InputFeed::SetScreenSize(size[0], size[1]);
             driver_.Run(0.1f);
         } else if (roll < 85) {
-            driver_.GoAway(Uniform(5, 8 * 3600));
+            const float seconds = Uniform(5, 8 * 3600);
+            Trace(fmt::format("away {:.0f}", seconds));
+            driver_.GoAway(seconds);
         } else {
             driver_.Run(Uniform(0.1f, 3));
         }
+    }
+
+    /// With LASTROOST_MONKEY_TRACE set, each action as it is done, in screen pixels from the bottom left.
+    void Trace(const std::string& action) {
+        if (tracing_) log_ << fmt::format("{:8.2f} s, window {:3}: {}\n", Seconds(), Passive::windowState, action);
     }
 
     /// Whether the game still answers as a player expects.
@@ -118,6 +133,7 @@ class Player {
     float loadingSince_ = 0;
     float waitingSince_ = 0;
     float frozenSince_ = 0;
+    bool tracing_ = std::getenv("LASTROOST_MONKEY_TRACE") != nullptr;
 };
 
 }  // namespace
