@@ -202,7 +202,9 @@ Reply ShareBattle(Call& call) {
     const bool revenge = !practice && grant[0] == '2';
     const bool claimedRevenge = *kind == BATTLE_REVENGE || (*moneyMult == 0.0f && *manaMult == 0.0f);
     const bool title = !practice && grant[0] == '1' && theirs > own;
-    const bool counts = !practice || Rules::IsNextReject(*name, base.rejectWins);
+    // While practising only the next practice base counts; after it, every battle does.
+    const bool counts =
+        !practice || base.rejectWins >= Rules::PRACTICEWINS || Rules::IsNextReject(*name, base.rejectWins);
 
     // Rewards come before any change of rank. A revenge pays in rank alone, and so does one claimed but not granted.
     if (*won == 1 && counts && !revenge && !claimedRevenge) {

@@ -2,9 +2,11 @@
 // someone to fight. Each is made from its rank and number alone, and stays as it is.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include "backend/Call.h"
 #include "rules/Numbers.h"
@@ -16,14 +18,28 @@ constexpr std::array<std::string_view, STOCKPERRANK> NAMES{"Rotgut", "Husk", "Gn
 constexpr uint32_t SEED = 0x5EED0F;
 constexpr std::string_view STOCKID = "stock:";  // never an account's: those are letters and digits
 
-/// Turrets take their places on rings round the chicken, inside the wall.
-Rules::GroundPoint Spot(int slot, std::mt19937& random) {
+/// Room for the two widest turrets side by side, along a ring and from one ring to the next.
+constexpr float SPACING = 6;
+constexpr float FIRSTRING = 7;  // from the chicken
+
+/// The turrets' places: on rings round the chicken, inside the wall, each ring turned by chance and its turrets
+/// spread evenly round it.
+std::vector<Rules::GroundPoint> Spots(int count, std::mt19937& random) {
     constexpr float PI = 3.14159265f;
-    const int ring = slot / 8;
-    const float radius = 6.0f + 4.0f * static_cast<float>(ring);
-    const float angle = (static_cast<float>(slot % 8) + 0.5f * static_cast<float>(ring)) * PI / 4.0f +
-                        static_cast<float>(random() % 100) / 400.0f;
-    return {Rules::RoundTo(radius * std::sin(angle), 10), Rules::RoundTo(radius * std::cos(angle), 10)};
+    std::vector<Rules::GroundPoint> spots;
+    for (int ring = 0; static_cast<int>(spots.size()) < count; ++ring) {
+        const float radius = FIRSTRING + SPACING * static_cast<float>(ring);
+        const int room = static_cast<int>(2 * PI * radius / SPACING);
+        const int here = std::min(room, count - static_cast<int>(spots.size()));
+        const float step = 2 * PI / static_cast<float>(here);
+        const float turn = static_cast<float>(random() % 100) / 100.0f * step;
+        for (int k = 0; k < here; ++k) {
+            const float angle = turn + step * static_cast<float>(k);
+            spots.push_back(
+                {Rules::RoundTo(radius * std::sin(angle), 10), Rules::RoundTo(radius * std::cos(angle), 10)});
+        }
+    }
+    return spots;
 }
 
 }  // namespace
@@ -44,11 +60,12 @@ Account MakeStockOpponent(int rank, int index) {
     const int turrets = std::min(Rules::MAXTURRETS / 2, 2 + strength / 2);
     const int version = std::min(5, strength / 12);
     static constexpr std::array TYPES{MACHINEGUN, SAM, SNIPER, CANNON, TAR, LOGTHROWER};
+    const std::vector<Rules::GroundPoint> spots = Spots(turrets, random);
     for (int i = 0; i < turrets; ++i) {
         const int kinds = std::min(static_cast<int>(TYPES.size()), 1 + strength / 10);
         const int type =
             TYPES[static_cast<size_t>(i == 0 ? 0 : static_cast<int>(random() % static_cast<uint32_t>(kinds)))];
-        base.objects[static_cast<size_t>(type)].push_back({version, Spot(i, random)});
+        base.objects[static_cast<size_t>(type)].push_back({version, spots[static_cast<size_t>(i)]});
     }
     for (int defence = 0; defence < NUMDEFENCES && defence * 15 < strength; ++defence) {
         base.defenceVersions[static_cast<size_t>(defence)] = 1 + strength / 20;

@@ -226,6 +226,20 @@ TEST_F(BattleTest, PracticeBasesNeedNoGrantAndCountOnlyInOrder) {
     EXPECT_EQ(hen_.Stored().base.rejectWins, 1) << "the third does not count before the second";
     ASSERT_TRUE(practice("reject2").Ok());
     EXPECT_EQ(hen_.Stored().base.rejectWins, 2);
+
+    // Once the practice is over every practice base counts as a win, worth 1 money, as the game counts it.
+    ASSERT_TRUE(practice("reject3").Ok());
+    ASSERT_TRUE(practice("reject4").Ok());
+    ASSERT_EQ(hen_.Stored().base.rejectWins, Rules::PRACTICEWINS);
+    for (const std::string name : {"reject1", "reject5"}) {
+        const Account before = hen_.Stored();
+        ASSERT_TRUE(practice(name).Ok());
+        const Account after = hen_.Stored();
+        EXPECT_EQ(after.base.numWins, before.base.numWins + 1) << name;
+        EXPECT_EQ(after.base.money, before.base.money + 1) << name;
+        EXPECT_EQ(after.base.mana, before.base.mana) << name;
+        EXPECT_EQ(after.base.rejectWins, Rules::PRACTICEWINS) << name;
+    }
 }
 
 TEST_F(BattleTest, FightsAndDeletionsDropOnlyTheWaitingVideo) {

@@ -763,6 +763,8 @@ bool HallWindowShots(Graphics& graphics, const fs::path& dir) {
     for (int i = 0; i < 5; ++i) Frame::Step(false);
     BattleHall& hall = Object::Create("Battle hall").Add<BattleHall>();
     hall.EnsureStarted();
+    // The base is loaded: the title screen must not come up over the windows.
+    SaveLoad::loadState = SaveLoad::LOADED;
     Arena::myName = "Henrietta";
     Arena::myTitle = 3;
     Arena::bestTitle = 4;

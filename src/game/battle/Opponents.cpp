@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
+#include <algorithm>
 #include <optional>
 
 #include "engine/Log.h"
@@ -40,6 +40,7 @@
 #include "rules/BattleRules.h"
 #include "rules/Numbers.h"
 #include "rules/SecureRecord.h"
+#include "rules/Text.h"
 
 namespace Arena {
 namespace {
@@ -83,22 +84,23 @@ struct AccountRecord {
     std::string data;  ///< the length, the "/" and the base
 };
 
-std::optional<AccountRecord> ReadRecord(std::string_view text, size_t& at) {
-    const size_t rankEnd = text.find('%', at);
-    if (rankEnd == std::string_view::npos) return std::nullopt;
-    const std::optional<int> title = Rules::ParseInt(text.substr(at, rankEnd - at));
-    const size_t nameEnd = text.find('%', rankEnd + 1);
-    if (!title || nameEnd == std::string_view::npos) return std::nullopt;
-    const size_t lengthEnd = text.find('/', nameEnd + 1);
-    if (lengthEnd == std::string_view::npos) return std::nullopt;
-    const std::string_view digits = text.substr(nameEnd + 1, lengthEnd - nameEnd - 1);
-    size_t length = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
-    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    if (text.size() - lengthEnd - 1 < length) return std::nullopt;
-    AccountRecord record{*title, std::string(text.substr(rankEnd + 1, nameEnd - rankEnd - 1)),
-                         std::string(text.substr(nameEnd + 1, lengthEnd - nameEnd + length))};
-    at = lengthEnd + 1 + length;
+/// Takes one account off the front of the reply. Its length counts characters as the server does, in UTF-16 units,
+/// so that a base with a motto in any language is read whole.
+std::optional<AccountRecord> ReadRecord(std::string_view& reply) {
+    std::string_view rest = reply;
+    const std::optional<std::string_view> rank = Rules::TakeUntil(rest, '%');
+    const std::optional<int> title = rank ? Rules::ParseInt(*rank) : std::nullopt;
+    const std::optional<std::string_view> name = title ? Rules::TakeUntil(rest, '%') : std::nullopt;
+    if (!name) return std::nullopt;
+    const std::string_view entry = rest;
+    const std::optional<std::string_view> digits = Rules::TakeUntil(rest, '/');
+    if (!digits || digits->empty() || !std::ranges::all_of(*digits, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const std::optional<int> length = Rules::ParseInt(*digits);
+    if (!length || !Rules::TakeUtf16(rest, *length)) return std::nullopt;
+    AccountRecord record{*title, std::string(*name), std::string(entry.substr(0, entry.size() - rest.size()))};
+    reply = rest;
     return record;
 }
 
@@ -226,12 +228,12 @@ void onRandomData(const WWWPHP::Response& response) {
     const std::string text = SaveLoad::AESDecryptor(response.data, SaveLoad::AESDYNAMIC);
     GetRejects();
     loadingOpponents = NONE;
-    size_t at = 0;
-    while (at < text.size()) {
-        std::optional<AccountRecord> record = ReadRecord(text, at);
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        std::optional<AccountRecord> record = ReadRecord(rest);
         // The rest of a damaged reply is dropped; the accounts before it are sound.
         if (!record) {
-            Log("Opponent list damaged at {}", at);
+            Log("Opponent list damaged at {}", text.size() - rest.size());
             break;
         }
         PushEntry(record->title, std::move(record->name), std::move(record->data));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/Call.h"
 #include "game/battle/PracticeBases.h"
 #include "game/battle/Titles.h"
 #include "game/core/Buyables.h"
@@ -123,24 +124,46 @@ TEST(PracticeBases, HoldWhatEachIsKnownFor) {
     EXPECT_EQ(rejectData[0], "");
 }
 
-TEST(PracticeBases, StandInsideTheWallWithRoomForEverything) {
+/// Everything stands inside the wall, clear of the chicken and of each other.
+void ExpectRoomForEverything(const std::string& base, Rules::GroundPoint chicken, const std::vector<Placed>& turrets) {
     // The wall runs 36 from the centre in x and 40 in z.
     const auto inside = [](Rules::GroundPoint p, float margin) {
         return std::fabs(p.x) + margin < 36 && std::fabs(p.z) + margin < 40;
     };
+    EXPECT_TRUE(inside(chicken, 2)) << base;
+    for (size_t i = 0; i < turrets.size(); ++i) {
+        const Placed& a = turrets[i];
+        const float radius = Passive::buyables[a.type].radius;
+        EXPECT_TRUE(inside(a.at, radius + 2)) << base << ": " << a.at.x << ", " << a.at.z;
+        EXPECT_GT(std::hypot(a.at.x - chicken.x, a.at.z - chicken.z), radius) << base;
+        for (size_t j = i + 1; j < turrets.size(); ++j) {
+            const Placed& b = turrets[j];
+            EXPECT_GE(std::hypot(a.at.x - b.at.x, a.at.z - b.at.z), radius + Passive::buyables[b.type].radius)
+                << base << ": " << a.at.x << ", " << a.at.z << " and " << b.at.x << ", " << b.at.z;
+        }
+    }
+}
+
+TEST(PracticeBases, StandInsideTheWallWithRoomForEverything) {
     for (int reject = 1; reject <= NUMREJECTS; ++reject) {
         const PracticeBase base = Read(rejectData[reject]);
-        EXPECT_TRUE(inside(base.chicken, 2)) << reject;
-        for (size_t i = 0; i < base.turrets.size(); ++i) {
-            const Placed& a = base.turrets[i];
-            const float radius = Passive::buyables[a.type].radius;
-            EXPECT_TRUE(inside(a.at, radius + 2)) << reject << ": " << a.at.x << ", " << a.at.z;
-            EXPECT_GT(std::hypot(a.at.x - base.chicken.x, a.at.z - base.chicken.z), radius) << reject;
-            for (size_t j = i + 1; j < base.turrets.size(); ++j) {
-                const Placed& b = base.turrets[j];
-                EXPECT_GE(std::hypot(a.at.x - b.at.x, a.at.z - b.at.z), radius + Passive::buyables[b.type].radius)
-                    << reject << ": " << a.at.x << ", " << a.at.z << " and " << b.at.x << ", " << b.at.z;
+        ExpectRoomForEverything("reject" + std::to_string(reject), base.chicken, base.turrets);
+    }
+}
+
+// The server's stand-ins for players, on an empty server, are built as legal bases too.
+TEST(StockOpponents, StandInsideTheWallWithRoomForEverything) {
+    for (int rank = 1; rank <= Backend::STOCKRANKS; ++rank) {
+        for (int index = 0; index < Backend::STOCKPERRANK; ++index) {
+            const Backend::Account stock = Backend::MakeStockOpponent(rank, index);
+            std::vector<Placed> turrets;
+            for (const int type : {MACHINEGUN, SAM, SNIPER, CANNON, TAR, LOGTHROWER}) {
+                for (const Rules::PlacedObject& placed : stock.base.objects[static_cast<size_t>(type)]) {
+                    turrets.push_back({type, placed.version, placed.position});
+                }
             }
+            ASSERT_FALSE(turrets.empty()) << stock.name;
+            ExpectRoomForEverything(stock.name, stock.base.chickenPos, turrets);
         }
     }
 }

@@ -125,6 +125,21 @@ TEST_F(Opponents, TheServersAccountsFollowThePracticeBases) {
     EXPECT_EQ(manaArray[0], 0);
 }
 
+TEST_F(Opponents, ABasesLengthCountsItsCharactersAsTheServerDoes) {
+    rejectWins = 4;
+    myTitle = 6;
+    // The server counts UTF-16 units: "Olé^x" is 5 of them in 6 bytes, and the hen a pair of them in 4 bytes.
+    http.SetAnswer([](const HttpRequest&) {
+        return HttpReply{HttpReply::Outcome::Answered, Success("3%a%5/Olé^x4%b%3/🐔^9%c%2/xy")};
+    });
+    GetRandomAccounts(BuildTitleNumString());
+    Exchange();
+    EXPECT_EQ(nameArray, (std::vector<std::string>{"reject1", "a", "b", "c"}));
+    EXPECT_EQ(dataArray[1], "5/Olé^x");
+    EXPECT_EQ(dataArray[2], "3/🐔^");
+    EXPECT_EQ(titleArray[3], 9);
+}
+
 TEST_F(Opponents, ADamagedReplyKeepsTheAccountsBeforeTheDamage) {
     rejectWins = 4;
     myTitle = 6;

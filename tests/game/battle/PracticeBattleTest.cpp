@@ -1,5 +1,5 @@
-// The practice bases fall to what the tutorial has taught by then, with time to spare, and the second only from the
-// south.
+// The practice bases fall to what the tutorial has taught by then, with time to spare, the second only from the
+// south, and the fourth sooner when a stream draws its rocket battery's salvo.
 #include <gtest/gtest.h>
 
 #include "engine/Time.h"
@@ -11,6 +11,8 @@
 #include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
 #include "game/core/WindowState.h"
+#include "game/defences/Turrets.h"
+#include "game/defences/turrets/Sam.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
 #include "game/zombies/ZombieStream.h"
@@ -45,22 +47,36 @@ class PracticeBattle : public HallScene {
         Passive::Pause(false);
         const float start = Time::Now();
         size_t next = 0;
+        firstSalvoCrowd = NONE;
         while (Time::Now() - start < Rules::BATTLEDURATION) {
             while (next < plan.size() && Time::Now() - start >= plan[next].at) Deploy(plan[next++]);
             Step(1, false);
+            WatchTheSams();
             if (Passive::windowState == Passive::VICTORY) return Time::Now() - start;
         }
         return NONE;
     }
 
-    /// A stream, then a horde (and from the third base on, a giant) each time the slot is ready again.
-    static std::vector<Use> Pressure(Vec3 side, bool giants) {
-        std::vector<Use> plan{{0, SKILL_ZOMBIES, side}};
+    /// A stream, then a horde (and from the third base on, a giant) each time the slot is ready again. The first
+    /// horde follows the stream after `lead` seconds.
+    static std::vector<Use> Pressure(Vec3 side, bool giants, bool stream = true, float lead = 1) {
+        std::vector<Use> plan;
+        if (stream) plan.push_back({0, SKILL_ZOMBIES, side});
         for (int k = 0; k < 4; ++k) {
-            plan.push_back({1.0f + 30.0f * static_cast<float>(k), SKILL_HORDE, side});
-            if (giants) plan.push_back({2.0f + 30.0f * static_cast<float>(k), SKILL_GIANT, side});
+            plan.push_back({lead + 30.0f * static_cast<float>(k), SKILL_HORDE, side});
+            if (giants) plan.push_back({lead + 1 + 30.0f * static_cast<float>(k), SKILL_GIANT, side});
         }
         return plan;
+    }
+
+    /// How many zombies were on the map when a rocket battery let its first salvo go; NONE before it has.
+    int firstSalvoCrowd = NONE;
+
+    void WatchTheSams() {
+        if (firstSalvoCrowd != NONE) return;
+        for (const Sam* sam : Passive::samScripts) {
+            if (sam->launching) firstSalvoCrowd = Zombie::numZombies;
+        }
     }
 
     static void Deploy(const Use& use) {
@@ -116,5 +132,18 @@ INSTANTIATE_TEST_SUITE_P(Practice, PracticeLesson,
                          ::testing::Values(Lesson{1, SOUTH, true}, Lesson{1, NORTH, true}, Lesson{1, EAST, true},
                                            Lesson{1, WEST, true}, Lesson{2, NORTH, false}, Lesson{2, SOUTH, true},
                                            Lesson{3, SOUTH, false}, Lesson{3, WEST, true}, Lesson{4, SOUTH, true}));
+
+// The fourth base's rocket battery fires only with a full rack and reloads slowly: a stream sent ahead takes its salvo
+// on a single zombie, and the hordes that follow come through sooner than hordes that meet it themselves.
+TEST_F(PracticeBattle, TheFourthsSamSpendsItsSalvoOnAStreamSentAhead) {
+    constexpr float LEAD = 6;
+    const float distracted = Attack(4, Pressure(SOUTH, true, true, LEAD));
+    EXPECT_EQ(firstSalvoCrowd, 1) << "the salvo went at the stream's zombie alone";
+    const float met = Attack(4, Pressure(SOUTH, true, false, LEAD));
+    EXPECT_GT(firstSalvoCrowd, 1) << "without a stream the salvo meets the horde";
+    ASSERT_NE(distracted, NONE);
+    EXPECT_LT(distracted, Rules::BATTLEDURATION - SPARE);
+    EXPECT_TRUE(met == NONE || distracted < met) << distracted << " against " << met;
+}
 
 }  // namespace
