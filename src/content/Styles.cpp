@@ -57,8 +57,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 21> TITLES{{
     {"font_killedbig", "Font56HorrorRedBoldC"},
     {"font_killedsmall", "Font28WhiteBoldC"},
     // The tutorial's speech bubble: dark on its paper, inside its rim.
-    {"objectivefont", "Font24BlackFixed252C"},
-    {"objectivefontsmall", "Font21BlackFixed252C"},
+    {"objectivefont", "Font26BlackFixed252C"},
+    {"objectivefontsmall", "Font22BlackFixed252C"},
 }};
 
 /// Titles set at the top of a plate, kept clear of its rim: canvas units on every side.

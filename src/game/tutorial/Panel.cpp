@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/Gui.h"
+#include "engine/Skin.h"
 #include "engine/Time.h"
 #include "game/core/Pointer.h"
 #include "game/core/WindowState.h"
@@ -13,6 +14,9 @@ namespace {
 
 /// How far the "Next" sign slides out from behind the chicken, left and down, over its first second.
 constexpr float NEXTSLIDE = 160;
+/// The inside of the speech bubble in the chicken's picture, down the canvas.
+constexpr float BUBBLETOP = 128;
+constexpr float BUBBLEHEIGHT = 232;
 
 Rect OnScreen(Rect rect) { return Passive::RectBuilderConstrainW(rect, Passive::RIGHT_ANCHOR); }
 
@@ -35,6 +39,21 @@ void DrawNextButton() {
     }
 }
 
+/// Centred in the bubble. The fonts follow the screen's width and the panel its height: the text is brought to the
+/// panel's scale, so that it fills the bubble alike on screens of any shape.
+void DrawText() {
+    const char* font = TextLength(objectiveText) <= LONGTEXT ? "ObjectiveFont" : "ObjectiveFontSmall";
+    const float wrap = Skin::Get(font).fixedWidth * Skin::scale;
+    const float height = Gui::TextHeight(objectiveText, font, wrap) / Passive::WidthScale();
+    const float top = BUBBLETOP + std::max(0.0f, (BUBBLEHEIGHT - height) / 2);
+    const Rect box = OnScreen({chickenX + 20, top, 300, 260});
+    const float k = Passive::HeightScale() / Passive::WidthScale();
+    const GuiMatrix matrix = Gui::matrix;
+    Gui::ScaleAround({k, k}, {box.x, box.y});
+    Gui::Box({box.x, box.y, box.width / k, box.height / k}, objectiveText, font);
+    Gui::matrix = matrix;
+}
+
 }  // namespace
 
 void SlideGUI() {
@@ -54,8 +73,7 @@ void DrawPanel() {
     Gui::depth = Passive::windowState == Passive::WALL ? 0 : 1;
     DrawNextButton();
     Gui::Box(OnScreen({chickenX, 100, 300, 500}), "", "ChickenGUI");
-    const char* font = TextLength(objectiveText) <= LONGTEXT ? "ObjectiveFont" : "ObjectiveFontSmall";
-    Gui::Box(OnScreen({chickenX + 20, 140, 300, 260}), objectiveText, font);
+    DrawText();
 }
 
 }  // namespace Objectives

@@ -226,7 +226,9 @@ void EggTip() {
     switch (tipState) {
         case 0:
             objectiveText = EGGREMINDER;
-            PointAt(EGGDISPLAY, 240, NONE, Passive::BOXPOS);
+            // The egg is laid out centred across the width like the rest of the top row; stretched, the arrow would
+            // miss it on a squarer screen.
+            PointAt(EGGDISPLAY, 240, WIDTH, Passive::BOXPOS);
             tipState = 1;
             return;
         case 1:

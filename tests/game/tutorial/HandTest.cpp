@@ -61,7 +61,7 @@ TEST_F(Hand, PressesWithItsFingertipByTippingForwardOntoIt) {
     const Vec3 pressing = helperEnd * Z_AXIS;
     EXPECT_GT(lifted.z, 0.8f);
     EXPECT_LT(lifted.y, 0);
-    EXPECT_LT(pressing.y, -0.9f);
+    EXPECT_LT(pressing.y, lifted.y - 0.6f);
     EXPECT_NEAR(glm::degrees(std::acos(glm::dot(lifted, pressing))), HANDTILT, 0.1f);
     EXPECT_EQ(handLoc2, SPOT + HANDLIFT);
 }

@@ -92,6 +92,31 @@ TEST_F(Panel, LongTextsAreSetInTheSmallerFont) {
     EXPECT_EQ(Gui::DrawList().back().style, "ObjectiveFont");
 }
 
+TEST_F(Panel, TheLongestHintStaysInsideTheBubbleOnScreensOfAnyShape) {
+    objectiveText = "No worries, death happens to the best of us.. Try improving your defences before pressing Play.";
+    for (const auto& [width, height] : {std::pair{1024, 600}, {1920, 1080}, {1024, 768}, {2560, 1080}}) {
+        Screen(width, height);
+        Passive::RescaleSkin();
+        Slide(60);
+        Draw();
+        // The bubble of the chicken's picture, on the screen.
+        const Rect bubble = Passive::RectBuilderConstrainW({chickenX + 8, 124, 286, 242}, 1);
+        int lines = 0;
+        for (const GuiDrawCommand& line : Gui::DrawList()) {
+            if (line.kind != GuiDrawCommand::Kind::Text) continue;
+            ++lines;
+            const float length = Gui::TextSize(line.text, line.style).x;
+            const Vec2 left = line.matrix.Apply(line.baseline);
+            const Vec2 right = line.matrix.Apply(line.baseline + Vec2{length, 0});
+            EXPECT_GE(left.x, bubble.x) << width << "x" << height;
+            EXPECT_LE(right.x, bubble.x + bubble.width) << width << "x" << height;
+            EXPECT_GT(left.y, bubble.y + line.size * line.matrix.y.y) << width << "x" << height;
+            EXPECT_LT(left.y, bubble.y + bubble.height) << width << "x" << height;
+        }
+        EXPECT_GE(lines, 3) << "wrapped to the bubble, " << width << "x" << height;
+    }
+}
+
 TEST_F(Panel, TheNextButtonShowsOnceItsTimeHasComeAndEmptiesThePanel) {
     objectiveText = "Press Next.";
     Slide(60);

@@ -248,7 +248,8 @@ TEST_F(Tips, APileOfEggsIsPointedOutAfterHalfAMinute) {
     EXPECT_TRUE(GUIArrow);
     EXPECT_EQ(GUIArrowTarget, (Vec2{356, 90}));
     EXPECT_EQ(GUIArrowAngle, 240);
-    EXPECT_EQ(constrain, NONE);
+    EXPECT_EQ(constrain, WIDTH) << "the egg is laid out centred";
+    EXPECT_FLOAT_EQ(constrainP, 0.5f);
 
     Passive::windowState = Passive::REWARDS;
     Run(0.1f);
