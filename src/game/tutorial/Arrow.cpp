@@ -16,7 +16,8 @@ constexpr float ARROWWIDTH = 164;
 constexpr float ARROWHEIGHT = 64;
 
 bool Hidden() {
-    // The player is putting something down, or the chicken is in trouble: the arrow would be in the way.
+    // The player is putting something down, or the chicken has been caught or is being moved: the arrow would be in
+    // the way.
     return !GUIArrow || Passive::isPositioning || Passive::windowState == Passive::GOTYOU ||
            Passive::windowState == Passive::MOVECHICKEN;
 }

@@ -77,12 +77,12 @@ class Tips : public SceneFixture {
 
     Minter& PlaceMinter() {
         Object& object = Object::Create("Minter");
-        Passive::placedObjects[MINTER].push_back(&object);
+        Passive::placedObjects[MINTER].emplace_back(&object);
         return object.Add<Minter>();
     }
 
     void AddEggs(int count) {
-        for (int i = 0; i < count; ++i) Passive::rewards.push_back({.colour = "Egg1"});
+        for (int i = 0; i < count; ++i) Passive::rewards.emplace_back().colour = "Egg1";
     }
 
     Zombie& AddZombie(Vec3 at) {
