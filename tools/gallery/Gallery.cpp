@@ -52,6 +52,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/server/Account.h"
+#include "game/tutorial/Hints.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/Window.h"
 #include "game/zombies/Zombie.h"
@@ -914,6 +915,44 @@ bool HallWindowShots(Graphics& graphics, const fs::path& dir) {
     return Save(ShootGuiOnly(graphics, gui), dir / "hall-pictures.png") && ok;
 }
 
+/// The tutorial's hints as its own component runs them: the panel in the GUI pass, the slide and the hand every frame.
+/// The main screen draws the arrow.
+class HintsOverlay : public Component {
+  public:
+    void Update() override {
+        Objectives::SlideGUI();
+        Objectives::HandUpdate();
+    }
+    void DrawGui() override { Objectives::DrawPanel(); }
+};
+
+/// The chicken's panel with its "Next" sign and the arrow on the quest bar, over the farm with the hand pressing; then
+/// the hand as it is lifted for the next press.
+bool TutorialShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    SaveLoad::loadState = SaveLoad::LOADED;
+    Object::Create("Hints").Add<HintsOverlay>();
+    Objectives::objectiveText = "Excellent, you can pick up your guns by holding down Press over them for a second.";
+    Objectives::nextButton = Time::Now() + 0.5f;
+    Objectives::GUIArrow = true;
+    Objectives::arrowAnim = true;
+    Objectives::AimArrow({550, 515}, 120, Passive::BOXPOS);
+    Objectives::ShowHand(Passive::chickenPos + Vec3{-10, 6, -6});
+    bool ok = true;
+    for (const auto& [name, frames] : {std::pair{"tutorial-hints", 90}, {"tutorial-hand-lifted", 20}}) {
+        // Painted frames: the arrow's slide counts them.
+        for (int i = 0; i < frames; ++i) Frame::Step();
+        std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
+        ok = Save(Shoot(graphics, gui), dir / fmt::format("{}.png", name)) && ok;
+    }
+    Objectives::HideHand();
+    Objectives::objectiveText.clear();
+    Objectives::GUIArrow = false;
+    return ok;
+}
+
 void WriteWav(const Sound& sound, const fs::path& file) {
     std::ofstream out(file, std::ios::binary);
     const auto u32 = [&out](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -981,6 +1020,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = PictureSheets(*graphics, dir) && ok;
     ok = FontSheet(*graphics, dir) && ok;
     ok = HallWindowShots(*graphics, dir) && ok;
+    ok = TutorialShots(*graphics, dir) && ok;
     Scene::Clear();
     return ok ? 0 : 1;
 }
