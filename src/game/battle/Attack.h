@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/None.h"
+
 namespace Passive {
 
 inline bool selectingArea = false;  ///< An attack skill is being aimed.
@@ -25,8 +27,9 @@ void BattleReplayUpdate();
 
 namespace Arena {
 
-inline bool interacting = false;  ///< The battle hall's window is open.
-inline float readyTime = 0.0f;    ///< When the skill being learnt is ready.
+inline bool interacting = false;   ///< The battle hall's window is open.
+inline float readyTime = 0.0f;     ///< When the skill being learnt is ready.
+inline int upgradingSkill = NONE;  ///< The skill being learnt, or NONE.
 
 void Interact(bool open);
 

@@ -253,9 +253,10 @@ void EndReplay() {
     Sounds::StopAudio();
     ClearMap();
     secondsOffline = 0;
-    if (const std::optional<Rules::SaveRecord> atDefeat = Rules::ParseSaveRecord(endData)) {
-        Load(&*atDefeat, savedSecure, Time::Now(), Rules::PERSONAL);
-    }
+    // The base as the chicken was caught: what the catch-up made of it, not what the load began with.
+    const std::optional<Rules::SaveRecord> atDefeat = Rules::ParseSaveRecord(endData);
+    const std::optional<Rules::SecureRecord> defeated = Rules::ParseSecureRecord(mySecureData, Rules::PERSONAL);
+    if (atDefeat && defeated) Load(&*atDefeat, *defeated, Time::Now(), Rules::PERSONAL);
     ClearZombies();
     WallShadows();
     secondsOfflineUnpaused = static_cast<float>(savedKilledFrame / OFFLINEFRAMERATE);

@@ -1,7 +1,9 @@
 // The own base as records: its running state, and what is built where.
+#include <algorithm>
 #include <string>
 
 #include "engine/Time.h"
+#include "game/battle/Attack.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
 #include "game/battle/Skills.h"
@@ -20,6 +22,7 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Sam.h"
+#include "game/economy/BattleRefill.h"
 #include "game/economy/Deliveries.h"
 #include "game/economy/FlyingStart.h"
 #include "game/economy/Gifts.h"
@@ -197,6 +200,8 @@ Rules::SecureRecord SecureState() {
     r.totalGifts = totalGifts;
     r.numWins = Arena::numWins;
     r.revivalPotions = revivalPotions;
+    r.motto = Arena::myMotto;
+    r.bestTitle = Arena::bestTitle;
     r.skillLevels = Arena::skillLevels;
     r.gems = gems;
     r.money = money;
@@ -204,9 +209,15 @@ Rules::SecureRecord SecureState() {
     r.speedUps = {num15MSpeeds, num30MSpeeds, num1HSpeeds, num3HSpeeds, num6HSpeeds, num12HSpeeds, num24HSpeeds};
     r.tubeState = tubeState;
     const float now = Time::Now();
-    if (Researcher::researchIndex != NONE) {
-        r.researchTime = RoundToInt(Researcher::readyTime - now);
-        r.researchIndex = Researcher::researchIndex;
+    r.battlesLeft = battlesLeft;
+    r.battlesResetTime = RoundToInt(battlesResetTime - now);
+    r.titleFightTime = RoundToInt(Arena::titleFightTime - now);
+    // The lab's clock is written whether or not it runs; the index says whether it does.
+    r.researchTime = RoundToInt(Researcher::readyTime - now);
+    r.researchIndex = Researcher::researchIndex;
+    if (Arena::upgradingSkill != NONE) {
+        r.upgradingSkill = Arena::upgradingSkill;
+        r.skillTime = std::max(0, Rules::ToInt(Arena::readyTime - now));
     }
     for (size_t i = 0; i < Researcher::upgrades.size(); ++i) {
         if (Researcher::upgrades[i] && Researcher::upgrades[i]->done) r.researchDone.push_back(static_cast<int>(i));

@@ -8,6 +8,7 @@
 #include "content/Scenes.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
+#include "game/battle/Opponents.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
@@ -18,6 +19,7 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Sam.h"
+#include "game/economy/BattleRefill.h"
 #include "game/economy/HotPot.h"
 #include "game/economy/Presents.h"
 #include "game/persistence/GamePrices.h"
@@ -87,6 +89,10 @@ TEST_F(RoundTrip, ReferenceBasesComeBackAsTheyWere) {
             Passive::wallHealths[4] = 17;
         }
         Passive::rewards = {{"Egg3", NONE, 0, false, 10, "Hen, the Brave", 4}};
+        Passive::battlesLeft = 2;
+        Arena::titleFightTime = Time::Now() + 300;
+        Arena::myMotto = "Hold the line";
+        Arena::bestTitle = 5;
 
         const std::string record = SaveLoad::Save();
         const Rules::SecureRecord secure = SaveLoad::SecureState();
@@ -96,6 +102,9 @@ TEST_F(RoundTrip, ReferenceBasesComeBackAsTheyWere) {
 
         EXPECT_EQ(Comparable(SaveLoad::Save()), Comparable(record)) << name;
         EXPECT_EQ(SaveLoad::SecureState(), secure) << name;
+        EXPECT_EQ(secure.battlesLeft, 2);
+        EXPECT_EQ(secure.titleFightTime, 300);
+        EXPECT_EQ(secure.motto, "Hold the line");
         EXPECT_EQ(NumPlaced(), placed) << name;
         EXPECT_EQ(Passive::crashLog, NONE);
         ASSERT_EQ(Passive::rewards.size(), 1u);
@@ -239,6 +248,36 @@ TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
     EXPECT_FALSE(SaveLoad::Load(&*read, secure, Time::Now(), Rules::PERSONAL));
     EXPECT_EQ(NumPlaced(), 0);
     EXPECT_EQ(Passive::crashLog, 46);
+
+    // Research that the lab does not have, running or done.
+    for (const bool running : {true, false}) {
+        Rules::SecureRecord unknown = secure;
+        if (running) {
+            unknown.researchIndex = 999;
+        } else {
+            unknown.researchDone = {0, 999};
+        }
+        SaveLoad::ClearMap();
+        EXPECT_FALSE(SaveLoad::Load(nullptr, unknown, Time::Now(), Rules::PERSONAL)) << running;
+        EXPECT_EQ(NumPlaced(), 0);
+        EXPECT_EQ(Passive::crashLog, 49);
+    }
+}
+
+// "r!" and a digit name a stock motto; anything else is the player's own words.
+TEST_F(RoundTrip, AStockMottoIsNamedByItsDigit) {
+    Build("early");
+    Rules::SecureRecord secure = SaveLoad::SecureState();
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"r!4", Arena::originalMottos[4]}, {"r!0 and more", Arena::originalMottos[0]}, {"r!", "r!"}, {"r!x", "r!x"},
+        {"Mind the gap", "Mind the gap"},
+    };
+    for (const auto& [stored, shown] : cases) {
+        secure.motto = stored;
+        SaveLoad::ClearMap();
+        ASSERT_TRUE(SaveLoad::Load(nullptr, secure, 0, Rules::VIEWING));
+        EXPECT_EQ(Arena::myMotto, shown) << stored;
+    }
 }
 
 // An attack, its check and its replay each load the base; they must deal the zombies' inner points the same way.
