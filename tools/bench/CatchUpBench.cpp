@@ -124,9 +124,9 @@ void Floor(benchmark::State& state, const std::string& name) {
             for (size_t i = 0; i < xs.size(); ++i) {
                 const float dx = -xs[i];
                 const float dz = 33 - zs[i];
-                const float length = std::sqrt(dx * dx + dz * dz) + 0.001f;
-                xs[i] += 0.05f * dx / length;
-                zs[i] += 0.05f * dz / length;
+                const float step = 0.05f / (std::sqrt(dx * dx + dz * dz) + 0.001f);
+                xs[i] += step * dx;
+                zs[i] += step * dz;
             }
             benchmark::ClobberMemory();
         }
