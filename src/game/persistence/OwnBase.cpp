@@ -114,6 +114,57 @@ void RecordDefeat() {
     offlineDefeat = true;
 }
 
+/// The run-up to the live replay: the base as the load found it, with the same random streams, reaches the state of
+/// the catch-up MINREPLAY seconds before the catch. The first one follows the load; a restart starts from the replay.
+/// A skip on the loading screen meanwhile lands on the summary, with the base as at the defeat.
+Routine ReplayRunUp(bool restart) {
+    using namespace Passive;
+    if (restart) Sounds::StopAudio();
+    ClearMap();
+    if (restart) {
+        loadState = LOADING;
+        windowState = NONE;
+        if (Object* camera = mainCamTrans.Get()) {
+            const Vec3 at = camera->Position();
+            camera->SetPosition({at.x, REPLAYCAMERAHEIGHT, at.z});
+        }
+    }
+    secondsOffline = savedSecondsOffline;
+    LoadSaved();
+    if (restart) {
+        numLoadingZombies /= 2;
+        for (int i = 0; i < numLoadingZombies; ++i) loadingZombies[i] *= 0.5f;
+    }
+    Launch(FastForward(ReplayStart(), loggedOnTime));
+    // A run that is over holds the clock for one frame more, so that no live tick runs before what follows it here.
+    while (fastForwarding) co_yield NextFrame();
+    fastForwarding = true;
+    co_yield NextFrame();
+    fastForwarding = false;
+    skipFrame = true;
+
+    if (killReplay) {
+        EndReplay();
+        CheckAllQuests();
+        killReplay = false;
+        RestoreVisuals();
+    } else if (restart) {
+        RestoreVisuals();
+        StartLiveReplay();
+        Log("RestartReplay() -------- savedKilledFrame = {} fakeTime = {} frameCounter = {}", savedKilledFrame,
+            fakeTime, frameCounter);
+    } else {
+        secondsOfflineUnpaused = static_cast<float>(savedKilledFrame / OFFLINEFRAMERATE);
+        StartLiveReplay();
+        RestoreVisuals();
+    }
+    if (restart) {
+        loadState = LOADED;
+    } else {
+        Finish();
+    }
+}
+
 }  // namespace
 
 Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
@@ -186,66 +237,11 @@ Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
         co_return;
     }
 
-    // The run-up: the same base and the same random streams reach the state of the catch-up 15 s before the catch.
     savedKilledFrame = killedFrame;
-    ClearMap();
-    LoadSaved();
-    Launch(FastForward(ReplayStart(), loggedOnTime));
-    // A run that is over holds the clock for one frame more, so that no live tick runs before what follows it here.
-    while (fastForwarding) co_yield NextFrame();
-    fastForwarding = true;
-    co_yield NextFrame();
-    fastForwarding = false;
-    skipFrame = true;
-    if (killReplay) {
-        EndReplay();
-        CheckAllQuests();
-        killReplay = false;
-        RestoreVisuals();
-        Finish();
-        co_return;
-    }
-    secondsOfflineUnpaused = static_cast<float>(savedKilledFrame / OFFLINEFRAMERATE);
-    StartLiveReplay();
-    RestoreVisuals();
-    Finish();
+    co_yield Launch(ReplayRunUp(false));
 }
 
-Routine RestartReplay() {
-    using namespace Passive;
-    Sounds::StopAudio();
-    ClearMap();
-    loadState = LOADING;
-    windowState = NONE;
-    if (Object* camera = mainCamTrans.Get()) {
-        const Vec3 at = camera->Position();
-        camera->SetPosition({at.x, REPLAYCAMERAHEIGHT, at.z});
-    }
-    secondsOffline = savedSecondsOffline;
-    LoadSaved();
-    numLoadingZombies /= 2;
-    for (int i = 0; i < numLoadingZombies; ++i) loadingZombies[i] *= 0.5f;
-    Launch(FastForward(ReplayStart(), loggedOnTime));
-    // A run that is over holds the clock for one frame more, so that no live tick runs before what follows it here.
-    while (fastForwarding) co_yield NextFrame();
-    fastForwarding = true;
-    co_yield NextFrame();
-    fastForwarding = false;
-    skipFrame = true;
-    if (killReplay) {
-        EndReplay();
-        CheckAllQuests();
-        killReplay = false;
-        RestoreVisuals();
-        loadState = LOADED;
-        co_return;
-    }
-    RestoreVisuals();
-    loadState = LOADED;
-    StartLiveReplay();
-    Log("RestartReplay() -------- savedKilledFrame = {} fakeTime = {} frameCounter = {}", savedKilledFrame, fakeTime,
-        frameCounter);
-}
+Routine RestartReplay() { return ReplayRunUp(true); }
 
 void EndReplay() {
     using namespace Passive;
