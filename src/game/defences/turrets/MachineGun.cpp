@@ -103,12 +103,13 @@ void MachineGun::Aim(float now, float step, bool live) {
 }
 
 void MachineGun::FireBullet(float now, bool live) {
-    Object* barrel = leftShot ? barrel1_.Get() : barrel2_.Get();
+    const bool left = leftShot;
     leftShot = !leftShot;
     const int k = numBullets;
     bulletHitTimes[k] = now + closestZombieDist / BULLETSPEED;
     targetScripts[k] = targetZombieScript;
     if (live) {
+        Object* barrel = left ? barrel1_.Get() : barrel2_.Get();
         if (Object* bullet = bullets_[k].Get(); bullet && barrel) {
             bullet->SetPosition(barrel->Position());
             bullet->SetRotation(Euler(0, myAngle, 0));
