@@ -2,7 +2,9 @@
 // over as many moving things sets on this machine.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -67,7 +69,9 @@ const Base& Prepare(const std::string& name) {
 
 void Reload(const Base& base) {
     SaveLoad::ClearMap();
+    // The record's timers count from the clock of now, as the game's own load finds it.
     SaveLoad::secondsOffline = 0;
+    SaveLoad::secondsOfflineUnpaused = 0;
     SaveLoad::Load(&base.record, base.secure, Time::Now(), Rules::PERSONAL);
 }
 
@@ -135,9 +139,49 @@ void Floor(benchmark::State& state, const std::string& name) {
     state.counters["points"] = points;
 }
 
+/// What the process holds in memory, in kB.
+long ResidentKb() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * 4;
+}
+
+/// A simulated week in eight-hour catch-ups, each from the base as loaded and with a frame after it as the game
+/// has: the memory held after the first, at its highest and at the end.
+void Week(benchmark::State& state, const std::string& name) {
+    constexpr int RUNS = 21;
+    constexpr int RUNFRAMES = 8 * HOUR;
+    const Base& base = Prepare(name);
+    for (auto _ : state) {
+        long steps = 0, first = 0, peak = 0;
+        int64_t zombies = 0;
+        for (int run = 0; run < RUNS; ++run) {
+            Reload(base);
+            Frame::Step();
+            SaveLoad::StartFastForward(RUNFRAMES, Time::Now());
+            for (int k = 1; SaveLoad::FastForwardStep(); ++k) {
+                zombies += Zombie::numZombies;
+                if (k % HOUR == 0) peak = std::max(peak, ResidentKb());
+            }
+            SaveLoad::EndFastForward();
+            steps += SaveLoad::fframeCounter + 1;
+            if (run == 0) first = ResidentKb();
+        }
+        state.counters["hours"] = static_cast<double>(steps) / HOUR;
+        state.counters["zombies"] = static_cast<double>(zombies) / static_cast<double>(steps);
+        state.counters["firstKb"] = static_cast<double>(first);
+        state.counters["peakKb"] = static_cast<double>(std::max(peak, first));
+        state.counters["endKb"] = static_cast<double>(ResidentKb());
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(CatchUp, mid, std::string("mid"))->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(CatchUp, late, std::string("late"))->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Floor, mid, std::string("mid"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Floor, late, std::string("late"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Week, late, std::string("late"))->Unit(benchmark::kSecond)->Iterations(1);
