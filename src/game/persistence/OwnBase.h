@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -13,6 +14,8 @@ namespace SaveLoad {
 inline std::string endData;          ///< The base as at an offline defeat, for the end of its replay.
 inline float presentSeconds = 0;     ///< Left on the egg's timer when the catch-up ended,
 inline float difficultySeconds = 0;  ///< and on the difficulty's.
+/// The colour of each egg laid during a catch-up that ended in a defeat, for the loading screen.
+inline std::vector<std::string> offlineBonusIcons;
 
 /// Rebuilds the own base from its records and catches up `savedSecondsOffline`. A defeat more than MINREPLAY seconds
 /// into it is replayed live for its last seconds.

@@ -114,6 +114,7 @@ TEST_F(OfflineDefeat, TheReplayCatchesTheChickenAtTheStepOfTheCatchUp) {
     ASSERT_EQ(Passive::windowState, Passive::REPLAY);
     EXPECT_EQ(frameCounter, caughtAt - MINREPLAY * OFFLINEFRAMERATE);
     EXPECT_EQ(Passive::offlineBattleTime, (caughtAt + OFFLINEFRAMERATE - 1) / OFFLINEFRAMERATE);
+    EXPECT_EQ(offlineBonusIcons.size(), static_cast<size_t>(Passive::offlineBonuses));
 
     const auto [firstDifference, caughtStep] = PlayReplay(expected);
     EXPECT_EQ(firstDifference, NONE) << "the replay parts from the catch-up at step " << firstDifference;

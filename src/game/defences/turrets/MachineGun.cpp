@@ -220,6 +220,12 @@ void MachineGun::EfficientToReal() {
     Turn();
 }
 
+void MachineGun::HideBullets() {
+    for (int i = 0; i < numBullets; ++i) {
+        if (Renderer* rend = bulletRends_[i].Get()) rend->enabled = false;
+    }
+}
+
 void MachineGun::Turn() {
     if (Object* turning = turning_.Get()) turning->SetRotation(Euler(0, myAngle, 0));
 }

@@ -32,6 +32,8 @@ class MachineGun : public Turret {
     void EfficientUpdate();
     /// Shows again what the catch-up left out.
     void EfficientToReal();
+    /// Hides the bullets in the air, which fly on unseen.
+    void HideBullets();
     /// Makes the pool of bullets afresh from `myBullet`. Bullets in the air fly on unseen, and still hit.
     void InitBullets();
 
