@@ -9,7 +9,7 @@
 
 class Renderer;
 
-class MachineGun : public Turret {
+class MachineGun final : public Turret {
   public:
     static constexpr float SHOTFREQ = 0.02f;
     static constexpr int MAXBULLETS = 8;
