@@ -54,7 +54,8 @@ const Base& Prepare(const std::string& name) {
     }
     auto found = bases.find(name);
     if (found != bases.end()) return found->second;
-    // Each base starts as a new game would, whichever was measured before it.
+    // Each base is built on the cleared map with fresh waves; the clocks that a new game sets carry on from the base
+    // measured before it, so the bases are measured in a fixed order.
     SaveLoad::ClearMap();
     SaveLoad::secondsOfflineUnpaused = 0;
     Passive::ResetZombies();
