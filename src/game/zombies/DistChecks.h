@@ -41,22 +41,24 @@ class DistChecks {
     void Scan(int slot, float now, Visitor visit) {
         if (now <= earliest_[slot]) return;
         float* times = times_[slot].data();
-        const int numZombies = Zombie::numZombies;
         // Which are due is known before the first visit, as a visit changes its own zombie's time alone. Listing them
-        // first spares a guess at every zombie.
+        // first spares a guess at every zombie; those not due count toward the earliest time as they stand.
+        const int numZombies = Zombie::numZombies;
+        float earliest = NEVER;
         int numDue = 0;
         for (int i = 0; i < numZombies; ++i) {
+            const bool isDue = now > times[i];
             due_[numDue] = i;
-            numDue += now > times[i] ? 1 : 0;
+            numDue += isDue ? 1 : 0;
+            earliest = std::min(earliest, isDue ? NEVER : times[i]);
         }
         for (int k = 0; k < numDue; ++k) {
             const int i = due_[k];
             visit(*Zombie::spawnedZombieScripts[i], times[i]);
             // A zombie that stands still on the very edge of the range gives 0 / 0, and stays due.
             if (times[i] != times[i]) times[i] = -NEVER;
+            earliest = std::min(earliest, times[i]);
         }
-        float earliest = NEVER;
-        for (int i = 0; i < numZombies; ++i) earliest = std::min(earliest, times[i]);
         earliest_[slot] = earliest;
     }
 
