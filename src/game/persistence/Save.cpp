@@ -153,6 +153,7 @@ void SaveBattlefield(Rules::SaveRecord& r, float e, float s) {
     // shown again.
     if (windowState == GOTYOU || (loadState == LOADING && !minReplay)) return;
     for (const Zombie* zombie : Zombie::Live()) {
+        if (zombie->shopPreview) continue;  // the shop's show, not the base's
         const int state = zombie->state == ZombieLife::FLYING ? ZombieLife::MOVETOWALL : zombie->state;
         r.zombies.push_back({zombie->zombieType, state, zombie->mapSide, zombie->myHealth,
                              RoundToInt(zombie->myPosition.x), RoundToInt(zombie->myPosition.z)});
