@@ -12,6 +12,7 @@
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
+#include "game/core/Notifications.h"
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
@@ -145,6 +146,53 @@ TEST_F(RoundTrip, TheTextRecordsBringTheBaseBackOrChangeNothing) {
     EXPECT_EQ(Passive::windowState, Passive::DEBUGWARNING);
     EXPECT_EQ(Passive::crashLog, 66);
     EXPECT_EQ(NumPlaced(), 0);
+}
+
+// One character of either record damaged, anywhere: the load either refuses it with the base left empty, or gives a
+// base whose own records read back.
+TEST_F(RoundTrip, ARecordDamagedAnywhereLoadsSoundlyOrNotAtAll) {
+    Build("late");
+    Step(30 * 20);
+    ASSERT_GT(Zombie::numZombies, 0) << "the waves have not begun";
+    const std::string record = SaveLoad::Save();
+    const std::string secure = SaveLoad::SecureData();
+    const std::string replacements = "x9-/,^!.n";
+    auto check = [this](const std::string& data, const std::string& secureData) {
+        SaveLoad::ClearMap();
+        SaveLoad::savedSecondsOffline = 0;
+        SaveLoad::loadState = SaveLoad::LOADING;
+        Launch(SaveLoad::LoadPersonal(data, secureData));
+        for (int i = 0; i < 4 && SaveLoad::loadState != SaveLoad::LOADED; ++i) Step(1, false);
+        if (SaveLoad::loadState != SaveLoad::LOADED) {
+            EXPECT_EQ(Passive::windowState, Passive::DEBUGWARNING) << data << "\n" << secureData;
+            EXPECT_EQ(NumPlaced(), 0) << data << "\n" << secureData;
+            return;
+        }
+        EXPECT_TRUE(Rules::ParseSaveRecord(SaveLoad::Save()).has_value()) << data;
+        EXPECT_TRUE(Rules::ParseSecureRecord(SaveLoad::SecureData(), Rules::PERSONAL).has_value()) << secureData;
+    };
+    for (size_t i = 0; i < record.size(); ++i) {
+        std::string damaged = record;
+        damaged[i] = replacements[i % replacements.size()];
+        if (damaged != record) check(damaged, secure);
+    }
+    for (size_t i = 0; i < secure.size(); ++i) {
+        std::string damaged = secure;
+        damaged[i] = replacements[i % replacements.size()];
+        if (damaged != secure) check(record, damaged);
+    }
+}
+
+// The server is told of a rating only once the player has followed the link; the count of prompts stays on the base.
+TEST_F(RoundTrip, OnlyAFollowedRatingPromptIsGuarded) {
+    Build("early");
+    for (const int rated : {0, 3, Passive::PROMPTFOLLOWED}) {
+        Passive::rated = rated;
+        const Rules::SecureRecord secure = SaveLoad::SecureState();
+        EXPECT_EQ(secure.ratingRewarded, rated == Passive::PROMPTFOLLOWED) << rated;
+        ASSERT_TRUE(Reload(SaveLoad::Save(), secure));
+        EXPECT_EQ(Passive::rated, rated);
+    }
 }
 
 TEST_F(RoundTrip, RocketsInFlightComeBack) {
