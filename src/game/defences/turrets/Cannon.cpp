@@ -78,7 +78,7 @@ void Cannon::MyUpdate() {
         } else {
             dx = targetZombieScript->myPosition.x - myPosition.x;
             dz = targetZombieScript->myPosition.z - myPosition.z;
-            const float h = Heading(dx, dz);
+            const float h = HeadingOf(dx, dz);
             if (targetLocked && now > targetLockedTime) Blast(now, h);
             AimAt(h, now, step);
         }

@@ -86,7 +86,7 @@ void MachineGun::Aim(float now, float step, bool live) {
         return;
     }
     const Vec3 target = targetZombieScript->myPosition;
-    const float h = Heading(target.x - myPosition.x, target.z - myPosition.z);
+    const float h = HeadingOf(target.x - myPosition.x, target.z - myPosition.z);
     const float t = Normalised(h);
     if (Locked(myAngle, h, MINDEGREES)) {
         myAngle = t;

@@ -69,7 +69,7 @@ void Sniper::MyUpdate() {
         targetExists = false;
     } else if (targetExists) {
         const Vec3 target = targetZombieScript->myPosition;
-        const float h = Heading(target.x - myPosition.x, target.z - myPosition.z);
+        const float h = HeadingOf(target.x - myPosition.x, target.z - myPosition.z);
         const float t = Normalised(h);
         if (targetLocked) {
             myAngle = t;
