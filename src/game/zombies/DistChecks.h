@@ -41,22 +41,13 @@ class DistChecks {
     void Scan(int slot, float now, Visitor visit) {
         if (now <= earliest_[slot]) return;
         float* times = times_[slot].data();
-        // Which are due is known before the first visit, as a visit changes its own zombie's time alone. Listing them
-        // first spares a guess at every zombie; those not due count toward the earliest time as they stand.
-        const int numZombies = Zombie::numZombies;
         float earliest = NEVER;
-        int numDue = 0;
-        for (int i = 0; i < numZombies; ++i) {
-            const bool isDue = now > times[i];
-            due_[numDue] = i;
-            numDue += isDue ? 1 : 0;
-            earliest = std::min(earliest, isDue ? NEVER : times[i]);
-        }
-        for (int k = 0; k < numDue; ++k) {
-            const int i = due_[k];
-            visit(*Zombie::spawnedZombieScripts[i], times[i]);
-            // A zombie that stands still on the very edge of the range gives 0 / 0, and stays due.
-            if (times[i] != times[i]) times[i] = -NEVER;
+        for (int i = 0; i < Zombie::numZombies; ++i) {
+            if (now > times[i]) {
+                visit(*Zombie::spawnedZombieScripts[i], times[i]);
+                // A zombie that stands still on the very edge of the range gives 0 / 0, and stays due.
+                if (times[i] != times[i]) times[i] = -NEVER;
+            }
             earliest = std::min(earliest, times[i]);
         }
         earliest_[slot] = earliest;
@@ -78,7 +69,6 @@ class DistChecks {
     std::array<std::array<float, Zombie::MAXZOMBIES>, Passive::MAXTURRETS> times_{};
     std::array<float, Passive::MAXTURRETS> earliest_{};  ///< Never later than any live time of the slot.
     int usedSlots_ = 0;                                  ///< No slot from here on has been handed out yet.
-    std::array<int, Zombie::MAXZOMBIES> due_{};          ///< The zombies of one scan that are due, in list order.
 };
 
 inline DistChecks nextDistChecks;
