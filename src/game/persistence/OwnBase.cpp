@@ -138,7 +138,9 @@ Routine ReplayRunUp(bool restart) {
         numLoadingZombies /= 2;
         for (int i = 0; i < numLoadingZombies; ++i) loadingZombies[i] *= 0.5f;
     }
-    Launch(FastForward(ReplayStart(), loggedOnTime));
+    // The live replay counts its ticks on from here: the zombies stop dying as it nears the catch.
+    currentFrame = ReplayStart();
+    Launch(FastForward(currentFrame, loggedOnTime));
     // A run that is over holds the clock for one frame more, so that no live tick runs before what follows it here.
     while (fastForwarding) co_yield NextFrame();
     fastForwarding = true;

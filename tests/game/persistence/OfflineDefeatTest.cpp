@@ -109,6 +109,7 @@ TEST_F(OfflineDefeat, TheReplayCatchesTheChickenAtTheStepOfTheCatchUp) {
     savedSecondsOffline = AWAY;
     loadState = LOADING;
     SetClock(Time::Now());
+    currentFrame = 100000;  // the ticks of a game that has run a while before the load
     Launch(LoadOwnBase(record_, secure_));
     for (int i = 0; i < 100 && loadState != LOADED; ++i) Step();
     ASSERT_EQ(loadState, LOADED);
