@@ -213,7 +213,8 @@ void AdoptRecordTimes(Account& account, int64_t now) {
     if (base.battlesResetTime > 0) account.timers.battlesReset = now + base.battlesResetTime;
     account.timers.titleFight = now + base.titleFightTime;
     account.timers.researchReady.reset();
-    if (base.researchTime) account.timers.researchReady = now + *base.researchTime;
+    // The game writes its lab's clock whether or not a research runs; the index says whether one does.
+    if (base.researchTime && base.researchIndex != NONE) account.timers.researchReady = now + *base.researchTime;
     account.timers.skillReady = now + base.skillTime;
     account.timers.nextCollection = now + static_cast<int64_t>(base.nextCollection);
     base.battlesResetTime = base.titleFightTime = base.skillTime = 0;

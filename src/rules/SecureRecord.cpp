@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "rules/BattleRules.h"
 #include "rules/Numbers.h"
+#include "rules/PriceTable.h"
 #include "rules/Text.h"
 
 namespace Rules {
@@ -49,7 +51,7 @@ std::optional<std::vector<PlacedObject>> ParseObjects(std::string_view text) {
         const std::optional<std::string_view> version = TakeUntil(rest, '/');
         const std::optional<int> level = version ? ParseInt(*version) : std::nullopt;
         const std::optional<GroundPoint> position = ParsePosition(rest);
-        if (!level || *level < 0 || *level > MAXDEFENCELEVEL || !position) return std::nullopt;
+        if (!level || *level < 0 || *level > NUMUPGRADES || !position) return std::nullopt;
         objects.push_back({*level, *position});
     }
     return objects;
@@ -168,6 +170,12 @@ std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mo
     const std::optional<std::array<int, NUMDEFENCESLOTS>> layout = ParseDefenceLayout(at(20));
     if (!layout) return fail();
     record.defenceIndeces = *layout;
+    // A defence stands in a slot from its first purchase on.
+    for (const int defence : record.defenceIndeces) {
+        if (defence == NONE || record.defenceVersions[static_cast<size_t>(defence)] > 0) continue;
+        slot = SLOT_DEFENCES + defence;
+        return fail();
+    }
     for (int type = 0; type < NUMOBJECTTYPES; ++type) {
         const bool everywhere = IsTurret(type);
         if (type == BUTTRESS || type == ARENA || type == RESEARCHER || (!everywhere && !own)) continue;
@@ -234,8 +242,10 @@ std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mo
             if (!read(record.upgradingSkill, 25, 0, NUMSKILLS - 1)) return fail();
         }
         for (size_t i = 0; i < SKILLSLOTORDER.size(); ++i) {
-            if (!read(record.skillLevels[static_cast<size_t>(SKILLSLOTORDER[i])], SLOT_SKILLS + static_cast<int>(i), 0,
-                      BIG))
+            const int skill = SKILLSLOTORDER[i];
+            const SkillInfo& info = GetSkillInfo(skill);
+            if (!read(record.skillLevels[static_cast<size_t>(skill)], SLOT_SKILLS + static_cast<int>(i),
+                      info.StartLevel(), info.TopLevel()))
                 return fail();
         }
     }
@@ -244,7 +254,7 @@ std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mo
             return fail();
     }
     if (!read(record.maxOwned[LOGTHROWER], 70, 0, BIG)) return fail();
-    if (!read(record.tubeState, 65, 0, BIG)) return fail();
+    if (!read(record.tubeState, 65, 0, NUMTUBELEVELS - 1)) return fail();
     if (!read(record.flyingStart, 66, 0, BIG)) return fail();
     if (record.flyingStart >= 1 && record.flyingStart <= 29) {
         const std::optional<float> next = ParseFloat(at(67));
@@ -277,7 +287,7 @@ std::optional<std::vector<PlacedButtress>> ParseButtresses(std::string_view text
     for (size_t i = 0; i < numbers.size(); i += 2) {
         const std::optional<int> level = ParseInt(numbers[i]);
         const std::optional<int> wall = ParseInt(numbers[i + 1]);
-        if (!level || !wall || *level < 0 || *level > MAXDEFENCELEVEL || *wall < 0 || *wall >= NUMWALLS ||
+        if (!level || !wall || *level < 0 || *level > NUMUPGRADES || *wall < 0 || *wall >= NUMWALLS ||
             taken[static_cast<size_t>(*wall)]) {
             return std::nullopt;
         }

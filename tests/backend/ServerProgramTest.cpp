@@ -120,6 +120,11 @@ TEST_F(BackendTest, TheShippedSettingsStartAServerInProcess) {
     base.researchTime = 50;
     base.researchIndex = 1;
     const std::string id = CreateAccountWithBase(direct, base, Encode::Encrypt(SaveText(999)));
+    // An idle lab's clock is written too: the index says that nothing runs, so a research may start.
+    Rules::SecureRecord idle = base;
+    idle.researchTime = -10;
+    idle.researchIndex = NONE;
+    const std::string idleId = CreateAccountWithBase(direct, idle, Encode::Encrypt(SaveText(999)));
     StartServer(direct);
     Player player{this, id};
     const Answer load = player.Load();
@@ -132,6 +137,12 @@ TEST_F(BackendTest, TheShippedSettingsStartAServerInProcess) {
     EXPECT_EQ(slots[22], "1");
     EXPECT_EQ(slots[39], "2/1/2");
     EXPECT_EQ(Encode::Decrypt(load.data.substr(load.data.find('*') + 1)), SaveText(999));
+
+    Player idlePlayer{this, idleId};
+    const Answer idleLoad = idlePlayer.Load();
+    ASSERT_TRUE(idleLoad.Ok()) << idleLoad.data;
+    EXPECT_EQ(LoadedSlots(idleLoad)[21], "n");
+    EXPECT_TRUE(idlePlayer.Spend("startroutine", "0/1").Ok());
 }
 
 }  // namespace

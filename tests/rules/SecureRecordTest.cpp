@@ -94,17 +94,46 @@ TEST(SecureRecordTest, ReadsBackWhatEachModeUses) {
 
 TEST(SecureRecordTest, RefusesABadSlot) {
     const std::string good = FormatSecureRecord(Sample());
+    // Beyond the tables that they index, values are as unreadable as text where a number belongs.
     const std::pair<int, std::string_view> damage[] = {
-        {0, "lots"}, {15, "-1"}, {20, "00nn"}, {39, "0/14"}, {49, "1/2/0/2"}, {50, "999/0"}, {70, ""},
+        {0, "lots"},   {15, "-1"},      {16, "0"},   {20, "00nn"},  {30, "7"},  {37, "0"}, {39, "0/14"},
+        {39, "6/1/1"}, {49, "1/2/0/2"}, {49, "6/2"}, {50, "999/0"}, {65, "16"}, {70, ""},
     };
     for (const auto& [slot, text] : damage) {
         std::vector<std::string> slots = Split(good, '^');
         slots[static_cast<size_t>(slot)] = text;
         int failed = NONE;
         EXPECT_FALSE(ParseSecureRecord(Join(slots, '^'), PERSONAL, &failed)) << "slot " << slot;
-        EXPECT_EQ(failed, slot);
+        EXPECT_EQ(failed, slot) << "slot " << slot;
     }
     EXPECT_FALSE(ParseSecureRecord("1^2^3", ATTACKING));
+}
+
+// Whatever the damage, each mode either refuses the record or reads one that it writes in a form that reads back
+// to the same record (positions keep one decimal, so a longer one is rounded once).
+TEST(SecureRecordTest, DamageAnywhereGivesACleanFailureOrASoundRecord) {
+    const std::string text = FormatSecureRecord(Sample());
+    const std::string replacements = "^/!-.09nr";
+    auto check = [](const std::string& damaged) {
+        for (const LoadMode mode : {PERSONAL, VIEWING, ATTACKING}) {
+            const std::optional<SecureRecord> read = ParseSecureRecord(damaged, mode);
+            if (!read) continue;
+            const std::string written = FormatSecureRecord(*read);
+            const std::optional<SecureRecord> again = ParseSecureRecord(written, mode);
+            ASSERT_TRUE(again.has_value()) << damaged;
+            EXPECT_EQ(FormatSecureRecord(*again), written) << damaged;
+        }
+    };
+    for (size_t i = 0; i <= text.size(); ++i) {
+        check(text.substr(0, i));
+        if (i == text.size()) break;
+        check(text.substr(0, i) + text.substr(i + 1));
+        for (char c : replacements) {
+            std::string replaced = text;
+            replaced[i] = c;
+            check(replaced);
+        }
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // over as many moving things sets on this machine.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -57,7 +59,8 @@ const Base& Prepare(const std::string& name) {
     }
     auto found = bases.find(name);
     if (found != bases.end()) return found->second;
-    // Each base starts as a new game would, whichever was measured before it.
+    // Each base is built on the cleared map with fresh waves; the clocks that a new game sets carry on from the base
+    // measured before it, so the bases are measured in a fixed order.
     SaveLoad::ClearMap();
     SaveLoad::secondsOfflineUnpaused = 0;
     Passive::ResetZombies();
@@ -72,7 +75,9 @@ const Base& Prepare(const std::string& name) {
 
 void Reload(const Base& base) {
     SaveLoad::ClearMap();
+    // The record's timers count from the clock of now, as the game's own load finds it.
     SaveLoad::secondsOffline = 0;
+    SaveLoad::secondsOfflineUnpaused = 0;
     SaveLoad::Load(&base.record, base.secure, Time::Now(), Rules::PERSONAL);
 }
 
@@ -129,9 +134,9 @@ void Floor(benchmark::State& state, const std::string& name) {
             for (size_t i = 0; i < xs.size(); ++i) {
                 const float dx = -xs[i];
                 const float dz = 33 - zs[i];
-                const float length = std::sqrt(dx * dx + dz * dz) + 0.001f;
-                xs[i] += 0.05f * dx / length;
-                zs[i] += 0.05f * dz / length;
+                const float step = 0.05f / (std::sqrt(dx * dx + dz * dz) + 0.001f);
+                xs[i] += step * dx;
+                zs[i] += step * dz;
             }
             benchmark::ClobberMemory();
         }
@@ -164,6 +169,45 @@ void Validate(benchmark::State& state, const std::string& name) {
     Passive::windowState = NONE;
 }
 
+/// What the process holds in memory, in kB.
+long ResidentKb() {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * 4;
+}
+
+/// A simulated week in eight-hour catch-ups, each from the base as loaded and with a frame after it as the game
+/// has: the memory held after the first, at its highest and at the end.
+void Week(benchmark::State& state, const std::string& name) {
+    constexpr int RUNS = 21;
+    constexpr int RUNFRAMES = 8 * HOUR;
+    const Base& base = Prepare(name);
+    for (auto _ : state) {
+        long steps = 0, first = 0, peak = 0;
+        int64_t zombies = 0;
+        for (int run = 0; run < RUNS; ++run) {
+            Reload(base);
+            Frame::Step();
+            SaveLoad::StartFastForward(RUNFRAMES, Time::Now());
+            for (int k = 1; SaveLoad::FastForwardStep(); ++k) {
+                zombies += Zombie::numZombies;
+                if (k % HOUR == 0) peak = std::max(peak, ResidentKb());
+            }
+            SaveLoad::EndFastForward();
+            steps += SaveLoad::fframeCounter + 1;
+            if (run == 0) first = ResidentKb();
+        }
+        state.counters["hours"] = static_cast<double>(steps) / HOUR;
+        state.counters["zombies"] = static_cast<double>(zombies) / static_cast<double>(steps);
+        state.counters["firstKb"] = static_cast<double>(first);
+        state.counters["peakKb"] = static_cast<double>(std::max(peak, first));
+        state.counters["endKb"] = static_cast<double>(ResidentKb());
+    }
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(Validate, worst, std::string("late"))->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -171,3 +215,4 @@ BENCHMARK_CAPTURE(CatchUp, mid, std::string("mid"))->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(CatchUp, late, std::string("late"))->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Floor, mid, std::string("mid"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Floor, late, std::string("late"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Week, late, std::string("late"))->Unit(benchmark::kSecond)->Iterations(1);

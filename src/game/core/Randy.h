@@ -38,7 +38,23 @@ inline int32_t rewardSpaceSeed = 0;
 float RandomFloat(float min, float max);
 int RandomInt(int min, int max);
 
-float LessRandomFloat(float min, float max, Seed seed);
+namespace Detail {
+
+// A linear congruential generator with the full period M.
+inline constexpr uint32_t A = 8121;
+inline constexpr uint32_t C = 28411;
+inline constexpr int32_t M = 134456;
+
+/// In the header, as the per-purpose streams are drawn for every zombie in every tick.
+inline float DrawFloat(int32_t& state, float min, float max) {
+    // A state from a save record can be anything, so the step wraps at 32 bits.
+    state = static_cast<int32_t>(A * static_cast<uint32_t>(state) + C) % M;
+    return (max - min) * static_cast<float>(state) / static_cast<float>(M) + min;
+}
+
+}  // namespace Detail
+
+inline float LessRandomFloat(float min, float max, Seed seed) { return Detail::DrawFloat(seeds[seed], min, max); }
 int LessRandomInt(int min, int max, Seed seed);
 
 /// A present's value, and the time to the next one.

@@ -5,6 +5,7 @@
 
 #include "engine/Chance.h"
 #include "engine/Time.h"
+#include "game/battle/Attack.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
 #include "game/battle/Skills.h"
@@ -65,6 +66,7 @@ enum Marker : int {
     MARK_BUILDINGS = 9,
     MARK_RECORD = 10,
     MARK_WALLS = 46,
+    MARK_RESEARCH = 49,
     MARK_ZOMBIES = 66,
 };
 
@@ -97,6 +99,15 @@ bool FitsTheBase(const SaveRecord& record, const SecureRecord& secure) {
         return false;
     }
     return true;
+}
+
+/// Research that this version's lab does not have cannot be read: the lab would look it up.
+bool ResearchFits(const SecureRecord& secure) {
+    const bool running = secure.researchIndex == NONE || Researcher::IsResearch(secure.researchIndex);
+    const bool done = std::all_of(secure.researchDone.begin(), secure.researchDone.end(), Researcher::IsResearch);
+    if (running && done) return true;
+    Passive::crashLog = MARK_RESEARCH;
+    return false;
 }
 
 void PlaceTurrets(const SecureRecord& secure) {
@@ -159,12 +170,22 @@ void PlaceLabAndHall(const SecureRecord& secure, float theTime) {
     }
 }
 
+/// A motto "r!" and a digit is one of the stock mottos; anything else is the player's own words.
+std::string MottoText(const std::string& motto) {
+    if (motto.size() > 2 && motto.starts_with("r!") && motto[2] >= '0' && motto[2] <= '9') {
+        const size_t d = static_cast<size_t>(motto[2] - '0');
+        if (d < std::size(Arena::originalMottos)) return std::string(Arena::originalMottos[d]);
+    }
+    return motto;
+}
+
 void ReadStocks(const SecureRecord& secure, float theTime) {
     using namespace Passive;
     for (int type = 0; type < NUMOBJECTTYPES; ++type) {
         if (type != ARENA && type != RESEARCHER) buyables[type].maxOwned = secure.maxOwned[type];
     }
     revivalPotions = secure.revivalPotions;
+    battlesLeft = secure.battlesLeft;
     battlesResetTime = static_cast<float>(secure.battlesResetTime) + theTime;
     int* const stocks[]{&num15MSpeeds, &num30MSpeeds, &num1HSpeeds, &num3HSpeeds,
                         &num6HSpeeds,  &num12HSpeeds, &num24HSpeeds};
@@ -366,7 +387,7 @@ class RecordReader {
     // the server before the records were taken is applied now.
     void ReadResearch() const {
         using namespace Passive;
-        crashLog = 49;
+        crashLog = MARK_RESEARCH;
         if (!secure_.researchTime) {
             Researcher::readyTime = 0;
             Researcher::researchIndex = NONE;
@@ -445,7 +466,7 @@ class RecordReader {
 bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, LoadMode mode) {
     using namespace Passive;
     const bool personal = mode == Rules::PERSONAL;
-    if (personal && record && !FitsTheBase(*record, secure)) return false;
+    if (personal && (!ResearchFits(secure) || (record && !FitsTheBase(*record, secure)))) return false;
 
     const int window = windowState;
     windowState = DEBUGWARNING;
@@ -464,10 +485,14 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
     gems = personal ? secure.gems : 0;
     money = personal ? secure.money : 0;
     mana = personal ? secure.mana : 0;
+    Arena::titleFightTime = personal ? static_cast<float>(secure.titleFightTime) + theTime : 0.0f;
     BuildWallsAndDefences(secure);
     difficulty = mode == Rules::ATTACKING ? 0 : secure.difficulty;
+    Arena::upgradingSkill = NONE;
     if (mode != Rules::ATTACKING) {
         zombiesKilled = lastZombiesKilled = secure.zombiesKilled;
+        Arena::myMotto = MottoText(secure.motto);
+        Arena::bestTitle = secure.bestTitle;
         totalGifts = secure.totalGifts == NONE ? 0 : secure.totalGifts;
         Arena::numWins = secure.numWins;
     }

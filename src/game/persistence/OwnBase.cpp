@@ -105,12 +105,69 @@ void RecordDefeat() {
     endData = Save();
     // From now on the base that the server is told of is the defeated one.
     mySecureData = SecureData();
+    offlineBonusIcons.clear();
+    for (int i = 0; i < ffBonuses && i < static_cast<int>(rewards.size()); ++i) {
+        offlineBonusIcons.push_back(rewards[static_cast<size_t>(i)].colour);
+    }
     offlineBattleTime = static_cast<int>(std::ceil(survived));
     offlineDefeat = true;
     // The eggs that the run laid are the last of the list.
     offlineBonusIcons.clear();
     const size_t laid = std::min(static_cast<size_t>(std::max(ffBonuses, 0)), rewards.size());
     for (size_t i = rewards.size() - laid; i < rewards.size(); ++i) offlineBonusIcons.push_back(rewards[i].colour);
+}
+
+/// The run-up to the live replay: the base as the load found it, with the same random streams, reaches the state of
+/// the catch-up MINREPLAY seconds before the catch. The first one follows the load; a restart starts from the replay.
+/// A skip on the loading screen meanwhile lands on the summary, with the base as at the defeat.
+Routine ReplayRunUp(bool restart) {
+    using namespace Passive;
+    if (restart) Sounds::StopAudio();
+    ClearMap();
+    if (restart) {
+        loadState = LOADING;
+        windowState = NONE;
+        if (Object* camera = mainCamTrans.Get()) {
+            const Vec3 at = camera->Position();
+            camera->SetPosition({at.x, REPLAYCAMERAHEIGHT, at.z});
+        }
+    }
+    secondsOffline = savedSecondsOffline;
+    LoadSaved();
+    if (restart) {
+        numLoadingZombies /= 2;
+        for (int i = 0; i < numLoadingZombies; ++i) loadingZombies[i] *= 0.5f;
+    }
+    // The live replay counts its ticks on from here: the zombies stop dying as it nears the catch.
+    currentFrame = ReplayStart();
+    Launch(FastForward(currentFrame, loggedOnTime));
+    // A run that is over holds the clock for one frame more, so that no live tick runs before what follows it here.
+    while (fastForwarding) co_yield NextFrame();
+    fastForwarding = true;
+    co_yield NextFrame();
+    fastForwarding = false;
+    skipFrame = true;
+
+    if (killReplay) {
+        EndReplay();
+        CheckAllQuests();
+        killReplay = false;
+        RestoreVisuals();
+    } else if (restart) {
+        RestoreVisuals();
+        StartLiveReplay();
+        Log("RestartReplay() -------- savedKilledFrame = {} fakeTime = {} frameCounter = {}", savedKilledFrame,
+            fakeTime, frameCounter);
+    } else {
+        secondsOfflineUnpaused = static_cast<float>(savedKilledFrame / OFFLINEFRAMERATE);
+        StartLiveReplay();
+        RestoreVisuals();
+    }
+    if (restart) {
+        loadState = LOADED;
+    } else {
+        Finish();
+    }
 }
 
 }  // namespace
@@ -190,66 +247,11 @@ Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
         co_return;
     }
 
-    // The run-up: the same base and the same random streams reach the state of the catch-up 15 s before the catch.
     savedKilledFrame = killedFrame;
-    ClearMap();
-    LoadSaved();
-    Launch(FastForward(ReplayStart(), loggedOnTime));
-    // A run that is over holds the clock for one frame more, so that no live tick runs before what follows it here.
-    while (fastForwarding) co_yield NextFrame();
-    fastForwarding = true;
-    co_yield NextFrame();
-    fastForwarding = false;
-    skipFrame = true;
-    if (killReplay) {
-        EndReplay();
-        CheckAllQuests();
-        killReplay = false;
-        RestoreVisuals();
-        Finish();
-        co_return;
-    }
-    secondsOfflineUnpaused = static_cast<float>(savedKilledFrame / OFFLINEFRAMERATE);
-    StartLiveReplay();
-    RestoreVisuals();
-    Finish();
+    co_yield Launch(ReplayRunUp(false));
 }
 
-Routine RestartReplay() {
-    using namespace Passive;
-    Sounds::StopAudio();
-    ClearMap();
-    loadState = LOADING;
-    windowState = NONE;
-    if (Object* camera = mainCamTrans.Get()) {
-        const Vec3 at = camera->Position();
-        camera->SetPosition({at.x, REPLAYCAMERAHEIGHT, at.z});
-    }
-    secondsOffline = savedSecondsOffline;
-    LoadSaved();
-    numLoadingZombies /= 2;
-    for (int i = 0; i < numLoadingZombies; ++i) loadingZombies[i] *= 0.5f;
-    Launch(FastForward(ReplayStart(), loggedOnTime));
-    // A run that is over holds the clock for one frame more, so that no live tick runs before what follows it here.
-    while (fastForwarding) co_yield NextFrame();
-    fastForwarding = true;
-    co_yield NextFrame();
-    fastForwarding = false;
-    skipFrame = true;
-    if (killReplay) {
-        EndReplay();
-        CheckAllQuests();
-        killReplay = false;
-        RestoreVisuals();
-        loadState = LOADED;
-        co_return;
-    }
-    RestoreVisuals();
-    loadState = LOADED;
-    StartLiveReplay();
-    Log("RestartReplay() -------- savedKilledFrame = {} fakeTime = {} frameCounter = {}", savedKilledFrame, fakeTime,
-        frameCounter);
-}
+Routine RestartReplay() { return ReplayRunUp(true); }
 
 void EndReplay() {
     using namespace Passive;
@@ -257,9 +259,10 @@ void EndReplay() {
     Sounds::StopAudio();
     ClearMap();
     secondsOffline = 0;
-    if (const std::optional<Rules::SaveRecord> atDefeat = Rules::ParseSaveRecord(endData)) {
-        Load(&*atDefeat, savedSecure, Time::Now(), Rules::PERSONAL);
-    }
+    // The base as the chicken was caught: what the catch-up made of it, not what the load began with.
+    const std::optional<Rules::SaveRecord> atDefeat = Rules::ParseSaveRecord(endData);
+    const std::optional<Rules::SecureRecord> defeated = Rules::ParseSecureRecord(mySecureData, Rules::PERSONAL);
+    if (atDefeat && defeated) Load(&*atDefeat, *defeated, Time::Now(), Rules::PERSONAL);
     ClearZombies();
     WallShadows();
     secondsOfflineUnpaused = static_cast<float>(savedKilledFrame / OFFLINEFRAMERATE);

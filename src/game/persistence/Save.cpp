@@ -22,6 +22,7 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Sam.h"
+#include "game/economy/BattleRefill.h"
 #include "game/economy/Deliveries.h"
 #include "game/economy/FlyingStart.h"
 #include "game/economy/Gifts.h"
@@ -152,6 +153,7 @@ void SaveBattlefield(Rules::SaveRecord& r, float e, float s) {
     // shown again.
     if (windowState == GOTYOU || (loadState == LOADING && !minReplay)) return;
     for (const Zombie* zombie : Zombie::Live()) {
+        if (zombie->shopPreview) continue;  // the shop's show, not the base's
         const int state = zombie->state == ZombieLife::FLYING ? ZombieLife::MOVETOWALL : zombie->state;
         r.zombies.push_back({zombie->zombieType, state, zombie->mapSide, zombie->myHealth,
                              RoundToInt(zombie->myPosition.x), RoundToInt(zombie->myPosition.z)});
@@ -199,6 +201,8 @@ Rules::SecureRecord SecureState() {
     r.totalGifts = totalGifts;
     r.numWins = Arena::numWins;
     r.revivalPotions = revivalPotions;
+    r.motto = Arena::myMotto;
+    r.bestTitle = Arena::bestTitle;
     r.skillLevels = Arena::skillLevels;
     if (Arena::upgradingSkill != NONE) {
         r.upgradingSkill = Arena::upgradingSkill;
@@ -210,9 +214,15 @@ Rules::SecureRecord SecureState() {
     r.speedUps = {num15MSpeeds, num30MSpeeds, num1HSpeeds, num3HSpeeds, num6HSpeeds, num12HSpeeds, num24HSpeeds};
     r.tubeState = tubeState;
     const float now = Time::Now();
-    if (Researcher::researchIndex != NONE) {
-        r.researchTime = RoundToInt(Researcher::readyTime - now);
-        r.researchIndex = Researcher::researchIndex;
+    r.battlesLeft = battlesLeft;
+    r.battlesResetTime = RoundToInt(battlesResetTime - now);
+    r.titleFightTime = RoundToInt(Arena::titleFightTime - now);
+    // The lab's clock is written whether or not it runs; the index says whether it does.
+    r.researchTime = RoundToInt(Researcher::readyTime - now);
+    r.researchIndex = Researcher::researchIndex;
+    if (Arena::upgradingSkill != NONE) {
+        r.upgradingSkill = Arena::upgradingSkill;
+        r.skillTime = std::max(0, Rules::ToInt(Arena::readyTime - now));
     }
     for (size_t i = 0; i < Researcher::upgrades.size(); ++i) {
         if (Researcher::upgrades[i] && Researcher::upgrades[i]->done) r.researchDone.push_back(static_cast<int>(i));

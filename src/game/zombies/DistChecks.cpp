@@ -3,10 +3,12 @@
 void DistChecks::ResetSlot(int slot) {
     times_[slot].fill(0);
     earliest_[slot] = 0;
+    usedSlots_ = std::max(usedSlots_, slot + 1);
 }
 
 void DistChecks::ResetZombie(int index) {
-    for (int slot = 0; slot < Passive::MAXTURRETS; ++slot) {
+    // A slot is reset whole when it is handed out, so those not handed out yet can be left alone.
+    for (int slot = 0; slot < usedSlots_; ++slot) {
         times_[slot][index] = 0;
         earliest_[slot] = std::min(earliest_[slot], 0.0f);
     }
@@ -14,7 +16,7 @@ void DistChecks::ResetZombie(int index) {
 
 void DistChecks::MoveZombie(int from, int to) {
     // The slot's earliest time stays a lower bound: the moved time was already counted in it.
-    for (int slot = 0; slot < Passive::MAXTURRETS; ++slot) times_[slot][to] = times_[slot][from];
+    for (int slot = 0; slot < usedSlots_; ++slot) times_[slot][to] = times_[slot][from];
 }
 
 float DistChecks::At(int slot, int index) const { return times_[slot][index]; }

@@ -68,6 +68,7 @@ class DistChecks {
   private:
     std::array<std::array<float, Zombie::MAXZOMBIES>, Passive::MAXTURRETS> times_{};
     std::array<float, Passive::MAXTURRETS> earliest_{};  ///< Never later than any live time of the slot.
+    int usedSlots_ = 0;                                  ///< No slot from here on has been handed out yet.
 };
 
 inline DistChecks nextDistChecks;

@@ -183,6 +183,7 @@ void Passive::ClearZombies() {
     numFlying = 0;
     numFastZombies = 0;
     wallZombies.fill(0);
+    shakingWall = false;
 }
 
 void Passive::ResetZombies() {

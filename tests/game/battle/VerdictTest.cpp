@@ -368,10 +368,10 @@ TEST_F(Verdict, EveryRestartOfTheReplayStartsFromStepZeroWithTheSameCatchDistanc
 
 TEST_F(Verdict, GoingHomePaysTheWinAndCountsTheBattle) {
     ListBob();
+    battlesLeft = 5;  // as the own base was left, with its records
     SaveLoad::mySecureData = SaveLoad::SecureData();
     Arena::myData = SaveLoad::Save();
     Arena::leftMapTime = Time::Now();
-    battlesLeft = 5;
     Arena::myTitle = 5;
     Arena::bestTitle = 5;
     const int64_t money = Passive::money;
@@ -387,12 +387,19 @@ TEST_F(Verdict, GoingHomePaysTheWinAndCountsTheBattle) {
     EXPECT_EQ(battlesLeft, 5);
     EXPECT_FALSE(Arena::titleFight) << "a later battle is not a title fight unless it says so";
 
-    // A plain fight uses a battle; picking and leaving, or a practice base, does not.
-    Arena::myData = SaveLoad::Save();
+    // A plain fight uses a battle; picking and leaving, or a practice base, does not. Each leaves from the base as
+    // it was then.
+    const auto leave = [] {
+        SaveLoad::mySecureData = SaveLoad::SecureData();
+        Arena::myData = SaveLoad::Save();
+    };
+    leave();
     BackToArena(false, false, false);
     EXPECT_EQ(battlesLeft, 4);
+    leave();
     BackToArena(true, false, false);
     Arena::titleArray = {0};
+    leave();
     BackToArena(false, false, false);
     EXPECT_EQ(battlesLeft, 4);
 }

@@ -8,18 +8,29 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "content/Assets.h"
 #include "content/Scenes.h"
 #include "engine/Time.h"
+#include "game/battle/Attack.h"
+#include "game/battle/Opponents.h"
+#include "game/core/Away.h"
 #include "game/core/Clock.h"
+#include "game/core/Difficulty.h"
+#include "game/core/Randy.h"
 #include "game/core/WindowState.h"
 #include "game/defences/ReferenceBases.h"
+#include "game/defences/Walls.h"
+#include "game/economy/BattleRefill.h"
 #include "game/economy/Presents.h"
+#include "game/economy/Researcher.h"
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/persistence/OwnBase.h"
+#include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
@@ -96,6 +107,29 @@ class CatchUp : public SceneFixture {
         }
     }
 
+    /// What the battlefield is like after a step, to tell where two runs part.
+    struct Fingerprint {
+        int zombies = 0;
+        float x = 0;
+        float z = 0;
+        int health = 0;
+        int difficulty = 0;
+        int walls = 0;
+
+        bool operator==(const Fingerprint&) const = default;
+    };
+
+    static Fingerprint Take() {
+        Fingerprint print{Zombie::numZombies, 0, 0, 0, Passive::difficulty, 0};
+        for (const Zombie* zombie : Zombie::Live()) {
+            print.x += zombie->myPosition.x;
+            print.z += zombie->myPosition.z;
+            print.health += zombie->myHealth;
+        }
+        for (int health : Passive::wallHealths) print.walls += health;
+        return print;
+    }
+
     /// Runs a whole catch-up, letting frames through as the routine asks.
     void RunCatchUp(int frames, float theTime) {
         Launch(FastForward(frames, theTime));
@@ -159,6 +193,92 @@ TEST_F(CatchUp, TheSameCatchUpTwiceGivesTheSameBase) {
     }
     EXPECT_EQ(after[0], after[1]);
     EXPECT_EQ(caught[0], caught[1]);
+}
+
+// The catch-up is the live game on a fixed clock with nothing drawn: the same base, stepped once a frame on the same
+// clock, goes through the same states. On a mismatch the test names the first step that differs.
+TEST_F(CatchUp, TheLiveTickOnTheFixedClockFollowsTheCatchUpStepForStep) {
+    Passive::BuildReferenceBase(*Passive::FindReferenceBase("late"));
+    const std::optional<Rules::SaveRecord> start = Rules::ParseSaveRecord(Save());
+    ASSERT_TRUE(start.has_value());
+    const Rules::SecureRecord secure = SecureState();
+    constexpr int STEPS = 5 * 60 * OFFLINEFRAMERATE;
+    const float theTime = Time::Now();
+
+    ClearMap();
+    secondsOffline = 0;
+    ASSERT_TRUE(Load(&*start, secure, theTime, Rules::PERSONAL));
+    std::vector<Fingerprint> expected;
+    StartFastForward(STEPS, theTime);
+    while (FastForwardStep()) expected.push_back(Take());
+    EndFastForward();
+    ASSERT_EQ(killedFrame, NONE);
+    ASSERT_GT(expected.back().zombies, 0) << "the waves have not begun";
+
+    ClearMap();
+    ASSERT_TRUE(Load(&*start, secure, theTime, Rules::PERSONAL));
+    Passive::ResetSeeds();
+    fixedFrameRate = true;
+    deltaTime = FFDELTA;
+    int firstDifference = NONE;
+    for (int k = 0; k < STEPS && firstDifference == NONE; ++k) {
+        fakeTime = theTime + FFDELTA * static_cast<float>(k);
+        Step(1, false);
+        if (!(Take() == expected[static_cast<size_t>(k)])) firstDifference = k;
+    }
+    fixedFrameRate = false;
+    EXPECT_EQ(firstDifference, NONE) << "the live tick parts from the catch-up at step " << firstDifference;
+}
+
+// A speed-up and a short absence skip time on the spot: the base is written to its records, cleared, rebuilt from them
+// and caught up, and comes back whole with the time credited.
+TEST_F(CatchUp, ASpeedUpAndAShortAbsenceCatchUpThroughTheLocalSnapshot) {
+    Passive::BuildReferenceBase(*Passive::FindReferenceBase("mid"));
+    Step();
+    Passive::windowState = NONE;
+    // What the server guards beside the base itself, which the snapshot must carry too.
+    Passive::battlesLeft = 3;
+    Arena::titleFightTime = Time::Now() + 500;
+    Arena::myMotto = "Come and try";
+    Arena::bestTitle = 6;
+    Researcher::researchIndex = 0;
+    Researcher::readyTime = Time::Now() + 100;
+    const Rules::SecureRecord before = SecureState();
+    loadState = LOADED;
+
+    auto skipped = [&](auto skip, float seconds) {
+        const float now = Time::Now();
+        const float research = Researcher::readyTime;
+        skip();
+        for (int i = 0; i < 10 && loadState != LOADED; ++i) Step();
+        ASSERT_EQ(loadState, LOADED);
+        EXPECT_EQ(Passive::windowState, Passive::OFFLINEBATTLE);
+        EXPECT_EQ(Passive::offlineBattleTime, static_cast<int>(seconds));
+        EXPECT_EQ(secondsOfflineUnpaused, seconds);
+        // The lab ran on through the skip; everything else that is guarded stands as it was.
+        EXPECT_NEAR(Researcher::readyTime - Time::Now(), research - now - seconds, 1.0f);
+        Rules::SecureRecord after = SecureState();
+        EXPECT_EQ(after.objects, before.objects);
+        EXPECT_EQ(after.buttresses, before.buttresses);
+        EXPECT_EQ(after.battlesLeft, 3);
+        EXPECT_NEAR(Arena::titleFightTime - Time::Now(), 500 - (Time::Now() - now), 1.0f);
+        EXPECT_EQ(Arena::myMotto, "Come and try");
+        EXPECT_EQ(Arena::bestTitle, 6);
+        EXPECT_EQ(Researcher::researchIndex, 0);
+        Passive::windowState = NONE;
+    };
+    skipped([] { Passive::FastForwardEverything(60); }, 60);
+
+    // Back after a few seconds in the background.
+    Objectives::complete = true;
+    Passive::ResetAbsences();
+    skipped(
+        [this] {
+            Passive::OnApplicationPause(true);
+            wallClock += 6;
+            Passive::OnApplicationPause(false);
+        },
+        6);
 }
 
 // A day away is 1.7 million steps: an ordinary one must not touch the heap. A growing pool, a breach or a present may.

@@ -79,6 +79,22 @@ class OfflineDefeat : public SceneFixture {
         return prints;
     }
 
+    /// Plays the live replay one step a frame, each frame's tick at the clock of step frameCounter, until the chicken
+    /// is caught. The first step that parts from the catch-up, and the step of the catch.
+    std::pair<int, int> PlayReplay(const std::vector<Fingerprint>& expected) {
+        int firstDifference = NONE;
+        int caughtStep = NONE;
+        for (int frames = 0; frames < 2 * MINREPLAY * Time::FRAME_RATE && !Passive::caughtPlayer; ++frames) {
+            const int step = frameCounter;
+            Step();
+            if (firstDifference == NONE && step < static_cast<int>(expected.size()) && !(Take() == expected[step])) {
+                firstDifference = step;
+            }
+            if (Passive::caughtPlayer) caughtStep = step;
+        }
+        return {firstDifference, caughtStep};
+    }
+
     static constexpr float AWAY = 1800;
     Rules::SaveRecord record_;
     Rules::SecureRecord secure_;
@@ -93,6 +109,7 @@ TEST_F(OfflineDefeat, TheReplayCatchesTheChickenAtTheStepOfTheCatchUp) {
     savedSecondsOffline = AWAY;
     loadState = LOADING;
     SetClock(Time::Now());
+    currentFrame = 100000;  // the ticks of a game that has run a while before the load
     Launch(LoadOwnBase(record_, secure_));
     for (int i = 0; i < 100 && loadState != LOADED; ++i) Step();
     ASSERT_EQ(loadState, LOADED);
@@ -101,21 +118,25 @@ TEST_F(OfflineDefeat, TheReplayCatchesTheChickenAtTheStepOfTheCatchUp) {
     ASSERT_EQ(Passive::windowState, Passive::REPLAY);
     EXPECT_EQ(frameCounter, caughtAt - MINREPLAY * OFFLINEFRAMERATE);
     EXPECT_EQ(Passive::offlineBattleTime, (caughtAt + OFFLINEFRAMERATE - 1) / OFFLINEFRAMERATE);
+    EXPECT_EQ(offlineBonusIcons.size(), static_cast<size_t>(Passive::offlineBonuses));
 
-    // Live, one step a frame: each frame's tick runs at the clock of step frameCounter.
-    int firstDifference = NONE;
-    int caughtStep = NONE;
-    for (int frames = 0; frames < 2 * MINREPLAY * Time::FRAME_RATE && !Passive::caughtPlayer; ++frames) {
-        const int step = frameCounter;
-        Step();
-        if (firstDifference == NONE && step < static_cast<int>(expected.size()) && !(Take() == expected[step])) {
-            firstDifference = step;
-        }
-        if (Passive::caughtPlayer) caughtStep = step;
-    }
+    const auto [firstDifference, caughtStep] = PlayReplay(expected);
     EXPECT_EQ(firstDifference, NONE) << "the replay parts from the catch-up at step " << firstDifference;
     ASSERT_TRUE(Passive::caughtPlayer);
     EXPECT_EQ(caughtStep, caughtAt);
+
+    // Played again from the same records, it reaches the same state and the same catch.
+    for (int again = 0; again < 2; ++again) {
+        Launch(RestartReplay());
+        for (int i = 0; i < 100 && loadState != LOADED; ++i) Step();
+        ASSERT_EQ(loadState, LOADED);
+        ASSERT_EQ(Passive::windowState, Passive::REPLAY);
+        EXPECT_EQ(frameCounter, caughtAt - MINREPLAY * OFFLINEFRAMERATE);
+        const auto [restartDifference, restartCaught] = PlayReplay(expected);
+        EXPECT_EQ(restartDifference, NONE)
+            << "the restarted replay parts from the catch-up at step " << restartDifference;
+        EXPECT_EQ(restartCaught, caughtAt);
+    }
 
     // Skipping leaves the base as at the defeat, paused, with the summary open.
     EndReplay();

@@ -41,9 +41,11 @@ TEST_F(Revive, EmptiesTheBattlefieldAndKeepsThePause) {
     Passive::gotYouAlpha = 0.2f;
     Passive::playTimeBonus = 4;
     Passive::wallZombies[3] = 5;
+    Passive::shakingWall = true;
     Passive::Revive();
     EXPECT_EQ(Zombie::numZombies, 0);
     EXPECT_EQ(Passive::wallZombies[3], 0);
+    EXPECT_FALSE(Passive::shakingWall);
     EXPECT_NE(Passive::windowState, Passive::GOTYOU);  // a notice may open in its place
     EXPECT_EQ(Passive::gotYouAlpha, 1);
     EXPECT_EQ(Passive::playTimeBonus, 1);

@@ -8,9 +8,12 @@
 #include "content/Scenes.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
+#include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
+#include "game/core/Notifications.h"
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
@@ -18,6 +21,7 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Sam.h"
+#include "game/economy/BattleRefill.h"
 #include "game/economy/HotPot.h"
 #include "game/economy/Presents.h"
 #include "game/persistence/GamePrices.h"
@@ -89,6 +93,10 @@ TEST_F(RoundTrip, ReferenceBasesComeBackAsTheyWere) {
             Passive::wallHealths[4] = 17;
         }
         Passive::rewards = {{"Egg3", NONE, 0, false, 10, "Hen, the Brave", 4}};
+        Passive::battlesLeft = 2;
+        Arena::titleFightTime = Time::Now() + 300;
+        Arena::myMotto = "Hold the line";
+        Arena::bestTitle = 5;
 
         const std::string record = SaveLoad::Save();
         const Rules::SecureRecord secure = SaveLoad::SecureState();
@@ -98,6 +106,9 @@ TEST_F(RoundTrip, ReferenceBasesComeBackAsTheyWere) {
 
         EXPECT_EQ(Comparable(SaveLoad::Save()), Comparable(record)) << name;
         EXPECT_EQ(SaveLoad::SecureState(), secure) << name;
+        EXPECT_EQ(secure.battlesLeft, 2);
+        EXPECT_EQ(secure.titleFightTime, 300);
+        EXPECT_EQ(secure.motto, "Hold the line");
         EXPECT_EQ(NumPlaced(), placed) << name;
         EXPECT_EQ(Passive::crashLog, NONE);
         ASSERT_EQ(Passive::rewards.size(), 1u);
@@ -138,6 +149,53 @@ TEST_F(RoundTrip, TheTextRecordsBringTheBaseBackOrChangeNothing) {
     EXPECT_EQ(Passive::windowState, Passive::DEBUGWARNING);
     EXPECT_EQ(Passive::crashLog, 66);
     EXPECT_EQ(NumPlaced(), 0);
+}
+
+// One character of either record damaged, anywhere: the load either refuses it with the base left empty, or gives a
+// base whose own records read back.
+TEST_F(RoundTrip, ARecordDamagedAnywhereLoadsSoundlyOrNotAtAll) {
+    Build("late");
+    Step(30 * 20);
+    ASSERT_GT(Zombie::numZombies, 0) << "the waves have not begun";
+    const std::string record = SaveLoad::Save();
+    const std::string secure = SaveLoad::SecureData();
+    const std::string replacements = "x9-/,^!.n";
+    auto check = [this](const std::string& data, const std::string& secureData) {
+        SaveLoad::ClearMap();
+        SaveLoad::savedSecondsOffline = 0;
+        SaveLoad::loadState = SaveLoad::LOADING;
+        Launch(SaveLoad::LoadPersonal(data, secureData));
+        for (int i = 0; i < 4 && SaveLoad::loadState != SaveLoad::LOADED; ++i) Step(1, false);
+        if (SaveLoad::loadState != SaveLoad::LOADED) {
+            EXPECT_EQ(Passive::windowState, Passive::DEBUGWARNING) << data << "\n" << secureData;
+            EXPECT_EQ(NumPlaced(), 0) << data << "\n" << secureData;
+            return;
+        }
+        EXPECT_TRUE(Rules::ParseSaveRecord(SaveLoad::Save()).has_value()) << data;
+        EXPECT_TRUE(Rules::ParseSecureRecord(SaveLoad::SecureData(), Rules::PERSONAL).has_value()) << secureData;
+    };
+    for (size_t i = 0; i < record.size(); ++i) {
+        std::string damaged = record;
+        damaged[i] = replacements[i % replacements.size()];
+        if (damaged != record) check(damaged, secure);
+    }
+    for (size_t i = 0; i < secure.size(); ++i) {
+        std::string damaged = secure;
+        damaged[i] = replacements[i % replacements.size()];
+        if (damaged != secure) check(record, damaged);
+    }
+}
+
+// The server is told of a rating only once the player has followed the link; the count of prompts stays on the base.
+TEST_F(RoundTrip, OnlyAFollowedRatingPromptIsGuarded) {
+    Build("early");
+    for (const int rated : {0, 3, Passive::PROMPTFOLLOWED}) {
+        Passive::rated = rated;
+        const Rules::SecureRecord secure = SaveLoad::SecureState();
+        EXPECT_EQ(secure.ratingRewarded, rated == Passive::PROMPTFOLLOWED) << rated;
+        ASSERT_TRUE(Reload(SaveLoad::Save(), secure));
+        EXPECT_EQ(Passive::rated, rated);
+    }
 }
 
 TEST_F(RoundTrip, RocketsInFlightComeBack) {
@@ -241,6 +299,36 @@ TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
     EXPECT_FALSE(SaveLoad::Load(&*read, secure, Time::Now(), Rules::PERSONAL));
     EXPECT_EQ(NumPlaced(), 0);
     EXPECT_EQ(Passive::crashLog, 46);
+
+    // Research that the lab does not have, running or done.
+    for (const bool running : {true, false}) {
+        Rules::SecureRecord unknown = secure;
+        if (running) {
+            unknown.researchIndex = 999;
+        } else {
+            unknown.researchDone = {0, 999};
+        }
+        SaveLoad::ClearMap();
+        EXPECT_FALSE(SaveLoad::Load(nullptr, unknown, Time::Now(), Rules::PERSONAL)) << running;
+        EXPECT_EQ(NumPlaced(), 0);
+        EXPECT_EQ(Passive::crashLog, 49);
+    }
+}
+
+// "r!" and a digit name a stock motto; anything else is the player's own words.
+TEST_F(RoundTrip, AStockMottoIsNamedByItsDigit) {
+    Build("early");
+    Rules::SecureRecord secure = SaveLoad::SecureState();
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"r!4", Arena::originalMottos[4]}, {"r!0 and more", Arena::originalMottos[0]}, {"r!", "r!"}, {"r!x", "r!x"},
+        {"Mind the gap", "Mind the gap"},
+    };
+    for (const auto& [stored, shown] : cases) {
+        secure.motto = stored;
+        SaveLoad::ClearMap();
+        ASSERT_TRUE(SaveLoad::Load(nullptr, secure, 0, Rules::VIEWING));
+        EXPECT_EQ(Arena::myMotto, shown) << stored;
+    }
 }
 
 // An attack, its check and its replay each load the base; they must deal the zombies' inner points the same way.

@@ -78,7 +78,7 @@ void Cannon::MyUpdate() {
         } else {
             dx = targetZombieScript->myPosition.x - myPosition.x;
             dz = targetZombieScript->myPosition.z - myPosition.z;
-            const float h = Heading(dx, dz);
+            const float h = HeadingOf(dx, dz);
             if (targetLocked && now > targetLockedTime) Blast(now, h);
             AimAt(h, now, step);
         }
@@ -113,7 +113,7 @@ void Cannon::AimAt(float h, float now, float step) {
     } else if (targetLockedTime == NONE) {
         targetLockedTime = now + LOCKEDSECONDS;
     }
-    if (Object* top = rotatingBit_.Get(); top && !SaveLoad::fastForwarding) top->SetRotation(Euler(0, myAngle, 0));
+    if (Object* top = SaveLoad::fastForwarding ? nullptr : rotatingBit_.Get()) top->SetRotation(Euler(0, myAngle, 0));
 }
 
 void Cannon::BlowSmokers(Vec3 c1, Vec3 c2, Vec3 c3, Vec3 n) {

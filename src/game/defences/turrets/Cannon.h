@@ -8,7 +8,7 @@
 #include "engine/Template.h"
 #include "game/defences/turrets/Turret.h"
 
-class Cannon : public Turret {
+class Cannon final : public Turret {
   public:
     static constexpr float INITSHOTFREQ = 12;
     static constexpr float LOCKEDSECONDS = 0.3f;

@@ -8,7 +8,7 @@
 #include "engine/Template.h"
 #include "game/defences/turrets/Turret.h"
 
-class LogThrower : public Turret {
+class LogThrower final : public Turret {
   public:
     static constexpr int MAXLOGS = MAXVERSION + 1;
     static constexpr float TARGETOFFSET = 24;

@@ -86,7 +86,7 @@ void MachineGun::Aim(float now, float step, bool live) {
         return;
     }
     const Vec3 target = targetZombieScript->myPosition;
-    const float h = Heading(target.x - myPosition.x, target.z - myPosition.z);
+    const float h = HeadingOf(target.x - myPosition.x, target.z - myPosition.z);
     const float t = Normalised(h);
     if (Locked(myAngle, h, MINDEGREES)) {
         myAngle = t;
@@ -103,12 +103,13 @@ void MachineGun::Aim(float now, float step, bool live) {
 }
 
 void MachineGun::FireBullet(float now, bool live) {
-    Object* barrel = leftShot ? barrel1_.Get() : barrel2_.Get();
+    const bool left = leftShot;
     leftShot = !leftShot;
     const int k = numBullets;
     bulletHitTimes[k] = now + closestZombieDist / BULLETSPEED;
     targetScripts[k] = targetZombieScript;
     if (live) {
+        Object* barrel = left ? barrel1_.Get() : barrel2_.Get();
         if (Object* bullet = bullets_[k].Get(); bullet && barrel) {
             bullet->SetPosition(barrel->Position());
             bullet->SetRotation(Euler(0, myAngle, 0));
@@ -217,6 +218,12 @@ void MachineGun::EfficientToReal() {
         if (Renderer* rend = bulletRends_[i].Get()) rend->enabled = true;
     }
     Turn();
+}
+
+void MachineGun::HideBullets() {
+    for (int i = 0; i < numBullets; ++i) {
+        if (Renderer* rend = bulletRends_[i].Get()) rend->enabled = false;
+    }
 }
 
 void MachineGun::Turn() {

@@ -9,7 +9,7 @@
 
 class Renderer;
 
-class MachineGun : public Turret {
+class MachineGun final : public Turret {
   public:
     static constexpr float SHOTFREQ = 0.02f;
     static constexpr int MAXBULLETS = 8;
@@ -32,6 +32,8 @@ class MachineGun : public Turret {
     void EfficientUpdate();
     /// Shows again what the catch-up left out.
     void EfficientToReal();
+    /// Hides the bullets in the air, which fly on unseen.
+    void HideBullets();
     /// Makes the pool of bullets afresh from `myBullet`. Bullets in the air fly on unseen, and still hit.
     void InitBullets();
 

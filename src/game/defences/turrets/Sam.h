@@ -9,7 +9,7 @@
 #include "engine/Template.h"
 #include "game/defences/turrets/Turret.h"
 
-class Sam : public Turret {
+class Sam final : public Turret {
   public:
     static constexpr int INITRELOATTIME = 50;
     static constexpr int UPGRADEREDUCTION = 4;

@@ -69,7 +69,7 @@ void Sniper::MyUpdate() {
         targetExists = false;
     } else if (targetExists) {
         const Vec3 target = targetZombieScript->myPosition;
-        const float h = Heading(target.x - myPosition.x, target.z - myPosition.z);
+        const float h = HeadingOf(target.x - myPosition.x, target.z - myPosition.z);
         const float t = Normalised(h);
         if (targetLocked) {
             myAngle = t;
@@ -78,7 +78,8 @@ void Sniper::MyUpdate() {
             targetLocked = Locked(myAngle, h, MINDEGREES);
             myAngle = TurnToward(myAngle, t, TURNSPEED * step);
         }
-        if (Object* top = rotatingBit_.Get(); top && !SaveLoad::fastForwarding) top->SetRotation(Euler(0, myAngle, 0));
+        if (Object* top = SaveLoad::fastForwarding ? nullptr : rotatingBit_.Get())
+            top->SetRotation(Euler(0, myAngle, 0));
     } else if (Zombie* found = ScanNearest(static_cast<float>(Range()), now)) {
         targetZombieScript = found;
         targetExists = true;

@@ -7,7 +7,7 @@
 #include "engine/Template.h"
 #include "game/defences/turrets/Turret.h"
 
-class Sniper : public Turret {
+class Sniper final : public Turret {
   public:
     static constexpr float INITSHOTFREQ = 5;
     static constexpr float UPGRADEREDUCTION = 0.65f;

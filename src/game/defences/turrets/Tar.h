@@ -6,7 +6,7 @@
 #include "engine/Mesh.h"
 #include "game/defences/turrets/Turret.h"
 
-class Tar : public Turret {
+class Tar final : public Turret {
   public:
     static constexpr float INITSPEEDMULT = 0.3f;
     static constexpr float STICKINESS = 0.9f;  ///< Factor on the speed left, per level.

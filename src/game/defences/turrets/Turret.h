@@ -2,7 +2,9 @@
 // and one way of finding the nearest zombie in range.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -75,10 +77,30 @@ class Turret : public Component {
         }
     }
 
+    /// `Heading` of a ground direction from the turret. A target that stands where it stood at the last call, as one
+    /// at the wall does, gives the angle worked out then: the same bits give the same angle.
+    float HeadingOf(float toX, float toZ) {
+        const uint32_t x = std::bit_cast<uint32_t>(toX);
+        const uint32_t z = std::bit_cast<uint32_t>(toZ);
+        if (x != lastHeadingX_ || z != lastHeadingZ_ || !headingKnown_) {
+            lastHeadingX_ = x;
+            lastHeadingZ_ = z;
+            lastHeading_ = Heading(toX, toZ);
+            headingKnown_ = true;
+        }
+        return lastHeading_;
+    }
+
     /// The nearest zombie within `range` of `myPosition` on the ground, or null. A zombie outside is left alone
     /// until it could have walked to the edge.
     Zombie* ScanNearest(float range, float now);
 
     /// The level step that all kinds take: one more level and the upgrade quests. False at the top level.
     bool RaiseLevel();
+
+  private:
+    bool headingKnown_ = false;
+    uint32_t lastHeadingX_ = 0;
+    uint32_t lastHeadingZ_ = 0;
+    float lastHeading_ = 0;
 };
