@@ -48,6 +48,13 @@ class Bridge : public ServerFixture {
     FBholder* holder = nullptr;
 };
 
+TEST_F(Bridge, TheServiceStartsWithTheFirstSceneAndLaterScenesOnlyReportTheGame) {
+    EXPECT_TRUE(social.initialised);
+    EXPECT_EQ(social.activations, 1);
+    Object::Create("FBholder").Add<FBholder>();
+    EXPECT_EQ(social.activations, 2);
+}
+
 TEST_F(Bridge, AShareWhileLoggedOutLogsInFirst) {
     holder->SetLanguage(1);
     JStoC::FBShare();
