@@ -160,6 +160,11 @@ TEST_F(Account, ALoginToAnotherAccountDropsTheOldOnesInbox) {
     Passive::myMessages[0] = "p1!2026-01-01 00:00:00!hi";
     Passive::myFriends[0] = "3!p1!0";
     Passive::numFriends = 1;
+    // A found account that does not decipher is no account: the device keeps its own, and all that goes with it.
+    onRetrieveID({"garbage", WWWPHP::State::PHPSuccess});
+    EXPECT_EQ(ID, ACCOUNT);
+    EXPECT_EQ(Passive::numMessages, 1);
+    EXPECT_TRUE(http.Sent().empty());
     AnswerWith(Success("otheraccnt", AESBASIC));
     Launch(TryLogin());
     RunFor(2.1f);
