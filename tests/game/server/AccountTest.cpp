@@ -8,6 +8,7 @@
 #include "game/battle/Opponents.h"
 #include "game/battle/Skills.h"
 #include "game/core/Banners.h"
+#include "game/defences/Placement.h"
 #include "game/persistence/LocalStore.h"
 #include "game/server/Account.h"
 #include "game/server/Friends.h"
@@ -160,6 +161,7 @@ TEST_F(Account, ALoginToAnotherAccountDropsTheOldOnesInbox) {
     Passive::myMessages[0] = "p1!2026-01-01 00:00:00!hi";
     Passive::myFriends[0] = "3!p1!0";
     Passive::numFriends = 1;
+    Passive::turretChanges = "0,0!1/2";
     // A found account that does not decipher is no account: the device keeps its own, and all that goes with it.
     onRetrieveID({"garbage", WWWPHP::State::PHPSuccess});
     EXPECT_EQ(ID, ACCOUNT);
@@ -172,6 +174,7 @@ TEST_F(Account, ALoginToAnotherAccountDropsTheOldOnesInbox) {
     EXPECT_EQ(ID, "otheraccnt");
     EXPECT_EQ(Passive::numMessages, 0);
     EXPECT_EQ(Passive::numFriends, 0);
+    EXPECT_EQ(Passive::turretChanges, "") << "the old base's moves are not the new one's";
 }
 
 TEST_F(Account, ALoginToTheAccountInUseSaysSoAndStillLoadsItAfresh) {
