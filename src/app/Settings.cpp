@@ -37,6 +37,8 @@ const Field FIELDS[] = {
     {"links", "fan_page", TextField{&Settings::fanPage, Form::LINK}},
     {"links", "store_page", TextField{&Settings::storePage, Form::LINK}},
     {"links", "contact", TextField{&Settings::contactPage, Form::LINK}},
+    {"links", "share_page", TextField{&Settings::sharePage, Form::LINK}},
+    {"links", "share_image", TextField{&Settings::shareImage, Form::LINK}},
     {"developer", "developer_build", &Settings::developerBuild},
     {"developer", "debug_build", &Settings::debugBuild},
     {"developer", "account_maker_code", TextField{&Settings::accountMakerCode, Form::MAKERCODE, 19}},

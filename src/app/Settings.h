@@ -9,6 +9,8 @@
 //     fan_page = "https://..."     # empty: the button opens nothing
 //     store_page = "https://..."
 //     contact = "https://..."
+//     share_page = "https://..."   # where a post about the game leads
+//     share_image = "https://..."  # the picture of such a post
 //
 //     [developer]
 //     developer_build = false
@@ -32,6 +34,8 @@ struct Settings {
     std::string fanPage;
     std::string storePage;
     std::string contactPage;
+    std::string sharePage;
+    std::string shareImage;
 
     bool developerBuild = false;
     bool debugBuild = false;

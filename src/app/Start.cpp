@@ -26,6 +26,8 @@ void Configure(const Settings& settings) {
     Config::LINK_FBPAGE = settings.fanPage;
     Config::LINK_STOREPAGE = settings.storePage;
     Config::LINK_CONTACT = settings.contactPage;
+    Config::LINK_SHARE = settings.sharePage;
+    Config::LINK_SHAREIMAGE = settings.shareImage;
     Config::developerBuild = settings.developerBuild;
     Config::debugBuild = settings.debugBuild;
     Config::accountMakerCode = settings.accountMakerCode;

@@ -25,6 +25,7 @@
 #include "game/core/Shadows.h"
 #include "game/core/SmoothFollow.h"
 #include "game/defences/TapSelection.h"
+#include "game/server/SocialBridge.h"
 #include "game/tutorial/Boot.h"
 
 namespace Content {
@@ -99,6 +100,9 @@ void AddGame() {
 /// The logo, the title screen and the loading window, which lead into the base.
 void AddBoot() { Object::Create("Save Load").Add<SaveLoad::BootScreens>(); }
 
+/// The bridge to the social network, which starts the service with the scene.
+void AddSocialBridge() { Object::Create("FBholder").Add<FBholder>(); }
+
 }  // namespace
 
 void Load(const std::filesystem::path& assetFolder) {
@@ -130,6 +134,7 @@ void BuildHomeScene() {
     AddChicken();
     AddGame();
     AddBoot();
+    AddSocialBridge();
 }
 
 }  // namespace Content

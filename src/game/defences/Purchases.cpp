@@ -1,6 +1,9 @@
 #include "game/defences/Purchases.h"
 
+#include "engine/Time.h"
+#include "game/core/Pointer.h"
 #include "game/core/Selection.h"
+#include "game/core/Sounds.h"
 #include "game/defences/EnergyTube.h"
 #include "game/defences/Placement.h"
 #include "game/defences/TapSelection.h"
@@ -8,6 +11,8 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/server/Spending.h"
+#include "game/ui/Celebrations.h"
+#include "game/ui/EnergyBar.h"
 #include "game/ui/UpgradePanel.h"
 #include "rules/Ids.h"
 
@@ -38,6 +43,8 @@ void ApplyMoneySpend(int purpose) {
             if (slot < 0 || slot >= NUMDEFENCESLOTS) return;
             if (defenceIndeces[slot] != NONE && defenceIndeces[slot] != purpose) return;
             UpgradeDefence(purpose, slot);
+            Sounds::PlaySound(Sounds::POSITIVE);
+            PrettyExplosion(512, 300, 25, upgradeStars, 0.03f, 0.98f, false);
             defenceWindow = false;
             break;
         }
@@ -47,9 +54,15 @@ void ApplyMoneySpend(int purpose) {
             break;
         // The object that was paid for, whatever has been selected since.
         case MONEY_UPGRADETURRET: CompleteUpgrade(); break;
-        case MONEY_BUYTURRET: Position(); break;
+        case MONEY_BUYTURRET:
+            Position();
+            confirmWindow = false;
+            clickedTime = Time::Now() + 0.5f;
+            break;
         case MONEY_UPGRADETUBE:
             if (NextTubeCost()) UpgradeTube();
+            energyGUI = false;
+            Sounds::PlaySound(Sounds::WOW);
             break;
         default: break;
     }

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "game/battle/Opponents.h"
 #include "game/battle/Skills.h"
 #include "game/battle/Verdict.h"
 #include "game/core/Banners.h"
@@ -231,7 +232,11 @@ void onNewGame(const WWWPHP::Response& response) {
     }
 
     Passive::syncTimer = Time::Now() + 30.0f;
+    // A new account starts with empty battle slots, whatever the device held for the last one.
     Passive::numSlots = Passive::INITSLOTS;
+    Passive::attackSkills.assign(Passive::INITSLOTS, NONE);
+    Passive::attackCooldowns.assign(Passive::INITSLOTS, NONE);
+    SaveAttackSkills();
     ForgetAccountState();
     ApplyGamePrices(reply->prices);
     Passive::InitTube();
@@ -280,7 +285,13 @@ void onRetrieveID(const WWWPHP::Response& response) {
                 Passive::windowState = NONE;
             }
         }
+        // The account's own load brings back what it has; nothing of the last one may stand in for it.
         Researcher::ResetResearches();
+        Arena::dataArray.clear();
+        for (int skill = 0; skill < NUMSKILLS; ++skill) {
+            Arena::skillLevels[static_cast<size_t>(skill)] = Arena::IsPassive(skill) ? 1 : 0;
+        }
+        battleValidated = false;
         Arena::titleChallenged = false;
         LoadServer(ID);
         return;

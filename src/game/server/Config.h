@@ -11,6 +11,8 @@ inline std::string APP_BASE_URL;     ///< the folder of the endpoints, ending in
 inline std::string LINK_FBPAGE;      ///< the fan page; empty opens nothing
 inline std::string LINK_STOREPAGE;   ///< the store page, for rating and updating
 inline std::string LINK_CONTACT;     ///< the maker's contact page
+inline std::string LINK_SHARE;       ///< where a post about the game on the social network leads
+inline std::string LINK_SHAREIMAGE;  ///< the picture of such a post
 inline bool allowPlainHttp = false;  ///< plain http to a host other than this machine is refused unless set
 
 inline std::string appVersion = "1.0.0";             ///< what the load tells the server, to hear of updates

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/Time.h"
+#include "game/battle/Opponents.h"
 #include "game/core/Banners.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
@@ -158,6 +159,8 @@ void onViewFriend(const WWWPHP::Response& response) {
     const std::optional<Rules::SecureRecord> friendsBase = Rules::ParseSecureRecord(secure, Rules::VIEWING);
     if (!friendsBase) return;
 
+    // The way back counts the time away from here.
+    Arena::leftMapTime = Time::Now();
     Arena::myData = SaveLoad::Save();
     SaveLoad::mySecureData = Rules::FormatSecureRecord(SaveLoad::SecureState());
     camFlying = false;

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Services.h"
+#include "game/server/Config.h"
 
 // The bridge to the social network: log-in, sharing a link, inviting friends and app events.
 class FBholder final : public Component {
@@ -12,8 +13,8 @@ class FBholder final : public Component {
     static inline int doAction = -1;  ///< what a log-in goes on with: 0 an invite, 1 a share
 
     const std::vector<std::string> perms{"public_profile", "email", "user_friends"};
-    std::string shareLink;   ///< the page that a share points to
-    std::string shareImage;  ///< its picture
+    std::string shareLink = Config::LINK_SHARE;        ///< the page that a share points to
+    std::string shareImage = Config::LINK_SHAREIMAGE;  ///< its picture
     std::string shareText;
     std::string inviteText;
     std::string language;

@@ -21,12 +21,14 @@
 #include "game/persistence/LoadState.h"
 #include "game/server/Account.h"
 #include "game/server/Config.h"
+#include "game/server/RequestCipher.h"
 #include "game/server/Session.h"
 #include "game/server/Transport.h"
 #include "game/tutorial/Hints.h"
 #include "game/ui/UiFixture.h"
 #include "platform/FilePreferences.h"
 #include "platform/HeadlessHttp.h"
+#include "rules/Ids.h"
 
 namespace {
 
@@ -38,6 +40,9 @@ class HallWindows : public UiFixture {
         Devices::http = &http;
         Devices::preferences = &preferences;
         Config::APP_BASE_URL = "http://127.0.0.1:1/";
+        Config::basicKey = "BasicKey0123456789abcdefghijklmn";
+        Config::iv = "0123456789abcdef";
+        Config::dynamicKey = "DynamicKey16char";
         SaveLoad::ID = "ab12cd34ef";
         SaveLoad::sessionToken = "tok123456";
         Passive::StartSession();
@@ -458,6 +463,13 @@ TEST_F(HallWindows, TheMottoIsSavedWhenTheProfileIsLeftAndNotOnTheWayToTheRules)
     Tap({530, 150});
     EXPECT_EQ(hall->window, Arena::MAIN);
     EXPECT_EQ(SentTo("startroutine.php"), 1);
+    // The server's word that the motto is in: the ticker says so.
+    http.SetAnswer([](const HttpRequest&) {
+        return HttpReply{HttpReply::Outcome::Answered,
+                         "SUCCESS:" + SaveLoad::AESEncryptor(std::to_string(ROUTINE_MOTTO), SaveLoad::AESDYNAMIC)};
+    });
+    http.Poll(0);
+    EXPECT_EQ(Passive::broadcastMessage, "Changed Motto!");
     // Unchanged, it is not sent again.
     hall->window = Arena::AVATAR;
     hall->oldMotto = Arena::myMotto;

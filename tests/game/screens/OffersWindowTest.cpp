@@ -32,7 +32,7 @@ using namespace Passive;
 class OffersWindow : public ServerFixture {
   protected:
     OffersWindow() {
-        Content::InstallSkin(Content::FindAssetFolder(std::filesystem::current_path()));
+        Content::InstallSkin(Content::FindAssetFolder(std::filesystem::path(__FILE__).parent_path()));
         InputFeed::SetScreenSize(1024, 600);
         screenWidth = 1024;
         screenHeight = 600;

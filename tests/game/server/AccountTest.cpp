@@ -5,12 +5,17 @@
 #include <sstream>
 
 #include "ServerFixture.h"
+#include "game/battle/Opponents.h"
+#include "game/battle/Skills.h"
 #include "game/core/Banners.h"
+#include "game/defences/Placement.h"
+#include "game/persistence/LocalStore.h"
 #include "game/server/Account.h"
 #include "game/server/Friends.h"
 #include "game/server/Messages.h"
 #include "rules/Encode.h"
 #include "rules/PriceTable.h"
+#include "rules/SkillSlots.h"
 
 namespace {
 
@@ -126,6 +131,8 @@ TEST_F(Account, AVideoInTheTailIsKept) {
 
 TEST_F(Account, ANewGameTakesItsIdentifierOnlyFromASoundReply) {
     ID.clear();
+    Passive::numSlots = 4;
+    Passive::attackSkills = {2, 0, 5, 1};
     const std::string good = PriceText() + "^" + "newtoken1" + "2026-01-01 00:00:00" + "freshid123";
     for (const std::string& reply : {std::string("SUCCESS:garbage"), Success(good, AESDYNAMIC), std::string("ERROR:x"),
                                      Success(PriceText() + "^newtoken1bad date", AESBASIC)}) {
@@ -134,6 +141,7 @@ TEST_F(Account, ANewGameTakesItsIdentifierOnlyFromASoundReply) {
         Exchange();
         EXPECT_EQ(ID, "") << reply;
         EXPECT_TRUE(Passive::updatingSession);
+        EXPECT_EQ(Passive::numSlots, 4);
     }
     AnswerWith(Success(good, AESBASIC));
     NewGame();
@@ -142,6 +150,10 @@ TEST_F(Account, ANewGameTakesItsIdentifierOnlyFromASoundReply) {
     EXPECT_EQ(preferences.Get(LOCALID), "freshid123");
     EXPECT_EQ(sessionToken, "newtoken1");
     EXPECT_FALSE(Passive::updatingSession);
+    // The last account's battle slots are gone, on the device too.
+    EXPECT_EQ(Passive::numSlots, Passive::INITSLOTS);
+    EXPECT_EQ(Passive::attackSkills, std::vector<int>(Passive::INITSLOTS, NONE));
+    EXPECT_EQ(preferences.Get(ATTACKSKILLS), Rules::FormatSkillSlots(Passive::attackSkills));
 }
 
 TEST_F(Account, ALoginToAnotherAccountDropsTheOldOnesInbox) {
@@ -149,6 +161,12 @@ TEST_F(Account, ALoginToAnotherAccountDropsTheOldOnesInbox) {
     Passive::myMessages[0] = "p1!2026-01-01 00:00:00!hi";
     Passive::myFriends[0] = "3!p1!0";
     Passive::numFriends = 1;
+    Passive::turretChanges = "0,0!1/2";
+    // A found account that does not decipher is no account: the device keeps its own, and all that goes with it.
+    onRetrieveID({"garbage", WWWPHP::State::PHPSuccess});
+    EXPECT_EQ(ID, ACCOUNT);
+    EXPECT_EQ(Passive::numMessages, 1);
+    EXPECT_TRUE(http.Sent().empty());
     AnswerWith(Success("otheraccnt", AESBASIC));
     Launch(TryLogin());
     RunFor(2.1f);
@@ -156,6 +174,28 @@ TEST_F(Account, ALoginToAnotherAccountDropsTheOldOnesInbox) {
     EXPECT_EQ(ID, "otheraccnt");
     EXPECT_EQ(Passive::numMessages, 0);
     EXPECT_EQ(Passive::numFriends, 0);
+    EXPECT_EQ(Passive::turretChanges, "") << "the old base's moves are not the new one's";
+}
+
+TEST_F(Account, ALoginToTheAccountInUseSaysSoAndStillLoadsItAfresh) {
+    Arena::skillLevels.fill(3);
+    Arena::dataArray = {"an opponent's base"};
+    battleValidated = true;
+    Arena::titleChallenged = true;
+    AnswerWith(Success(ACCOUNT, AESBASIC));
+    Launch(TryLogin());
+    RunFor(2.1f);
+    Exchange();
+    EXPECT_EQ(Passive::error, "Already logged in!");
+    EXPECT_EQ(ID, ACCOUNT);
+    for (int skill = 0; skill < NUMSKILLS; ++skill) {
+        EXPECT_EQ(Arena::skillLevels[static_cast<size_t>(skill)], skill >= SKILL_WALLDAMAGE ? 1 : 0) << skill;
+    }
+    EXPECT_TRUE(Arena::dataArray.empty());
+    EXPECT_FALSE(battleValidated);
+    EXPECT_FALSE(Arena::titleChallenged);
+    EXPECT_EQ(loadState, LOADING);
+    EXPECT_TRUE(Passive::updatingSession);
 }
 
 TEST_F(Account, RefusedLoginsWaitLonger) {

@@ -42,11 +42,20 @@ class Bridge : public ServerFixture {
   protected:
     Bridge() {
         Devices::social = &social;
+        Config::LINK_SHARE = "https://roost.example/share";
+        Config::LINK_SHAREIMAGE = "https://roost.example/hen.png";
         holder = &Object::Create("FBholder").Add<FBholder>();
     }
     FakeSocial social;
     FBholder* holder = nullptr;
 };
+
+TEST_F(Bridge, TheServiceStartsWithTheFirstSceneAndLaterScenesOnlyReportTheGame) {
+    EXPECT_TRUE(social.initialised);
+    EXPECT_EQ(social.activations, 1);
+    Object::Create("FBholder").Add<FBholder>();
+    EXPECT_EQ(social.activations, 2);
+}
 
 TEST_F(Bridge, AShareWhileLoggedOutLogsInFirst) {
     holder->SetLanguage(1);
@@ -54,6 +63,8 @@ TEST_F(Bridge, AShareWhileLoggedOutLogsInFirst) {
     EXPECT_EQ(social.asked, (std::vector<std::string>{"public_profile", "email", "user_friends"}));
     ASSERT_EQ(social.shared.size(), 1u);
     EXPECT_EQ(social.shared[0].title, "Lunbrae");
+    EXPECT_EQ(social.shared[0].url, "https://roost.example/share");
+    EXPECT_EQ(social.shared[0].picture, "https://roost.example/hen.png");
     EXPECT_EQ(social.shared[0].description, "Lunbrae è un gioco gratis dove puoi costruirti un impero floreale!");
     EXPECT_EQ(preferences.Get("shared"), "1");
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ServerFixture.h"
+#include "engine/Time.h"
+#include "game/battle/Opponents.h"
 #include "game/core/Banners.h"
 #include "game/persistence/Loading.h"
 #include "game/server/Account.h"
@@ -196,11 +198,14 @@ TEST_F(Social, AVisitShowsTheFriendsBaseOnlyWhenItReads) {
     Launch(ViewFriend("3!amy!0", false));
     RunFor(1.1f);
     EXPECT_EQ(SessionBody(http.Sent().back()), "amy");
+    const float visited = Time::Now();
     Exchange();
     EXPECT_TRUE(loadedOtherPlayer);
     EXPECT_EQ(windowState, OBSERVING);
     EXPECT_EQ(loadedAccount, "amy");
     EXPECT_EQ(observedTitle, 3);
+    // The way home counts the time away from the moment the own base was left.
+    EXPECT_FLOAT_EQ(Arena::leftMapTime, visited);
     loadedOtherPlayer = false;
 }
 

@@ -28,7 +28,7 @@ TEST(Trailer, TheRiderDropsItsLiftSevenTenthsAlongTheLine) {
 class TrailerScene : public SceneFixture {};
 
 TEST_F(TrailerScene, WaitsPausedForItsButtonThenLetsTheHordesIn) {
-    Content::Load(Content::FindAssetFolder(std::filesystem::current_path()));
+    Content::Load(Content::FindAssetFolder(std::filesystem::path(__FILE__).parent_path()));
     Content::BuildTrailerScene();
     Passive::broadcastMessage = "news";
     RunFor(1);

@@ -60,7 +60,11 @@ TEST_F(EnergyPanel, TheTubeOpensAPanelWhoseDrawerSellsTheNextLevel) {
     EXPECT_EQ(tubeState, 0) << "the level waits for the server";
     ApplyMoneySpend(MONEY_UPGRADETUBE);  // as the server's agreement does
     EXPECT_EQ(tubeState, 1);
+    EXPECT_FALSE(energyGUI) << "the bought level puts the panel away";
 
+    Tap({990, 560});
+    ASSERT_TRUE(energyGUI);
+    Settle();
     Tap({300, 300});
     EXPECT_FALSE(energyGUI) << "a press anywhere else puts it away";
 }

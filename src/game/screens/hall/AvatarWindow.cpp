@@ -27,7 +27,9 @@ constexpr int MAXMOTTO = 32;
 /// The motto goes to the server only when the profile is left, and only when it has changed.
 void SaveMotto(BattleHall& hall) {
     if (hall.oldMotto == myMotto) return;
-    Launch(StartRoutine(ROUTINE_MOTTO, myMotto, [](int) {}));
+    Launch(StartRoutine(ROUTINE_MOTTO, myMotto, [](int kind) {
+        if (kind == ROUTINE_MOTTO) SetBroadcast("Changed Motto!");
+    }));
 }
 
 std::string RankLine(int title) {
