@@ -17,7 +17,6 @@
 #include "engine/Scene.h"
 #include "game/defences/ReferenceBases.h"
 #include "game/persistence/LoadState.h"
-#include "game/tutorial/Objectives.h"
 #include "platform/CurlHttp.h"
 #include "platform/FilePreferences.h"
 #include "platform/Graphics.h"
@@ -121,9 +120,8 @@ int main(int argc, char** argv) {
     if (!base.empty()) {
         // The game's own start runs in its first frame; the reference base then takes the new base's place.
         driver.Step();
-        // The boot would wait for a tap on "New Game": the base is put in play at once, as a new game's would be.
+        // The boot would wait for a tap on "New Game": the base is put in play at once, past the lessons.
         SaveLoad::loadState = SaveLoad::LOADED;
-        Objectives::NewGame();
         Passive::ReferenceBase reference = *Passive::FindReferenceBase(base);
         if (noTurrets) reference.pieces = {};
         Passive::BuildReferenceBase(reference);

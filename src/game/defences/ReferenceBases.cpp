@@ -90,6 +90,8 @@ std::optional<ReferenceBase> FindReferenceBase(std::string_view name) {
 void BuildReferenceBase(const ReferenceBase& base) {
     ClearPlaced();
     difficulty = base.difficulty;
+    // A base that has come this far has been through the lessons.
+    Objectives::FinishTutorial();
     if (base.money > 0) money = base.money;
     while (wallLevel < base.wallLevel) UpgradeWall();
     // A base that has built its wall has been shown the wall's window.
