@@ -10,6 +10,7 @@
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
 #include "content/turrets/TurretModels.h"
+#include "content/tutorial/Tutorial.h"
 #include "content/zombies/Zombies.h"
 
 namespace Content {
@@ -37,6 +38,7 @@ std::vector<Model> Models() {
     for (Model& model : EconomyModels()) models.push_back(std::move(model));
     for (Model& model : BattleHallModels()) models.push_back(std::move(model));
     for (Model& icon : RewardIconModels()) models.push_back(std::move(icon));
+    for (Model& model : TutorialModels()) models.push_back(std::move(model));
     return models;
 }
 

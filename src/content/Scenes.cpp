@@ -13,6 +13,7 @@
 #include "content/models/Ground.h"
 #include "content/shop/ShopStages.h"
 #include "content/turrets/TurretModels.h"
+#include "content/tutorial/Tutorial.h"
 #include "content/zombies/Zombies.h"
 #include "engine/Camera.h"
 #include "engine/Object.h"
@@ -123,6 +124,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallBattleHall();
     InstallRewardIcons();
     InstallShopStages();
+    InstallTutorial();
 }
 
 void BuildHomeScene() {

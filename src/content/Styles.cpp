@@ -36,17 +36,29 @@ constexpr std::array INKS{
 };
 
 // Titles whose names say what they are for rather than how they look.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> TITLES{{
-    {"fontenergetic", "Font44HorrorYellowC"},   {"fonttime", "Font44HorrorBlueC"},
-    {"fontmadmoney", "Font44HorrorGoldC"},      {"fontslot", "Font40HorrorPurpleBoldC"},
-    {"font9lives", "Font44HorrorLightRedC"},    {"fontmetalmayhem", "Font44HorrorGreyBoldC"},
-    {"fontmanamania", "Font44HorrorBlueC"},     {"fontbattleon", "Font44HorrorRedBoldC"},
-    {"fontbonus", "Font36HorrorYellowC"},       {"fontflyingstart", "Font50HorrorYellowC"},
-    {"fontonetimeoffer", "Font22WhiteC"},       {"fontpresents", "Font40WhiteC"},
-    {"countdownfont", "Font80HorrorYellowC"},   {"countdownfont2", "Font40HorrorWhiteC"},
-    {"hotpottitle", "Font50HorrorBlackC"},      {"font_upgradetitle", "Font26WhiteBoldC"},
-    {"font_itemtitle", "Font22WhiteFixed228C"}, {"font_killedbig", "Font56HorrorRedBoldC"},
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> TITLES{{
+    {"fontenergetic", "Font44HorrorYellowC"},
+    {"fonttime", "Font44HorrorBlueC"},
+    {"fontmadmoney", "Font44HorrorGoldC"},
+    {"fontslot", "Font40HorrorPurpleBoldC"},
+    {"font9lives", "Font44HorrorLightRedC"},
+    {"fontmetalmayhem", "Font44HorrorGreyBoldC"},
+    {"fontmanamania", "Font44HorrorBlueC"},
+    {"fontbattleon", "Font44HorrorRedBoldC"},
+    {"fontbonus", "Font36HorrorYellowC"},
+    {"fontflyingstart", "Font50HorrorYellowC"},
+    {"fontonetimeoffer", "Font22WhiteC"},
+    {"fontpresents", "Font40WhiteC"},
+    {"countdownfont", "Font80HorrorYellowC"},
+    {"countdownfont2", "Font40HorrorWhiteC"},
+    {"hotpottitle", "Font50HorrorBlackC"},
+    {"font_upgradetitle", "Font26WhiteBoldC"},
+    {"font_itemtitle", "Font22WhiteFixed228C"},
+    {"font_killedbig", "Font56HorrorRedBoldC"},
     {"font_killedsmall", "Font28WhiteBoldC"},
+    // The tutorial's speech bubble: dark on its paper, inside its rim.
+    {"objectivefont", "Font26BlackFixed252C"},
+    {"objectivefontsmall", "Font22BlackFixed252C"},
 }};
 
 /// Titles set at the top of a plate, kept clear of its rim: canvas units on every side.

@@ -1,7 +1,9 @@
-# Plays drive scripts one after another on one fresh data folder, as one player who quits and starts the game again.
-# Each script's first line "# options: ..." gives its run its options.
+# Plays drive scripts one after another, as players who quit and start the game again. Each script's first line
+# "# options: ..." gives its run its options, and a line "# device: NAME" the device that it plays on (one data folder
+# each, "phone" when none is named). The devices reach one server, as players do.
 #   cmake -DDRIVE=lastroost-drive -DFOLDER=dir -DRUNS="a.drive|b.drive" -P PlayInTurn.cmake
 file(REMOVE_RECURSE "${FOLDER}")
+file(MAKE_DIRECTORY "${FOLDER}/server")
 string(REPLACE "|" ";" runs "${RUNS}")
 foreach(script IN LISTS runs)
     file(STRINGS "${script}" first LIMIT_COUNT 1)
@@ -9,7 +11,17 @@ foreach(script IN LISTS runs)
     if(first MATCHES "^# options: (.*)$")
         separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
     endif()
-    execute_process(COMMAND "${DRIVE}" --data-dir "${FOLDER}" ${options} "${script}" RESULT_VARIABLE status)
+    file(STRINGS "${script}" named REGEX "^# device: [A-Za-z0-9_-]+$" LIMIT_COUNT 1)
+    set(device phone)
+    if(named MATCHES "^# device: (.*)$")
+        set(device "${CMAKE_MATCH_1}")
+    endif()
+    # The game keeps its own server's store in the data folder: every device's is the one store.
+    if(NOT EXISTS "${FOLDER}/${device}")
+        file(MAKE_DIRECTORY "${FOLDER}/${device}")
+        file(CREATE_LINK "${FOLDER}/server" "${FOLDER}/${device}/server" SYMBOLIC)
+    endif()
+    execute_process(COMMAND "${DRIVE}" --data-dir "${FOLDER}/${device}" ${options} "${script}" RESULT_VARIABLE status)
     if(NOT status EQUAL 0)
         message(FATAL_ERROR "${script} ended with status ${status}")
     endif()

@@ -17,9 +17,10 @@
 namespace Monkey {
 namespace {
 
-/// Game seconds after which a state that should pass by itself counts as stuck.
+/// Seconds of frames (not of game time, which a window can stop) after which a state counts as stuck.
 constexpr float LOADINGPATIENCE = 180;
 constexpr float PURCHASEPATIENCE = 120;
+constexpr float FROZENPATIENCE = 300;
 
 constexpr const char* TYPED[] = {"Roo", "a@b.c", "hello there", "^#|,:;", "Ünïcødé ✓", "123456789012345678901234567890",
                                  "",    "\n",    "DROP TABLE",  "  "};
@@ -30,8 +31,8 @@ class Player {
     Player(Driver& driver, uint32_t seed, std::ostream& log) : driver_(driver), random_(seed), log_(log) {}
 
     bool Play(float seconds, std::string& error) {
-        const float end = Time::Now() + seconds;
-        while (Time::Now() < end) {
+        const float end = Seconds() + seconds;
+        while (Seconds() < end) {
             Act();
             if (!Watch(error)) return false;
             ++actions_;
@@ -41,6 +42,9 @@ class Player {
     }
 
   private:
+    /// Frames played, in seconds: while a window stops the game's clock, the player's goes on.
+    static float Seconds() { return static_cast<float>(Time::Frame()) / Time::FRAME_RATE; }
+
     float Uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random_); }
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
 
@@ -85,7 +89,7 @@ class Player {
 
     /// Whether the game still answers as a player expects.
     bool Watch(std::string& error) {
-        const float now = Time::Now();
+        const float now = Seconds();
         const auto stuck = [&](bool holds, float& since, float patience, const char* what) {
             if (!holds) {
                 since = now;
@@ -101,6 +105,7 @@ class Player {
         if (stuck(Passive::waitingForServer, waitingSince_, PURCHASEPATIENCE, "still waiting for a purchase")) {
             return false;
         }
+        if (stuck(Time::scale == 0, frozenSince_, FROZENPATIENCE, "the game's clock stood still")) return false;
         return true;
     }
 
@@ -110,6 +115,7 @@ class Player {
     int actions_ = 0;
     float loadingSince_ = 0;
     float waitingSince_ = 0;
+    float frozenSince_ = 0;
 };
 
 }  // namespace

@@ -14,6 +14,14 @@ enum Tip : int {
 
 inline int currentTip = NONE;
 inline int tipState = 0;  ///< How far the running tip has got, from 0.
+/// The running tip's deadline, or when the last tip ended.
+inline float tipTime = NONE;
+/// When to look again for an idle minter or a pile of eggs.
+inline float tipCheckTime = NONE;
+/// NONE, or when the egg tip may start.
+inline float bonusCheckTime = NONE;
+/// Death tips started so far: only the first two catches get one.
+inline int deathTipShown = 0;
 
 void StartTip(Tip tip);
 

@@ -1,0 +1,79 @@
+// The tutorial's panel: the chicken, who says what to do next, slides in from the right edge and out again.
+#include <algorithm>
+
+#include "engine/Gui.h"
+#include "engine/Skin.h"
+#include "engine/Time.h"
+#include "game/core/Pointer.h"
+#include "game/core/WindowState.h"
+#include "game/tutorial/Hints.h"
+#include "game/ui/Layout.h"
+
+namespace Objectives {
+namespace {
+
+/// How far the "Next" sign slides out from behind the chicken, left and down, over its first second.
+constexpr float NEXTSLIDE = 160;
+/// The inside of the speech bubble in the chicken's picture, down the canvas.
+constexpr float BUBBLETOP = 128;
+constexpr float BUBBLEHEIGHT = 232;
+
+Rect OnScreen(Rect rect) { return Passive::RectBuilderConstrainW(rect, Passive::RIGHT_ANCHOR); }
+
+/// In characters, not bytes.
+size_t TextLength(const std::string& text) {
+    return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+void DrawNextButton() {
+    const float now = Time::Now();
+    if (nextButton == NONE || now <= nextButton) return;
+    const float s = std::clamp(now - nextButton, 0.0f, 1.0f) * NEXTSLIDE;
+    Gui::Box(OnScreen({chickenX - s + 30, s + 170, 256, 192}), "", "NextButtonGUI");
+    // The sign itself, not the wing that holds it up.
+    const Rect hit = OnScreen({chickenX - s + 90, s + 200, 140, 140});
+    if (Gui::IsPointerOver(hit)) Passive::overButton2 = true;
+    if (Gui::Button(hit)) {
+        nextButton = NONE;
+        objectiveText = "";
+    }
+}
+
+/// Centred in the bubble. The fonts follow the screen's width and the panel its height: the text is brought to the
+/// panel's scale, so that it fills the bubble alike on screens of any shape.
+void DrawText() {
+    const char* font = TextLength(objectiveText) <= LONGTEXT ? "ObjectiveFont" : "ObjectiveFontSmall";
+    const float wrap = Skin::Get(font).fixedWidth * Skin::scale;
+    const float height = Gui::TextHeight(objectiveText, font, wrap) / Passive::WidthScale();
+    const float top = BUBBLETOP + std::max(0.0f, (BUBBLEHEIGHT - height) / 2);
+    const Rect box = OnScreen({chickenX + 20, top, 300, 260});
+    const float k = Passive::HeightScale() / Passive::WidthScale();
+    const GuiMatrix matrix = Gui::matrix;
+    Gui::ScaleAround({k, k}, {box.x, box.y});
+    Gui::Box({box.x, box.y, box.width / k, box.height / k}, objectiveText, font);
+    Gui::matrix = matrix;
+}
+
+}  // namespace
+
+void SlideGUI() {
+    const float step = PANELSPEED * Time::Delta();
+    if (!objectiveText.empty()) {
+        showingGUI = true;
+        chickenX = std::max(chickenX - step, PANELIN);
+    } else if (showingGUI) {
+        chickenX += step;
+        if (chickenX > PANELOUT) showingGUI = false;
+    }
+}
+
+void DrawPanel() {
+    if (!showingGUI) return;
+    // Over the wall window, whose slots the lessons talk about; under the other windows.
+    Gui::depth = Passive::windowState == Passive::WALL ? 0 : 1;
+    DrawNextButton();
+    Gui::Box(OnScreen({chickenX, 100, 300, 500}), "", "ChickenGUI");
+    DrawText();
+}
+
+}  // namespace Objectives

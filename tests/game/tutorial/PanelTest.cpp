@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Time.h"
+#include "game/core/Pointer.h"
+#include "game/core/WindowState.h"
+#include "game/tutorial/Hints.h"
+#include "game/ui/UiFixture.h"
+
+namespace {
+
+using namespace Objectives;
+
+class Panel : public UiFixture {
+  protected:
+    Panel() {
+        objectiveText.clear();
+        nextButton = NONE;
+        chickenX = PANELOUT;
+        showingGUI = false;
+        Passive::windowState = NONE;
+        Passive::overButton2 = false;
+        SetClock(100);
+    }
+
+    /// Frames of the panel's slide.
+    static void Slide(int frames) {
+        for (int i = 0; i < frames; ++i) SlideGUI();
+    }
+
+    static void Draw() { GuiHarness::Frame({{1, DrawPanel}}); }
+
+    static void Tap(Vec2 gui) {
+        GuiHarness::Down(gui);
+        Draw();
+        GuiHarness::Up(gui);
+        Draw();
+    }
+
+    /// Where the sign of the "Next" button is, once it has slid all the way out.
+    static Vec2 NextSign() {
+        const Rect hit = Passive::RectBuilderConstrainW({chickenX - 160 + 90, 160 + 200, 140, 140}, 1);
+        return {hit.x + hit.width / 2, hit.y + hit.height / 2};
+    }
+};
+
+TEST_F(Panel, SlidesInAtTwoHundredASecondAndStopsFullyIn) {
+    objectiveText = "Tap the chicken.";
+    Slide(15);  // half a second
+    EXPECT_TRUE(showingGUI);
+    EXPECT_NEAR(chickenX, PANELOUT - 100, 1e-3);
+    Slide(60);
+    EXPECT_FLOAT_EQ(chickenX, PANELIN);
+}
+
+TEST_F(Panel, ReversesFromWhereItIsWhenTheTextChangesMidSlide) {
+    objectiveText = "Tap the chicken.";
+    Slide(30);
+    const float halfway = chickenX;
+    objectiveText.clear();
+    SlideGUI();
+    EXPECT_NEAR(chickenX, halfway + 200 * Time::Delta(), 1e-3) << "no jump back to either end";
+    objectiveText = "Now the gun.";
+    SlideGUI();
+    EXPECT_NEAR(chickenX, halfway, 1e-3);
+
+    objectiveText.clear();
+    Slide(60);
+    EXPECT_FALSE(showingGUI);
+    EXPECT_GT(chickenX, PANELOUT);
+    EXPECT_LT(chickenX, PANELOUT + 200 * Time::Delta() + 1e-3) << "it stops just past the edge";
+    Draw();
+    EXPECT_TRUE(Gui::DrawList().empty());
+}
+
+TEST_F(Panel, LongTextsAreSetInTheSmallerFont) {
+    struct Case {
+        size_t length;
+        const char* font;
+    };
+    for (const Case& c : {Case{1, "ObjectiveFont"}, Case{70, "ObjectiveFont"}, Case{71, "ObjectiveFontSmall"}}) {
+        objectiveText = std::string(c.length, 'a');
+        showingGUI = true;
+        Draw();
+        ASSERT_FALSE(GuiHarness::Texts().empty());
+        EXPECT_EQ(Gui::DrawList().back().style, c.font) << c.length;
+    }
+    // Seventy letters, one of them taking two bytes.
+    objectiveText = std::string(68, 'a') + "\xC3\xA9" + "a";
+    Draw();
+    EXPECT_EQ(Gui::DrawList().back().style, "ObjectiveFont");
+}
+
+TEST_F(Panel, TheLongestHintStaysInsideTheBubbleOnScreensOfAnyShape) {
+    objectiveText = "No worries, death happens to the best of us.. Try improving your defences before pressing Play.";
+    for (const auto& [width, height] : {std::pair{1024, 600}, {1920, 1080}, {1024, 768}, {2560, 1080}}) {
+        Screen(width, height);
+        Passive::RescaleSkin();
+        Slide(60);
+        Draw();
+        // The bubble of the chicken's picture, on the screen.
+        const Rect bubble = Passive::RectBuilderConstrainW({chickenX + 8, 124, 286, 242}, 1);
+        int lines = 0;
+        for (const GuiDrawCommand& line : Gui::DrawList()) {
+            if (line.kind != GuiDrawCommand::Kind::Text) continue;
+            ++lines;
+            const float length = Gui::TextSize(line.text, line.style).x;
+            const Vec2 left = line.matrix.Apply(line.baseline);
+            const Vec2 right = line.matrix.Apply(line.baseline + Vec2{length, 0});
+            EXPECT_GE(left.x, bubble.x) << width << "x" << height;
+            EXPECT_LE(right.x, bubble.x + bubble.width) << width << "x" << height;
+            EXPECT_GT(left.y, bubble.y + line.size * line.matrix.y.y) << width << "x" << height;
+            EXPECT_LT(left.y, bubble.y + bubble.height) << width << "x" << height;
+        }
+        EXPECT_GE(lines, 3) << "wrapped to the bubble, " << width << "x" << height;
+    }
+}
+
+TEST_F(Panel, TheNextButtonShowsOnceItsTimeHasComeAndEmptiesThePanel) {
+    objectiveText = "Press Next.";
+    Slide(60);
+    nextButton = Time::Now() + 2;
+    Draw();
+    EXPECT_EQ(FirstPicture("NextButtonGUI"), nullptr) << "not yet";
+    ASSERT_NE(FirstPicture("ChickenGUI"), nullptr);
+
+    SetClock(Time::Now() + 3);
+    Draw();
+    const GuiDrawCommand* sign = FirstPicture("NextButtonGUI");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(PictureStyles().front(), "NextButtonGUI") << "under the chicken";
+
+    Tap({10, 10});
+    EXPECT_NE(nextButton, NONE) << "a tap elsewhere";
+    GuiHarness::Move(NextSign());
+    Draw();
+    EXPECT_TRUE(Passive::overButton2) << "the base must not take the tap";
+    Tap(NextSign());
+    EXPECT_EQ(nextButton, NONE);
+    EXPECT_EQ(objectiveText, "");
+}
+
+TEST_F(Panel, NoNextButtonWhilePanelIsAway) {
+    nextButton = Time::Now() - 5;
+    Draw();
+    EXPECT_TRUE(Gui::DrawList().empty());
+}
+
+TEST_F(Panel, LiesOverTheWallWindowOnly) {
+    objectiveText = "Tap a slot.";
+    Slide(60);
+    for (const int window : {int{Passive::WALL}, int{NONE}, int{Passive::SHOP}}) {
+        Passive::windowState = window;
+        Draw();
+        ASSERT_NE(FirstPicture("ChickenGUI"), nullptr);
+        EXPECT_EQ(FirstPicture("ChickenGUI")->depth, window == Passive::WALL ? 0 : 1) << window;
+    }
+}
+
+}  // namespace
