@@ -29,6 +29,7 @@
 #include "game/economy/Quests.h"
 #include "game/persistence/LoadState.h"
 #include "game/server/Transport.h"
+#include "game/tutorial/Hints.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
@@ -92,6 +93,19 @@ std::string WallHealths() {
     return list;
 }
 
+/// Where on the screen the tutorial's arrow points, counted from the top left like a tap; -1 while it is off.
+double ArrowTip(bool x) {
+    if (!Objectives::GUIArrow) return -1;
+    const Vec2 tip = Objectives::ScaleTarget(Objectives::GUIArrowTarget);
+    return static_cast<double>(x ? tip.x : tip.y);
+}
+
+/// The ground point that the hint hand presses; -1000 while there is no hand.
+double HandAt(bool x) {
+    if (Objectives::handState != Objectives::PRESSING) return -1000;
+    return static_cast<double>(x ? Objectives::handLoc1.x : Objectives::handLoc1.z);
+}
+
 template <class Number>
 DriveValues::Reader Read(const Number& field) {
     return [&field] { return static_cast<double>(field); };
@@ -115,6 +129,11 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"metal", Read(Passive::metal)},
         {"difficulty", Read(Passive::difficulty)},
         {"objective", Read(Objectives::objective)},
+        {"tutorialComplete", Read(Objectives::complete)},
+        {"arrowX", [] { return ArrowTip(true); }},
+        {"arrowY", [] { return ArrowTip(false); }},
+        {"handX", [] { return HandAt(true); }},
+        {"handZ", [] { return HandAt(false); }},
         {"chickenX", Read(Passive::chickenPos.x)},
         {"chickenZ", Read(Passive::chickenPos.z)},
         {"zoom", Read(SmoothFollow::currentZoom)},

@@ -18,6 +18,8 @@ inline constexpr int FINISHED = 75;
 inline constexpr int ACCOUNTMAKER = 99;
 
 inline int objective = NONE;     ///< The step; -9 to -6 during the intro. Kept in the save record.
+/// The intro is playing: the rival's base stands and the lessons have not begun.
+inline bool IntroPlaying() { return objective >= -9 && objective < NONE; }
 inline bool complete = false;    ///< Set by the first load that finds the tutorial finished.
 inline float changeTime = 0.0f;  ///< A moment noted by one step for a later one to wait on.
 inline bool popupGuard = false;  ///< A tap outside the wall window must not close it.
