@@ -46,6 +46,8 @@ constexpr float INTROZOOMRATE = 5;
 constexpr float CAMERAEASE = 0.18f;
 /// The first egg is small change.
 constexpr int FIRSTEGGMONEY = 10;
+/// The hand's fingertip presses the top of the gun.
+constexpr Vec3 HANDOVERGUN{0, 1.5f, 0};
 /// Guns closer than this are close enough for the chicken to stand between.
 constexpr float GUNSTOGETHER = 20;
 
@@ -309,7 +311,7 @@ void PlaceTheGun() {
     Object* gun = FirstGun();
     if (Passive::placedObjects[MACHINEGUN].size() != 2 || !gun) return;
     Say("Excellent, you can pick up your guns by holding down Press over them for a second.");
-    ShowHand(gun->Position() + Vec3{2, 6, -2});
+    ShowHand(gun->Position() + HANDOVERGUN);
     flyLoc = {gun->Position().x + 2, Cam().Position().y, gun->Position().z - 2};
     Advance();
 }
