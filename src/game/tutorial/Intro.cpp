@@ -115,13 +115,13 @@ constexpr std::array<Words, 16> SPEECH{{{" you!", 0.8f},
                                         {" it!", 0}}};
 constexpr float FIRSTWORDWAIT = 0.2f;
 
-/// Puts a turret of a type down as the shop would, starts it and raises it.
+/// Puts a turret of a type down as the shop would, starts it and raises it. Null where the game has no models.
 template <class Kind>
-Kind& PlaceTurret(int type, float x, float z, int upgrades) {
-    Object& placed = SaveLoad::SpawnByPosn(type, x, z);
-    Kind& turret = *placed.Get<Kind>();
-    turret.MyStart();
-    for (int i = 0; i < upgrades; ++i) turret.Upgrade();
+Kind* PlaceTurret(int type, float x, float z, int upgrades) {
+    Kind* turret = SaveLoad::SpawnByPosn(type, x, z).Get<Kind>();
+    if (!turret) return nullptr;
+    turret->MyStart();
+    for (int i = 0; i < upgrades; ++i) turret->Upgrade();
     return turret;
 }
 
@@ -198,8 +198,7 @@ void StaggerThrowers() {
 }  // namespace
 
 void SpawnGun(float x, float z, float angle, int upgrades) {
-    MachineGun& gun = PlaceTurret<MachineGun>(MACHINEGUN, x, z, upgrades);
-    gun.myAngle = angle;
+    if (MachineGun* gun = PlaceTurret<MachineGun>(MACHINEGUN, x, z, upgrades)) gun->myAngle = angle;
     Passive::RefreshPlacedScripts();
 }
 
@@ -214,8 +213,7 @@ void SpawnCannon(float x, float z, int upgrades) {
 }
 
 void SpawnSam(float x, float z, int upgrades, float pause) {
-    Sam& sam = PlaceTurret<Sam>(SAM, x, z, upgrades);
-    sam.launchTime = Time::Now() + pause;
+    if (Sam* sam = PlaceTurret<Sam>(SAM, x, z, upgrades)) sam->launchTime = Time::Now() + pause;
     Passive::RefreshPlacedScripts();
 }
 
@@ -226,11 +224,12 @@ void SpawnTar(float x, float z, int upgrades) {
 
 void SpawnThrower(float x, float z, int upgrades) {
     Object& placed = SaveLoad::SpawnByPosn(LOGTHROWER, x, z);
-    LogThrower& thrower = *placed.Get<LogThrower>();
-    const Vec3 position = placed.Position();
-    thrower.myTarget = thrower.mySecondTarget = {position.x, position.y, THROWERAIMZ};
-    thrower.MyStart();
-    for (int i = 0; i < upgrades; ++i) thrower.Upgrade();
+    if (LogThrower* thrower = placed.Get<LogThrower>()) {
+        const Vec3 position = placed.Position();
+        thrower->myTarget = thrower->mySecondTarget = {position.x, position.y, THROWERAIMZ};
+        thrower->MyStart();
+        for (int i = 0; i < upgrades; ++i) thrower->Upgrade();
+    }
     Passive::RefreshPlacedScripts();
     logTargetsSet.assign(Passive::throwerScripts.size(), false);
 }

@@ -17,7 +17,7 @@ inline constexpr int FINISHED = 75;
 /// A developer making accounts: no step runs.
 inline constexpr int ACCOUNTMAKER = 99;
 
-inline int objective = NONE;     ///< The step; -9 to -6 during the intro. Kept in the save record.
+inline int objective = NONE;  ///< The step; -9 to -6 during the intro. Kept in the save record.
 /// The intro is playing: the rival's base stands and the lessons have not begun.
 inline bool IntroPlaying() { return objective >= -9 && objective < NONE; }
 inline bool complete = false;    ///< Set by the first load that finds the tutorial finished.

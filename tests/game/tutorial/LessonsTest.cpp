@@ -20,8 +20,8 @@
 #include "game/defences/Placement.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
-#include "game/economy/Interactable.h"
 #include "game/economy/BattleRefill.h"
+#include "game/economy/Interactable.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Researcher.h"
 #include "game/economy/SpeedUps.h"
@@ -98,7 +98,8 @@ TEST_F(Lessons, TheIntroBuildsTheRivalsBaseInSlowMotionAndTheHandOverLeavesNothi
     EXPECT_EQ(Time::scale, 1.0f);
     EXPECT_EQ(Passive::difficulty, 1) << "the last waves came at the calm difficulty";
     RunFor(20);
-    EXPECT_EQ(enemyText, "Hey you! This is my base. \nGo Build your own. \nI'll see you in the Arena if you can handle it!");
+    EXPECT_EQ(enemyText,
+              "Hey you! This is my base. \nGo Build your own. \nI'll see you in the Arena if you can handle it!");
     EXPECT_GT(Passive::zombiesKilled, 0) << "the rival's base has been shooting";
 
     objective = -6;
@@ -226,7 +227,8 @@ TEST_F(Lessons, ZombiesNearTheChickenAreMadeEasierOnlyAtLowDifficulty) {
         Passive::difficulty = c.difficulty;
         Passive::interacting = c.window;
         MakeZombiesEasier();
-        const std::string at = "difficulty " + std::to_string(c.difficulty) + ", distance " + std::to_string(c.distance);
+        const std::string at =
+            "difficulty " + std::to_string(c.difficulty) + ", distance " + std::to_string(c.distance);
         EXPECT_EQ(zombie.currentSpeed, c.speed) << at;
         EXPECT_EQ(zombie.myHealth, c.health) << at;
     }
