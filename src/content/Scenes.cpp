@@ -27,6 +27,8 @@
 #include "game/defences/TapSelection.h"
 #include "game/server/SocialBridge.h"
 #include "game/tutorial/Boot.h"
+#include "game/tutorial/Intro.h"
+#include "game/tutorial/Objectives.h"
 
 namespace Content {
 namespace {
@@ -95,6 +97,7 @@ void AddGame() {
     rig.Add<Passive::Controller>();
     rig.Add<SmoothFollow>();
     rig.Add<cursor>();
+    rig.Add<Objectives::Tutorial>();
 }
 
 /// The logo, the title screen and the loading window, which lead into the base.
@@ -111,6 +114,7 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallSkin(assetFolder);
     InstallSounds();
     chickenTemplate = ChickenTemplate();
+    Objectives::introChicken = chickenTemplate;
     InstallDefences();
     Passive::aDizzyObject = DizzyStarsTemplate();
     Passive::aChickenHalo = ChickenHaloTemplate();

@@ -142,5 +142,27 @@ TEST_F(BackendTest, NamesAreUniqueAndTheSecondCostsGems) {
     EXPECT_EQ(hen.Stored().name, "Henrietta");
 }
 
+// The lessons grant the second battle slot on the device once the giant is learned after the second practice win;
+// the server grants it too, or the next load would take it away.
+TEST_F(BackendTest, TheGiantLearnedAfterTwoPracticeWinsBringsTheSecondSlot) {
+    StartServer();
+    Player hen = NewPlayer();
+    struct Case {
+        int wins, giant, slots;
+    };
+    for (const Case& c : {Case{1, 1, 1}, Case{2, 0, 1}, Case{2, 1, 2}, Case{3, 1, 1}}) {
+        Account account = hen.Stored();
+        account.base.rejectWins = c.wins;
+        account.base.skillLevels[SKILL_GIANT] = c.giant;
+        account.base.skillLevels[SKILL_EXTRASLOT] = 1;
+        {
+            Store store(folder_ / "store");
+            SaveAccount(store, account);
+        }
+        ASSERT_TRUE(hen.Send("setacceptingflag", "1").Ok());
+        EXPECT_EQ(hen.Stored().base.skillLevels[SKILL_EXTRASLOT], c.slots) << c.wins << " wins, giant " << c.giant;
+    }
+}
+
 }  // namespace
 }  // namespace Backend

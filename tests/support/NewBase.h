@@ -1,11 +1,12 @@
-// A new base in play, as the title screen's "New Game" leaves it once the server has made the account: for tests
-// whose subject is the base rather than the way into it.
+// A new base in play with the lessons behind it: the first gun that the tutorial puts down, and every gate that the
+// lessons open. For tests whose subject is the base rather than the way into it.
 #pragma once
 
 #include "game/persistence/LoadState.h"
 #include "game/tutorial/Objectives.h"
 
 inline void PlayNewBase() {
-    Objectives::NewGame();
+    Objectives::FinishTutorial();
+    Objectives::InitTurrets();
     SaveLoad::loadState = SaveLoad::LOADED;
 }

@@ -46,8 +46,6 @@ bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server,
     // The game's own start runs in its first frame; the reference base then takes the new base's place, and is written
     // out as the game itself would sync it.
     driver.Step();
-    // The boot waits on its logo: the base is made as a new game's would be, then replaced by the reference base.
-    Objectives::NewGame();
     Passive::BuildReferenceBase(noTurrets ? Passive::WithoutTurrets(*found) : *found);
     // The server starts the tutorial afresh for a save from before its first steps.
     if (Objectives::objective < Objectives::MINSAVEOBJECTIVE) {

@@ -7,7 +7,10 @@
 #include <map>
 #include <string>
 
+#include "engine/Camera.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
 #include "game/battle/Hall.h"
@@ -39,6 +42,7 @@
 #include "game/persistence/LocalStore.h"
 #include "game/server/Account.h"
 #include "game/server/Transport.h"
+#include "game/tutorial/Hints.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
@@ -127,6 +131,33 @@ std::string WallHealths() {
     return list;
 }
 
+/// A point of the screen in pixels from the top left, as a point of the canvas that taps are given in.
+double OnCanvas(Vec2 screen, bool x) {
+    const auto width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    return static_cast<double>(x ? screen.x * 1024 / width : screen.y * 600 / height);
+}
+
+/// The point of the canvas that the tutorial's arrow points at, as a tap would be given it; -1 while it is off.
+double ArrowTip(bool x) {
+    if (!Objectives::GUIArrow) return -1;
+    return OnCanvas(Objectives::ScaleTarget(Objectives::GUIArrowTarget), x);
+}
+
+/// The ground point that the hint hand presses; -1000 while there is no hand.
+double HandAt(bool x) {
+    if (Objectives::handState != Objectives::PRESSING) return -1000;
+    return static_cast<double>(x ? Objectives::handLoc1.x : Objectives::handLoc1.z);
+}
+
+/// The point of the canvas where the hand's fingertip presses, as a tap would be given it; -1 while there is no hand.
+double HandOnScreen(bool x) {
+    const std::vector<const Camera*> cameras = Scene::ActiveCameras();
+    if (Objectives::handState != Objectives::PRESSING || cameras.empty()) return -1;
+    // The camera counts from the bottom of the screen.
+    const Vec3 screen = cameras.front()->WorldToScreen(Objectives::handLoc1);
+    return OnCanvas({screen.x, static_cast<float>(Screen::Height()) - screen.y}, x);
+}
+
 template <class Number>
 DriveValues::Reader Read(const Number& field) {
     return [&field] { return static_cast<double>(field); };
@@ -150,6 +181,13 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"metal", Read(Passive::metal)},
         {"difficulty", Read(Passive::difficulty)},
         {"objective", Read(Objectives::objective)},
+        {"tutorialComplete", Read(Objectives::complete)},
+        {"arrowX", [] { return ArrowTip(true); }},
+        {"arrowY", [] { return ArrowTip(false); }},
+        {"handX", [] { return HandAt(true); }},
+        {"handZ", [] { return HandAt(false); }},
+        {"handScreenX", [] { return HandOnScreen(true); }},
+        {"handScreenY", [] { return HandOnScreen(false); }},
         {"chickenX", Read(Passive::chickenPos.x)},
         {"chickenZ", Read(Passive::chickenPos.z)},
         {"zoom", Read(SmoothFollow::currentZoom)},

@@ -125,6 +125,8 @@ ReferenceBase WithoutTurrets(const ReferenceBase& base) {
 void BuildReferenceBase(const ReferenceBase& base) {
     ClearPlaced();
     difficulty = base.difficulty;
+    // A base that has come this far has been through the lessons.
+    Objectives::FinishTutorial();
     if (base.money > 0) money = base.money;
     if (base.energy > 0) {
         if (energyMax == 0) InitTube();

@@ -110,40 +110,6 @@ TEST_F(StartingUp, AResearchThatWaitsToBeAnnouncedIsRemembered) {
     EXPECT_EQ(Passive::unlockedResearch, NONE) << "a damaged setting announces nothing";
 }
 
-/// The game's own tuning file, found from this source file.
-std::string PriceFile() {
-    for (std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path(); !folder.empty();
-         folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / "data/prices.toml")) return folder / "data/prices.toml";
-        if (folder == folder.root_path()) break;
-    }
-    return {};
-}
-
-// Until the tutorial exists, every game begins as one that has been through it.
-TEST_F(StartingUp, TheGameBeginsWithTheTutorialBehindIt) {
-    Content::Load(Content::FindAssetFolder(std::filesystem::path(__FILE__).parent_path()));
-    std::string error;
-    ASSERT_TRUE(SaveLoad::ApplyPriceFile(PriceFile(), &error)) << error;
-    StartScene();
-    EXPECT_TRUE(Objectives::complete);
-    EXPECT_EQ(Objectives::objective, 75);
-    for (const bool gate :
-         {Objectives::canSelect, Objectives::canDragCamera, Objectives::canSeeShop, Objectives::canSpawnZombies,
-          Objectives::canSeePlayTime, Objectives::canSeeBonus, Objectives::canPause, Objectives::canCompleteQuests}) {
-        EXPECT_TRUE(gate);
-    }
-    EXPECT_FALSE(Objectives::canBuyWall) << "the wall waits for its quest";
-    EXPECT_EQ(Passive::buyables[RESEARCHER].maxOwned, 1);
-    EXPECT_EQ(Passive::buyables[MACHINEGUN].maxOwned, Passive::INITGUNS);
-    EXPECT_EQ(Passive::buyables[SAM].maxOwned, 0);
-
-    // The difficulty clock runs from the start.
-    ASSERT_NE(Passive::nextDifficultyTime, NONE);
-    RunFor(Passive::nextDifficultyTime - Time::Now() + 0.5f);
-    EXPECT_EQ(Passive::difficulty, 2);
-}
-
 TEST_F(StartingUp, LoadingAGameLeavesARunningDifficultyClockAlone) {
     StartScene();
     Passive::nextDifficultyTime = 500;

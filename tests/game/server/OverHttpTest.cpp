@@ -10,6 +10,7 @@
 #include "backend/Server.h"
 #include "content/Assets.h"
 #include "content/Scenes.h"
+#include "engine/Time.h"
 #include "game/core/Balances.h"
 #include "game/core/Banners.h"
 #include "game/core/Buyables.h"
@@ -25,6 +26,7 @@
 #include "platform/CurlHttp.h"
 #include "rules/Ids.h"
 #include "rules/Text.h"
+#include "support/NewBase.h"
 
 namespace {
 
@@ -91,6 +93,13 @@ class OverHttp : public SceneFixture {
     MemoryPreferences preferences;
 };
 
+/// The new account's intro has begun; these tests are about its base, which they put past the lessons.
+void PastTheLessons() {
+    SaveLoad::ClearMap();
+    Time::scale = 1;
+    PlayNewBase();
+}
+
 TEST_F(OverHttp, ANewAccountEarnsBuysAndLoadsAgainWithEverythingEqual) {
     ASSERT_TRUE(server);
     // The scene starts before the player can ask for a new game.
@@ -98,7 +107,7 @@ TEST_F(OverHttp, ANewAccountEarnsBuysAndLoadsAgainWithEverythingEqual) {
     SaveLoad::NewGame();
     ASSERT_TRUE(Until([] { return !SaveLoad::ID.empty(); }));
     EXPECT_FALSE(updatingSession);
-    SaveLoad::loadState = SaveLoad::LOADED;
+    PastTheLessons();
 
     // Gold from a minter, told to the server by a sync.
     money += 100;
@@ -142,6 +151,7 @@ TEST_F(OverHttp, APurchaseTheServerRefusesLeavesTheFinger) {
     ASSERT_TRUE(server);
     SaveLoad::NewGame();
     ASSERT_TRUE(Until([] { return !SaveLoad::ID.empty(); }));
+    PastTheLessons();
     money = 1'000'000;  // more than the server has ever heard of
     buyables[CANNON].maxOwned = 1;
     Buy(CANNON);

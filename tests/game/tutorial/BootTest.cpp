@@ -188,7 +188,7 @@ TEST_F(Boot, ALoadThatStoppedForItsWindowGoesOnFromIt) {
         std::string save;
         int after;
     };
-    // A base that has never been saved starts the tutorial; any other is rebuilt (this one is damaged, which the
+    // A base that has never been saved starts the intro; any other is rebuilt (this one is damaged, which the
     // rebuild reports with the warning).
     for (const Case& c : {Case{UPDATEAVAILABLE, skip, "", LOADED}, Case{NOTICE, ok, "", LOADED},
                           Case{UPDATEAVAILABLE, skip, "damaged", LOADING}, Case{NOTICE, ok, "damaged", LOADING}}) {
@@ -199,7 +199,7 @@ TEST_F(Boot, ALoadThatStoppedForItsWindowGoesOnFromIt) {
         loadState = c.state;
         Tap(c.button.Center());
         EXPECT_EQ(loadState, c.after);
-        EXPECT_EQ(Objectives::objective, c.save.empty() ? 75 : NONE);
+        EXPECT_EQ(Objectives::objective, c.save.empty() ? -9 : NONE) << "the intro starts";
         EXPECT_EQ(Passive::windowState, c.save.empty() ? NONE : Passive::DEBUGWARNING);
     }
 

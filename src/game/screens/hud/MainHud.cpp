@@ -87,7 +87,8 @@ void OpenWall() {
 void DrawButtonRow() {
     const ScopedAnchor left(LEFT_ANCHOR);
     Picture({5, ROWTOP, ROWSIZE, ROWSIZE}, "ButtonMenu");
-    if (HitButton({5, HITTOP, ROWSIZE, 66})) {
+    // A log-in from the menu would leave the intro's slow motion running: the menu waits for the lessons.
+    if (HitButton({5, HITTOP, ROWSIZE, 66}) && !Objectives::IntroPlaying()) {
         OpenWindow(MENU);
         LeaveHelp();
     }
