@@ -42,6 +42,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
+#include "game/server/Account.h"
 #include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
@@ -478,6 +479,8 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
         PlaceBuildings(secure);
         ReadStocks(secure, theTime);
         if (record) RecordReader(*record, secure, theTime).Read();
+        // The interface opens again where the tutorial stood, whichever way the base came back.
+        UnlockGame();
     }
 
     RefreshPlacedScripts();

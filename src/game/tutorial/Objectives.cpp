@@ -28,7 +28,8 @@ void SetGates(bool open) {
                        &canCheckTips, &canSeeSpeeds, &canSeePotions}) {
         *gate = open;
     }
-    canBuyWall = false;
+    // The wall's button waits for the wall's research, which a loaded base may have done long ago.
+    if (!open) canBuyWall = false;
     forceShowPause = false;
 }
 
