@@ -17,6 +17,7 @@
 #include "game/battle/Opponents.h"
 #include "game/battle/Skills.h"
 #include "game/core/Balances.h"
+#include "game/core/Banners.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
@@ -31,6 +32,7 @@
 #include "game/defences/Walls.h"
 #include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
+#include "game/economy/FlyingStart.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Offers.h"
 #include "game/economy/Pickups.h"
@@ -172,6 +174,9 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"timeScale", Read(Time::scale)},
         // Content that the game asked for and that is not there
         {"missing", [] { return static_cast<double>(MissingContent().size()); }},
+        // The news ticker's text, and the one waiting behind it
+        {"news", [] { return DriveValues::Value{Passive::broadcastMessage}; }},
+        {"newsNext", [] { return DriveValues::Value{Passive::broadcastQueue}; }},
         // The game
         {"windowState", Read(Passive::windowState)},
         {"money", Read(Passive::money)},
@@ -223,6 +228,8 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"presents", [] { return static_cast<double>(Passive::rewards.size()); }},
         {"offersOnShow", [] { return DriveValues::Value{OffersOnShow()}; }},
         {"presentsOpened", Read(Passive::presentTally.openedRewards)},
+        {"flyingStart", Read(Passive::flyingStart)},
+        {"secondsToCollection", [] { return static_cast<double>(Passive::SecondsToCollection()); }},
         {"currentQuest", Read(Passive::currentQuest)},
         {"questComplete", Read(Passive::questComplete)},
         {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},

@@ -27,6 +27,7 @@
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
 #include "game/persistence/NoticeKeys.h"
+#include "game/server/Account.h"
 #include "game/server/Sync.h"
 #include "game/ui/Controls.h"
 #include "game/ui/ScrollList.h"
@@ -190,6 +191,8 @@ Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
     offlineManaMade = 0;
     offlineDefeat = false;
     if (!LoadSaved()) co_return;
+    // The interface opens again where the lessons stood: a base that comes back from the server starts locked.
+    UnlockGame();
 
     if (paused) {
         fastPaused = true;
