@@ -202,6 +202,7 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"opponents", [] { return DriveValues::Value{fmt::format("{}", fmt::join(Arena::nameArray, ","))}; }},
         {"rejectWins", Read(Arena::rejectWins)},
         {"rank", Read(Arena::myTitle)},
+        {"bestRank", Read(Arena::bestTitle)},
         {"battleName", [] { return DriveValues::Value{Arena::myName}; }},
         {"energyOnFloor", [] { return DriveValues::Value{EnergyOnFloor()}; }},
         // The account, which only says whether the device keeps the one that is loaded: its identifier is a secret

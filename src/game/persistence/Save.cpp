@@ -198,6 +198,8 @@ Rules::SecureRecord SecureState() {
     r.zombiesKilled = zombiesKilled;
     r.totalGifts = totalGifts;
     r.numWins = Arena::numWins;
+    r.bestTitle = Arena::bestTitle;
+    r.motto = Arena::myMotto;
     r.revivalPotions = revivalPotions;
     r.skillLevels = Arena::skillLevels;
     if (Arena::upgradingSkill != NONE) {

@@ -28,7 +28,6 @@ void SetGates(bool open) {
                        &canCheckTips, &canSeeSpeeds, &canSeePotions}) {
         *gate = open;
     }
-    canBuyWall = false;
     forceShowPause = false;
 }
 
@@ -43,6 +42,8 @@ void ResetVariables() {
     objective = NONE;
     complete = false;
     SetGates(false);
+    // The wall waits for its research, which a loaded base may have done already: only a fresh start closes it.
+    canBuyWall = false;
 }
 
 void NewGame() {
