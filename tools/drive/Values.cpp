@@ -39,6 +39,7 @@
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
 #include "game/economy/Researcher.h"
+#include "game/persistence/BattleCheck.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
@@ -247,6 +248,10 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"opponents", [] { return DriveValues::Value{fmt::format("{}", fmt::join(Arena::nameArray, ","))}; }},
         {"rejectWins", Read(Arena::rejectWins)},
         {"rank", Read(Arena::myTitle)},
+        {"bestRank", Read(Arena::bestTitle)},
+        // The attack on the own base that came with the account: passed its re-fight, and what it claims
+        {"videoAccepted", Read(SaveLoad::battleValidated)},
+        {"videoWon", Read(SaveLoad::win)},
         {"battleName", [] { return DriveValues::Value{Arena::myName}; }},
         {"energyOnFloor", [] { return DriveValues::Value{EnergyOnFloor()}; }},
         // The account, which only says whether the device keeps the one that is loaded: its identifier is a secret

@@ -43,6 +43,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
+#include "game/server/Account.h"
 #include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
@@ -83,6 +84,15 @@ int SegmentsFullHealth(const SecureRecord& secure, int wall) {
     }
     // Before the first wall there is nothing to damage.
     return secure.wallLevel > 0 ? Rules::SegmentHealth(secure.wallLevel, level) : 0;
+}
+
+/// "r!" and a digit stands for one of the stock mottos; any other text is the motto itself.
+std::string StoredMotto(const std::string& stored) {
+    if (stored.size() > 2 && stored.starts_with("r!")) {
+        const size_t pick = static_cast<size_t>(stored[2] - '0');
+        if (pick < std::size(Arena::originalMottos)) return std::string(Arena::originalMottos[pick]);
+    }
+    return stored;
 }
 
 /// What the save record says that the base it belongs to cannot hold. Checked before anything is placed.
@@ -495,6 +505,8 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
         Arena::bestTitle = secure.bestTitle;
         totalGifts = secure.totalGifts == NONE ? 0 : secure.totalGifts;
         Arena::numWins = secure.numWins;
+        Arena::bestTitle = secure.bestTitle;
+        Arena::myMotto = StoredMotto(secure.motto);
     }
 
     if (personal) {

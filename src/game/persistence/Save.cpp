@@ -200,6 +200,8 @@ Rules::SecureRecord SecureState() {
     r.zombiesKilled = zombiesKilled;
     r.totalGifts = totalGifts;
     r.numWins = Arena::numWins;
+    r.bestTitle = Arena::bestTitle;
+    r.motto = Arena::myMotto;
     r.revivalPotions = revivalPotions;
     r.motto = Arena::myMotto;
     r.bestTitle = Arena::bestTitle;
