@@ -43,6 +43,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
+#include "game/server/Account.h"
 #include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
@@ -508,6 +509,8 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
     RefreshPlacedScripts();
     crashLog = NONE;
     windowState = window;
+    // The own base opens the interface as far as its tutorial has got, and counts its power afresh.
+    if (personal) UnlockGame();
     isLoading = false;
     return true;
 }

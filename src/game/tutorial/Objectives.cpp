@@ -50,7 +50,12 @@ void NewGame() {
     SaveLoad::SpawnByPosn(MACHINEGUN, FIRSTGUNX, FIRSTGUNZ);
 }
 
-void LoadObjective() { CompleteObjectives(); }
+void LoadObjective() {
+    // The wall's gate is the research's to open, and a loaded base has just done its research again.
+    const bool wall = canBuyWall;
+    CompleteObjectives();
+    canBuyWall = wall;
+}
 
 void CompleteObjectives() {
     objective = FINISHED;

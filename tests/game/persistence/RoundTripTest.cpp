@@ -17,6 +17,7 @@
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
+#include "game/defences/PowerRating.h"
 #include "game/defences/ReferenceBases.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
@@ -27,6 +28,8 @@
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/server/Account.h"
+#include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
 #include "support/NewBase.h"
 #include "support/SceneFixture.h"
@@ -312,6 +315,31 @@ TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
         EXPECT_FALSE(SaveLoad::Load(nullptr, unknown, Time::Now(), Rules::PERSONAL)) << running;
         EXPECT_EQ(NumPlaced(), 0);
         EXPECT_EQ(Passive::crashLog, 49);
+    }
+}
+
+// The interface is closed from the game's start until the own base is loaded: its load opens it and rates the base.
+// Another player's base leaves it as it is.
+TEST_F(RoundTrip, LoadingTheOwnBaseOpensTheInterface) {
+    Build("mid");
+    const std::string record = SaveLoad::Save();
+    const Rules::SecureRecord secure = SaveLoad::SecureState();
+    for (const bool own : {false, true}) {
+        Objectives::canSeeShop = Objectives::canSeeMoney = false;
+        Passive::turretPower = 0;
+        Step();
+        if (own) {
+            ASSERT_TRUE(Reload(record, secure));
+        } else {
+            SaveLoad::ClearMap();
+            ASSERT_TRUE(SaveLoad::Load(nullptr, secure, 0, Rules::VIEWING));
+        }
+        EXPECT_EQ(Objectives::canSeeShop, own);
+        EXPECT_EQ(Objectives::canSeeMoney, own);
+        EXPECT_EQ(Passive::turretPower > 0, own);
+        if (own) {
+            EXPECT_EQ(Passive::loadedTime, Time::Now());
+        }
     }
 }
 
