@@ -299,9 +299,12 @@ TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
     const Rules::SecureRecord secure = SaveLoad::SecureState();
     read->wallHealths.assign(Rules::NUMSAVEDWALLS, 999999);
     SaveLoad::ClearMap();
+    Passive::windowState = NONE;
     EXPECT_FALSE(SaveLoad::Load(&*read, secure, Time::Now(), Rules::PERSONAL));
     EXPECT_EQ(NumPlaced(), 0);
     EXPECT_EQ(Passive::crashLog, 46);
+    // The player is told, rather than left on the loading screen.
+    EXPECT_EQ(Passive::windowState, Passive::DEBUGWARNING);
 
     // Research that the lab does not have, running or done.
     for (const bool running : {true, false}) {
@@ -312,9 +315,11 @@ TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
             unknown.researchDone = {0, 999};
         }
         SaveLoad::ClearMap();
+        Passive::windowState = NONE;
         EXPECT_FALSE(SaveLoad::Load(nullptr, unknown, Time::Now(), Rules::PERSONAL)) << running;
         EXPECT_EQ(NumPlaced(), 0);
         EXPECT_EQ(Passive::crashLog, 49);
+        EXPECT_EQ(Passive::windowState, Passive::DEBUGWARNING);
     }
 }
 
