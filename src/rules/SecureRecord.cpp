@@ -273,6 +273,12 @@ std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mo
                       info.StartLevel(), info.TopLevel()))
                 return fail();
         }
+        // A skill at its top has no level left to learn: finishing that would give one beyond the table.
+        if (record.upgradingSkill != NONE) {
+            const auto skill = static_cast<size_t>(record.upgradingSkill);
+            slot = 25;
+            if (record.skillLevels[skill] >= GetSkillInfo(record.upgradingSkill).TopLevel()) return fail();
+        }
     }
     for (size_t i = 0; i < LIMITSLOTORDER.size(); ++i) {
         if (!read(record.maxOwned[static_cast<size_t>(LIMITSLOTORDER[i])], SLOT_LIMITS + static_cast<int>(i), 0, BIG))
