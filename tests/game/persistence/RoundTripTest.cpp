@@ -24,6 +24,7 @@
 #include "game/defences/turrets/Sam.h"
 #include "game/economy/BattleRefill.h"
 #include "game/economy/HotPot.h"
+#include "game/economy/Minter.h"
 #include "game/economy/Presents.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
@@ -346,6 +347,45 @@ TEST_F(RoundTrip, LoadingTheOwnBaseOpensTheInterface) {
             EXPECT_EQ(Passive::loadedTime, Time::Now());
         }
     }
+}
+
+// The running record is the last sync's and the guarded one the server's, so a building bought since is in the second
+// only. The base loads all the same, each entry of the running record on the building it was taken of; entries beyond
+// the buildings that stand are dropped.
+TEST_F(RoundTrip, ARecordMayListMoreOrFewerBuildingsThanTheBase) {
+    Build("late");
+    for (const int type : {SAM, HOTPOT, SPRING, MINTER}) {
+        ++Passive::buyables[type].maxOwned;
+        SaveLoad::SpawnByPosn(type, -20, -15);
+    }
+    Passive::placedObjects[MINTER].back()->Get<Minter>()->mintIndex = 1;
+    Passive::placedObjects[MINTER].back()->Get<Minter>()->readyTime = Time::Now() + 120;
+    const std::string more = SaveLoad::Save();
+    const Rules::SecureRecord withAll = SaveLoad::SecureState();
+    Rules::SecureRecord without = withAll;
+    for (const int type : {SAM, HOTPOT, SPRING, MINTER}) without.objects[type].pop_back();
+
+    // A purchase since the sync: the new buildings start as new ones do.
+    std::optional<Rules::SaveRecord> fewer = Rules::ParseSaveRecord(more);
+    ASSERT_TRUE(fewer.has_value());
+    fewer->sams.pop_back();
+    fewer->boosts.pop_back();
+    fewer->springs.pop_back();
+    fewer->mints.pop_back();
+    SaveLoad::ClearMap();
+    SaveLoad::secondsOffline = 0;
+    ASSERT_TRUE(SaveLoad::Load(&*fewer, withAll, Time::Now(), Rules::PERSONAL)) << Passive::crashLog;
+    for (const int type : {SAM, HOTPOT, SPRING, MINTER}) {
+        EXPECT_EQ(Passive::placedObjects[type].size(), withAll.objects[type].size()) << type;
+    }
+    EXPECT_EQ(Passive::placedObjects[MINTER].back()->Get<Minter>()->mintIndex, NONE);
+
+    // More entries than buildings.
+    ASSERT_TRUE(Reload(more, without));
+    for (const int type : {SAM, HOTPOT, SPRING, MINTER}) {
+        EXPECT_EQ(Passive::placedObjects[type].size(), without.objects[type].size()) << type;
+    }
+    EXPECT_EQ(Passive::crashLog, NONE);
 }
 
 // "r!" and a digit name a stock motto; anything else is the player's own words.
