@@ -18,6 +18,7 @@
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/defences/PowerRating.h"
+#include "game/defences/Purchases.h"
 #include "game/defences/ReferenceBases.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
@@ -291,6 +292,15 @@ TEST_F(RoundTrip, AMovedObjectIsPutBackAndAPurchaseLeftOut) {
     EXPECT_FALSE(lifted);
     EXPECT_FALSE(Passive::isPositioning);
     EXPECT_EQ(NumPlaced(), placed);
+
+    // The server's word on a purchase sent before the reload comes after it: nothing of the new base is put down twice.
+    Passive::ApplyMoneySpend(MONEY_BUYTURRET);
+    EXPECT_EQ(NumPlaced(), placed);
+    for (const auto& list : Passive::placedObjects) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            for (size_t j = i + 1; j < list.size(); ++j) EXPECT_NE(list[i].Get(), list[j].Get());
+        }
+    }
 }
 
 TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
