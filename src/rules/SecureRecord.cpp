@@ -59,6 +59,31 @@ std::optional<std::vector<PlacedObject>> ParseObjects(std::string_view text) {
 
 std::string OptionalInt(bool present, int value) { return present ? std::to_string(value) : "n"; }
 
+/// The step of a load at which a slot is read: the number that the player quotes when the slot cannot be.
+int StepReading(int slot) {
+    switch (slot) {
+        case 39: return 1;  // the turrets, kind by kind
+        case 40: return 3;
+        case 41: return 4;
+        case 42: return 5;
+        case 45:
+        case 69: return 6;
+        case 43: return 9;  // springs
+        case 65: return 8;  // the tube, filled with the energy of the save record
+        case 68: return 32;
+        case 71: return 36;
+        case 21:
+        case 22: return 49;  // the lab's clock
+        case 66:
+        case 67: return 56;
+        default: break;
+    }
+    // Minters, owned limits and stocks; everything else is read with the buttresses, walls and balances.
+    const bool stocks = (slot >= SLOT_SPEEDUPS && slot <= 12) || slot == 14 || slot == 46 ||
+                        (slot >= SLOT_LIMITS && slot <= SLOT_LIMITS + 8) || slot == 70;
+    return stocks ? 10 : 7;
+}
+
 }  // namespace
 
 int SecureRecord::NumTurrets() const {
@@ -135,7 +160,7 @@ std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mo
     SecureRecord record;
     int slot = 0;
     const auto fail = [&]() -> std::optional<SecureRecord> {
-        if (failedStep != nullptr) *failedStep = slot;
+        if (failedStep != nullptr) *failedStep = StepReading(slot);
         return std::nullopt;
     };
     if (static_cast<int>(slots.size()) < (own ? NUMSLOTS : FRIENDSLOTS)) {
@@ -247,6 +272,12 @@ std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mo
             if (!read(record.skillLevels[static_cast<size_t>(skill)], SLOT_SKILLS + static_cast<int>(i),
                       info.StartLevel(), info.TopLevel()))
                 return fail();
+        }
+        // A skill at its top has no level left to learn: finishing that would give one beyond the table.
+        if (record.upgradingSkill != NONE) {
+            const auto skill = static_cast<size_t>(record.upgradingSkill);
+            slot = 25;
+            if (record.skillLevels[skill] >= GetSkillInfo(record.upgradingSkill).TopLevel()) return fail();
         }
     }
     for (size_t i = 0; i < LIMITSLOTORDER.size(); ++i) {

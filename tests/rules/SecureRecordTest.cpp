@@ -94,17 +94,25 @@ TEST(SecureRecordTest, ReadsBackWhatEachModeUses) {
 
 TEST(SecureRecordTest, RefusesABadSlot) {
     const std::string good = FormatSecureRecord(Sample());
-    // Beyond the tables that they index, values are as unreadable as text where a number belongs.
-    const std::pair<int, std::string_view> damage[] = {
-        {0, "lots"},   {15, "-1"},      {16, "0"},   {20, "00nn"},  {30, "7"},  {37, "0"}, {39, "0/14"},
-        {39, "6/1/1"}, {49, "1/2/0/2"}, {49, "6/2"}, {50, "999/0"}, {65, "16"}, {70, ""},
+    // Beyond the tables that they index, values are as unreadable as text where a number belongs. The player is
+    // shown the step of the load that reads the slot.
+    struct Damage {
+        int slot;
+        std::string_view text;
+        int step;
     };
-    for (const auto& [slot, text] : damage) {
+    const Damage damage[] = {
+        {0, "lots", 7},   {15, "-1", 7},    {16, "0", 7},       {20, "00nn", 7}, {21, "soon", 49},
+        {29, "6", 7},     {30, "7", 7},     {37, "0", 7},       {39, "0/14", 1}, {41, "x", 4},
+        {39, "6/1/1", 1}, {43, "1/1", 9},   {49, "1/2/0/2", 7}, {49, "6/2", 7},  {50, "999/0", 7},
+        {65, "16", 8},    {69, "9/0/0", 6}, {70, "", 10},       {71, "-1", 36},
+    };
+    for (const auto& [slot, text, step] : damage) {
         std::vector<std::string> slots = Split(good, '^');
         slots[static_cast<size_t>(slot)] = text;
         int failed = NONE;
         EXPECT_FALSE(ParseSecureRecord(Join(slots, '^'), PERSONAL, &failed)) << "slot " << slot;
-        EXPECT_EQ(failed, slot) << "slot " << slot;
+        EXPECT_EQ(failed, step) << "slot " << slot;
     }
     EXPECT_FALSE(ParseSecureRecord("1^2^3", ATTACKING));
 }

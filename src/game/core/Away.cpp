@@ -8,6 +8,7 @@
 #include "game/battle/Attack.h"
 #include "game/core/Notifications.h"
 #include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
 #include "game/defences/Turrets.h"
 #include "game/economy/Researcher.h"
 #include "game/persistence/LoadState.h"
@@ -83,7 +84,16 @@ void ResetAbsences() {
     numReloads = 0;
 }
 
-void FastForwardEverything(int secs) {
+namespace {
+
+/// The skip itself, once no purchase is waiting for the server: the object that it pays for is put down first, so
+/// that the snapshot holds it and the answer does not come to a base that has been rebuilt meanwhile.
+Routine SkipWhenAnswered(int secs) {
+    if (waitingForServer) {
+        while (waitingForServer && windowState != DISCONNECTED) co_yield NextFrame();
+        // Given up on, or the base has come from the server since: that load has counted the time.
+        if (waitingForServer || SaveLoad::loadState != SaveLoad::LOADED) co_return;
+    }
     const float now = Time::Now();
     ClearNotifications();
     std::string snapshot = SaveLoad::Save();
@@ -99,5 +109,9 @@ void FastForwardEverything(int secs) {
     SaveLoad::loadState = SaveLoad::LOADING;
     Launch(SaveLoad::LoadPersonal(std::move(snapshot), SaveLoad::mySecureData));
 }
+
+}  // namespace
+
+void FastForwardEverything(int secs) { Launch(SkipWhenAnswered(secs)); }
 
 }  // namespace Passive

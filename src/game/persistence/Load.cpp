@@ -476,11 +476,12 @@ class RecordReader {
 bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, LoadMode mode) {
     using namespace Passive;
     const bool personal = mode == Rules::PERSONAL;
-    if (personal && (!ResearchFits(secure) || (record && !FitsTheBase(*record, secure)))) return false;
-
     const int window = windowState;
     windowState = DEBUGWARNING;
     crashLog = MARK_ENTERED;
+    // Records that cannot belong together leave the warning up with the step that found it.
+    if (personal && (!ResearchFits(secure) || (record && !FitsTheBase(*record, secure)))) return false;
+
     isLoading = true;
     ResetSeeds();
     // Every load deals the inner points out afresh, so that an attack, its check and its replay agree.

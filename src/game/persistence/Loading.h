@@ -18,7 +18,8 @@ Rules::SaveRecord SaveState();
 Rules::SecureRecord SecureState();
 
 /// Rebuilds a base on the emptied map. The records are checked against each other before anything is placed, so a
-/// record that cannot be read leaves the map empty; false then, with `Passive::crashLog` at the failing step.
+/// record that cannot be read leaves the map empty; false then, with the load's warning up and `Passive::crashLog` at
+/// the failing step.
 /// `record` is read for the own base only, and may be null outside it.
 bool Load(const Rules::SaveRecord* record, const Rules::SecureRecord& secure, float theTime, Rules::LoadMode mode);
 

@@ -206,10 +206,6 @@ Rules::SecureRecord SecureState() {
     r.motto = Arena::myMotto;
     r.bestTitle = Arena::bestTitle;
     r.skillLevels = Arena::skillLevels;
-    if (Arena::upgradingSkill != NONE) {
-        r.upgradingSkill = Arena::upgradingSkill;
-        r.skillTime = std::max(0, static_cast<int>(Arena::readyTime - Time::Now()));
-    }
     r.gems = gems;
     r.money = money;
     r.mana = mana;

@@ -20,6 +20,7 @@
 #include "game/core/Difficulty.h"
 #include "game/core/Randy.h"
 #include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
 #include "game/defences/ReferenceBases.h"
 #include "game/defences/Walls.h"
 #include "game/economy/BattleRefill.h"
@@ -238,6 +239,7 @@ TEST_F(CatchUp, ASpeedUpAndAShortAbsenceCatchUpThroughTheLocalSnapshot) {
     Passive::windowState = NONE;
     // What the server guards beside the base itself, which the snapshot must carry too.
     Passive::battlesLeft = 3;
+    Passive::battlesResetTime = Time::Now() + 5000;
     Arena::titleFightTime = Time::Now() + 500;
     Arena::myMotto = "Come and try";
     Arena::bestTitle = 6;
@@ -268,6 +270,19 @@ TEST_F(CatchUp, ASpeedUpAndAShortAbsenceCatchUpThroughTheLocalSnapshot) {
         Passive::windowState = NONE;
     };
     skipped([] { Passive::FastForwardEverything(60); }, 60);
+
+    // A purchase that the server has yet to answer is put down before the base is taken for the skip.
+    Passive::waitingForServer = true;
+    Passive::FastForwardEverything(30);
+    Step(3);
+    EXPECT_EQ(loadState, LOADED);
+    EXPECT_EQ(Passive::windowState, NONE);
+    skipped(
+        [this] {
+            Passive::waitingForServer = false;
+            Step();
+        },
+        30);
 
     // Back after a few seconds in the background.
     Objectives::complete = true;

@@ -17,16 +17,21 @@
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
+#include "game/defences/PowerRating.h"
+#include "game/defences/Purchases.h"
 #include "game/defences/ReferenceBases.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Sam.h"
 #include "game/economy/BattleRefill.h"
 #include "game/economy/HotPot.h"
+#include "game/economy/Minter.h"
 #include "game/economy/Presents.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/server/Account.h"
+#include "game/tutorial/Objectives.h"
 #include "game/zombies/Zombie.h"
 #include "support/NewBase.h"
 #include "support/SceneFixture.h"
@@ -287,6 +292,15 @@ TEST_F(RoundTrip, AMovedObjectIsPutBackAndAPurchaseLeftOut) {
     EXPECT_FALSE(lifted);
     EXPECT_FALSE(Passive::isPositioning);
     EXPECT_EQ(NumPlaced(), placed);
+
+    // The server's word on a purchase sent before the reload comes after it: nothing of the new base is put down twice.
+    Passive::ApplyMoneySpend(MONEY_BUYTURRET);
+    EXPECT_EQ(NumPlaced(), placed);
+    for (const auto& list : Passive::placedObjects) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            for (size_t j = i + 1; j < list.size(); ++j) EXPECT_NE(list[i].Get(), list[j].Get());
+        }
+    }
 }
 
 TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
@@ -296,9 +310,12 @@ TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
     const Rules::SecureRecord secure = SaveLoad::SecureState();
     read->wallHealths.assign(Rules::NUMSAVEDWALLS, 999999);
     SaveLoad::ClearMap();
+    Passive::windowState = NONE;
     EXPECT_FALSE(SaveLoad::Load(&*read, secure, Time::Now(), Rules::PERSONAL));
     EXPECT_EQ(NumPlaced(), 0);
     EXPECT_EQ(Passive::crashLog, 46);
+    // The player is told, rather than left on the loading screen.
+    EXPECT_EQ(Passive::windowState, Passive::DEBUGWARNING);
 
     // Research that the lab does not have, running or done.
     for (const bool running : {true, false}) {
@@ -309,10 +326,77 @@ TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {
             unknown.researchDone = {0, 999};
         }
         SaveLoad::ClearMap();
+        Passive::windowState = NONE;
         EXPECT_FALSE(SaveLoad::Load(nullptr, unknown, Time::Now(), Rules::PERSONAL)) << running;
         EXPECT_EQ(NumPlaced(), 0);
         EXPECT_EQ(Passive::crashLog, 49);
+        EXPECT_EQ(Passive::windowState, Passive::DEBUGWARNING);
     }
+}
+
+// The interface is closed from the game's start until the own base is loaded: its load opens it and rates the base.
+// Another player's base leaves it as it is.
+TEST_F(RoundTrip, LoadingTheOwnBaseOpensTheInterface) {
+    Build("mid");
+    const std::string record = SaveLoad::Save();
+    const Rules::SecureRecord secure = SaveLoad::SecureState();
+    for (const bool own : {false, true}) {
+        Objectives::canSeeShop = Objectives::canSeeMoney = false;
+        Passive::turretPower = 0;
+        Passive::loadedTime = -1;
+        Step();
+        SaveLoad::ClearMap();
+        if (own) {
+            // As the server's load hands the base over: the records in their text forms, the catch-up after them.
+            Launch(SaveLoad::LoadPersonal(record, Rules::FormatSecureRecord(secure)));
+            for (int frame = 0; frame < 30 && SaveLoad::fastForwarding; ++frame) Step();
+        } else {
+            ASSERT_TRUE(SaveLoad::Load(nullptr, secure, 0, Rules::VIEWING));
+        }
+        EXPECT_EQ(Objectives::canSeeShop, own);
+        EXPECT_EQ(Objectives::canSeeMoney, own);
+        EXPECT_EQ(Passive::turretPower > 0, own);
+        EXPECT_EQ(Passive::loadedTime >= 0, own);
+    }
+}
+
+// The running record is the last sync's and the guarded one the server's, so a building bought since is in the second
+// only. The base loads all the same, each entry of the running record on the building it was taken of; entries beyond
+// the buildings that stand are dropped.
+TEST_F(RoundTrip, ARecordMayListMoreOrFewerBuildingsThanTheBase) {
+    Build("late");
+    for (const int type : {SAM, HOTPOT, SPRING, MINTER}) {
+        ++Passive::buyables[type].maxOwned;
+        SaveLoad::SpawnByPosn(type, -20, -15);
+    }
+    Passive::placedObjects[MINTER].back()->Get<Minter>()->mintIndex = 1;
+    Passive::placedObjects[MINTER].back()->Get<Minter>()->readyTime = Time::Now() + 120;
+    const std::string more = SaveLoad::Save();
+    const Rules::SecureRecord withAll = SaveLoad::SecureState();
+    Rules::SecureRecord without = withAll;
+    for (const int type : {SAM, HOTPOT, SPRING, MINTER}) without.objects[type].pop_back();
+
+    // A purchase since the sync: the new buildings start as new ones do.
+    std::optional<Rules::SaveRecord> fewer = Rules::ParseSaveRecord(more);
+    ASSERT_TRUE(fewer.has_value());
+    fewer->sams.pop_back();
+    fewer->boosts.pop_back();
+    fewer->springs.pop_back();
+    fewer->mints.pop_back();
+    SaveLoad::ClearMap();
+    SaveLoad::secondsOffline = 0;
+    ASSERT_TRUE(SaveLoad::Load(&*fewer, withAll, Time::Now(), Rules::PERSONAL)) << Passive::crashLog;
+    for (const int type : {SAM, HOTPOT, SPRING, MINTER}) {
+        EXPECT_EQ(Passive::placedObjects[type].size(), withAll.objects[type].size()) << type;
+    }
+    EXPECT_EQ(Passive::placedObjects[MINTER].back()->Get<Minter>()->mintIndex, NONE);
+
+    // More entries than buildings.
+    ASSERT_TRUE(Reload(more, without));
+    for (const int type : {SAM, HOTPOT, SPRING, MINTER}) {
+        EXPECT_EQ(Passive::placedObjects[type].size(), without.objects[type].size()) << type;
+    }
+    EXPECT_EQ(Passive::crashLog, NONE);
 }
 
 // "r!" and a digit name a stock motto; anything else is the player's own words.
