@@ -131,9 +131,13 @@ void Load(const std::filesystem::path& assetFolder) {
     InstallTutorial();
 }
 
-void BuildHomeScene() {
+void BuildBareGround() {
     AddCamera();
     AddGround();
+}
+
+void BuildHomeScene() {
+    BuildBareGround();
     AddBackdrop();
     AddChicken();
     AddGame();

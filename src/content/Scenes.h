@@ -12,6 +12,9 @@ void Load(const std::filesystem::path& assetFolder);
 /// chicken. Call Load first. The scene should be empty.
 void BuildHomeScene();
 
+/// Only the main camera over the ground and the forest: the least that any frame of the farm draws.
+void BuildBareGround();
+
 /// Builds the trailer: the game's advertisement, played by `lastroost --scene trailer`. Call Load first.
 void BuildTrailerScene();
 

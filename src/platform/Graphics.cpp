@@ -53,15 +53,18 @@ class GlGraphics final : public Graphics {
     Image Capture() override {
         const int width = target_.Width(), height = target_.Height();
         if (width <= 0 || height <= 0) return {};
-        Image image(width, height);
         // From the frame itself: a hidden window's own buffer need hold nothing.
+        readBack_.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
         target_.BindForReading();
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, readBack_.data());
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        // GL's rows run from the bottom; the window is opaque.
-        for (int y = 0; y < height / 2; ++y) {
-            std::swap_ranges(&image.At(0, y), &image.At(0, y) + width, &image.At(0, height - 1 - y));
+        // GL's rows run from the bottom; the window is opaque. Whole rows copy at the speed of memory, where swapping
+        // them pixel by pixel took milliseconds of every frame read.
+        Image image(width, height);
+        for (int y = 0; y < height; ++y) {
+            const auto row = readBack_.begin() + static_cast<ptrdiff_t>(height - 1 - y) * width;
+            std::copy(row, row + width, &image.At(0, y));
         }
         for (auto& pixel : image.pixels) pixel[3] = 255;
         return image;
@@ -82,6 +85,7 @@ class GlGraphics final : public Graphics {
     FrameTarget target_;
     GlGui gui_;
     SceneFrame frame_;
+    std::vector<Image::Pixel> readBack_;  // the last frame read, bottom row first
 };
 
 /// Draws nothing, for the tests and for a driver that takes no pictures. Its fonts measure as the real ones do.
