@@ -153,7 +153,10 @@ SavedSam ParseSam(Parser& p) {
     sam.ammo = p.Int(0, MAXROCKETS);
     if (sam.ammo == MAXROCKETS || p.Skip(NOTHING)) return sam;
     while (p.Ok() && !p.Skip(TARGET)) {
-        p.Push(sam.rocketAges, p.Float(0.0f, static_cast<float>(MAXSAVEDTIMER)), MAXROCKETS - sam.ammo);
+        // A record taken on another clock than the one the battery fired on (the one at a defeat while away) can
+        // find a rocket launched a moment after it: such an age is below 0.
+        const float limit = static_cast<float>(MAXSAVEDTIMER);
+        p.Push(sam.rocketAges, p.Float(-limit, limit), MAXROCKETS - sam.ammo);
     }
     p.Require(!sam.rocketAges.empty());
     sam.target = p.Posn(',');
