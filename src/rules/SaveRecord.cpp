@@ -281,7 +281,12 @@ void ParseProgress(Parser& p, SaveRecord& r) {
     p.Step(STEP_CURRENTREWARD);
     if (!p.Skip(ENDTYPE)) r.currentReward = ParsePresentHead(p, ENDTYPE);
     p.Step(STEP_REWARDS);
-    while (p.More()) p.Push(r.rewards, ParsePresent(p), MAXSAVEDREWARDS);
+    // Eggs laid since the base was last loaded can take the list past its length. Loading trims it from the end, where
+    // the newest eggs are, so those past the length are read and dropped.
+    while (p.More()) {
+        SavedPresent present = ParsePresent(p);
+        if (p.Ok() && r.rewards.size() < static_cast<size_t>(MAXSAVEDREWARDS)) r.rewards.push_back(std::move(present));
+    }
 
     p.Step(STEP_QUESTS);
     const std::optional<std::string> states = DecodeQuestStates(p.Text(ENDTYPE), MAXQUESTSTATES);

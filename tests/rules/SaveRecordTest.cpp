@@ -79,6 +79,17 @@ TEST(SaveRecord, ReadsRocketsLaunchedAfterTheRecordsClock) {
     EXPECT_EQ(*read, record);
 }
 
+// The list may have grown past its length since the last load: the eggs at its end are the ones that go.
+TEST(SaveRecord, EggsBeyondTheListsLengthAreDropped) {
+    SaveRecord record = SampleRecord();
+    record.rewards.clear();
+    for (int i = 0; i < MAXSAVEDREWARDS + 5; ++i) record.rewards.push_back({1 + i % 6, i % 10, "", NONE});
+    const std::optional<SaveRecord> read = ParseSaveRecord(FormatSaveRecord(record));
+    ASSERT_TRUE(read.has_value());
+    record.rewards.resize(MAXSAVEDREWARDS);
+    EXPECT_EQ(*read, record);
+}
+
 TEST(SaveRecord, GifterNamesLoseTheirCommas) {
     SaveRecord record = SampleRecord();
     record.rewards[0].gifterName = "Hen, the Brave";
