@@ -30,6 +30,7 @@
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
 #include "rules/PriceTable.h"
+#include "rules/SecureRecord.h"
 #include "rules/Text.h"
 
 namespace SaveLoad {
@@ -73,6 +74,8 @@ void ApplyLoadReply(const LoadReply& reply) {
     sessionToken = reply.token;
     Passive::StartSession();
     mySecureData = reply.secureData;
+    const std::optional<Rules::SecureRecord> stored = Rules::ParseSecureRecord(reply.secureData, Rules::PERSONAL);
+    Passive::syncedDifficulty = stored ? stored->difficulty : NONE;
 
     LoadMessages();
     Passive::OrderMessages();
@@ -233,6 +236,7 @@ void onNewGame(const WWWPHP::Response& response) {
     Passive::syncTimer = Time::Now() + 30.0f;
     Passive::numSlots = Passive::INITSLOTS;
     ForgetAccountState();
+    Passive::syncedDifficulty = NONE;
     ApplyGamePrices(reply->prices);
     Passive::InitTube();
     sessionToken = reply->token;
