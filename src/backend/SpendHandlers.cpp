@@ -194,11 +194,13 @@ Reply ApplyMana(Call& call, std::string_view rest) {
     if (!skill) return Invalid();
     Rules::SecureRecord& base = Base(call);
     if (base.upgradingSkill != NONE) return Invalid();
+    const Rules::SkillInfo& info = Rules::GetSkillInfo(static_cast<int>(*skill));
     const std::vector<int>& costs = call.prices.skillCosts[static_cast<size_t>(*skill)];
     const int level = base.skillLevels[static_cast<size_t>(*skill)];
-    const size_t entry =
-        static_cast<size_t>(level) + (Rules::GetSkillInfo(static_cast<int>(*skill)).IsPassive() ? 1 : 0);
+    const size_t entry = static_cast<size_t>(level) + (info.IsPassive() ? 1 : 0);
     if (level < 0 || entry >= costs.size()) return Invalid();
+    // The hall offers no raise past the top level, nor one that the base's difficulty has not reached yet.
+    if (level >= info.TopLevel() || base.difficulty < info.Requirement(level)) return Invalid();
     const int cost = Rules::SkillCost(static_cast<int>(*skill), level, costs);
     if (!Charge(call, base.mana, cost)) return Refused();
     const int time = Rules::LearningTime(cost);

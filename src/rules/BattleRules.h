@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -42,6 +43,11 @@ struct SkillInfo {
     bool IsPassive() const { return cooldown == PASSIVE; }
     int StartLevel() const { return IsPassive() ? 1 : 0; }
     int TopLevel() const { return static_cast<int>(effects.size()) - StartLevel(); }
+    /// The difficulty needed to raise the skill from `level`.
+    int Requirement(int level) const {
+        const auto at = static_cast<size_t>(std::max(level, 0));
+        return at < difficultyReq.size() ? difficultyReq[at] : difficultyReq.back();
+    }
 
     /// The number in the effect of a level from 1 to the top: 4 for "4s".
     float Effect(int level) const;

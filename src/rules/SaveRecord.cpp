@@ -153,7 +153,10 @@ SavedSam ParseSam(Parser& p) {
     sam.ammo = p.Int(0, MAXROCKETS);
     if (sam.ammo == MAXROCKETS || p.Skip(NOTHING)) return sam;
     while (p.Ok() && !p.Skip(TARGET)) {
-        p.Push(sam.rocketAges, p.Float(0.0f, static_cast<float>(MAXSAVEDTIMER)), MAXROCKETS - sam.ammo);
+        // A record taken on another clock than the one the battery fired on (the one at a defeat while away) can
+        // find a rocket launched a moment after it: such an age is below 0.
+        const float limit = static_cast<float>(MAXSAVEDTIMER);
+        p.Push(sam.rocketAges, p.Float(-limit, limit), MAXROCKETS - sam.ammo);
     }
     p.Require(!sam.rocketAges.empty());
     sam.target = p.Posn(',');
@@ -278,7 +281,12 @@ void ParseProgress(Parser& p, SaveRecord& r) {
     p.Step(STEP_CURRENTREWARD);
     if (!p.Skip(ENDTYPE)) r.currentReward = ParsePresentHead(p, ENDTYPE);
     p.Step(STEP_REWARDS);
-    while (p.More()) p.Push(r.rewards, ParsePresent(p), MAXSAVEDREWARDS);
+    // Eggs laid since the base was last loaded can take the list past its length. Loading trims it from the end, where
+    // the newest eggs are, so those past the length are read and dropped.
+    while (p.More()) {
+        SavedPresent present = ParsePresent(p);
+        if (p.Ok() && r.rewards.size() < static_cast<size_t>(MAXSAVEDREWARDS)) r.rewards.push_back(std::move(present));
+    }
 
     p.Step(STEP_QUESTS);
     const std::optional<std::string> states = DecodeQuestStates(p.Text(ENDTYPE), MAXQUESTSTATES);

@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "BackendFixture.h"
+#include "backend/Store.h"
 #include "rules/BasePrices.h"
 #include "rules/BattleRules.h"
 #include "rules/Encode.h"
@@ -62,6 +63,46 @@ TEST_F(EconomyTest, BadSpendsAreRefusedAndChangeNothing) {
         EXPECT_EQ(player_.Spend("startroutine", rest).status, "ERROR") << rest;
     }
     EXPECT_EQ(Snapshot(), before);
+}
+
+// A raise that the hall would not offer is forged: past the skill's top level, or before the base's difficulty has
+// reached the level's requirement.
+TEST_F(EconomyTest, SkillRaisesStopAtTheTopAndWaitForTheDifficulty) {
+    struct Case {
+        int skill;
+        int level;
+        int difficulty;
+        bool raised;
+    };
+    const Case cases[] = {
+        {SKILL_JUMP, 0, 6, false},          // learning it asks for difficulty 7
+        {SKILL_JUMP, 0, 7, true},           //
+        {SKILL_WALLDAMAGE, 15, 99, false},  // its top level, though the price table goes one further
+        {SKILL_WALLDAMAGE, 14, 49, false},  //
+        {SKILL_WALLDAMAGE, 14, 50, true},   //
+        {SKILL_ZOMBIES, 6, 99, false},      // an attack skill's top
+    };
+    for (const Case& c : cases) {
+        {
+            Store store(folder_ / "store");
+            Account account = player_.Stored();
+            account.base.mana = 1'000'000'000;
+            account.base.difficulty = c.difficulty;
+            account.base.upgradingSkill = NONE;
+            account.base.skillLevels[static_cast<size_t>(c.skill)] = c.level;
+            SaveAccount(store, account);
+        }
+        const std::string before = Snapshot();
+        const Answer answer = player_.Spend("spendmana", std::to_string(c.skill));
+        const Account after = player_.Stored();
+        if (c.raised) {
+            EXPECT_TRUE(answer.Ok()) << c.skill << " from " << c.level << ": " << answer.data;
+            EXPECT_TRUE(after.base.upgradingSkill == c.skill || after.base.skillLevels[c.skill] == c.level + 1);
+        } else {
+            EXPECT_EQ(answer.data, "bad data") << c.skill << " from " << c.level;
+            EXPECT_EQ(Snapshot(), before) << c.skill << " from " << c.level;
+        }
+    }
 }
 
 TEST_F(EconomyTest, SyncsCreditWhatWasEarnedOnceEvenWhenRepeated) {

@@ -69,6 +69,27 @@ TEST(SaveRecord, ReadsBackWhatItWrote) {
     EXPECT_EQ(ParseSaveRecord(FormatSaveRecord(empty)), empty);
 }
 
+// The record of a base beaten while the player was away is written on the live clock, which can be a moment behind the
+// catch-up's clock that the batteries fired on.
+TEST(SaveRecord, ReadsRocketsLaunchedAfterTheRecordsClock) {
+    SaveRecord record = SampleRecord();
+    record.sams[2] = {3, {-0.416748f, -0.166748f, 0.08325195f, 0.333252f, 0.583252f}, {33.38065f, 17.24776f}};
+    const std::optional<SaveRecord> read = ParseSaveRecord(FormatSaveRecord(record));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, record);
+}
+
+// The list may have grown past its length since the last load: the eggs at its end are the ones that go.
+TEST(SaveRecord, EggsBeyondTheListsLengthAreDropped) {
+    SaveRecord record = SampleRecord();
+    record.rewards.clear();
+    for (int i = 0; i < MAXSAVEDREWARDS + 5; ++i) record.rewards.push_back({1 + i % 6, i % 10, "", NONE});
+    const std::optional<SaveRecord> read = ParseSaveRecord(FormatSaveRecord(record));
+    ASSERT_TRUE(read.has_value());
+    record.rewards.resize(MAXSAVEDREWARDS);
+    EXPECT_EQ(*read, record);
+}
+
 TEST(SaveRecord, GifterNamesLoseTheirCommas) {
     SaveRecord record = SampleRecord();
     record.rewards[0].gifterName = "Hen, the Brave";

@@ -23,6 +23,7 @@ namespace {
 constexpr float LOADINGPATIENCE = 180;
 constexpr float PURCHASEPATIENCE = 120;
 constexpr float FROZENPATIENCE = 300;
+constexpr float WARNINGPATIENCE = 10;  // the save-failure warning has no way out
 
 constexpr const char* TYPED[] = {"Roo", "a@b.c", "hello there", "^#|,:;", "Ünïcødé ✓", "123456789012345678901234567890",
                                  "",    "\n",    "DROP TABLE",  "  "};
@@ -123,6 +124,10 @@ class Player {
             return false;
         }
         if (stuck(Time::scale == 0, frozenSince_, FROZENPATIENCE, "the game's clock stood still")) return false;
+        if (stuck(Passive::windowState == Passive::DEBUGWARNING, warningSince_, WARNINGPATIENCE,
+                  "the save warning stayed open")) {
+            return false;
+        }
         return true;
     }
 
@@ -133,6 +138,7 @@ class Player {
     float loadingSince_ = 0;
     float waitingSince_ = 0;
     float frozenSince_ = 0;
+    float warningSince_ = 0;
     bool tracing_ = std::getenv("LASTROOST_MONKEY_TRACE") != nullptr;
 };
 

@@ -48,11 +48,7 @@ int TopLevel(int skill) { return Info(skill).TopLevel(); }
 
 bool CanBeRaised(int skill) { return Level(skill) < TopLevel(skill); }
 
-int Requirement(int skill) {
-    const std::vector<int>& req = Info(skill).difficultyReq;
-    const auto level = static_cast<size_t>(std::max(Level(skill), 0));
-    return level < req.size() ? req[level] : req.back();
-}
+int Requirement(int skill) { return Info(skill).Requirement(Level(skill)); }
 
 bool RequirementMet(int skill) { return Passive::difficulty >= Requirement(skill); }
 

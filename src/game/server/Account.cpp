@@ -31,6 +31,7 @@
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
 #include "rules/PriceTable.h"
+#include "rules/SecureRecord.h"
 #include "rules/Text.h"
 
 namespace SaveLoad {
@@ -74,6 +75,8 @@ void ApplyLoadReply(const LoadReply& reply) {
     sessionToken = reply.token;
     Passive::StartSession();
     mySecureData = reply.secureData;
+    const std::optional<Rules::SecureRecord> stored = Rules::ParseSecureRecord(reply.secureData, Rules::PERSONAL);
+    Passive::syncedDifficulty = stored ? stored->difficulty : NONE;
 
     LoadMessages();
     Passive::OrderMessages();
@@ -238,6 +241,7 @@ void onNewGame(const WWWPHP::Response& response) {
     Passive::attackCooldowns.assign(Passive::INITSLOTS, NONE);
     SaveAttackSkills();
     ForgetAccountState();
+    Passive::syncedDifficulty = NONE;
     ApplyGamePrices(reply->prices);
     Passive::InitTube();
     sessionToken = reply->token;

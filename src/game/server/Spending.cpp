@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "engine/Time.h"
+#include "game/battle/Skills.h"
 #include "game/core/Balances.h"
 #include "game/core/Banners.h"
+#include "game/core/Difficulty.h"
 #include "game/core/Sounds.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
@@ -15,6 +17,7 @@
 #include "game/server/RequestCipher.h"
 #include "game/server/Session.h"
 #include "game/server/Sync.h"
+#include "rules/BattleRules.h"
 #include "rules/Ids.h"
 #include "rules/Numbers.h"
 
@@ -97,11 +100,18 @@ int64_t UnsyncedMoney() {
 
 int64_t UnsyncedGems() { return presentTally.rewardGems + questTally.questGems; }
 
+// A skill that the base's difficulty has just opened, which the server will not raise until a sync tells it so.
+bool ServerBehindOnDifficulty(int skill) {
+    if (skill < 0 || skill >= NUMSKILLS) return false;
+    const int requirement = Rules::GetSkillInfo(skill).Requirement(Arena::skillLevels[static_cast<size_t>(skill)]);
+    return difficulty >= requirement && syncedDifficulty != NONE && syncedDifficulty < requirement;
+}
+
 bool MustSyncFirst(const Spend& spend, int64_t cost) {
     switch (spend.family) {
         case Family::GEMS: return gemsChanged && gems - UnsyncedGems() < cost;
         case Family::MONEY: return moneyChanged && money - UnsyncedMoney() < cost;
-        case Family::MANA: return manaChanged;
+        case Family::MANA: return manaChanged || ServerBehindOnDifficulty(spend.type);
         case Family::ROUTINE:
             return (spend.type == ROUTINE_POTION && potionsChanged) || (spend.type == ROUTINE_SPEEDUPS && timeChanged);
     }

@@ -38,6 +38,7 @@ struct SentSync {
     Rules::QuestTally quests;
     Rules::ProductionTally production;
     int kills = 0;
+    int difficulty = 0;
     std::string turretChanges, buttressChanges, defenceChanges;
     bool chickenMoved = false;
     Vec3 chickenPos{};
@@ -82,6 +83,7 @@ void Delivered(const SentSync& sent) {
     Subtract(questTally, sent.quests);
     Subtract(productionTally, sent.production);
     lastZombiesKilled += sent.kills;
+    syncedDifficulty = sent.difficulty;
     if (sent.chickenMoved && chickenPos == sent.chickenPos) chickenMoved = false;
     // A credit that came while the sync was in flight still waits for the server.
     if (IsEmpty(presentTally) && IsEmpty(questTally) && IsEmpty(productionTally) && !offerTaken) {
@@ -156,8 +158,8 @@ void SyncWithServer(bool duringPurchase) {
     if (record.empty()) return;
 
     auto sent = std::make_shared<SentSync>(SentSync{presentTally, questTally, productionTally,
-                                                    zombiesKilled - lastZombiesKilled, turretChanges, buttressChanges,
-                                                    defenceChanges, chickenMoved, chickenPos});
+                                                    zombiesKilled - lastZombiesKilled, difficulty, turretChanges,
+                                                    buttressChanges, defenceChanges, chickenMoved, chickenPos});
     const std::string body = SyncHeader() + Encode::Encrypt(Encode::Compress(record));
     saving = true;
     Launch(WWWPHP::SendRequest(

@@ -13,6 +13,7 @@ inline constexpr float SYNCFREQ = 30.0f;  ///< Seconds between two syncs.
 inline float syncTimer = NONE;  ///< When the next sync may go; pushed back while the player is busy.
 inline bool saving = false;     ///< A sync is in flight; no second one goes until it has its answer.
 inline int lastZombiesKilled = 0;
+inline int syncedDifficulty = NONE;  ///< What the server last heard of, which it checks skills by; NONE: unknown.
 
 /// Sends the sync when it is due.
 void SyncUpdate();

@@ -3,9 +3,11 @@
 #include "ServerFixture.h"
 #include "game/core/Balances.h"
 #include "game/core/Banners.h"
+#include "game/core/Difficulty.h"
 #include "game/defences/Placement.h"
 #include "game/economy/Earnings.h"
 #include "game/server/Spending.h"
+#include "game/server/Sync.h"
 #include "rules/Ids.h"
 
 namespace {
@@ -129,6 +131,18 @@ TEST_F(Spending, AnUnsyncedCreditSyncsInsteadOfSpending) {
     Launch(SpendGems(GEMS_REVIVE, 50, Count()));
     ASSERT_FALSE(http.Sent().empty());
     EXPECT_EQ(EndpointOf(http.Sent().back()), "spendgems.php");
+}
+
+// The server checks a skill's requirement against the difficulty that the last sync told it of.
+TEST_F(Spending, ASkillThatTheDifficultyHasJustOpenedSyncsFirst) {
+    difficulty = 7;
+    syncedDifficulty = 6;
+    Launch(SpendMana(SKILL_JUMP, Count()));  // it asks for difficulty 7
+    for (const HttpRequest& request : http.Sent()) EXPECT_NE(EndpointOf(request), "spendmana.php");
+    syncedDifficulty = 7;
+    Launch(SpendMana(SKILL_JUMP, Count()));
+    ASSERT_FALSE(http.Sent().empty());
+    EXPECT_EQ(EndpointOf(http.Sent().back()), "spendmana.php");
 }
 
 TEST_F(Spending, AnUnpaidPurchaseIsLetGoWhenItMustSyncFirst) {
