@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <system_error>
 
 namespace {
 
@@ -23,8 +24,28 @@ std::filesystem::path Paths::DefaultDataFolder() {
     return base / "lastroost";
 }
 
-std::filesystem::path Paths::AssetFolder() { return std::filesystem::path(SOURCE_DIR) / "assets"; }
+std::filesystem::path Paths::FindShareFolder(const std::filesystem::path& programFolder,
+                                             const std::filesystem::path& sourceFolder) {
+    // The price table is the one file that every program needs, so it marks a folder as the game's.
+    std::error_code error;
+    const std::filesystem::path installed = programFolder.parent_path() / "share" / "lastroost";
+    if (!programFolder.empty() && std::filesystem::is_regular_file(installed / "data" / "prices.toml", error)) {
+        return installed;
+    }
+    return sourceFolder;
+}
 
-std::filesystem::path Paths::SettingsFile() { return std::filesystem::path(SOURCE_DIR) / "data" / "settings.toml"; }
+std::filesystem::path Paths::ShareFolder() {
+    static const std::filesystem::path folder = [] {
+        std::error_code error;
+        const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+        return FindShareFolder(error ? std::filesystem::path() : program.parent_path(), SOURCE_DIR);
+    }();
+    return folder;
+}
 
-std::filesystem::path Paths::PriceFile() { return std::filesystem::path(SOURCE_DIR) / "data" / "prices.toml"; }
+std::filesystem::path Paths::AssetFolder() { return ShareFolder() / "assets"; }
+
+std::filesystem::path Paths::SettingsFile() { return ShareFolder() / "data" / "settings.toml"; }
+
+std::filesystem::path Paths::PriceFile() { return ShareFolder() / "data" / "prices.toml"; }

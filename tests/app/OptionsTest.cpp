@@ -186,6 +186,31 @@ TEST_F(AppTest, TheDataFolderFollowsTheDesktopsRules) {
     }
 }
 
+TEST_F(AppTest, AnInstalledGameReadsItsFilesBesideItsOwnFolder) {
+    const fs::path source = folder_ / "source";
+    const fs::path installed = folder_ / "usr" / "share" / "lastroost";
+    fs::create_directories(installed / "data");
+    fs::create_directories(folder_ / "usr" / "bin");
+    fs::create_directories(folder_ / "build");
+    fs::create_directories(folder_ / "half" / "share" / "lastroost" / "assets");
+    Write("usr/share/lastroost/data/prices.toml", "");
+    const struct {
+        fs::path program;
+        fs::path expected;
+    } cases[] = {
+        {folder_ / "usr" / "bin", installed},
+        {folder_ / "build", source},
+        {folder_ / "half" / "bin", source},  // pictures but no price table: not a whole game
+        {"", source},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(Paths::FindShareFolder(test.program, source), test.expected) << test.program;
+    }
+    // A program run from its build folder reads the tree it was built from.
+    EXPECT_TRUE(fs::is_regular_file(Paths::PriceFile())) << Paths::PriceFile();
+    EXPECT_TRUE(fs::is_directory(Paths::AssetFolder() / "families")) << Paths::AssetFolder();
+}
+
 TEST(SizeTest, ReadsWidthByHeight) {
     int width = 0, height = 0;
     EXPECT_TRUE(ParseSize("1920x1080", width, height));
