@@ -132,6 +132,8 @@ class ContentSweep : public SceneFixture {
     /// Every template that the game builds its objects, figures and stages from.
     static std::vector<const Template*> Templates() {
         std::vector<const Template*> all;
+        all.reserve(Passive::buyableObjects.size() + Passive::shopAnims.size() + Passive::wallModels.size() +
+                    Passive::defenceModels.size() + 3 * ZombieSpawner::bodies.size() + 6);
         for (const Template& t : Passive::buyableObjects) all.push_back(&t);
         for (const Template& t : Passive::shopAnims) all.push_back(&t);
         for (const Template& t : Passive::wallModels) all.push_back(&t);
@@ -279,7 +281,7 @@ TEST_F(ContentSweep, EverySoundTheGamePlaysHasItsOwnClip) {
     ASSERT_GT(named.size(), 10u) << "the sweep no longer sees the calls";
     std::set<const Sound*> clips;
     for (const auto& [name, file] : named) {
-        SCOPED_TRACE(name + " in " + file);
+        SCOPED_TRACE(testing::Message() << name << " in " << file);
         ASSERT_TRUE(ids.contains(name));
         recorder.played.clear();
         Sounds::PlaySound(ids.at(name));
