@@ -137,17 +137,30 @@ SoundRef Positive() {
 }
 
 SoundRef GunShot(float stretch) {
-    Voice crack =
-        Burst(0, 0.03f * stretch, 5000 / stretch, 900 / stretch, 7, {0.001f, 0.03f * stretch, 0.3f, 0.05f * stretch});
+    // A bright crack, the bark of the powder, a short thump and a little room after it. Stretched, it is the same
+    // shot heard slowed down: longer, lower and coarser.
+    Voice crack = Burst(0, 0.012f * stretch, 9000 / stretch, 2500 / stretch, 7,
+                        {0.0005f, 0.012f * stretch, 0.35f, 0.03f * stretch});
+    crack.highPass = 900 / stretch;
+    crack.pitch = 18000 / stretch;
+    Voice bark =
+        Burst(0, 0.03f * stretch, 3200 / stretch, 700 / stretch, 8, {0.001f, 0.03f * stretch, 0.4f, 0.06f * stretch});
+    bark.pitch = 18000 / stretch;
+    bark.gain = 0.8f;
     Voice thump =
-        Sweep(Tone(Wave::Sine, 0, 0.03f * stretch, 150 / stretch, 0.9f, {0.001f, 0.03f, 0.4f, 0.05f * stretch}),
-              45 / stretch);
-    return Make({crack, thump});
+        Sweep(Tone(Wave::Sine, 0, 0.03f * stretch, 160 / stretch, 0.5f, {0.001f, 0.03f, 0.3f, 0.05f * stretch}),
+              50 / stretch);
+    Voice room = Burst(0.02f * stretch, 0.05f * stretch, 1800 / stretch, 300 / stretch, 6,
+                       {0.01f, 0.05f * stretch, 0.3f, 0.08f * stretch});
+    room.pitch = 18000 / stretch;
+    room.gain = 0.3f;
+    return Make({crack, bark, thump, room});
 }
 
 SoundRef Sniper() {
     Voice crack = Burst(0, 0.02f, 12000, 3000, 9, {0.0005f, 0.02f, 0.3f, 0.06f});
     crack.highPass = 1200;
+    crack.gain = 1.6f;
     Voice boom = Sweep(Tone(Wave::Sine, 0, 0.08f, 220, 1, {0.001f, 0.08f, 0.4f, 0.3f}), 38);
     Voice tail = Burst(0.02f, 0.1f, 1500, 200, 10, {0.01f, 0.1f, 0.3f, 0.35f});
     tail.gain = 0.5f;
@@ -155,8 +168,9 @@ SoundRef Sniper() {
 }
 
 SoundRef Explosion(float stretch) {
+    // The roar opens bright, so that a blast reads on a small speaker too, and rumbles down.
     Voice roar =
-        Burst(0, 0.15f * stretch, 4000 / stretch, 150 / stretch, 11, {0.003f, 0.2f * stretch, 0.6f, 0.6f * stretch});
+        Burst(0, 0.15f * stretch, 7000 / stretch, 300 / stretch, 11, {0.003f, 0.2f * stretch, 0.6f, 0.6f * stretch});
     Voice sub = Sweep(Tone(Wave::Sine, 0, 0.1f * stretch, 90 / stretch, 1, {0.002f, 0.15f, 0.6f, 0.5f * stretch}),
                       28 / stretch);
     Voice crackle = Burst(0.05f * stretch, 0.3f * stretch, 2500, 600, 12, {0.05f, 0.2f, 0.4f, 0.3f * stretch});

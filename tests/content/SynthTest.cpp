@@ -2,8 +2,43 @@
 
 #include "content/SoundBank.h"
 #include "content/kit/Synth.h"
+#include "platform/Mixer.h"
 
 namespace {
+
+const Sound& Named(std::string_view name) {
+    for (const Content::NamedSound& named : Content::SoundBank()) {
+        if (named.name == name) return *named.sound;
+    }
+    ADD_FAILURE() << name;
+    static const Sound none;
+    return none;
+}
+
+/// How much the loudest 50 ms repeats itself at some pitch between 50 Hz and 2 kHz: near 1 for a note, low for a
+/// burst of noise.
+float Tonality(const Sound& sound) {
+    const std::vector<float>& s = sound.samples;
+    const size_t window = Sound::SAMPLE_RATE / 20;
+    size_t at = 0;
+    float loudest = -1;
+    for (size_t i = 0; i + window <= s.size(); i += window / 4) {
+        float energy = 0;
+        for (size_t k = i; k < i + window; ++k) energy += s[k] * s[k];
+        if (energy > loudest) loudest = energy, at = i;
+    }
+    float best = 0;
+    for (size_t lag = Sound::SAMPLE_RATE / 2000; lag <= Sound::SAMPLE_RATE / 50; ++lag) {
+        double product = 0, early = 0, late = 0;
+        for (size_t k = at; k + lag < std::min(s.size(), at + window); ++k) {
+            product += s[k] * s[k + lag];
+            early += s[k] * s[k];
+            late += s[k + lag] * s[k + lag];
+        }
+        if (early > 0 && late > 0) best = std::max(best, static_cast<float>(product / std::sqrt(early * late)));
+    }
+    return best;
+}
 
 int Crossings(const Sound& sound, size_t from, size_t to) {
     int crossings = 0;
@@ -67,6 +102,43 @@ TEST(SoundBank, EverySoundIsDistinct) {
             EXPECT_NE(bank[i].sound->samples, bank[j].sound->samples) << bank[i].name << " and " << bank[j].name;
         }
     }
+}
+
+// A shot is a burst of noise and a jingle is notes: neither may come out as the other.
+TEST(SoundBank, ShotsAreNoiseAndJinglesAreNotes) {
+    for (const char* shot : {"soundMachineGun", "soundGunSlow", "soundRain"})
+        EXPECT_LT(Tonality(Named(shot)), 0.5f) << shot;
+    for (const char* tune : {"soundMoney", "soundPositive", "soundBonus", "soundLevelUp", "soundWow", "dralvick"}) {
+        EXPECT_GT(Tonality(Named(tune)), 0.9f) << tune;
+    }
+}
+
+// Forty guns of a battle, firing as fast as they can, through the game's own mixer: loud, and never clipped.
+TEST(SoundBank, FortyGunsAtOnceDoNotClip) {
+    const Sound& shot = Named("soundMachineGun");
+    const SoundRef clip = std::make_shared<const Sound>(shot);
+    std::vector<float> out, sum;
+    Mixer mixer;
+    constexpr size_t PIECE = Sound::SAMPLE_RATE / 60;
+    for (int frame = 0; frame < 60; ++frame) {
+        // Each gun fires every fourth frame, the guns spread over the frames.
+        for (int gun = 0; gun < 40; ++gun) {
+            if ((frame + gun) % 4 != 0) continue;
+            mixer.PlayOnce(clip);
+            const size_t start = static_cast<size_t>(frame) * PIECE;
+            sum.resize(std::max(sum.size(), start + shot.samples.size()));
+            for (size_t i = 0; i < shot.samples.size(); ++i) sum[start + i] += shot.samples[i];
+        }
+        std::vector<float> piece(PIECE);
+        mixer.Render(piece);
+        out.insert(out.end(), piece.begin(), piece.end());
+    }
+    float peak = 0, unlimited = 0;
+    for (float sample : out) peak = std::max(peak, std::abs(sample));
+    for (float sample : sum) unlimited = std::max(unlimited, std::abs(sample));
+    ASSERT_GT(unlimited, 1.0f) << "the crowd no longer needs the limiter, so this shows nothing";
+    EXPECT_LE(peak, Mixer::CEILING);
+    EXPECT_GT(peak, 0.8f * Mixer::CEILING) << "limited, not muted";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/economy/EconomyModels.h"
+#include "content/kit/MeshBuilder.h"
 #include "engine/Renderer.h"
 #include "game/defences/Placement.h"
 #include "game/economy/HotPot.h"
@@ -43,7 +44,7 @@ std::array<Material, ProductionBuilding::MAXVERSION> Insignias() {
 
 Template MinterTemplate(const EconomyMeshes& m) {
     return Template("Minter", [m](Object& minter) {
-        minter.Add<Renderer>(m.minter[0]);
+        minter.Add<Renderer>(m.minter[0], Kit::SlotMaterials(*m.minter[0]));
         FlyTargets(minter, minter.Add<Interactable>());
         Minter& press = minter.Add<Minter>();
         press.topBit = Part(minter, "Stamp", Local(0, 3.5f, -0.6f), m.stamp, 4);
@@ -74,7 +75,7 @@ Template HotPotTemplate(const EconomyMeshes& m) {
 
 Template LabTemplate(const EconomyMeshes& m) {
     return Template("Research Lab", [m](Object& building) {
-        building.Add<Renderer>(m.lab);
+        building.Add<Renderer>(m.lab, Kit::SlotMaterials(*m.lab));
         FlyTargets(building, building.Add<Interactable>());
         Researcher& lab = building.Add<Researcher>();
         Object& big = Part(building, "Gear1", Local(0.5f, 3.45f, 0.6f), m.bigGear);

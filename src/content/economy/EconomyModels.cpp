@@ -88,6 +88,7 @@ MeshRef MinterFrame(int level) {
     }
     b.SetColor(look.trim);
     b.Box({2 * half, 0.7f, 1.5f}, {.at = {0, 0.75f + height, -0.6f}});
+    b.NextSlot();  // the frame above, the coin and the chute below: each takes a tint of its own
     b.SetColor(OUTLINE);
     b.Cylinder(1.15f + grow, 1.15f + grow, 0.15f, 16, {.at = {0, 1.1f + height, -0.6f}});
     b.SetColor(MONEY_DARK);
@@ -250,6 +251,7 @@ MeshRef Lab() {
     b.Box({5.4f, 0.3f, 4.4f}, {.at = {0, 0.15f, 0}});
     b.SetColor(Rgb(0xE9E2D0));
     b.Box({5, 2.6f, 4}, {.at = {0, 1.6f, 0}});
+    b.NextSlot();  // the walls above, the roof and all on it below: each takes a tint of its own
     // A lime roof, the lab's mark from above, with a glass dome and a chimney.
     b.SetColor(ENERGY_DARK);
     b.Box({5.4f, 0.3f, 4.4f}, {.at = {0, 3.05f, 0}});

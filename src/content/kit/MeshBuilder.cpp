@@ -1,5 +1,6 @@
 #include "content/kit/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -202,6 +203,10 @@ Mesh MeshBuilder::Build() {
 }
 
 MeshRef MeshBuilder::Finish() { return std::make_shared<const Mesh>(Build()); }
+
+std::vector<Material> SlotMaterials(const Mesh& mesh, const Material& material) {
+    return std::vector<Material>(std::max<size_t>(1, mesh.slots.size()), material);
+}
 
 Vec3 FaceNormal(const Mesh& mesh, int triangle) {
     const auto& v = mesh.vertices;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Material.h"
 #include "engine/Math.h"
 #include "engine/Mesh.h"
 
@@ -101,6 +102,8 @@ class MeshBuilder {
 /// the inside. For checks and tests.
 Vec3 FaceNormal(const Mesh& mesh, int triangle);
 bool IsClosed(const Mesh& mesh);
+/// A material of its own for each slot of the mesh, so that each can be tinted apart from the others.
+std::vector<Material> SlotMaterials(const Mesh& mesh, const Material& material = {});
 /// The volume that the triangles enclose: positive when they face outward.
 float SignedVolume(const Mesh& mesh);
 

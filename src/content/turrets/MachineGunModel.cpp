@@ -88,7 +88,7 @@ Template MachineGun() {
     const Template flash = Shots::MuzzleFlash(Rgb(0xFFB030));
     return Template("MachineGun", [bodies = Bodies(), plinths = Plinths(), barrel = Barrel(), bullets, flash,
                                    shadow = Kit::BlobShadowMesh(1.6f, 0.5f)](Object& gun) {
-        gun.AddChild("Plinth").Add<Renderer>(plinths[0]);
+        gun.AddChild("Plinth").Add<Renderer>(plinths[0], Kit::SlotMaterials(*plinths[0]));
         Object& turning = gun.AddChild("Turning");
         turning.AddChild("Body").Add<Renderer>(bodies[0]);
         for (const auto& [name, at] : {std::pair{"Barrel1", BARREL1}, std::pair{"Barrel2", BARREL2}}) {

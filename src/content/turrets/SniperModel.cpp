@@ -29,10 +29,20 @@ MeshRef Base(int level) {
     for (int i = 0; i < 3; ++i) {
         b.Box({0.18f, 1.6f, 0.18f}, {.at = {0, 1.2f, 0}, .turn = {22, 120.0f * static_cast<float>(i), 0}});
     }
-    b.SetColor(look.trim);
-    b.Cylinder(0.32f, 0.26f, 0.5f, 6, {.at = {0, 1.35f, 0}});
     b.SetColor(ACCENT);
     b.Box({0.5f, 0.3f, 0.5f}, {.at = {0, 0.75f, -0.85f}});  // the spotter's crate
+    return b.Finish();
+}
+
+/// The steel bearing on the tripod that the top swivels on. A part of its own, so that a tint leaves it bare.
+MeshRef Swivel() {
+    MeshBuilder b;
+    TurretParts::BeginZUp(b);
+    b.DarkenTowardGround(1.6f, 0.62f);
+    b.SetColor(GUNMETAL);
+    b.Cylinder(0.32f, 0.26f, 0.5f, 6, {.at = {0, 1.35f, 0}});
+    b.SetColor(Rgb(0x23201C));
+    b.Cylinder(0.36f, 0.36f, 0.08f, 6, {.at = {0, 1.82f, 0}});
     return b.Finish();
 }
 
@@ -70,9 +80,11 @@ std::array<MeshRef, TurretParts::LEVELS> ByLevel(Make make) {
 }  // namespace
 
 Template Sniper() {
-    return Template("Sniper", [bases = ByLevel(Base), tops = ByLevel(Top),
+    return Template("Sniper", [bases = ByLevel(Base), tops = ByLevel(Top), swivel = Swivel(),
                                flash = Shots::MuzzleFlash(Rgb(0xFFE08A))](Object& sniper) {
-        sniper.AddChild("Base").Add<Renderer>(bases[0]);
+        Object& base = sniper.AddChild("Base");
+        base.Add<Renderer>(bases[0], Kit::SlotMaterials(*bases[0]));
+        base.AddChild("Swivel").Add<Renderer>(swivel);
         sniper.AddChild("Top", TurretParts::ZUp({0, TOP_HEIGHT, 0}), Euler(90, 0, 0)).Add<Renderer>(tops[0]);
         ::Sniper& script = sniper.Add<::Sniper>();
         script.upgradeTemplates = TurretParts::Upgrades(bases);
@@ -86,6 +98,7 @@ void SniperModels(std::vector<Model>& models) {
         models.push_back({"SniperBase" + std::to_string(v), Base(v), nullptr, {}, true, true});
         models.push_back({"SniperTop" + std::to_string(v), Top(v), nullptr, {}, false, true});
     }
+    models.push_back({"SniperSwivel", Swivel(), nullptr, {}, true, true});
 }
 
 }  // namespace Content::TurretModelsDetail

@@ -34,12 +34,12 @@ void Gem(Kit::MeshBuilder& b, Vec3 at, float size) {
 
 void Plinth(Kit::MeshBuilder& b, int level, float radius, float height, int sides) {
     const LevelLook& look = Look(level);
-    // A dark foot that gives every turret its outline on the grass.
-    b.SetColor(OUTLINE);
-    b.Cylinder(radius * 1.08f, radius * 1.04f, 0.12f, sides);
+    // Three material slots, whatever the level, so that a tint reaches each: the drum, its ornaments, and the foot
+    // with whatever the turret builds on it.
     b.SetColor(look.body);
     const float grand = 1 + 0.05f * static_cast<float>(level);
     b.Cylinder(radius * grand, radius * 0.92f * grand, height, sides, {.at = {0, 0.1f, 0}});
+    b.NextSlot();
     if (level >= 1) {
         b.SetColor(look.trim);
         b.Cylinder(radius * grand * 1.03f, radius * grand * 1.0f, 0.18f, sides, {.at = {0, height * 0.55f, 0}});
@@ -60,6 +60,10 @@ void Plinth(Kit::MeshBuilder& b, int level, float radius, float height, int side
             Gem(b, {radius * grand * 1.02f * std::sin(a), height * 0.55f, radius * grand * 1.02f * std::cos(a)}, 0.4f);
         }
     }
+    b.NextSlot();
+    // A dark foot that gives every turret its outline on the grass.
+    b.SetColor(OUTLINE);
+    b.Cylinder(radius * 1.08f, radius * 1.04f, 0.12f, sides);
 }
 
 void BeginZUp(Kit::MeshBuilder& b) { b.PushFrame({.turn = {90, 0, 0}}); }
