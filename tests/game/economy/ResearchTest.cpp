@@ -50,7 +50,7 @@ TEST_F(Researching, TheLabOffersOneResearchATypeThenThreeComing) {
     difficulty = 1;
     Researcher::SetVisibleList();
     EXPECT_EQ(Researcher::visibleList, (std::vector<int>{SAMROW, SNIPERROW, GUNROW, 2, 3, 5}));
-    EXPECT_EQ(Researcher::ordered, (std::vector<int>{SNIPERROW, GUNROW, 2, 5, SAMROW, 3})) << "equal costs keep order";
+    EXPECT_EQ(Researcher::ordered, (std::vector<int>{SAMROW, SNIPERROW, GUNROW, 2, 5, 3})) << "equal costs keep order";
     EXPECT_FLOAT_EQ(scrollPosition.x, 3 * Researcher::XSPACE);
 
     difficulty = 3;
@@ -102,11 +102,11 @@ TEST_F(Researching, AResearchCostsEnergyAndFinishesOnItsTime) {
     Researcher::RequestResearch(SAMROW);
     ServerAnswers();
     EXPECT_EQ(Claim(), "");
-    EXPECT_EQ(energy, 950);
+    EXPECT_EQ(energy, 985);
     EXPECT_EQ(Researcher::researchIndex, SAMROW);
     Researcher::RequestResearch(GUNROW);  // one at a time
     EXPECT_EQ(Researcher::researchIndex, SAMROW);
-    EXPECT_EQ(energy, 950);
+    EXPECT_EQ(energy, 985);
 
     SetClock(Researcher::readyTime - 0.5f);
     Step();
