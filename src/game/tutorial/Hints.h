@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Math.h"
@@ -20,6 +21,8 @@ inline constexpr size_t LONGTEXT = 70;
 
 inline std::string objectiveText;  ///< The panel is out while this is not empty.
 inline float nextButton = NONE;    ///< From when the panel's "Next" button shows; pressing it sets NONE.
+/// The frame in which "Next" was pressed: the window under the panel must not take that tap as one outside it.
+inline int64_t nextPressedFrame = -1;
 inline float chickenX = PANELOUT;  ///< The panel's left edge, on the canvas.
 inline bool showingGUI = false;    ///< The panel is drawn.
 

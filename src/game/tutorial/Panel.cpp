@@ -35,6 +35,7 @@ void DrawNextButton() {
     if (Gui::IsPointerOver(hit)) Passive::overButton2 = true;
     if (Gui::Button(hit)) {
         nextButton = NONE;
+        nextPressedFrame = Time::Frame();
         objectiveText = "";
     }
 }

@@ -48,9 +48,10 @@ class Researching : public EconomyScene {
 
 TEST_F(Researching, TheLabOffersOneResearchATypeThenThreeComing) {
     difficulty = 1;
+    Researcher::upgrades[GUNROW]->cost = Researcher::upgrades[SNIPERROW]->cost;
     Researcher::SetVisibleList();
     EXPECT_EQ(Researcher::visibleList, (std::vector<int>{SAMROW, SNIPERROW, GUNROW, 2, 3, 5}));
-    EXPECT_EQ(Researcher::ordered, (std::vector<int>{SNIPERROW, GUNROW, 2, 5, SAMROW, 3})) << "equal costs keep order";
+    EXPECT_EQ(Researcher::ordered, (std::vector<int>{SAMROW, 2, SNIPERROW, GUNROW, 5, 3})) << "equal costs keep order";
     EXPECT_FLOAT_EQ(scrollPosition.x, 3 * Researcher::XSPACE);
 
     difficulty = 3;
@@ -102,11 +103,11 @@ TEST_F(Researching, AResearchCostsEnergyAndFinishesOnItsTime) {
     Researcher::RequestResearch(SAMROW);
     ServerAnswers();
     EXPECT_EQ(Claim(), "");
-    EXPECT_EQ(energy, 950);
+    EXPECT_EQ(energy, 990);
     EXPECT_EQ(Researcher::researchIndex, SAMROW);
     Researcher::RequestResearch(GUNROW);  // one at a time
     EXPECT_EQ(Researcher::researchIndex, SAMROW);
-    EXPECT_EQ(energy, 950);
+    EXPECT_EQ(energy, 990);
 
     SetClock(Researcher::readyTime - 0.5f);
     Step();

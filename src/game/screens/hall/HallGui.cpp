@@ -21,7 +21,7 @@ void Veil(Rect rect, float alpha) { Passive::DrawWindow(rect, {.alpha = alpha}, 
 
 bool ClickedAway(BattleHall& hall, Rect area) {
     if (!ClickedOutside(area, hall.myOpenWindowTime)) return false;
-    if (Objectives::nextButton == NONE) return true;
+    if (Objectives::nextButton == NONE && Objectives::nextPressedFrame != Time::Frame()) return true;
     hall.myOpenWindowTime = Time::Now() + 0.1f;
     return false;
 }
