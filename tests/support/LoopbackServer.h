@@ -11,14 +11,12 @@
 #include <string>
 
 #include "backend/Server.h"
-#include "content/Assets.h"
-#include "content/Scenes.h"
 #include "engine/Devices.h"
-#include "game/persistence/GamePrices.h"
 #include "game/server/Config.h"
 #include "game/server/ServerFixture.h"
 #include "platform/CurlHttp.h"
 #include "platform/FilePreferences.h"
+#include "support/HomeScene.h"
 #include "support/SceneFixture.h"
 
 class LoopbackServer : public SceneFixture {
@@ -27,10 +25,7 @@ class LoopbackServer : public SceneFixture {
     explicit LoopbackServer(const std::string& name)
         : store(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(store);
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile((SOURCE / "data/prices.toml").string(), &error)) << error;
-        Content::Load(Content::FindAssetFolder(SOURCE));
-        Content::BuildHomeScene();
+        LoadHomeScene();
 
         Config::basicKey = ServerFixture::BASICKEY;
         Config::iv = ServerFixture::IV;
@@ -45,6 +40,7 @@ class LoopbackServer : public SceneFixture {
         settings.confirm = "confirm";
         settings.pricesToml = ReadFile(SOURCE / "data/prices.toml");
         settings.clock = [this] { return static_cast<int64_t>(wallClock); };
+        std::string error;
         server = Backend::StartLocalServer(settings, error);
         EXPECT_TRUE(server) << error;
         Config::APP_BASE_URL = server ? server->Url() : "";
