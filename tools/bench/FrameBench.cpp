@@ -156,38 +156,26 @@ void Report(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void FrameEmpty(benchmark::State& state) {
-    Ready(state, Stage::BareGround, 0);
-    for (auto _ : state) WholeFrame();
-    Report(state);
-}
-
-void FrameOnLateBase(benchmark::State& state, int zombies) {
-    Ready(state, Stage::LateBase, zombies);
-    for (auto _ : state) {
-        // Those the turrets killed come back, so that every frame has the same crowd.
-        if (Zombie::numZombies < zombies) {
-            state.PauseTiming();
-            KeepZombies(zombies);
-            state.ResumeTiming();
-        }
-        WholeFrame();
-    }
-    Report(state);
-}
-
-void StepOnLateBase(benchmark::State& state, int zombies) {
-    Ready(state, Stage::LateBase, zombies);
+/// Runs `frame` over and over on the stage with that many zombies. Those the turrets killed come back between frames,
+/// off the clock, so that every frame has the same crowd.
+void Measure(benchmark::State& state, Stage wanted, int zombies, void (*frame)()) {
+    Ready(state, wanted, zombies);
     for (auto _ : state) {
         if (Zombie::numZombies < zombies) {
             state.PauseTiming();
             KeepZombies(zombies);
             state.ResumeTiming();
         }
-        TheScreen().driver->Step();
+        frame();
     }
     Report(state);
 }
+
+void StepOnly() { TheScreen().driver->Step(); }
+
+void FrameEmpty(benchmark::State& state) { Measure(state, Stage::BareGround, 0, WholeFrame); }
+void FrameOnLateBase(benchmark::State& state, int zombies) { Measure(state, Stage::LateBase, zombies, WholeFrame); }
+void StepOnLateBase(benchmark::State& state, int zombies) { Measure(state, Stage::LateBase, zombies, StepOnly); }
 
 benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* bench) {
     return bench->UseRealTime()->Unit(benchmark::kMillisecond);

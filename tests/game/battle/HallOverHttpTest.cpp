@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "backend/Server.h"
 #include "content/Assets.h"
@@ -26,61 +24,13 @@
 #include "platform/CurlHttp.h"
 #include "rules/Ids.h"
 #include "rules/Text.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
-const std::filesystem::path SOURCE = std::filesystem::path(__FILE__).parent_path() / "../../..";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class HallOverHttp : public SceneFixture {
+class HallOverHttp : public LoopbackServer {
   protected:
-    HallOverHttp() : store(std::filesystem::temp_directory_path() / ("halloverhttp-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(store);
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile((SOURCE / "data/prices.toml").string(), &error)) << error;
-        Content::Load(Content::FindAssetFolder(SOURCE));
-        Content::BuildHomeScene();
-        Config::basicKey = ServerFixture::BASICKEY;
-        Config::iv = ServerFixture::IV;
-        Config::dynamicKey = ServerFixture::DYNAMICKEY;
-        Config::proof = "proof";
-        Backend::ServerSettings settings;
-        settings.dataDir = store;
-        settings.basicKey = Config::basicKey;
-        settings.iv = Config::iv;
-        settings.dynamicKey = Config::dynamicKey;
-        settings.proof = Config::proof;
-        settings.confirm = "confirm";
-        settings.pricesToml = ReadFile(SOURCE / "data/prices.toml");
-        settings.clock = [this] { return static_cast<int64_t>(wallClock); };
-        server = Backend::StartLocalServer(settings, error);
-        EXPECT_TRUE(server) << error;
-        Config::APP_BASE_URL = server ? server->Url() : "";
-        http = std::make_unique<CurlHttp>();
-        Devices::http = http.get();
-        Devices::preferences = &preferences;
-    }
-    ~HallOverHttp() override {
-        Devices::http = nullptr;
-        http.reset();
-        server.reset();
-        std::filesystem::remove_all(store);
-    }
-
-    bool Until(const std::function<bool()>& done, float seconds = 10) {
-        for (int frame = 0; frame < seconds * 30; ++frame) {
-            if (done()) return true;
-            http->Poll(0.01f);
-            Step();
-        }
-        return done();
-    }
+    HallOverHttp() : LoopbackServer("halloverhttp") {}
 
     /// A new account, loaded and running.
     bool NewPlayer() {
@@ -89,11 +39,6 @@ class HallOverHttp : public SceneFixture {
         SaveLoad::loadState = SaveLoad::LOADED;
         return true;
     }
-
-    std::filesystem::path store;
-    std::unique_ptr<Backend::Server> server;
-    std::unique_ptr<CurlHttp> http;
-    MemoryPreferences preferences;
 };
 
 TEST_F(HallOverHttp, ANameIsTakenOnceAndOnlyByItsOwner) {

@@ -38,6 +38,7 @@
 #include "rules/BattleRules.h"
 #include "rules/BattleVideo.h"
 #include "rules/Numbers.h"
+#include "support/HomeScene.h"
 
 namespace {
 
@@ -60,11 +61,7 @@ struct Fought {
 class HonestAttacks : public ServerFixture {
   protected:
     HonestAttacks() {
-        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile(source / "data/prices.toml", &error)) << error;
-        Content::Load(Content::FindAssetFolder(source));
-        Content::BuildHomeScene();
+        LoadHomeScene();
         Step();
         AnswerWith(Success(""));
         SaveLoad::loadState = SaveLoad::LOADED;

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
-#include <sstream>
 
 #include "LiveAttack.h"
 #include "backend/Server.h"
@@ -31,64 +29,15 @@
 #include "game/zombies/Zombie.h"
 #include "platform/CurlHttp.h"
 #include "platform/FilePreferences.h"
-#include "support/SceneFixture.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
 using namespace Passive;
 
-const std::filesystem::path SOURCE = std::filesystem::path(__FILE__).parent_path() / "../../..";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class TwoPlayers : public SceneFixture {
+class TwoPlayers : public LoopbackServer {
   protected:
-    TwoPlayers() : store(std::filesystem::temp_directory_path() / ("twoplayers-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(store);
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile((SOURCE / "data/prices.toml").string(), &error)) << error;
-        Content::Load(Content::FindAssetFolder(SOURCE));
-        Content::BuildHomeScene();
-        Config::basicKey = ServerFixture::BASICKEY;
-        Config::iv = ServerFixture::IV;
-        Config::dynamicKey = ServerFixture::DYNAMICKEY;
-        Config::proof = "proof";
-        Backend::ServerSettings settings;
-        settings.dataDir = store;
-        settings.basicKey = Config::basicKey;
-        settings.iv = Config::iv;
-        settings.dynamicKey = Config::dynamicKey;
-        settings.proof = Config::proof;
-        settings.confirm = "confirm";
-        settings.pricesToml = ReadFile(SOURCE / "data/prices.toml");
-        settings.clock = [this] { return static_cast<int64_t>(wallClock); };
-        server = Backend::StartLocalServer(settings, error);
-        EXPECT_TRUE(server) << error;
-        Config::APP_BASE_URL = server ? server->Url() : "";
-        http = std::make_unique<CurlHttp>();
-        Devices::http = http.get();
-        Devices::preferences = &preferences;
-    }
-    ~TwoPlayers() override {
-        Devices::http = nullptr;
-        http.reset();
-        server.reset();
-        std::filesystem::remove_all(store);
-    }
-
-    bool Until(const std::function<bool()>& done, float seconds = 10) {
-        for (int frame = 0; frame < seconds * 30; ++frame) {
-            if (done()) return true;
-            http->Poll(0.01f);
-            Step(1, false);
-        }
-        return done();
-    }
+    TwoPlayers() : LoopbackServer("twoplayers") { renderFrames = false; }
     void Frame() {
         http->Poll(0);
         Step(1, false);
@@ -143,10 +92,6 @@ class TwoPlayers : public SceneFixture {
         ASSERT_TRUE(Until([] { return PendingUploads() == 0; }));
     }
 
-    std::filesystem::path store;
-    std::unique_ptr<Backend::Server> server;
-    std::unique_ptr<CurlHttp> http;
-    MemoryPreferences preferences;
     std::mt19937 random{7};
 };
 

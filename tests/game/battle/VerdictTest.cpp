@@ -38,6 +38,7 @@
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
 #include "rules/Text.h"
+#include "support/HomeScene.h"
 
 namespace {
 
@@ -62,11 +63,7 @@ Rules::BattleVideo SomeVideo() {
 class Verdict : public ServerFixture {
   protected:
     Verdict() {
-        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile(source / "data/prices.toml", &error)) << error;
-        Content::Load(Content::FindAssetFolder(source));
-        Content::BuildHomeScene();
+        LoadHomeScene();
         Step();
         SaveLoad::ID = ACCOUNT;  // the boot has read the device's, which holds none
         windowState = NONE;

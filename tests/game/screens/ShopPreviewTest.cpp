@@ -17,6 +17,7 @@
 #include "game/persistence/GamePrices.h"
 #include "game/screens/shop/ShopAnim.h"
 #include "game/zombies/Zombie.h"
+#include "support/HomeScene.h"
 #include "support/SceneFixture.h"
 
 namespace {
@@ -28,11 +29,7 @@ using ::testing::Not;
 class ShopPreview : public SceneFixture {
   protected:
     ShopPreview() {
-        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile(source / "data/prices.toml", &error)) << error;
-        Content::Load(Content::FindAssetFolder(source));
-        Content::BuildHomeScene();
+        LoadHomeScene();
         Step();
         // The shop's preview plays on while the game stands still, and no wave or notice comes to close the shop.
         Pause(true);

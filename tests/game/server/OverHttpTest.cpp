@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "ServerFixture.h"
 #include "backend/Server.h"
@@ -26,71 +24,16 @@
 #include "platform/CurlHttp.h"
 #include "rules/Ids.h"
 #include "rules/Text.h"
+#include "support/LoopbackServer.h"
 #include "support/NewBase.h"
 
 namespace {
 
 using namespace Passive;
 
-const std::filesystem::path SOURCE = std::filesystem::path(__FILE__).parent_path() / "../../..";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-class OverHttp : public SceneFixture {
+class OverHttp : public LoopbackServer {
   protected:
-    OverHttp() : store(std::filesystem::temp_directory_path() / ("overhttp-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(store);
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile((SOURCE / "data/prices.toml").string(), &error)) << error;
-        Content::Load(Content::FindAssetFolder(SOURCE));
-        Content::BuildHomeScene();
-
-        Config::basicKey = ServerFixture::BASICKEY;
-        Config::iv = ServerFixture::IV;
-        Config::dynamicKey = ServerFixture::DYNAMICKEY;
-        Config::proof = "proof";
-        Backend::ServerSettings settings;
-        settings.dataDir = store;
-        settings.basicKey = Config::basicKey;
-        settings.iv = Config::iv;
-        settings.dynamicKey = Config::dynamicKey;
-        settings.proof = Config::proof;
-        settings.confirm = "confirm";
-        settings.pricesToml = ReadFile(SOURCE / "data/prices.toml");
-        settings.clock = [this] { return static_cast<int64_t>(wallClock); };
-        server = Backend::StartLocalServer(settings, error);
-        EXPECT_TRUE(server) << error;
-        Config::APP_BASE_URL = server ? server->Url() : "";
-        http = std::make_unique<CurlHttp>();
-        Devices::http = http.get();
-        Devices::preferences = &preferences;
-    }
-    ~OverHttp() override {
-        Devices::http = nullptr;
-        http.reset();
-        server.reset();
-        std::filesystem::remove_all(store);
-    }
-
-    /// Frames, with the network's answers between them, until the test holds or the seconds run out.
-    bool Until(const std::function<bool()>& done, float seconds = 10) {
-        for (int frame = 0; frame < seconds * 30; ++frame) {
-            if (done()) return true;
-            http->Poll(0.01f);
-            Step();
-        }
-        return done();
-    }
-
-    std::filesystem::path store;
-    std::unique_ptr<Backend::Server> server;
-    std::unique_ptr<CurlHttp> http;
-    MemoryPreferences preferences;
+    OverHttp() : LoopbackServer("overhttp") {}
 };
 
 /// The new account's intro has begun; these tests are about its base, which they put past the lessons.
