@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/SaveRecord.h"
+#include "support/Damage.h"
 
 namespace Rules {
 namespace {
@@ -179,17 +180,7 @@ TEST(SaveRecord, DamageAnywhereGivesACleanFailureOrASoundRecord) {
         ASSERT_TRUE(again.has_value()) << damaged;
         EXPECT_EQ(*again, *read) << damaged;
     };
-    for (size_t i = 0; i <= text.size(); ++i) {
-        check(text.substr(0, i));
-        if (i == text.size()) break;
-        check(text.substr(0, i) + text.substr(i + 1));
-        for (char c : replacements) {
-            std::string replaced = text;
-            replaced[i] = c;
-            check(replaced);
-            check(text.substr(0, i) + c + text.substr(i));
-        }
-    }
+    ForEachDamage(text, replacements, check);
 }
 
 }  // namespace

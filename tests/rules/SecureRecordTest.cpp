@@ -2,6 +2,7 @@
 
 #include "rules/SecureRecord.h"
 #include "rules/Text.h"
+#include "support/Damage.h"
 
 namespace Rules {
 namespace {
@@ -132,16 +133,7 @@ TEST(SecureRecordTest, DamageAnywhereGivesACleanFailureOrASoundRecord) {
             EXPECT_EQ(FormatSecureRecord(*again), written) << damaged;
         }
     };
-    for (size_t i = 0; i <= text.size(); ++i) {
-        check(text.substr(0, i));
-        if (i == text.size()) break;
-        check(text.substr(0, i) + text.substr(i + 1));
-        for (char c : replacements) {
-            std::string replaced = text;
-            replaced[i] = c;
-            check(replaced);
-        }
-    }
+    ForEachDamage(text, replacements, check);
 }
 
 }  // namespace

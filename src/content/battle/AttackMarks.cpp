@@ -18,11 +18,7 @@ constexpr Color LINEGLOW = Rgb(0xFFD83A);
 constexpr Color BOLT = Rgb(0xFFE45C);
 constexpr Color SPARK = Rgb(0x3FA9F5);
 
-Material Decal() {
-    Material m;
-    m.shader = Shader::UnlitTransparent;
-    return m;
-}
+Material Decal() { return {.shader = Shader::UnlitTransparent}; }
 
 /// Built z-up, running from the origin along -y: a dark-edged red band with chevrons that point down its length,
 /// bright where the zombies enter and fading toward the base.

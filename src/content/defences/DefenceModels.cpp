@@ -194,11 +194,7 @@ MeshRef Ring() {
     return b.Finish();
 }
 
-Material See_through() {
-    Material material;
-    material.shader = Shader::UnlitTransparent;
-    return material;
-}
+Material SeeThrough() { return {.shader = Shader::UnlitTransparent}; }
 
 }  // namespace
 
@@ -244,9 +240,9 @@ DefenceTemplates MakeDefenceTemplates(const DefenceMeshes& m) {
     };
     t.grindWheel = wheel("Grind-Wheel", false);
     t.grindSides = wheel("Grind-Wheel Sides", true);
-    t.mud = Template("Mud", [mesh = m.mud](Object& mud) { mud.Add<Renderer>(mesh, See_through()); });
-    t.scorch = Template("Scorch", [mesh = m.scorch](Object& scorch) { scorch.Add<Renderer>(mesh, See_through()); });
-    t.ring = Template("Range", [mesh = m.ring](Object& ring) { ring.Add<Renderer>(mesh, See_through()); });
+    t.mud = Template("Mud", [mesh = m.mud](Object& mud) { mud.Add<Renderer>(mesh, SeeThrough()); });
+    t.scorch = Template("Scorch", [mesh = m.scorch](Object& scorch) { scorch.Add<Renderer>(mesh, SeeThrough()); });
+    t.ring = Template("Range", [mesh = m.ring](Object& ring) { ring.Add<Renderer>(mesh, SeeThrough()); });
     return t;
 }
 

@@ -117,11 +117,7 @@ MeshRef UpgradeStarMesh() {
     return b.Finish();
 }
 
-Material Bright() {
-    Material m;
-    m.shader = Shader::Unlit;
-    return m;
-}
+Material Bright() { return {.shader = Shader::Unlit}; }
 
 /// Lit, so that a cut stone's facets and a drop's roundness show.
 Material Shaded() { return {}; }

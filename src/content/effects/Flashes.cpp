@@ -17,11 +17,7 @@ constexpr Color FLAME = {1.0f, 0.45f, 0.08f, 0.95f};
 constexpr Color FLAME_EDGE = {0.9f, 0.2f, 0.05f, 0};
 constexpr Color SMOKE_EDGE = {0.25f, 0.2f, 0.18f, 0};
 
-Material Glow() {
-    Material m;
-    m.shader = Shader::Glow;
-    return m;
-}
+Material Glow() { return {.shader = Shader::Glow}; }
 
 /// Slot 0 is the fire, which shows its colour on any ground; slot 1 its white-hot heart, which adds light.
 MeshRef FireballMesh() {
@@ -33,11 +29,7 @@ MeshRef FireballMesh() {
     return f.Finish();
 }
 
-Material Fire() {
-    Material m;
-    m.shader = Shader::UnlitTransparent;
-    return m;
-}
+Material Fire() { return {.shader = Shader::UnlitTransparent}; }
 
 MeshRef SootMesh() {
     // A dark ring under the flash, so that the blast reads on bright grass.

@@ -10,11 +10,7 @@
 namespace Content {
 namespace {
 
-Material Decal() {
-    Material m;
-    m.shader = Shader::UnlitTransparent;
-    return m;
-}
+Material Decal() { return {.shader = Shader::UnlitTransparent}; }
 
 /// A ring with chevrons running round it: the aura under a zombie that a skill drives on.
 MeshRef AuraMesh(Color colour) {

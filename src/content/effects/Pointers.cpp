@@ -27,11 +27,7 @@ MeshRef PointerMesh() {
     return b.Finish();
 }
 
-Material Bright() {
-    Material m;
-    m.shader = Shader::Unlit;
-    return m;
-}
+Material Bright() { return {.shader = Shader::Unlit}; }
 
 }  // namespace
 

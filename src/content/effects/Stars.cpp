@@ -28,11 +28,7 @@ MeshRef StarMesh(Color core, Color tips) {
     return f.Finish();
 }
 
-Material Twinkle() {
-    Material m;
-    m.shader = Shader::Glow;
-    return m;
-}
+Material Twinkle() { return {.shader = Shader::Glow}; }
 
 }  // namespace
 

@@ -43,11 +43,7 @@ Template Plain(const char* name, MeshRef mesh, Material material) {
 
 }  // namespace
 
-Material Unlit() {
-    Material m;
-    m.shader = Shader::Unlit;
-    return m;
-}
+Material Unlit() { return {.shader = Shader::Unlit}; }
 
 Material Glow(float opacity) {
     Material m;

@@ -32,11 +32,7 @@ MeshRef PoolMesh() {
     return f.Finish();
 }
 
-Material Backdrop() {
-    Material m;
-    m.shader = Shader::UnlitTransparent;
-    return m;
-}
+Material Backdrop() { return {.shader = Shader::UnlitTransparent}; }
 
 /// A kind's figure, standing still in its idle pose, with whatever it carries.
 Template PortraitTemplate(std::string name, ZombieBody::Kind kind, std::string_view pose, const Template* extra) {
