@@ -374,6 +374,8 @@ void Reposition(Object& object) {
     } else {
         CarryBuilding(object, copy, type);
     }
+    // The old building's sleep marks float free of it, and would hang on where it stood.
+    if (auto* building = object.Get<Building>()) building->ClearSleepMarks();
     repositionIndex = RemoveTrans(placedObjects[type], object);
     if (type == HOTPOT) RecalcMetal();
 
