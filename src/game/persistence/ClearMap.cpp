@@ -6,6 +6,7 @@
 #include "game/defences/Turrets.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Building.h"
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
 #include "game/persistence/LoadState.h"
@@ -18,9 +19,13 @@ namespace SaveLoad {
 namespace {
 
 // A placed object takes what it has put into the scene with it: its bullets, rockets, logs and figures hang below it.
+// A building's sleep marks float free, and go first.
 void ClearPlacedObjects() {
     for (auto& placed : Passive::placedObjects) {
-        for (const Ref<Object>& object : placed) Destroy(object);
+        for (const Ref<Object>& object : placed) {
+            if (Building* building = object ? object->Get<Building>() : nullptr) building->ClearSleepMarks();
+            Destroy(object);
+        }
         placed = {};
     }
 }
