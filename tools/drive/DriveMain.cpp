@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -64,15 +63,16 @@ double SystemClock() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-/// The game's clock runs ahead of the real one while the driver plays, and a device's clock never goes back: the next
-/// run on the same data folder starts where this one stopped, if that is later than now.
+/// The game's clock runs as the driver plays, faster or slower than the real one. The next run on the same data folder
+/// starts where this one stopped: the player comes back at once, however long the machine took, and a time away is
+/// only what --clock-offset says.
 std::filesystem::path ClockFile(const std::filesystem::path& folder) { return folder / "drive-clock"; }
 
 double StartClock(const std::filesystem::path& folder) {
     double stopped = 0;
     std::ifstream in(ClockFile(folder));
     in >> stopped;
-    return std::max(SystemClock(), in ? stopped : 0.0);
+    return in ? stopped : SystemClock();
 }
 
 void NoteClock(const std::filesystem::path& folder, double clock) {

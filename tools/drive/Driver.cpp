@@ -251,8 +251,12 @@ bool Driver::Keep(const std::string& names, std::string& error) {
 
 bool Driver::Same(const std::string& names, std::string& error) const {
     const std::map<std::string, std::string> kept = ReadKept(keptFile_);
+    std::vector<std::string> checked = Names(names);
+    if (checked.empty()) {
+        for (const auto& [name, text] : kept) checked.push_back(name);
+    }
     std::string differ;
-    for (const std::string& name : Names(names)) {
+    for (const std::string& name : checked) {
         std::string now;
         if (!ReadValue(name, now, error)) return false;
         const auto was = kept.find(name);

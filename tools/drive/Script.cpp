@@ -75,7 +75,7 @@ bool ParseLine(std::string_view source, DriveLine& line, std::string& why) {
     line.kind = kind;
     if (takes == "R") {
         line.text = RestOfLine(source, words[0]);
-        if (line.text.empty() && (kind == Kind::Keep || kind == Kind::Same)) {
+        if (line.text.empty() && kind == Kind::Keep) {
             why = fmt::format("{} takes the names of values", words[0]);
             return false;
         }

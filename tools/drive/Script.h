@@ -27,7 +27,7 @@ struct DriveLine {
         End,
         Monkey,   ///< A player who does anything at all, from a seed, for so many seconds.
         Keep,     ///< Notes values on the device, for a later run to find the same.
-        Same,     ///< Fails unless the values are as the last keep of them noted.
+        Same,     ///< Fails unless the values (all that were kept, when none is named) are as keep noted them.
         Include,  ///< Read in place by the parser, so never played.
     };
 

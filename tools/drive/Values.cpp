@@ -105,6 +105,15 @@ double SpeedUpsOwned() {
     return owned;
 }
 
+/// How many quests are claimed, and how many wait to be, as "claimed/waiting".
+std::string QuestCounts() {
+    const auto count = [](Passive::QuestState state) {
+        return std::count_if(Passive::quests.begin(), Passive::quests.end(),
+                             [state](const Passive::Quest& quest) { return quest.doneState == state; });
+    };
+    return fmt::format("{}/{}", count(Passive::QDONE), count(Passive::QCLAIMING));
+}
+
 double DefencesBuilt() {
     return static_cast<double>(
         std::count_if(Passive::defenceIndeces.begin(), Passive::defenceIndeces.end(), [](int d) { return d != NONE; }));
@@ -245,6 +254,7 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"secondsToCollection", [] { return static_cast<double>(Passive::SecondsToCollection()); }},
         {"currentQuest", Read(Passive::currentQuest)},
         {"questComplete", Read(Passive::questComplete)},
+        {"quests", [] { return DriveValues::Value{QuestCounts()}; }},
         {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},
         // The boot and the account
         {"loadState", Read(SaveLoad::loadState)},
