@@ -63,6 +63,23 @@ double SystemClock() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+/// The game's clock runs as the driver plays, faster or slower than the real one. The next run on the same data folder
+/// starts where this one stopped: the player comes back at once, however long the machine took, and a time away is
+/// only what --clock-offset says.
+std::filesystem::path ClockFile(const std::filesystem::path& folder) { return folder / "drive-clock"; }
+
+double StartClock(const std::filesystem::path& folder) {
+    double stopped = 0;
+    std::ifstream in(ClockFile(folder));
+    in >> stopped;
+    return in ? stopped : SystemClock();
+}
+
+void NoteClock(const std::filesystem::path& folder, double clock) {
+    std::ofstream out(ClockFile(folder), std::ios::trunc);
+    out << fmt::format("{:.3f}\n", clock);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +102,9 @@ int main(int argc, char** argv) {
     std::string script, error;
     std::vector<DriveLine> lines;
     if (!ReadScript(scriptFile, script)) return Refuse(PROGRAM, fmt::format("cannot read {}", scriptFile));
-    if (!ParseScript(script, lines, error)) return Refuse(PROGRAM, error);
+    if (!ParseScript(script, lines, error, std::filesystem::path(scriptFile).parent_path())) {
+        return Refuse(PROGRAM, error);
+    }
     Settings settings;
     if (!LoadSettings(options, settings, error)) return Refuse(PROGRAM, error, 2);
 
@@ -110,7 +129,8 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Machine> machine = Machine::Headless(
         std::make_unique<CurlHttp>(), std::make_unique<FilePreferences>(folder->Path() / "preferences"));
     Driver driver(*graphics, *machine, std::cout);
-    driver.SetWallClock(SystemClock() + clockOffset);
+    driver.SetWallClock(StartClock(folder->Path()) + clockOffset);
+    driver.KeepIn(folder->Path() / "drive-kept");
     machine->Install([&driver] { return driver.WallClock(); });
     Devices::fonts = &graphics->Fonts();
 
@@ -127,8 +147,9 @@ int main(int argc, char** argv) {
     int status = 0;
     const DriveLine* failed = nullptr;
     if (!driver.PlayAll(lines, failed, error)) {
-        status = Refuse(PROGRAM, fmt::format("line {}: {}: {}", failed->number, failed->source, error));
+        status = Refuse(PROGRAM, fmt::format("{}: {}: {}", WhereIs(*failed), failed->source, error));
     }
+    NoteClock(folder->Path(), driver.WallClock());
     std::cout.flush();
     Frame::Quit();
     MainLoop::FinishRequests(*machine, MainLoop::QUIT_GRACE_SECONDS);

@@ -4,7 +4,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <ostream>
+#include <sstream>
 
 #include "drive/Monkey.h"
 #include "drive/Values.h"
@@ -60,6 +63,35 @@ bool Compare(const DriveValues::Value& value, const std::string& op, const std::
         return false;
     }
     holds = (text == wanted) == (op == "==");
+    return true;
+}
+
+/// The value names of a keep or same line.
+std::vector<std::string> Names(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> names;
+    for (std::string name; in >> name;) names.push_back(name);
+    return names;
+}
+
+/// What keep has noted, a line "name<tab>value" each.
+std::map<std::string, std::string> ReadKept(const std::filesystem::path& file) {
+    std::map<std::string, std::string> kept;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const size_t tab = line.find('\t');
+        if (tab != std::string::npos) kept[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return kept;
+}
+
+bool ReadValue(const std::string& name, std::string& text, std::string& error) {
+    const DriveValues::Reader* reader = DriveValues::Find(name);
+    if (reader == nullptr) {
+        error = fmt::format("there is no value \"{}\"", name);
+        return false;
+    }
+    text = DriveValues::ToText((*reader)());
     return true;
 }
 
@@ -205,6 +237,40 @@ bool Driver::Shot(const std::string& file, std::string& error) {
     return WritePng(picture, file, &error);
 }
 
+bool Driver::Keep(const std::string& names, std::string& error) {
+    std::map<std::string, std::string> kept = ReadKept(keptFile_);
+    for (const std::string& name : Names(names)) {
+        if (!ReadValue(name, kept[name], error)) return false;
+    }
+    std::ofstream out(keptFile_, std::ios::trunc);
+    for (const auto& [name, text] : kept) out << name << '\t' << text << '\n';
+    if (out.flush()) return true;
+    error = fmt::format("cannot write {}", keptFile_.string());
+    return false;
+}
+
+bool Driver::Same(const std::string& names, std::string& error) const {
+    const std::map<std::string, std::string> kept = ReadKept(keptFile_);
+    std::vector<std::string> checked = Names(names);
+    if (checked.empty()) {
+        for (const auto& [name, text] : kept) checked.push_back(name);
+    }
+    std::string differ;
+    for (const std::string& name : checked) {
+        std::string now;
+        if (!ReadValue(name, now, error)) return false;
+        const auto was = kept.find(name);
+        if (was == kept.end()) {
+            error = fmt::format("nothing was kept of {}", name);
+            return false;
+        }
+        if (now != was->second)
+            differ += fmt::format("{}{} is {}, kept {}", differ.empty() ? "" : "; ", name, now, was->second);
+    }
+    error = differ;
+    return differ.empty();
+}
+
 bool Driver::Play(const DriveLine& line, std::string& error) {
     const std::vector<float>& n = line.numbers;
     const bool looks = line.kind == Kind::Press || line.kind == Kind::Ground || line.kind == Kind::Texts ||
@@ -265,6 +331,9 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
             return false;
         case Kind::Shot: return Shot(line.text, error);
         case Kind::Monkey: return Monkey::Play(*this, static_cast<uint32_t>(n[0]), n[1], out_, error);
+        case Kind::Keep: return Keep(line.text, error);
+        case Kind::Same: return Same(line.text, error);
+        case Kind::Include: error = "an include is read with its script"; return false;
         case Kind::Repeat:
         case Kind::End: error = "a repeat is played with its lines"; return false;
     }

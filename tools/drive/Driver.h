@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ class Driver {
     /// The wall clock that the game is given: the start, moved on by every step and absence.
     double WallClock() const { return wallClock_; }
     void SetWallClock(double seconds) { wallClock_ = seconds; }
+
+    /// Where keep notes values and same finds them: a file of the device's, so that a later run reads it too.
+    void KeepIn(std::filesystem::path file) { keptFile_ = std::move(file); }
 
     /// Plays one line; false with the reason in `error` when it fails. A repeat or its end is played by PlayAll.
     bool Play(const DriveLine& line, std::string& error);
@@ -55,10 +59,13 @@ class Driver {
     void Away(float seconds);
     bool See(const std::string& text) const;
     bool Shot(const std::string& file, std::string& error);
+    bool Keep(const std::string& names, std::string& error);
+    bool Same(const std::string& names, std::string& error) const;
 
     Graphics& graphics_;
     Machine& machine_;
     std::ostream& out_;
+    std::filesystem::path keptFile_;
     double wallClock_ = 0;
     std::optional<std::chrono::steady_clock::time_point> busySince_;  ///< Since when requests have been in flight.
 };
