@@ -14,8 +14,8 @@ constexpr Color ARROWTINT{1, 1, 1, 0.7f};
 // The picture's size on the canvas.
 constexpr float ARROWWIDTH = 164;
 constexpr float ARROWHEIGHT = 64;
-/// Nearer than every window, whichever part of the game draws it: they all lie at depth 0 or further back.
-constexpr int ARROWDEPTH = -1;
+/// Nearer than every window, whichever part of the game draws it, and than the panel.
+constexpr int ARROWDEPTH = -2;
 
 bool Hidden() {
     // The player is putting something down, or the chicken has been caught or is being moved: the arrow would be in
