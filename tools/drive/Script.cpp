@@ -21,6 +21,7 @@ const std::map<std::string, std::pair<Kind, std::string>, std::less<>>& Commands
         {"get", {Kind::Get, "V"}},          {"expect", {Kind::Expect, "VOT"}}, {"until", {Kind::Until, "VOTN"}},
         {"texts", {Kind::Texts, ""}},       {"see", {Kind::See, "T"}},         {"shot", {Kind::Shot, "T"}},
         {"repeat", {Kind::Repeat, "VOTN"}}, {"end", {Kind::End, ""}},          {"monkey", {Kind::Monkey, "NN"}},
+        {"sync", {Kind::Sync, ""}},         {"agree", {Kind::Agree, ""}},      {"kept", {Kind::Kept, ""}},
     };
     return commands;
 }

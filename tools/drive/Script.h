@@ -25,6 +25,9 @@ struct DriveLine {
         Repeat,  ///< Plays the lines up to its end again until the value holds, at most so many times.
         End,
         Monkey,  ///< A player who does anything at all, from a seed, for so many seconds.
+        Sync,    ///< Sends the base to the server and waits for the answer.
+        Agree,   ///< Fails unless the game and the server's store hold the same base.
+        Kept,    ///< Fails unless the base holds what the server had acknowledged when the last run on it ended.
     };
 
     Kind kind = Kind::Wait;
