@@ -30,11 +30,14 @@ expect motto == "Come at me"
 texts
 see "Not enough gold!"
 shot pictures/farm.png
+sync
+agree
+kept
 )";
     std::vector<DriveLine> lines;
     std::string error;
     ASSERT_TRUE(ParseScript(script, lines, error)) << error;
-    ASSERT_EQ(lines.size(), 18u);
+    ASSERT_EQ(lines.size(), 21u);
 
     EXPECT_EQ(lines[0].kind, Kind::Wait);
     EXPECT_EQ(lines[0].number, 3);
@@ -58,6 +61,9 @@ shot pictures/farm.png
     EXPECT_EQ(lines[15].kind, Kind::Texts);
     EXPECT_EQ(lines[16].text, "Not enough gold!");
     EXPECT_EQ(lines[17].text, "pictures/farm.png");
+    EXPECT_EQ(lines[18].kind, Kind::Sync);
+    EXPECT_EQ(lines[19].kind, Kind::Agree);
+    EXPECT_EQ(lines[20].kind, Kind::Kept);
 }
 
 TEST(ScriptTest, ARepeatKnowsItsEndAndNestedOnesTheirOwn) {

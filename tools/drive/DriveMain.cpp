@@ -13,6 +13,7 @@
 #include "app/Paths.h"
 #include "app/Start.h"
 #include "drive/Driver.h"
+#include "drive/FaultyHttp.h"
 #include "drive/ReferenceAccount.h"
 #include "engine/Devices.h"
 #include "engine/Scene.h"
@@ -63,23 +64,6 @@ double SystemClock() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-/// The game's clock runs as the driver plays, faster or slower than the real one. The next run on the same data folder
-/// starts where this one stopped: the player comes back at once, however long the machine took, and a time away is
-/// only what --clock-offset says.
-std::filesystem::path ClockFile(const std::filesystem::path& folder) { return folder / "drive-clock"; }
-
-double StartClock(const std::filesystem::path& folder) {
-    double stopped = 0;
-    std::ifstream in(ClockFile(folder));
-    in >> stopped;
-    return in ? stopped : SystemClock();
-}
-
-void NoteClock(const std::filesystem::path& folder, double clock) {
-    std::ofstream out(ClockFile(folder), std::ios::trunc);
-    out << fmt::format("{:.3f}\n", clock);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +81,10 @@ int main(int argc, char** argv) {
     command.add_option("--base", base, "Starts on a reference base")->check(CLI::IsMember({"early", "mid", "late"}));
     bool noTurrets = false;
     command.add_flag("--no-turrets", noTurrets, "Builds the reference base with no turret but the first gun");
+    int64_t killFrame = 0;
+    command.add_option("--kill-at-frame", killFrame, "Kills the program with SIGKILL within that frame")
+        ->type_name("FRAME")
+        ->check(CLI::PositiveNumber);
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
 
     std::string script, error;
@@ -126,11 +114,18 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Graphics> graphics = Graphics::Open(screen, &error);
     if (!graphics) return Refuse(PROGRAM, error);
 
-    const std::unique_ptr<Machine> machine = Machine::Headless(
-        std::make_unique<CurlHttp>(), std::make_unique<FilePreferences>(folder->Path() / "preferences"));
+    // The monkey turns the network's faults on; everything else meets a sound one.
+    auto network = std::make_unique<FaultyHttp>(std::make_unique<CurlHttp>());
+    FaultyHttp& faults = *network;
+    const std::unique_ptr<Machine> machine =
+        Machine::Headless(std::move(network), std::make_unique<FilePreferences>(folder->Path() / "preferences"));
     Driver driver(*graphics, *machine, std::cout);
-    driver.SetWallClock(StartClock(folder->Path()) + clockOffset);
+    driver.SetNetwork(&faults);
+    // A run on a data folder that an earlier one used goes on from that one's clock, as the server saw it.
+    driver.SetWallClock(Driver::ClockAfter(folder->Path(), SystemClock()) + clockOffset);
+    driver.KeepNotesIn(folder->Path());
     driver.KeepIn(folder->Path() / "drive-kept");
+    driver.KillAtFrame(killFrame);
     machine->Install([&driver] { return driver.WallClock(); });
     Devices::fonts = &graphics->Fonts();
 
@@ -149,10 +144,10 @@ int main(int argc, char** argv) {
     if (!driver.PlayAll(lines, failed, error)) {
         status = Refuse(PROGRAM, fmt::format("{}: {}: {}", WhereIs(*failed), failed->source, error));
     }
-    NoteClock(folder->Path(), driver.WallClock());
     std::cout.flush();
     Frame::Quit();
     MainLoop::FinishRequests(*machine, MainLoop::QUIT_GRACE_SECONDS);
+    driver.WriteClock();
     Scene::Clear();
     Devices::fonts = nullptr;
     return status;

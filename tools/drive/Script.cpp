@@ -23,6 +23,7 @@ const std::map<std::string, std::pair<Kind, std::string>, std::less<>>& Commands
         {"texts", {Kind::Texts, ""}},       {"see", {Kind::See, "T"}},         {"shot", {Kind::Shot, "T"}},
         {"repeat", {Kind::Repeat, "VOTN"}}, {"end", {Kind::End, ""}},          {"monkey", {Kind::Monkey, "NN"}},
         {"keep", {Kind::Keep, "R"}},        {"same", {Kind::Same, "R"}},       {"include", {Kind::Include, "T"}},
+        {"sync", {Kind::Sync, ""}},         {"agree", {Kind::Agree, ""}},      {"kept", {Kind::Kept, ""}},
     };
     return commands;
 }

@@ -29,6 +29,9 @@ struct DriveLine {
         Keep,     ///< Notes values on the device, for a later run to find the same.
         Same,     ///< Fails unless the values (all that were kept, when none is named) are as keep noted them.
         Include,  ///< Read in place by the parser, so never played.
+        Sync,     ///< Sends the base to the server and waits for the answer.
+        Agree,    ///< Fails unless the game and the server's store hold the same base.
+        Kept,     ///< Fails unless the base holds what the server had acknowledged when the last run on it ended.
     };
 
     Kind kind = Kind::Wait;
