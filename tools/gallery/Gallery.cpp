@@ -318,6 +318,9 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
     if (Object* camera = FindObject("Main Camera")) {
         camera->SetPosition({0, 24, 45});
         ok = Save(Shoot(graphics, {}), dir / "zombies.png");
+        // As high as the game's camera starts.
+        camera->SetPosition({0, 43, 45});
+        ok = Save(Shoot(graphics, {}), dir / "zombies-far.png") && ok;
         camera->SetPosition({0, 7, 27});
         camera->SetRotation(Euler(18, 0, 0));
         ok = Save(Shoot(graphics, {}), dir / "zombies-low.png") && ok;
