@@ -1,4 +1,6 @@
 // Emptying the map before another base is put on it.
+#include "game/battle/Attack.h"
+#include "game/battle/Deploy.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/WindowState.h"
@@ -88,10 +90,13 @@ void ClearMap() {
     interacting = false;
     ClearEmp();
     ClearSmoke();
+    numSelectedTurrets = 0;
     camFlying = false;
     for (const Ref<Object>& trees : {trees1, trees2}) {
         if (Object* object = trees.Get()) object->active = false;
     }
+    // A battle left before its end leaves its markers, lines and chip to the next base otherwise.
+    ClearAttackObjects();
     RefreshPlacedScripts();
     rewards = {};
 }
