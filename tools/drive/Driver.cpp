@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "drive/Monkey.h"
+#include "drive/QuestPlayer.h"
 #include "drive/Values.h"
 #include "engine/Camera.h"
 #include "engine/GuiDraw.h"
@@ -265,6 +266,7 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
             return false;
         case Kind::Shot: return Shot(line.text, error);
         case Kind::Monkey: return Monkey::Play(*this, static_cast<uint32_t>(n[0]), n[1], out_, error);
+        case Kind::QuestPlayer: return QuestPlayer::Play(*this, static_cast<int>(n[0]), out_, error);
         case Kind::Repeat:
         case Kind::End: error = "a repeat is played with its lines"; return false;
     }

@@ -15,12 +15,25 @@ using Kind = DriveLine::Kind;
 /// V a value's name, O a comparison.
 const std::map<std::string, std::pair<Kind, std::string>, std::less<>>& Commands() {
     static const std::map<std::string, std::pair<Kind, std::string>, std::less<>> commands = {
-        {"wait", {Kind::Wait, "N"}},        {"away", {Kind::Away, "N"}},       {"tap", {Kind::Tap, "NN"}},
-        {"hold", {Kind::Hold, "NNN"}},      {"drag", {Kind::Drag, "NNNN"}},    {"wheel", {Kind::Wheel, "N"}},
-        {"type", {Kind::Type, "R"}},        {"press", {Kind::Press, "T"}},     {"ground", {Kind::Ground, "NN"}},
-        {"get", {Kind::Get, "V"}},          {"expect", {Kind::Expect, "VOT"}}, {"until", {Kind::Until, "VOTN"}},
-        {"texts", {Kind::Texts, ""}},       {"see", {Kind::See, "T"}},         {"shot", {Kind::Shot, "T"}},
-        {"repeat", {Kind::Repeat, "VOTN"}}, {"end", {Kind::End, ""}},          {"monkey", {Kind::Monkey, "NN"}},
+        {"wait", {Kind::Wait, "N"}},
+        {"away", {Kind::Away, "N"}},
+        {"tap", {Kind::Tap, "NN"}},
+        {"hold", {Kind::Hold, "NNN"}},
+        {"drag", {Kind::Drag, "NNNN"}},
+        {"wheel", {Kind::Wheel, "N"}},
+        {"type", {Kind::Type, "R"}},
+        {"press", {Kind::Press, "T"}},
+        {"ground", {Kind::Ground, "NN"}},
+        {"get", {Kind::Get, "V"}},
+        {"expect", {Kind::Expect, "VOT"}},
+        {"until", {Kind::Until, "VOTN"}},
+        {"texts", {Kind::Texts, ""}},
+        {"see", {Kind::See, "T"}},
+        {"shot", {Kind::Shot, "T"}},
+        {"repeat", {Kind::Repeat, "VOTN"}},
+        {"end", {Kind::End, ""}},
+        {"monkey", {Kind::Monkey, "NN"}},
+        {"questplayer", {Kind::QuestPlayer, "N"}},
     };
     return commands;
 }

@@ -24,7 +24,8 @@ struct DriveLine {
         Shot,
         Repeat,  ///< Plays the lines up to its end again until the value holds, at most so many times.
         End,
-        Monkey,  ///< A player who does anything at all, from a seed, for so many seconds.
+        Monkey,       ///< A player who does anything at all, from a seed, for so many seconds.
+        QuestPlayer,  ///< A plain player who follows the quests, three visits a day, for so many days.
     };
 
     Kind kind = Kind::Wait;

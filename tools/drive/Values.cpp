@@ -96,6 +96,12 @@ double ResearchesDone() {
                                              [](const auto& row) { return row && row->done; }));
 }
 
+double QuestsDone() {
+    return static_cast<double>(
+        std::count_if(Passive::quests.begin(), Passive::quests.end(),
+                      [](const Passive::Quest& quest) { return quest.doneState == Passive::QDONE; }));
+}
+
 double DefencesBuilt() {
     return static_cast<double>(
         std::count_if(Passive::defenceIndeces.begin(), Passive::defenceIndeces.end(), [](int d) { return d != NONE; }));
@@ -232,6 +238,7 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
         {"flyingStart", Read(Passive::flyingStart)},
         {"secondsToCollection", [] { return static_cast<double>(Passive::SecondsToCollection()); }},
         {"currentQuest", Read(Passive::currentQuest)},
+        {"questsDone", QuestsDone},
         {"questComplete", Read(Passive::questComplete)},
         {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},
         // The boot and the account
