@@ -459,6 +459,7 @@ class Player {
                 if (auto deal = NewObject(type)) useful.push_back(std::move(*deal));
                 if (auto deal = UpgradeBelow(type, NUMUPGRADES, 1)) useful.push_back(std::move(*deal));
             }
+            if (auto deal = NewObject(BUTTRESS)) useful.push_back(std::move(*deal));
             if (auto deal = WallLevel()) useful.push_back(std::move(*deal));
             for (int defence = 0; defence < NUMDEFENCES; ++defence) {
                 if (auto deal = DefenceLevel(defence)) useful.push_back(std::move(*deal));
@@ -613,7 +614,8 @@ class Player {
         if (!isPositioning || object == nullptr) return false;
         const float radius = buyables[type].radius;
         for (const Vec3& spot : Spots(type)) {
-            const Vec3 inside = InsideWalls(spot, 1 - WALLMARGIN * radius);
+            // A buttress snaps to the segment it is put against; anything else stays inside the ring.
+            const Vec3 inside = type == BUTTRESS ? spot : InsideWalls(spot, 1 - WALLMARGIN * radius);
             object->SetPosition({inside.x, 0.0f, inside.z});
             CanPlace();
             if (!canPlace) continue;
@@ -638,6 +640,13 @@ class Player {
     /// chicken in the middle.
     static std::vector<Vec3> Spots(int type) {
         std::vector<Vec3> spots;
+        if (type == BUTTRESS) {
+            for (int wall = 0; wall < NUMWALLS; ++wall) {
+                if (buttressLevels[static_cast<size_t>(wall)] == NONE)
+                    spots.push_back(wallPosns[static_cast<size_t>(wall)]);
+            }
+            return spots;
+        }
         if (!buyables[type].offensive) {
             for (const float radius : {9.0f, 13.0f, 17.0f, 21.0f, 25.0f}) {
                 const int steps = static_cast<int>(radius);
