@@ -220,7 +220,15 @@ class Player {
         caughtAway_ = false;
         heldFor_ = 0;
         // The game notices that it is back in its next frames, and fetches the base again.
-        driver_.Run(1);
+        bool reloaded = false;
+        for (int frame = 0; frame < static_cast<int>(Time::FRAME_RATE) && !reloaded; ++frame) {
+            driver_.Step();
+            reloaded = SaveLoad::loadState != SaveLoad::LOADED;
+        }
+        if (away_ > 0 && !reloaded) {
+            error = fmt::format("the game did not notice {:.1f} hours away (window {})", away_ / HOUR, windowState);
+            return false;
+        }
         const float giveUp = Seconds() + LOADPATIENCE;
         while (SaveLoad::loadState != SaveLoad::LOADED || SaveLoad::fastForwarding) {
             if (Seconds() > giveUp) {
@@ -267,16 +275,17 @@ class Player {
                 continue;
             }
             const int open = windowState;
-            bool pressed = false;
+            std::string missing;
+            // The quests window shows a finished quest until it is claimed, and its list has a cross in its frame; the
+            // others are closed by their close button's picture or by their button's caption.
+            if (open == QUESTS) ClaimQuests();
+            bool pressed = open == QUESTS && (windowState != QUESTS || PlayLines(CLOSEQUESTS, missing));
             for (const char* closer : CLOSERS) {
+                if (pressed) break;
                 DriveLine press;
                 press.kind = DriveLine::Kind::Press;
                 press.text = closer;
-                std::string missing;
-                if (driver_.Play(press, missing)) {
-                    pressed = true;
-                    break;
-                }
+                pressed = driver_.Play(press, missing);
             }
             driver_.Run(1);
             if (!pressed && windowState == open) {
@@ -390,7 +399,7 @@ class Player {
         // The HUD's buttons hide behind a building's window.
         if (interacting || upgraderGUI) CloseBuilding();
         std::string missing;
-        if (!PlayLines(OPENQUESTS, missing)) return;
+        if (windowState != QUESTS && !PlayLines(OPENQUESTS, missing)) return;
         for (int quest = ClaimableQuest(); quest != NONE && windowState == QUESTS; quest = ClaimableQuest()) {
             const std::string title = GetQuestTitle(quest);
             if (!PlayLines(CLAIM, missing) || ClaimableQuest() == quest) break;
