@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     command.add_option("--clock-offset", clockOffset, "Seconds to move the wall clock on from now")
         ->type_name("SECONDS");
-    command.add_option("--base", base, "Starts on a reference base")->check(CLI::IsMember({"early", "mid", "late"}));
+    command.add_option("--base", base, "Starts on a reference base")
+        ->check(CLI::IsMember({"early", "mid", "late", "tutored"}));
     bool noTurrets = false;
     command.add_flag("--no-turrets", noTurrets, "Builds the reference base with no turret but the first gun");
     int64_t killFrame = 0;

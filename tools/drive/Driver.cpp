@@ -15,6 +15,7 @@
 #include "drive/Agreement.h"
 #include "drive/FaultyHttp.h"
 #include "drive/Monkey.h"
+#include "drive/QuestPlayer.h"
 #include "drive/Values.h"
 #include "engine/Camera.h"
 #include "engine/GuiDraw.h"
@@ -482,6 +483,7 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
         }
         case Kind::Kept: EnsureAFrame(); return Kept(error);
         case Kind::Agree: return Agree(error);
+        case Kind::QuestPlayer: return QuestPlayer::Play(*this, static_cast<int>(n[0]), out_, error);
         case Kind::Repeat:
         case Kind::End: error = "a repeat is played with its lines"; return false;
     }

@@ -25,13 +25,14 @@ struct DriveLine {
         Shot,
         Repeat,  ///< Plays the lines up to its end again until the value holds, at most so many times.
         End,
-        Monkey,   ///< A player who does anything at all, from a seed, for so many seconds.
-        Keep,     ///< Notes values on the device, for a later run to find the same.
-        Same,     ///< Fails unless the values (all that were kept, when none is named) are as keep noted them.
-        Include,  ///< Read in place by the parser, so never played.
-        Sync,     ///< Sends the base to the server and waits for the answer.
-        Agree,    ///< Fails unless the game and the server's store hold the same base.
-        Kept,     ///< Fails unless the base holds what the server had acknowledged when the last run on it ended.
+        Monkey,       ///< A player who does anything at all, from a seed, for so many seconds.
+        Keep,         ///< Notes values on the device, for a later run to find the same.
+        Same,         ///< Fails unless the values (all that were kept, when none is named) are as keep noted them.
+        Include,      ///< Read in place by the parser, so never played.
+        Sync,         ///< Sends the base to the server and waits for the answer.
+        Agree,        ///< Fails unless the game and the server's store hold the same base.
+        Kept,         ///< Fails unless the base holds what the server had acknowledged when the last run on it ended.
+        QuestPlayer,  ///< A plain player who follows the quests, three visits a day, for so many days.
     };
 
     Kind kind = Kind::Wait;
