@@ -281,8 +281,9 @@ bool Driver::Same(const std::string& names, std::string& error) const {
             error = fmt::format("nothing was kept of {}", name);
             return false;
         }
-        if (now != was->second)
+        if (now != was->second) {
             differ += fmt::format("{}{} is {}, kept {}", differ.empty() ? "" : "; ", name, now, was->second);
+        }
     }
     error = differ;
     return differ.empty();
