@@ -114,6 +114,23 @@ bool ReadValue(const std::string& name, std::string& text, std::string& error) {
     return true;
 }
 
+/// The numbers of a line, with each that a value gives read now.
+bool ReadNumbers(const DriveLine& line, std::vector<float>& numbers, std::string& error) {
+    numbers = line.numbers;
+    for (size_t i = 0; i < line.names.size() && i < numbers.size(); ++i) {
+        if (line.names[i].empty()) continue;
+        const DriveValues::Reader* reader = DriveValues::Find(line.names[i]);
+        const DriveValues::Value value = reader ? (*reader)() : DriveValues::Value{};
+        const double* number = std::get_if<double>(&value);
+        if (number == nullptr) {
+            error = fmt::format("\"{}\" is not a value that holds a number", line.names[i]);
+            return false;
+        }
+        numbers[i] = static_cast<float>(*number);
+    }
+    return true;
+}
+
 }  // namespace
 
 Driver::Driver(Graphics& graphics, Machine& machine, std::ostream& out)
@@ -403,8 +420,9 @@ bool Driver::Same(const std::string& names, std::string& error) const {
             error = fmt::format("nothing was kept of {}", name);
             return false;
         }
-        if (now != was->second)
+        if (now != was->second) {
             differ += fmt::format("{}{} is {}, kept {}", differ.empty() ? "" : "; ", name, now, was->second);
+        }
     }
     error = differ;
     return differ.empty();
@@ -436,7 +454,10 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
         case Kind::Wheel: WheelBy(n[0]); return true;
         case Kind::Type: TypeText(line.text); return true;
         case Kind::Press: return Press(line.text, error);
-        case Kind::Ground: return Ground(n[0], n[1], error);
+        case Kind::Ground: {
+            std::vector<float> point;
+            return ReadNumbers(line, point, error) && Ground(point[0], point[1], error);
+        }
         case Kind::Get: {
             const DriveValues::Reader* reader = DriveValues::Find(line.text);
             if (reader == nullptr) {

@@ -12,8 +12,8 @@ namespace {
 
 using Kind = DriveLine::Kind;
 
-/// What each command takes after its name: N a number, T a text (quoted if it has blanks), R the rest of the line,
-/// V a value's name, O a comparison.
+/// What each command takes after its name: N a number, P a number or the name of a value that holds one, T a text
+/// (quoted if it has blanks), R the rest of the line, V a value's name, O a comparison.
 const std::map<std::string, std::pair<Kind, std::string>, std::less<>>& Commands() {
     static const std::map<std::string, std::pair<Kind, std::string>, std::less<>> commands = {
         {"wait", {Kind::Wait, "N"}},
@@ -24,7 +24,7 @@ const std::map<std::string, std::pair<Kind, std::string>, std::less<>>& Commands
         {"wheel", {Kind::Wheel, "N"}},
         {"type", {Kind::Type, "R"}},
         {"press", {Kind::Press, "T"}},
-        {"ground", {Kind::Ground, "NN"}},
+        {"ground", {Kind::Ground, "PP"}},
         {"get", {Kind::Get, "V"}},
         {"expect", {Kind::Expect, "VOT"}},
         {"until", {Kind::Until, "VOTN"}},
@@ -106,6 +106,14 @@ bool ParseLine(std::string_view source, DriveLine& line, std::string& why) {
     for (size_t i = 0; i < takes.size(); ++i) {
         const std::string& word = words[i + 1];
         switch (takes[i]) {
+            case 'P': {
+                // A point may be given by the values that hold it, such as where the chicken stands.
+                float number = 0;
+                const bool written = ReadNumber(word, number);
+                line.numbers.push_back(number);
+                line.names.push_back(written ? std::string() : word);
+                break;
+            }
             case 'N': {
                 float number = 0;
                 if (!ReadNumber(word, number)) {

@@ -40,10 +40,11 @@ struct DriveLine {
     std::string file;            ///< The included file that the line comes from, as named; empty for the script's own.
     std::string source;          ///< The line as written.
     std::vector<float> numbers;  ///< Coordinates, seconds, notches.
-    std::string text;            ///< What to type, press, see or read; the picture's file.
-    std::string op;              ///< expect and until: == != < <= > >=
-    std::string value;           ///< expect and until: what to compare with
-    size_t partner = 0;          ///< repeat: the index of its end; end: of its repeat
+    std::vector<std::string> names;  ///< ground: beside each number, the value that gives it as the line plays, if any.
+    std::string text;                ///< What to type, press, see or read; the picture's file.
+    std::string op;                  ///< expect and until: == != < <= > >=
+    std::string value;               ///< expect and until: what to compare with
+    size_t partner = 0;              ///< repeat: the index of its end; end: of its repeat
 };
 
 /// The script's lines, or false with the first bad one in `error`. Blank lines and those starting with # are skipped;
