@@ -289,8 +289,9 @@ bool Driver::Sync(bool& synced, std::string& error) {
         out_ << "sync: nothing is synced before the first lessons are done\n";
         return true;
     }
-    if (Passive::loadedOtherPlayer) {
-        out_ << "sync: another player's base is on show\n";
+    // The base waits for the player to watch what happened while away, or to come back from another one.
+    if (Passive::loadedOtherPlayer || Passive::windowState == Passive::REPLAY) {
+        out_ << "sync: another player's base, or a replay, is on show\n";
         return true;
     }
     // Whatever the game still has in flight is answered first; then one sync of our own must come back applied.
