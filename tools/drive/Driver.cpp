@@ -171,6 +171,7 @@ void Driver::NoteAcknowledged() {
 }
 
 bool Driver::Kept(std::string& error) const {
+    if (notes_.empty()) return true;
     std::ifstream in(notes_ / ACKNOWLEDGEDNOTE);
     int difficulty = 0;
     int64_t pieces = 0;
@@ -285,7 +286,11 @@ bool Driver::Sync(bool& synced, std::string& error) {
     synced = false;
     if (network_ != nullptr) network_->SetOdds({}, 0);
     EnsureAFrame();
-    if (SaveLoad::loadState != SaveLoad::LOADED || Objectives::objective <= Objectives::MINSAVEOBJECTIVE) {
+    if (SaveLoad::loadState != SaveLoad::LOADED) {
+        out_ << fmt::format("sync: no base is loaded (load state {})\n", SaveLoad::loadState);
+        return true;
+    }
+    if (Objectives::objective <= Objectives::MINSAVEOBJECTIVE) {
         out_ << "sync: nothing is synced before the first lessons are done\n";
         return true;
     }
