@@ -219,6 +219,7 @@ void Driver::NoteAcknowledged() {
 }
 
 bool Driver::Kept(std::string& error) const {
+    if (notes_.empty()) return true;
     std::ifstream in(notes_ / ACKNOWLEDGEDNOTE);
     int difficulty = 0;
     int64_t pieces = 0;
@@ -333,12 +334,17 @@ bool Driver::Sync(bool& synced, std::string& error) {
     synced = false;
     if (network_ != nullptr) network_->SetOdds({}, 0);
     EnsureAFrame();
-    if (SaveLoad::loadState != SaveLoad::LOADED || Objectives::objective <= Objectives::MINSAVEOBJECTIVE) {
+    if (SaveLoad::loadState != SaveLoad::LOADED) {
+        out_ << fmt::format("sync: no base is loaded (load state {})\n", SaveLoad::loadState);
+        return true;
+    }
+    if (Objectives::objective <= Objectives::MINSAVEOBJECTIVE) {
         out_ << "sync: nothing is synced before the first lessons are done\n";
         return true;
     }
-    if (Passive::loadedOtherPlayer) {
-        out_ << "sync: another player's base is on show\n";
+    // The base waits for the player to watch what happened while away, or to come back from another one.
+    if (Passive::loadedOtherPlayer || Passive::windowState == Passive::REPLAY) {
+        out_ << "sync: another player's base, or a replay, is on show\n";
         return true;
     }
     // Whatever the game still has in flight is answered first; then one sync of our own must come back applied.
