@@ -1,5 +1,6 @@
 #include "content/SoundBank.h"
 
+#include <cmath>
 #include <initializer_list>
 
 #include "content/kit/Synth.h"
@@ -138,7 +139,7 @@ SoundRef Positive() {
 
 SoundRef GunShot(float stretch) {
     // A bright crack, the bark of the powder, a short thump and a little room after it. Stretched, it is the same
-    // shot heard slowed down: longer, lower and coarser.
+    // shot heard slowed down: longer, lower and coarser, though its thump stays where a small speaker can play it.
     Voice crack = Burst(0, 0.012f * stretch, 9000 / stretch, 2500 / stretch, 7,
                         {0.0005f, 0.012f * stretch, 0.35f, 0.03f * stretch});
     crack.highPass = 900 / stretch;
@@ -146,37 +147,85 @@ SoundRef GunShot(float stretch) {
     Voice bark =
         Burst(0, 0.03f * stretch, 3200 / stretch, 700 / stretch, 8, {0.001f, 0.03f * stretch, 0.4f, 0.06f * stretch});
     bark.pitch = 18000 / stretch;
+    bark.highPass = 150;
     bark.gain = 0.8f;
-    Voice thump =
-        Sweep(Tone(Wave::Sine, 0, 0.03f * stretch, 160 / stretch, 0.5f, {0.001f, 0.03f, 0.3f, 0.05f * stretch}),
-              50 / stretch);
-    Voice room = Burst(0.02f * stretch, 0.05f * stretch, 1800 / stretch, 300 / stretch, 6,
+    const float deep = std::sqrt(stretch);
+    Voice thump = Sweep(Tone(Wave::Sine, 0, 0.03f * stretch, 180 / deep, 0.35f, {0.001f, 0.03f, 0.3f, 0.05f * stretch}),
+                        90 / deep);
+    Voice room = Burst(0.02f * stretch, 0.05f * stretch, 1800 / stretch, 400 / deep, 6,
                        {0.01f, 0.05f * stretch, 0.3f, 0.08f * stretch});
     room.pitch = 18000 / stretch;
+    room.highPass = 150;
     room.gain = 0.3f;
     return Make({crack, bark, thump, room});
 }
 
 SoundRef Sniper() {
-    Voice crack = Burst(0, 0.02f, 12000, 3000, 9, {0.0005f, 0.02f, 0.3f, 0.06f});
-    crack.highPass = 1200;
-    crack.gain = 1.6f;
-    Voice boom = Sweep(Tone(Wave::Sine, 0, 0.08f, 220, 1, {0.001f, 0.08f, 0.4f, 0.3f}), 38);
-    Voice tail = Burst(0.02f, 0.1f, 1500, 200, 10, {0.01f, 0.1f, 0.3f, 0.35f});
-    tail.gain = 0.5f;
-    return Make({crack, boom, tail});
+    // The whip-crack of a heavy rifle, its bark across the yard, an echo rolling back off the forest, and the bolt
+    // worked for the next round. Its weight is in the bark, not in a rumble that a small speaker cannot play.
+    Voice crack = Burst(0, 0.015f, 14000, 4000, 9, {0.0003f, 0.015f, 0.4f, 0.04f});
+    crack.highPass = 1500;
+    crack.gain = 1.1f;
+    Voice bark = Burst(0, 0.05f, 3800, 700, 10, {0.001f, 0.05f, 0.45f, 0.12f});
+    bark.highPass = 220;
+    bark.pitch = 9000;
+    Voice body = Burst(0.003f, 0.07f, 1100, 260, 11, {0.002f, 0.07f, 0.5f, 0.22f});
+    body.highPass = 120;
+    body.pitch = 4000;
+    body.gain = 1.1f;
+    Voice thump = Sweep(Tone(Wave::Sine, 0, 0.03f, 300, 0.4f, {0.001f, 0.03f, 0.3f, 0.08f}), 130);
+    std::vector<Voice> voices{crack, bark, body, thump};
+    // Each echo comes back later, duller and quieter.
+    const float echoes[][3] = {{0.12f, 2000, 0.4f}, {0.26f, 1300, 0.22f}, {0.42f, 900, 0.1f}};
+    for (unsigned i = 0; i < 3; ++i) {
+        Voice echo = Burst(echoes[i][0], 0.06f, echoes[i][1], echoes[i][1] * 0.4f, 14 + i, {0.01f, 0.06f, 0.4f, 0.15f});
+        echo.highPass = 250;
+        echo.pitch = 7000;
+        echo.gain = echoes[i][2];
+        voices.push_back(echo);
+    }
+    // Back and forward: two dry clacks of steel.
+    for (float at : {0.55f, 0.66f}) {
+        Voice clack = Burst(at, 0.006f, 7000, 3000, 18, {0.0003f, 0.006f, 0.3f, 0.02f});
+        clack.highPass = 1800;
+        clack.gain = 0.35f;
+        voices.push_back(clack);
+        voices.push_back(Tone(Wave::Square, at, 0.008f, 1700, 0.08f, {0.0003f, 0.008f, 0.2f, 0.015f}));
+    }
+    return std::make_shared<const Sound>(Synth::Render(voices));
 }
 
 SoundRef Explosion(float stretch) {
-    // The roar opens bright, so that a blast reads on a small speaker too, and rumbles down.
-    Voice roar =
-        Burst(0, 0.15f * stretch, 7000 / stretch, 300 / stretch, 11, {0.003f, 0.2f * stretch, 0.6f, 0.6f * stretch});
-    Voice sub = Sweep(Tone(Wave::Sine, 0, 0.1f * stretch, 90 / stretch, 1, {0.002f, 0.15f, 0.6f, 0.5f * stretch}),
-                      28 / stretch);
-    Voice crackle = Burst(0.05f * stretch, 0.3f * stretch, 2500, 600, 12, {0.05f, 0.2f, 0.4f, 0.3f * stretch});
+    // A hard crack, a gritty boom in the low middle that a small speaker still plays, and gravel pattering down
+    // after it, over only a touch of sub-bass: a blast that is all rumble turns to mud under the guns. Stretched,
+    // it is the same blast slowed down.
+    const float deep = std::sqrt(stretch);
+    Voice crack = Burst(0, 0.02f * stretch, 8000 / stretch, 2500 / stretch, 11,
+                        {0.0005f, 0.02f * stretch, 0.5f, 0.06f * stretch});
+    crack.highPass = 800 / stretch;
+    crack.gain = 0.8f;
+    Voice boom =
+        Burst(0, 0.12f * stretch, 2600 / stretch, 380 / deep, 12, {0.002f, 0.15f * stretch, 0.55f, 0.5f * stretch});
+    boom.pitch = 5000 / stretch;  // coarse, so that it grinds
+    boom.highPass = 130;
+    boom.gain = 1.3f;
+    Voice thump = Sweep(Tone(Wave::Sine, 0, 0.06f * stretch, 170 / deep, 0.45f, {0.002f, 0.08f, 0.5f, 0.25f * stretch}),
+                        75 / deep);
+    Voice crackle = Burst(0.05f * stretch, 0.3f * stretch, 2500, 600, 13, {0.05f, 0.2f, 0.4f, 0.3f * stretch});
     crackle.pitch = 900;  // a rough, gravelly rattle
+    crackle.highPass = 300;
     crackle.gain = 0.4f;
-    return Make({roar, sub, crackle});
+    std::vector<Voice> voices{crack, boom, thump, crackle};
+    unsigned seed = 29;
+    for (int i = 0; i < 7; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const float at = (0.15f + static_cast<float>(seed % 450) / 1000.0f) * stretch;
+        Voice pebble = Burst(at, 0.008f, 6000 / deep, 2500 / deep, seed, {0.0005f, 0.008f, 0.3f, 0.03f});
+        pebble.highPass = 1200 / deep;
+        pebble.gain = 0.3f - 0.03f * static_cast<float>(i);
+        voices.push_back(pebble);
+    }
+    return std::make_shared<const Sound>(Synth::Render(voices));
 }
 
 SoundRef Cluck() {

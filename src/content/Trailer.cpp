@@ -25,6 +25,18 @@ constexpr int CABLEPIECES = 40;
 constexpr Vec3 FILMOFFSET{-3, 4, -7};
 constexpr Vec3 FILMLOOK{4, -6, 12};
 
+/// How far each post stands beside the line, on the film camera's side, where the camera does not look: a post
+/// under the start would fill the opening shot.
+constexpr float POSTASIDE = 2.4f;
+
+/// A box of `width` from a to c, for the cable and the posts' arms.
+void Span(Kit::MeshBuilder& b, Vec3 a, Vec3 c, float width) {
+    const Vec3 along = c - a;
+    const float yaw = std::atan2(along.x, along.z) * RAD_TO_DEG;
+    const float pitch = -std::atan2(along.y, std::sqrt(along.x * along.x + along.z * along.z)) * RAD_TO_DEG;
+    b.Box({width, width, Length(along) + 0.05f}, {.at = (a + c) / 2.0f, .turn = {pitch, yaw, 0}});
+}
+
 /// The cable, following the sag that the rider follows, from a post at the top to a post at the bottom.
 MeshRef CableMesh() {
     Kit::MeshBuilder b;
@@ -35,21 +47,21 @@ MeshRef CableMesh() {
     };
     b.SetColor(Rgb(0x2E2B28));
     for (int i = 0; i < CABLEPIECES; ++i) {
-        const Vec3 a = point(static_cast<float>(i) / CABLEPIECES);
-        const Vec3 c = point(static_cast<float>(i + 1) / CABLEPIECES);
-        const Vec3 mid = (a + c) / 2.0f;
-        const Vec3 along = c - a;
-        const float yaw = std::atan2(along.x, along.z) * RAD_TO_DEG;
-        const float pitch = -std::atan2(along.y, std::sqrt(along.x * along.x + along.z * along.z)) * RAD_TO_DEG;
-        b.Box({0.08f, 0.08f, Length(along) + 0.05f}, {.at = mid, .turn = {pitch, yaw, 0}});
+        Span(b, point(static_cast<float>(i) / CABLEPIECES), point(static_cast<float>(i + 1) / CABLEPIECES), 0.08f);
     }
-    // A post of weathered timber at each end, with a crossbar that the cable is tied to.
-    for (const Vec3& foot : {Vec3{ZIPTOP.x, 0, ZIPTOP.z}, Vec3{ZIPBOTTOM.x, 0, ZIPBOTTOM.z}}) {
-        const float height = (foot.x == ZIPTOP.x ? ZIPTOP.y : ZIPBOTTOM.y) + HANGER + 0.4f;
+    // A post of weathered timber beside each end, with an arm reaching over the line that the cable is tied to.
+    const Vec3 down = Normalized(Vec3{ZIPBOTTOM.x - ZIPTOP.x, 0, ZIPBOTTOM.z - ZIPTOP.z});
+    Vec3 aside{down.z, 0, -down.x};
+    if (glm::dot(aside, FILMOFFSET) < 0) aside = -aside;
+    for (const Vec3& tie : {point(0), point(1)}) {
+        const Vec3 foot = Vec3{tie.x, 0, tie.z} + aside * POSTASIDE;
+        const float height = tie.y + 0.6f;
         b.SetColor(Rgb(0x6B4A2E));
         b.Box({0.6f, height, 0.6f}, {.at = foot + Vec3{0, height / 2, 0}});
         b.SetColor(Rgb(0x83603D));
-        b.Box({2.2f, 0.35f, 0.35f}, {.at = foot + Vec3{0, height - 0.3f, 0}});
+        Span(b, foot + Vec3{0, height - 0.3f, 0} + aside * 0.3f, tie + Vec3{0, 0.35f, 0} - aside * 0.3f, 0.35f);
+        b.SetColor(Rgb(0x2E2B28));
+        Span(b, tie, tie + Vec3{0, 0.35f, 0}, 0.1f);  // the knot
     }
     return b.Finish();
 }

@@ -22,8 +22,9 @@ std::optional<DesktopNotifications::Reminder> DesktopNotifications::Parse(std::s
 
 void DesktopNotifications::ShowOnDesktop(const Reminder& reminder) {
     Log("Reminder: {}: {}", reminder.title, reminder.message);
+    // The icon is the one that the game installs with its desktop entry.
     if (IsOnPath("notify-send"))
-        Launch({"notify-send", "--app-name=Last Roost", "--", reminder.title, reminder.message});
+        Launch({"notify-send", "--app-name=Last Roost", "--icon=lastroost", "--", reminder.title, reminder.message});
 }
 
 DesktopNotifications::DesktopNotifications(std::function<double()> clock, Shower show)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <complex>
+#include <numbers>
+
 #include "content/SoundBank.h"
 #include "content/kit/Synth.h"
 #include "platform/Mixer.h"
@@ -38,6 +41,28 @@ float Tonality(const Sound& sound) {
         if (early > 0 && late > 0) best = std::max(best, static_cast<float>(product / std::sqrt(early * late)));
     }
     return best;
+}
+
+/// The share of a sound's energy that lies below `hz`, from its spectrum.
+double ShareBelow(const Sound& sound, float hz) {
+    const std::vector<float>& s = sound.samples;
+    const size_t n = s.size();
+    double total = 0;
+    for (float x : s) total += static_cast<double>(x) * x;
+    if (n == 0 || total <= 0) return 0;
+    double low = 0;
+    const auto bins = static_cast<size_t>(hz * static_cast<float>(n) / Sound::SAMPLE_RATE);
+    for (size_t k = 0; k <= bins; ++k) {
+        // One bin of the transform, turning a phasor rather than calling sin and cos for every sample.
+        const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(k) / n);
+        std::complex<double> turn = 1, bin = 0;
+        for (float x : s) {
+            bin += static_cast<double>(x) * turn;
+            turn *= step;
+        }
+        low += (k == 0 ? 1.0 : 2.0) * std::norm(bin) / static_cast<double>(n);
+    }
+    return low / total;
 }
 
 int Crossings(const Sound& sound, size_t from, size_t to) {
@@ -111,6 +136,25 @@ TEST(SoundBank, ShotsAreNoiseAndJinglesAreNotes) {
     for (const char* tune : {"soundMoney", "soundPositive", "soundBonus", "soundLevelUp", "soundWow", "dralvick"}) {
         EXPECT_GT(Tonality(Named(tune)), 0.9f) << tune;
     }
+}
+
+// A shot or a blast that is mostly rumble is lost on a small speaker and turns a battle to mud: each keeps its weight
+// in the low middle, and an explosion is still no hiss.
+TEST(SoundBank, BlastsAndShotsSpeakAboveTheRumble) {
+    for (const char* name : {"soundExplosion", "soundExplodeSlow", "soundSniper", "soundMachineGun", "soundGunSlow"}) {
+        EXPECT_LT(ShareBelow(Named(name), 100), 0.15) << name;
+        EXPECT_LT(ShareBelow(Named(name), 250), 0.5) << name;
+    }
+    for (const char* blast : {"soundExplosion", "soundExplodeSlow"})
+        EXPECT_GT(ShareBelow(Named(blast), 500), 0.25) << blast;
+    // The measure itself: a 60 Hz hum lies all below 100 Hz, a 1 kHz tone none of it.
+    Synth::Voice hum;
+    hum.pitch = 60;
+    hum.length = 0.5f;
+    Synth::Voice whistle = hum;
+    whistle.pitch = 1000;
+    EXPECT_GT(ShareBelow(Synth::Render(std::vector{hum}), 100), 0.95);
+    EXPECT_LT(ShareBelow(Synth::Render(std::vector{whistle}), 100), 0.01);
 }
 
 // Forty guns of a battle, firing as fast as they can, through the game's own mixer: loud, and never clipped.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "drive/Script.h"
 
 namespace {
@@ -27,11 +30,14 @@ expect motto == "Come at me"
 texts
 see "Not enough gold!"
 shot pictures/farm.png
+sync
+agree
+kept
 )";
     std::vector<DriveLine> lines;
     std::string error;
     ASSERT_TRUE(ParseScript(script, lines, error)) << error;
-    ASSERT_EQ(lines.size(), 18u);
+    ASSERT_EQ(lines.size(), 21u);
 
     EXPECT_EQ(lines[0].kind, Kind::Wait);
     EXPECT_EQ(lines[0].number, 3);
@@ -55,6 +61,9 @@ shot pictures/farm.png
     EXPECT_EQ(lines[15].kind, Kind::Texts);
     EXPECT_EQ(lines[16].text, "Not enough gold!");
     EXPECT_EQ(lines[17].text, "pictures/farm.png");
+    EXPECT_EQ(lines[18].kind, Kind::Sync);
+    EXPECT_EQ(lines[19].kind, Kind::Agree);
+    EXPECT_EQ(lines[20].kind, Kind::Kept);
 }
 
 TEST(ScriptTest, ARepeatKnowsItsEndAndNestedOnesTheirOwn) {
@@ -91,12 +100,73 @@ TEST(ScriptTest, NamesTheFirstBadLine) {
         {"wait 1\nend\n", "line 2: end: there is no repeat to end"},
         {"repeat money > 5 3\nwait 1\n", "line 1: repeat money > 5 3: the repeat has no end"},
         {"repeat money > 5\nend\n", "line 1: repeat money > 5: repeat takes 4 arguments"},
+        {"keep\n", "line 1: keep: keep takes the names of values"},
+        {"include\n", "line 1: include: include takes 1 argument"},
     };
     for (const auto& test : cases) {
         std::vector<DriveLine> lines;
         std::string error;
         EXPECT_FALSE(ParseScript(test.script, lines, error)) << test.script;
         EXPECT_EQ(error, test.error);
+    }
+}
+
+/// A folder of scripts that include one another, gone with the test.
+class Scripts {
+  public:
+    Scripts()
+        : folder_(std::filesystem::temp_directory_path() /
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name()) {
+        std::filesystem::create_directories(folder_ / "road");
+    }
+    ~Scripts() { std::filesystem::remove_all(folder_); }
+    void Write(const std::string& name, const std::string& text) const { std::ofstream(folder_ / name) << text; }
+    const std::filesystem::path& Folder() const { return folder_; }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+TEST(ScriptTest, AnIncludedFileIsPlayedInPlaceWithItsRepeatsAndItsOwnIncludes) {
+    const Scripts scripts;
+    scripts.Write("road/one.segment", "tap 1 2\nrepeat money > 5 3\n  include two.segment\nend\n");
+    scripts.Write("road/two.segment", "# found beside the file that includes it\nwait 2\n");
+    std::vector<DriveLine> lines;
+    std::string error;
+    ASSERT_TRUE(ParseScript("wait 1\ninclude road/one.segment\nkeep money gems\n", lines, error, scripts.Folder()))
+        << error;
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1].kind, Kind::Tap);
+    EXPECT_EQ(lines[1].file, "road/one.segment");
+    EXPECT_EQ(WhereIs(lines[1]), "line 1 of road/one.segment");
+    EXPECT_EQ(lines[2].partner, 4u) << "a repeat's end is found in the whole script";
+    EXPECT_EQ(lines[4].partner, 2u);
+    EXPECT_EQ(lines[3].kind, Kind::Wait);
+    EXPECT_EQ(WhereIs(lines[3]), "line 2 of road/two.segment");
+    EXPECT_EQ(lines[5].kind, Kind::Keep);
+    EXPECT_EQ(lines[5].text, "money gems");
+    EXPECT_EQ(WhereIs(lines[5]), "line 3");
+}
+
+TEST(ScriptTest, AnIncludeThatCannotBeReadOrNeverEndsIsRefused) {
+    const Scripts scripts;
+    scripts.Write("ring.segment", "wait 1\ninclude ring.segment\n");
+    scripts.Write("open.segment", "repeat money > 5 3\n");
+    scripts.Write("bad.segment", "wait 1\nwiat 2\n");
+    const struct {
+        std::string script;
+        std::string error;
+    } cases[] = {
+        {"include gone.segment\n", "line 1: include gone.segment: cannot read "},
+        {"include ring.segment\n", "line 2 of ring.segment: include ring.segment: includes nest more than 16 deep"},
+        {"include open.segment\nend\n", "line 1 of open.segment: repeat money > 5 3: the repeat has no end"},
+        {"include bad.segment\n", "line 2 of bad.segment: wiat 2: there is no command \"wiat\""},
+    };
+    for (const auto& test : cases) {
+        std::vector<DriveLine> lines;
+        std::string error;
+        EXPECT_FALSE(ParseScript(test.script, lines, error, scripts.Folder())) << test.script;
+        EXPECT_EQ(error.substr(0, test.error.size()), test.error);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "app/Paths.h"
 #include "app/Start.h"
 #include "drive/Driver.h"
+#include "drive/FaultyHttp.h"
 #include "drive/ReferenceAccount.h"
 #include "engine/Devices.h"
 #include "engine/Scene.h"
@@ -80,12 +81,18 @@ int main(int argc, char** argv) {
     command.add_option("--base", base, "Starts on a reference base")->check(CLI::IsMember({"early", "mid", "late"}));
     bool noTurrets = false;
     command.add_flag("--no-turrets", noTurrets, "Builds the reference base with no turret but the first gun");
+    int64_t killFrame = 0;
+    command.add_option("--kill-at-frame", killFrame, "Kills the program with SIGKILL within that frame")
+        ->type_name("FRAME")
+        ->check(CLI::PositiveNumber);
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
 
     std::string script, error;
     std::vector<DriveLine> lines;
     if (!ReadScript(scriptFile, script)) return Refuse(PROGRAM, fmt::format("cannot read {}", scriptFile));
-    if (!ParseScript(script, lines, error)) return Refuse(PROGRAM, error);
+    if (!ParseScript(script, lines, error, std::filesystem::path(scriptFile).parent_path())) {
+        return Refuse(PROGRAM, error);
+    }
     Settings settings;
     if (!LoadSettings(options, settings, error)) return Refuse(PROGRAM, error, 2);
 
@@ -107,10 +114,18 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Graphics> graphics = Graphics::Open(screen, &error);
     if (!graphics) return Refuse(PROGRAM, error);
 
-    const std::unique_ptr<Machine> machine = Machine::Headless(
-        std::make_unique<CurlHttp>(), std::make_unique<FilePreferences>(folder->Path() / "preferences"));
+    // The monkey turns the network's faults on; everything else meets a sound one.
+    auto network = std::make_unique<FaultyHttp>(std::make_unique<CurlHttp>());
+    FaultyHttp& faults = *network;
+    const std::unique_ptr<Machine> machine =
+        Machine::Headless(std::move(network), std::make_unique<FilePreferences>(folder->Path() / "preferences"));
     Driver driver(*graphics, *machine, std::cout);
-    driver.SetWallClock(SystemClock() + clockOffset);
+    driver.SetNetwork(&faults);
+    // A run on a data folder that an earlier one used goes on from that one's clock, as the server saw it.
+    driver.SetWallClock(Driver::ClockAfter(folder->Path(), SystemClock()) + clockOffset);
+    driver.KeepNotesIn(folder->Path());
+    driver.KeepIn(folder->Path() / "drive-kept");
+    driver.KillAtFrame(killFrame);
     machine->Install([&driver] { return driver.WallClock(); });
     Devices::fonts = &graphics->Fonts();
 
@@ -127,11 +142,12 @@ int main(int argc, char** argv) {
     int status = 0;
     const DriveLine* failed = nullptr;
     if (!driver.PlayAll(lines, failed, error)) {
-        status = Refuse(PROGRAM, fmt::format("line {}: {}: {}", failed->number, failed->source, error));
+        status = Refuse(PROGRAM, fmt::format("{}: {}: {}", WhereIs(*failed), failed->source, error));
     }
     std::cout.flush();
     Frame::Quit();
     MainLoop::FinishRequests(*machine, MainLoop::QUIT_GRACE_SECONDS);
+    driver.WriteClock();
     Scene::Clear();
     Devices::fonts = nullptr;
     return status;

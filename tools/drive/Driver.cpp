@@ -4,8 +4,16 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <fstream>
+#include <map>
 #include <ostream>
+#include <sstream>
+#include <thread>
 
+#include "app/Start.h"
+#include "drive/Agreement.h"
+#include "drive/FaultyHttp.h"
 #include "drive/Monkey.h"
 #include "drive/Values.h"
 #include "engine/Camera.h"
@@ -13,6 +21,15 @@
 #include "engine/InputFeed.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "game/core/Buyables.h"
+#include "game/core/Difficulty.h"
+#include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
+#include "game/persistence/LoadState.h"
+#include "game/server/Session.h"
+#include "game/server/Sync.h"
+#include "game/server/Transport.h"
+#include "game/tutorial/Objectives.h"
 #include "platform/Graphics.h"
 #include "platform/Machine.h"
 #include "platform/MainLoop.h"
@@ -27,6 +44,10 @@ constexpr float CANVAS_HEIGHT = 600;
 /// Frames for a tap to land and for the GUI to answer it.
 constexpr int TAP_FRAMES = 3;
 constexpr float DRAG_SECONDS = 0.5f;
+/// Game seconds that a sync may take, tries and waits for a busy game included.
+constexpr float SYNC_PATIENCE = 120;
+/// Frames between two notes of the wall clock.
+constexpr int64_t CLOCK_NOTE_FRAMES = 10 * Time::FRAME_RATE;
 
 int Frames(float seconds) { return std::max(0, static_cast<int>(std::lround(seconds * Time::FRAME_RATE))); }
 
@@ -63,6 +84,35 @@ bool Compare(const DriveValues::Value& value, const std::string& op, const std::
     return true;
 }
 
+/// The value names of a keep or same line.
+std::vector<std::string> Names(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> names;
+    for (std::string name; in >> name;) names.push_back(name);
+    return names;
+}
+
+/// What keep has noted, a line "name<tab>value" each.
+std::map<std::string, std::string> ReadKept(const std::filesystem::path& file) {
+    std::map<std::string, std::string> kept;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const size_t tab = line.find('\t');
+        if (tab != std::string::npos) kept[line.substr(0, tab)] = line.substr(tab + 1);
+    }
+    return kept;
+}
+
+bool ReadValue(const std::string& name, std::string& text, std::string& error) {
+    const DriveValues::Reader* reader = DriveValues::Find(name);
+    if (reader == nullptr) {
+        error = fmt::format("there is no value \"{}\"", name);
+        return false;
+    }
+    text = DriveValues::ToText((*reader)());
+    return true;
+}
+
 }  // namespace
 
 Driver::Driver(Graphics& graphics, Machine& machine, std::ostream& out)
@@ -87,6 +137,78 @@ void Driver::Step() {
     machine_.Tick(false);
     Frame::Step(true);
     wallClock_ += 1.0 / Time::FRAME_RATE;
+    if (killFrame_ > 0 && Time::Frame() >= killFrame_) KillSoon();
+    if (Time::Frame() % CLOCK_NOTE_FRAMES == 0) WriteClock();
+    NoteAcknowledged();
+}
+
+void Driver::KillSoon() {
+    killFrame_ = 0;
+    // Somewhere within the next frame or so, wherever the game and its server happen to be.
+    const auto delay = std::chrono::microseconds(Time::Frame() * 7919 % 40'000);
+    std::thread([delay] {
+        std::this_thread::sleep_for(delay);
+        std::raise(SIGKILL);
+    }).detach();
+}
+
+namespace {
+
+constexpr std::string_view CLOCKNOTE = "drive-clock";
+constexpr std::string_view ACKNOWLEDGEDNOTE = "drive-acknowledged";
+
+/// Replaced whole, so that a kill half-way leaves the last note.
+void WriteNote(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path next = file;
+    next += ".new";
+    {
+        std::ofstream out(next, std::ios::trunc);
+        out << text;
+        if (!out) return;
+    }
+    std::error_code ignored;
+    std::filesystem::rename(next, file, ignored);
+}
+
+/// The pieces on the base, buttresses included.
+int64_t Pieces() {
+    int64_t pieces = 0;
+    for (const auto& placed : Passive::placedObjects) pieces += static_cast<int64_t>(placed.size());
+    return pieces;
+}
+
+}  // namespace
+
+double Driver::ClockAfter(const std::filesystem::path& folder, double now) {
+    std::ifstream in(folder / CLOCKNOTE);
+    double kept = 0;
+    return in >> kept ? kept : now;
+}
+
+void Driver::WriteClock() const {
+    if (!notes_.empty()) WriteNote(notes_ / CLOCKNOTE, fmt::format("{:.3f}\n", wallClock_));
+}
+
+void Driver::NoteAcknowledged() {
+    if (notes_.empty() || Passive::requestID == noted_) return;
+    // Another base on show says nothing of the own one, and a piece that is being put down may not be bought yet.
+    if (SaveLoad::loadState != SaveLoad::LOADED || Passive::loadedOtherPlayer || SaveLoad::isLoading ||
+        Passive::isPositioning) {
+        return;
+    }
+    noted_ = Passive::requestID;
+    WriteNote(notes_ / ACKNOWLEDGEDNOTE, fmt::format("{} {}\n", Passive::syncedDifficulty, Pieces()));
+}
+
+bool Driver::Kept(std::string& error) const {
+    std::ifstream in(notes_ / ACKNOWLEDGEDNOTE);
+    int difficulty = 0;
+    int64_t pieces = 0;
+    if (!(in >> difficulty >> pieces)) return true;  // the server acknowledged nothing
+    if (Passive::difficulty >= difficulty && Pieces() >= pieces) return true;
+    error = fmt::format("the base came back at difficulty {} with {} pieces; the server had acknowledged {} and {}",
+                        Passive::difficulty, Pieces(), difficulty, pieces);
+    return false;
 }
 
 void Driver::EnsureAFrame() {
@@ -180,8 +302,56 @@ void Driver::Away(float seconds) {
     // What was sent before the player left is answered before the time away is counted.
     MainLoop::FinishRequests(machine_, REPLY_PATIENCE);
     wallClock_ += seconds;
+    WriteClock();
+    // Answers that fall due meanwhile reach the game while it is still away, as they would.
+    machine_.Http().Poll(0);
     machine_.Tick(true);
     Frame::SetMinimised(false);
+}
+
+bool Driver::Closed() const { return machine_.Desktop().IsQuitting(); }
+
+bool Driver::Sync(bool& synced, std::string& error) {
+    synced = false;
+    if (network_ != nullptr) network_->SetOdds({}, 0);
+    EnsureAFrame();
+    if (SaveLoad::loadState != SaveLoad::LOADED || Objectives::objective <= Objectives::MINSAVEOBJECTIVE) {
+        out_ << "sync: nothing is synced before the first lessons are done\n";
+        return true;
+    }
+    if (Passive::loadedOtherPlayer) {
+        out_ << "sync: another player's base is on show\n";
+        return true;
+    }
+    // Whatever the game still has in flight is answered first; then one sync of our own must come back applied.
+    std::optional<int> sentAt;
+    for (int frame = Frames(SYNC_PATIENCE); frame > 0; --frame) {
+        const bool idle = !Passive::saving && !WWWPHP::IsBusy() && Passive::serverCalls == 0;
+        if (idle && sentAt && Passive::requestID > *sentAt) {
+            WriteClock();
+            synced = true;
+            return true;
+        }
+        if (idle) {
+            const int before = Passive::requestID;
+            Passive::SyncWithServer();
+            if (Passive::saving) sentAt = before;
+        }
+        Step();
+    }
+    error = fmt::format("no sync was answered in {:.0f} s (window {}, {} tries of a spend out, positioning {})",
+                        SYNC_PATIENCE, Passive::windowState, Passive::serverCalls, Passive::isPositioning);
+    return false;
+}
+
+bool Driver::Agree(std::string& error) {
+    EnsureAFrame();
+    const Backend::ServerSettings* server = App::OwnServerSettings();
+    if (server == nullptr) {
+        error = "only the game's own server can be compared with";
+        return false;
+    }
+    return DriveAccount::AgreesWithServer(*server, error);
 }
 
 bool Driver::See(const std::string& text) const {
@@ -205,11 +375,49 @@ bool Driver::Shot(const std::string& file, std::string& error) {
     return WritePng(picture, file, &error);
 }
 
+bool Driver::Keep(const std::string& names, std::string& error) {
+    std::map<std::string, std::string> kept = ReadKept(keptFile_);
+    for (const std::string& name : Names(names)) {
+        if (!ReadValue(name, kept[name], error)) return false;
+    }
+    std::ofstream out(keptFile_, std::ios::trunc);
+    for (const auto& [name, text] : kept) out << name << '\t' << text << '\n';
+    if (out.flush()) return true;
+    error = fmt::format("cannot write {}", keptFile_.string());
+    return false;
+}
+
+bool Driver::Same(const std::string& names, std::string& error) const {
+    const std::map<std::string, std::string> kept = ReadKept(keptFile_);
+    std::vector<std::string> checked = Names(names);
+    if (checked.empty()) {
+        for (const auto& [name, text] : kept) checked.push_back(name);
+    }
+    std::string differ;
+    for (const std::string& name : checked) {
+        std::string now;
+        if (!ReadValue(name, now, error)) return false;
+        const auto was = kept.find(name);
+        if (was == kept.end()) {
+            error = fmt::format("nothing was kept of {}", name);
+            return false;
+        }
+        if (now != was->second)
+            differ += fmt::format("{}{} is {}, kept {}", differ.empty() ? "" : "; ", name, now, was->second);
+    }
+    error = differ;
+    return differ.empty();
+}
+
 bool Driver::Play(const DriveLine& line, std::string& error) {
     const std::vector<float>& n = line.numbers;
     const bool looks = line.kind == Kind::Press || line.kind == Kind::Ground || line.kind == Kind::Texts ||
                        line.kind == Kind::See || line.kind == Kind::Shot;
     if (looks) EnsureAFrame();
+    if (Closed()) {
+        error = "the game has closed";
+        return false;
+    }
     switch (line.kind) {
         case Kind::Wait: Run(n[0]); return true;
         case Kind::Away: Away(n[0]); return true;
@@ -265,6 +473,15 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
             return false;
         case Kind::Shot: return Shot(line.text, error);
         case Kind::Monkey: return Monkey::Play(*this, static_cast<uint32_t>(n[0]), n[1], out_, error);
+        case Kind::Keep: return Keep(line.text, error);
+        case Kind::Same: return Same(line.text, error);
+        case Kind::Include: error = "an include is read with its script"; return false;
+        case Kind::Sync: {
+            bool synced = false;
+            return Sync(synced, error);
+        }
+        case Kind::Kept: EnsureAFrame(); return Kept(error);
+        case Kind::Agree: return Agree(error);
         case Kind::Repeat:
         case Kind::End: error = "a repeat is played with its lines"; return false;
     }

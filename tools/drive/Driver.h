@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "drive/Script.h"
 #include "engine/Math.h"
 
+class FaultyHttp;
 class Graphics;
 class Machine;
 
@@ -25,6 +27,25 @@ class Driver {
     /// The wall clock that the game is given: the start, moved on by every step and absence.
     double WallClock() const { return wallClock_; }
     void SetWallClock(double seconds) { wallClock_ = seconds; }
+    /// Keeps notes in `folder` for the next run on the same data folder: the wall clock, now and then and after every
+    /// absence, so that the next run goes on from where this one left the server's clock even if it was killed; and
+    /// what the server last acknowledged.
+    void KeepNotesIn(std::filesystem::path folder) { notes_ = std::move(folder); }
+    /// The clock that an earlier run noted in `folder`, or `now` on a new one. The game's clock runs as the driver
+    /// plays, faster or slower than the real one; the player comes back where the last run stopped, however long the
+    /// machine took, and a time away is only what --clock-offset adds.
+    static double ClockAfter(const std::filesystem::path& folder, double now);
+    void WriteClock() const;
+
+    /// The network between the game and its server, whose faults the monkey turns on; null when there is none.
+    void SetNetwork(FaultyHttp* network) { network_ = network; }
+    FaultyHttp* Network() const { return network_; }
+
+    /// From that frame on, the program is killed at a moment within the frame, as a player's machine may lose power.
+    void KillAtFrame(int64_t frame) { killFrame_ = frame; }
+
+    /// Where keep notes values and same finds them: a file of the device's, so that a later run reads it too.
+    void KeepIn(std::filesystem::path file) { keptFile_ = std::move(file); }
 
     /// Plays one line; false with the reason in `error` when it fails. A repeat or its end is played by PlayAll.
     bool Play(const DriveLine& line, std::string& error);
@@ -33,6 +54,15 @@ class Driver {
 
     /// One frame of the game.
     void Step();
+    /// The game has asked to close, as some of its windows do: its player would start it again.
+    bool Closed() const;
+
+    /// Sends the base to the server, with faults of the network turned off, and waits until one sync has been applied.
+    /// A game that cannot sync yet, before its first lessons or with another base on show, is left as it is, and
+    /// `synced` is false.
+    bool Sync(bool& synced, std::string& error);
+    /// Whether the game and the server's store hold the same base; see AgreesWithServer.
+    bool Agree(std::string& error);
 
     // What a player does, in screen pixels from the bottom left.
     void TapScreen(Vec2 screen) { Tap(screen); }
@@ -55,10 +85,22 @@ class Driver {
     void Away(float seconds);
     bool See(const std::string& text) const;
     bool Shot(const std::string& file, std::string& error);
+    bool Keep(const std::string& names, std::string& error);
+    bool Same(const std::string& names, std::string& error) const;
+    /// Notes what the base held when the server last applied something: the difficulty it heard of and the pieces.
+    void NoteAcknowledged();
+    /// Whether the base holds at least what the last run noted.
+    bool Kept(std::string& error) const;
+    void KillSoon();
 
     Graphics& graphics_;
     Machine& machine_;
     std::ostream& out_;
+    std::filesystem::path keptFile_;
     double wallClock_ = 0;
+    std::filesystem::path notes_;
+    int noted_ = -1;  ///< the request counter when the acknowledged base was last noted
+    FaultyHttp* network_ = nullptr;
+    int64_t killFrame_ = 0;
     std::optional<std::chrono::steady_clock::time_point> busySince_;  ///< Since when requests have been in flight.
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drive/Driver.h"
+#include "drive/FaultyHttp.h"
 #include "engine/GuiDraw.h"
 #include "engine/Input.h"
 #include "engine/InputFeed.h"
@@ -25,6 +26,9 @@ constexpr float PURCHASEPATIENCE = 120;
 constexpr float FROZENPATIENCE = 300;
 constexpr float WARNINGPATIENCE = 10;  // the save-failure warning has no way out
 
+/// A poor line: about one request in six loses its way or its answer, and as many answers come late.
+constexpr FaultyHttp::Odds BADNETWORK{.lostRequest = 0.08f, .lostReply = 0.08f, .lateReply = 0.15f, .lateSeconds = 20};
+
 constexpr const char* TYPED[] = {"Roo", "a@b.c", "hello there", "^#|,:;", "Ünïcødé ✓", "123456789012345678901234567890",
                                  "",    "\n",    "DROP TABLE",  "  "};
 constexpr int SIZES[][2] = {{1024, 600}, {1920, 1080}, {1024, 768}, {2560, 1080}, {800, 480}};
@@ -33,18 +37,48 @@ class Player {
   public:
     Player(Driver& driver, uint32_t seed, std::ostream& log) : driver_(driver), random_(seed), log_(log) {}
 
-    bool Play(float seconds, std::string& error) {
+    bool Play(float seconds, uint32_t seed, std::string& error) {
+        FaultyHttp* network = driver_.Network();
+        if (network != nullptr) {
+            network->SetOdds(BADNETWORK, seed ^ 0x9e3779b9u);
+            if (tracing_) network->TraceTo(&log_);
+        }
         const float end = Seconds() + seconds;
-        while (Seconds() < end) {
+        bool stuck = false;
+        while (!stuck && !driver_.Closed() && Seconds() < end) {
             Act();
-            if (!Watch(error)) return false;
+            stuck = !Watch(error);
             ++actions_;
         }
-        log_ << fmt::format("monkey: {} actions in {:.0f} s of play\n", actions_, seconds);
-        return true;
+        if (network != nullptr) {
+            network->SetOdds({}, 0);
+            network->TraceTo(nullptr);
+            const FaultyHttp::Counts& done = network->Done();
+            log_ << fmt::format("monkey: of {} requests, {} lost on the way, {} lost their answer, {} answered late\n",
+                                done.requests, done.lostRequests, done.lostReplies, done.lateReplies);
+        }
+        log_ << fmt::format("monkey: {} actions in {:.0f} s of play\n", actions_, Seconds() - (end - seconds));
+        if (stuck) return false;
+        if (driver_.Closed()) {
+            log_ << fmt::format("monkey: the game closed itself, from window {} with load state {}\n",
+                                Passive::windowState, SaveLoad::loadState);
+            return true;
+        }
+        return Settle(error);
     }
 
   private:
+    /// The player stops: once the game has synced, what it holds is what the server holds.
+    bool Settle(std::string& error) {
+        bool synced = false;
+        if (!driver_.Sync(synced, error)) return false;
+        if (synced && !driver_.Agree(error)) {
+            error = "after the last sync, " + error;
+            return false;
+        }
+        return true;
+    }
+
     /// Frames played, in seconds: while a window stops the game's clock, the player's goes on.
     static float Seconds() { return static_cast<float>(Time::Frame()) / Time::FRAME_RATE; }
 
@@ -146,7 +180,7 @@ class Player {
 
 bool Play(Driver& driver, uint32_t seed, float seconds, std::ostream& log, std::string& error) {
     Player player(driver, seed, log);
-    return player.Play(seconds, error);
+    return player.Play(seconds, seed, error);
 }
 
 }  // namespace Monkey

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -21,6 +22,8 @@ const std::map<std::string, std::pair<Kind, std::string>, std::less<>>& Commands
         {"get", {Kind::Get, "V"}},          {"expect", {Kind::Expect, "VOT"}}, {"until", {Kind::Until, "VOTN"}},
         {"texts", {Kind::Texts, ""}},       {"see", {Kind::See, "T"}},         {"shot", {Kind::Shot, "T"}},
         {"repeat", {Kind::Repeat, "VOTN"}}, {"end", {Kind::End, ""}},          {"monkey", {Kind::Monkey, "NN"}},
+        {"keep", {Kind::Keep, "R"}},        {"same", {Kind::Same, "R"}},       {"include", {Kind::Include, "T"}},
+        {"sync", {Kind::Sync, ""}},         {"agree", {Kind::Agree, ""}},      {"kept", {Kind::Kept, ""}},
     };
     return commands;
 }
@@ -73,6 +76,10 @@ bool ParseLine(std::string_view source, DriveLine& line, std::string& why) {
     line.kind = kind;
     if (takes == "R") {
         line.text = RestOfLine(source, words[0]);
+        if (line.text.empty() && kind == Kind::Keep) {
+            why = fmt::format("{} takes the names of values", words[0]);
+            return false;
+        }
         return true;
     }
     if (words.size() != takes.size() + 1) {
@@ -107,9 +114,47 @@ bool ParseLine(std::string_view source, DriveLine& line, std::string& why) {
     return true;
 }
 
-}  // namespace
+/// Scripts that include each other in a ring would never end.
+constexpr int MAXINCLUDEDEPTH = 16;
 
-bool ParseScript(const std::string& script, std::vector<DriveLine>& lines, std::string& error) {
+bool ReadFile(const std::filesystem::path& file, std::string& text) {
+    std::ifstream in(file);
+    if (!in) return false;
+    std::ostringstream read;
+    read << in.rdbuf();
+    text = read.str();
+    return true;
+}
+
+bool Parse(const std::string& script, const std::string& name, const std::filesystem::path& folder, int depth,
+           std::vector<DriveLine>& lines, std::string& error);
+
+/// Puts the lines of the file that `line` names in place of it.
+bool Include(const DriveLine& line, const std::filesystem::path& folder, int depth, std::vector<DriveLine>& lines,
+             std::string& error) {
+    if (depth >= MAXINCLUDEDEPTH) {
+        error = fmt::format("{}: {}: includes nest more than {} deep", WhereIs(line), line.source, MAXINCLUDEDEPTH);
+        return false;
+    }
+    const std::filesystem::path file = folder / line.text;
+    std::string text;
+    if (!ReadFile(file, text)) {
+        error = fmt::format("{}: {}: cannot read {}", WhereIs(line), line.source, file.string());
+        return false;
+    }
+    const std::string name = (std::filesystem::path(line.file).parent_path() / line.text).lexically_normal().string();
+    std::vector<DriveLine> included;
+    if (!Parse(text, name, file.parent_path(), depth + 1, included, error)) return false;
+    const size_t offset = lines.size();
+    for (DriveLine& each : included) {
+        if (each.kind == Kind::Repeat || each.kind == Kind::End) each.partner += offset;
+        lines.push_back(std::move(each));
+    }
+    return true;
+}
+
+bool Parse(const std::string& script, const std::string& name, const std::filesystem::path& folder, int depth,
+           std::vector<DriveLine>& lines, std::string& error) {
     std::istringstream in(script);
     std::string source;
     std::vector<size_t> open;  // the repeats that wait for their end
@@ -119,16 +164,21 @@ bool ParseScript(const std::string& script, std::vector<DriveLine>& lines, std::
         if (start == std::string::npos || source[start] == '#') continue;
         DriveLine line;
         line.number = number;
+        line.file = name;
         line.source = source.substr(start);
         std::string why;
         if (!ParseLine(line.source, line, why)) {
-            error = fmt::format("line {}: {}: {}", number, line.source, why);
+            error = fmt::format("{}: {}: {}", WhereIs(line), line.source, why);
             return false;
+        }
+        if (line.kind == Kind::Include) {
+            if (!Include(line, folder, depth, lines, error)) return false;
+            continue;
         }
         if (line.kind == Kind::Repeat) open.push_back(lines.size());
         if (line.kind == Kind::End) {
             if (open.empty()) {
-                error = fmt::format("line {}: end: there is no repeat to end", number);
+                error = fmt::format("{}: end: there is no repeat to end", WhereIs(line));
                 return false;
             }
             line.partner = open.back();
@@ -139,8 +189,20 @@ bool ParseScript(const std::string& script, std::vector<DriveLine>& lines, std::
     }
     if (!open.empty()) {
         const DriveLine& repeat = lines[open.back()];
-        error = fmt::format("line {}: {}: the repeat has no end", repeat.number, repeat.source);
+        error = fmt::format("{}: {}: the repeat has no end", WhereIs(repeat), repeat.source);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+std::string WhereIs(const DriveLine& line) {
+    return line.file.empty() ? fmt::format("line {}", line.number)
+                             : fmt::format("line {} of {}", line.number, line.file);
+}
+
+bool ParseScript(const std::string& script, std::vector<DriveLine>& lines, std::string& error,
+                 const std::filesystem::path& folder) {
+    return Parse(script, "", folder, 0, lines, error);
 }

@@ -30,6 +30,7 @@
 #include "game/defences/PowerRating.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/BattleRefill.h"
 #include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/FlyingStart.h"
@@ -39,11 +40,13 @@
 #include "game/economy/Presents.h"
 #include "game/economy/Quests.h"
 #include "game/economy/Researcher.h"
+#include "game/economy/SpeedUps.h"
 #include "game/persistence/BattleCheck.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
 #include "game/server/Account.h"
+#include "game/server/Sync.h"
 #include "game/server/Transport.h"
 #include "game/tutorial/Hints.h"
 #include "game/tutorial/Objectives.h"
@@ -94,6 +97,21 @@ DriveValues::Reader FirstLevel(int type) {
 double ResearchesDone() {
     return static_cast<double>(std::count_if(Researcher::upgrades.begin(), Researcher::upgrades.end(),
                                              [](const auto& row) { return row && row->done; }));
+}
+
+double SpeedUpsOwned() {
+    int owned = 0;
+    for (int kind = 0; kind < Rules::NUMSPEEDUPS; ++kind) owned += Passive::SpeedUpStock(kind);
+    return owned;
+}
+
+/// How many quests are claimed, and how many wait to be, as "claimed/waiting".
+std::string QuestCounts() {
+    const auto count = [](Passive::QuestState state) {
+        return std::count_if(Passive::quests.begin(), Passive::quests.end(),
+                             [state](const Passive::Quest& quest) { return quest.doneState == state; });
+    };
+    return fmt::format("{}/{}", count(Passive::QDONE), count(Passive::QCLAIMING));
 }
 
 double DefencesBuilt() {
@@ -224,16 +242,20 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {  // NOL
         {"defenceChanges", [] { return DriveValues::Value{Passive::defenceChanges}; }},
         {"waitingForServer", Read(Passive::waitingForServer)},
         {"busy", [] { return WWWPHP::IsBusy() ? 1.0 : 0.0; }},
+        // A sync is on its way to the server, with the base as it stands
+        {"syncing", Read(Passive::saving)},
         // The economy
         {"buildingOpen", Read(Passive::interacting)},
         {"minters", [] { return static_cast<double>(Minter::Placed().size()); }},
         {"presents", [] { return static_cast<double>(Passive::rewards.size()); }},
         {"offersOnShow", [] { return DriveValues::Value{OffersOnShow()}; }},
         {"presentsOpened", Read(Passive::presentTally.openedRewards)},
+        {"speedUps", SpeedUpsOwned},
         {"flyingStart", Read(Passive::flyingStart)},
         {"secondsToCollection", [] { return static_cast<double>(Passive::SecondsToCollection()); }},
         {"currentQuest", Read(Passive::currentQuest)},
         {"questComplete", Read(Passive::questComplete)},
+        {"quests", [] { return DriveValues::Value{QuestCounts()}; }},
         {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},
         // The boot and the account
         {"loadState", Read(SaveLoad::loadState)},
@@ -248,6 +270,7 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {  // NOL
         {"skillLevels", [] { return DriveValues::Value{fmt::format("{}", fmt::join(Arena::skillLevels, ","))}; }},
         {"opponents", [] { return DriveValues::Value{fmt::format("{}", fmt::join(Arena::nameArray, ","))}; }},
         {"rejectWins", Read(Arena::rejectWins)},
+        {"battlesLeft", Read(Passive::battlesLeft)},
         {"rank", Read(Arena::myTitle)},
         {"bestRank", Read(Arena::bestTitle)},
         // The attack on the own base that came with the account: passed its re-fight, and what it claims

@@ -55,9 +55,11 @@
 #include "game/tutorial/Hints.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/Window.h"
+#include "game/zombies/Blasts.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieLooks.h"
 #include "game/zombies/ZombieSpawner.h"
+#include "game/zombies/effects/Spark.h"
 #include "platform/Graphics.h"
 #include "platform/Png.h"
 #include "platform/SceneSource.h"
@@ -316,9 +318,50 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
     if (Object* camera = FindObject("Main Camera")) {
         camera->SetPosition({0, 24, 45});
         ok = Save(Shoot(graphics, {}), dir / "zombies.png");
+        // As high as the game's camera starts.
+        camera->SetPosition({0, 43, 45});
+        ok = Save(Shoot(graphics, {}), dir / "zombies-far.png") && ok;
         camera->SetPosition({0, 7, 27});
         camera->SetRotation(Euler(18, 0, 0));
         ok = Save(Shoot(graphics, {}), dir / "zombies-low.png") && ok;
+    }
+    Passive::ClearZombies();
+    return ok;
+}
+
+/// What a fight leaves to see: blasts at three moments of their lives, sparks of hits, zombies dying into bits and
+/// the energy they drop, from the game's camera and from low down.
+bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    Objectives::canSpawnZombies = false;
+    Passive::ClearZombies();
+    std::vector<Zombie*> doomed;
+    for (int i = 0; i < 6; ++i) {
+        Zombie* zombie = ZombieSpawner::SpawnZombie(Zombie::ZOMBIE, {-10 + 4.0f * static_cast<float>(i), 0, 44});
+        if (!zombie) continue;
+        zombie->state = Zombie::FOLLOWING;
+        zombie->Face(Passive::chickenPos);
+        if (i % 2 == 0) doomed.push_back(zombie);
+    }
+    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    const Vec3 blasts[] = {{-8, 1, 36}, {0, 1, 37}, {8, 1, 36}};
+    for (const Vec3& at : blasts) {
+        Passive::anExplosion.Spawn(at, Passive::MAXROT);
+        for (int i = 0; i < 6; ++i) Frame::Step(false);
+    }
+    for (Zombie* zombie : doomed) zombie->Damage(Zombie::SHOT, 1e6f);
+    for (float x : {-6.0f, 2.0f, 10.0f}) Passive::aSpark.Spawn({x, 2, 42}, Passive::MAXROT);
+    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    Frame::Step();
+    bool ok = true;
+    if (Object* camera = FindObject("Main Camera")) {
+        camera->SetPosition({0, 43, 27 + 13});
+        ok = Save(Shoot(graphics, {}), dir / "feedback.png");
+        camera->SetPosition({0, 9, 24});
+        camera->SetRotation(Euler(22, 0, 0));
+        ok = Save(Shoot(graphics, {}), dir / "feedback-low.png") && ok;
     }
     Passive::ClearZombies();
     return ok;
@@ -1051,6 +1094,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = BattleEndShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
     ok = TurretShots(*graphics, dir) && ok;
     ok = ZombieShots(*graphics, dir) && ok;
+    ok = FeedbackShots(*graphics, dir) && ok;
     ok = NewEnemyShots(*graphics, dir) && ok;
     ok = PictureSheets(*graphics, dir) && ok;
     ok = FontSheet(*graphics, dir) && ok;

@@ -96,7 +96,8 @@ Template Coin(const char* name, const MeshRef& mesh) {
 
 Template EnergyTemplate(const EconomyMeshes& m) {
     return Template("Energy", [m](Object& pickup) {
-        pickup.Add<Renderer>(m.energy);
+        // Brighter than anything lit on the field, so that a drop reads as something to pick up, not a leaf.
+        pickup.Add<Renderer>(m.energy, Material{.shader = Shader::Tinted, .color = {0.8f, 0.8f, 0.7f, 1}});
         Energy& energy = pickup.Add<Energy>();
         energy.bit2 = Part(pickup, "Core", {}, m.energyCore);
     });

@@ -38,6 +38,16 @@ MeshRef SootMesh() {
     return f.Finish();
 }
 
+/// A puff of dust and smoke thrown out round the fire: it darkens the ground, so that a blast never reads as a
+/// flower on the grass.
+MeshRef PuffMesh() {
+    FlatMesh f;
+    const Color heart{0.2f, 0.17f, 0.15f, 0.85f}, body{0.28f, 0.24f, 0.21f, 0.6f}, edge{0.36f, 0.31f, 0.27f, 0};
+    f.Disc({0, 0}, 0.65f, heart, body, 14);
+    f.Ring({0, 0}, 0.65f, 1, body, edge, 14);
+    return f.Finish();
+}
+
 MeshRef SparkMesh() {
     FlatMesh f;
     f.Star({0, 0}, 4, 8, 2.2f, Color{1, 1, 0.85f, 1}, Color{1, 0.8f, 0.2f, 0});
@@ -72,13 +82,20 @@ MeshRef BoltsMesh() {
 
 Template ExplosionTemplate() {
     // A cluster of fireballs over a scorch, each of which swells and fades on its own time.
-    return Template("Explosion", [fire = FireballMesh(), soot = SootMesh()](Object& blast) {
+    return Template("Explosion", [fire = FireballMesh(), soot = SootMesh(), puff = PuffMesh()](Object& blast) {
         const Vec2 spots[] = {{0, 0}, {1.1f, 0.4f}, {-0.9f, 0.8f}, {-0.3f, -1.2f}, {0.8f, -0.9f}, {-1.3f, -0.2f}};
-        Object& scorch = blast.AddChild("Scorch", {0, 0, -0.05f});
+        Object& scorch = blast.AddChild("Scorch", {0, 0, 0.01f});
         scorch.localScale = Vec3{0.4f};
         scorch.Add<Renderer>(soot, Fire());
+        // The smoke lies under the fire and spreads past its edge.
+        const Vec2 puffs[] = {{1.6f, 1.1f}, {-1.8f, 0.6f}, {0.2f, -1.9f}, {-0.6f, 1.7f}};
+        for (const Vec2& at : puffs) {
+            Object& smoke = blast.AddChild("Smoke", {at.x, at.y, 0.03f});
+            smoke.localScale = Vec3{0.5f};
+            smoke.Add<Renderer>(puff, Fire());
+        }
         for (size_t i = 0; i < std::size(spots); ++i) {
-            Object& bit = blast.AddChild("Fireball", {spots[i].x, spots[i].y, 0.05f * static_cast<float>(i)});
+            Object& bit = blast.AddChild("Fireball", {spots[i].x, spots[i].y, 0.06f + 0.05f * static_cast<float>(i)});
             bit.localScale = Vec3{i == 0 ? 0.6f : 0.35f};
             bit.Add<Renderer>(fire, std::vector<Material>{Fire(), Glow()});
         }
@@ -109,6 +126,7 @@ Template ElecEffectTemplate() {
 std::vector<Model> FlashModels() {
     return {
         {"Explosion", FireballMesh(), nullptr, Glow(), true, false},
+        {"ExplosionSmoke", PuffMesh(), nullptr, Fire(), true, false},
         {"Spark", SparkMesh(), nullptr, Glow(), true, false},
         {"Electricity", BoltsMesh(), nullptr, Glow(), true, false},
     };

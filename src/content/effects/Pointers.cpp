@@ -40,12 +40,13 @@ Template GreenArrowTemplate() {
 }
 
 Template ArchedArrowTemplate() {
-    // Two pointers either side of the spot, each nodding in toward it.
+    // Two pointers either side of the spot, each nodding in toward it: big enough to find from the playing camera,
+    // and far enough apart to stand clear of a building on the spot.
     return Template("ArchedArrow", [mesh = PointerMesh()](Object& pair) {
         ArrowArched& nod = pair.Add<ArrowArched>();
         for (const float side : {-1.0f, 1.0f}) {
-            Object& arrow = pair.AddChild("Pointer", {side * 2.2f, 0.6f, 0}, Euler(0, 0, side * 28));
-            arrow.localScale = Vec3{1.6f};
+            Object& arrow = pair.AddChild("Pointer", {side * 3.6f, 1.2f, 0}, Euler(0, 0, side * 28));
+            arrow.localScale = Vec3{3.2f};
             arrow.Add<Renderer>(mesh, Bright());
             nod.arrows.push_back({arrow, Euler(0, 0, side * 12)});
         }

@@ -99,7 +99,8 @@ void SamModels(std::vector<Model>& models) {
     }
     models.push_back({"Rocket", Shots::RocketMesh(false), nullptr, {}, false, true});
     models.push_back({"HeavyRocket", Shots::RocketMesh(true), nullptr, {}, false, true});
-    models.push_back({"RocketBlast", Shots::ExplosionMesh(), nullptr, Shots::Glow(0.95f), false, true});
+    models.push_back(
+        {"RocketBlast", Shots::ExplosionMesh(), nullptr, {.shader = Shader::UnlitTransparent}, true, true});
 }
 
 }  // namespace Content::TurretModelsDetail

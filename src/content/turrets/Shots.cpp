@@ -128,22 +128,32 @@ Template RocketTrail() {
 }
 
 MeshRef ExplosionMesh() {
+    // Placed z-up. Slot 0 is the fire and the smoke round it, which show their own colours on any ground; slot 1
+    // the white-hot heart, which adds light.
     MeshBuilder b;
-    b.SetColor(Rgb(0xFFF0A0));
-    b.Sphere(1.6f, 3, 7, {.at = {0, 1.2f, 0}});
-    b.SetColor(Rgb(0xFF8A1E));
+    b.PushFrame({.turn = {90, 0, 0}});
+    b.SetColor(Rgb(0x3E342D));
+    b.Cylinder(3.6f, 3.0f, 0.3f, 10);  // the smoke thrown out along the ground
+    for (int i = 0; i < 5; ++i) {
+        const float a = 2 * PI * (static_cast<float>(i) + 0.5f) / 5;
+        b.SetColor(i % 2 ? Rgb(0x4C423A) : Rgb(0x5E544B));
+        b.Sphere(1.1f, 2, 6, {.at = {2.9f * std::sin(a), 0.6f, 2.9f * std::cos(a)}});
+    }
     for (int i = 0; i < 6; ++i) {
         const float a = 2 * PI * static_cast<float>(i) / 6;
-        b.Sphere(1.3f, 2, 6, {.at = {2.0f * std::sin(a), 0.9f, 2.0f * std::cos(a)}});
+        b.SetColor(i % 2 ? Rgb(0xFF6A1A) : Rgb(0xFF9A2A));
+        b.Sphere(1.3f, 2, 6, {.at = {1.9f * std::sin(a), 0.9f, 1.9f * std::cos(a)}});
     }
-    b.SetColor(Rgb(0xD8462A));
-    b.Cylinder(3.6f, 3.0f, 0.4f, 10);
+    b.NextSlot();
+    b.SetColor(Rgb(0xFFE9A0));
+    b.Sphere(1.6f, 3, 7, {.at = {0, 1.4f, 0}});
+    b.PopFrame();
     return b.Finish();
 }
 
 Template Explosion() {
     return Template("RocketBlast", [mesh = ExplosionMesh()](Object& blast) {
-        blast.Add<Renderer>(mesh, Glow(0.95f));
+        blast.Add<Renderer>(mesh, std::vector<Material>{{.shader = Shader::UnlitTransparent}, Glow(0.95f)});
         blast.Add<Swell>().seconds = 0.55f;
     });
 }

@@ -25,7 +25,7 @@ Template MuzzleFlash(Color hot);
 MeshRef RocketMesh(bool heavy);
 Template Rocket(bool heavy);
 Template RocketTrail();
-/// A ball of fire that swells and goes, at a point on the ground.
+/// A ball of fire in a ring of smoke that swells and goes, at a point on the ground; modelled z-up.
 MeshRef ExplosionMesh();
 Template Explosion();
 

@@ -206,13 +206,20 @@ MeshRef GiantMesh(SkinLook look, float lift) {
 }
 
 MeshRef DogMesh(SkinLook look, float lift) {
-    // A mangy grey-green hound with a red collar.
-    const ZombieSkin s = Look({Rgb(0xA39A86), Rgb(0x7A705E), Rgb(0x8E8470), {}, Rgb(0xFF4A3A), Rgb(0xD8342B)}, look);
+    // A mangy hound, dark as soot so that it shows on grass and earth alike, with a bright red collar and a ridge
+    // of bristling fur along its spine.
+    const ZombieSkin s = Look({Rgb(0x6A5F55), Rgb(0x4A413A), Rgb(0x574D45), {}, Rgb(0xFF4A3A), Rgb(0xE0352B)}, look);
     Kit::MeshBuilder b = Start(lift, 1.5f);
-    Hound(b, {}, s, false, true);
-    b.UseBone(2);
+    const HoundBuild f{.body = {0.72f, 0.58f, 1.5f}};
+    Hound(b, f, s, false, true);
+    b.UseBone(1);  // the body
+    b.SetColor(Lerp(s.skin, Rgb(0xB8AE9C), 0.35f));
+    for (float z : {-0.45f, 0.0f, 0.45f}) {
+        b.Cone(0.14f, 0.3f, 4, {.at = {0, f.legHeight + f.body.y - 0.02f, z}, .turn = {-25, 0, 0}});
+    }
+    b.UseBone(2);  // the head
     b.SetColor(s.extra);
-    b.Box({0.62f, 0.14f, 0.14f}, {.at = {0, 1.25f, 0.82f}});
+    b.Box({0.7f, 0.16f, 0.2f}, {.at = {0, 1.3f, 0.82f}});
     return Finish(b);
 }
 

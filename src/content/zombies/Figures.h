@@ -20,7 +20,7 @@ struct ZombieSkin {
 enum class SkinLook { OWN, WOUNDED, STONE };
 
 /// The figures are drawn at a person's size and then made this much larger, to read from the camera high above.
-inline constexpr float FIGURESCALE = 1.15f;
+inline constexpr float FIGURESCALE = 1.4f;
 
 // Every figure stands on its origin facing +z, raised by `lift` so that it can hang below the zombie's reference
 // point and still put its feet on the ground. The humanoids' limbs are body, head, armL, armR, legL, legR; the

@@ -40,10 +40,13 @@ constexpr float HEADTOP = 2.45f;
 MeshRef GoldBagMesh(float lift) {
     Kit::MeshBuilder b;
     b.PushFrame({.at = {0, lift, 0}, .scale = Vec3{FIGURESCALE}});
+    // A sack of coins hugged to its chest, big enough to see from the sky.
     b.SetColor(MONEY);
-    b.Sphere(0.4f, 3, 6, {.at = HANDS + Vec3{0, -0.05f, 0.1f}, .scale = {1, 0.85f, 0.9f}});
+    b.Sphere(0.55f, 3, 6, {.at = HANDS + Vec3{0, 0, 0.05f}, .scale = {1, 0.85f, 0.9f}});
     b.SetColor(Rgb(0xC98E12));
-    b.Cylinder(0.16f, 0.22f, 0.22f, 5, {.at = HANDS + Vec3{0, 0.25f, 0.1f}});  // the knot
+    b.Cylinder(0.2f, 0.28f, 0.26f, 5, {.at = HANDS + Vec3{0, 0.42f, 0.05f}});  // the knot
+    b.SetColor(Rgb(0xFFF0A0));
+    b.Cylinder(0.16f, 0.16f, 0.06f, 6, {.at = HANDS + Vec3{0.2f, 0.38f, 0.3f}, .turn = {30, 0, 20}});  // a coin
     b.PopFrame();
     return b.Finish();
 }
@@ -65,12 +68,17 @@ MeshRef LadderMesh(float length, const Kit::Place& place = {}) {
 MeshRef HelmetAndPlateMesh(float scale, Vec3 at) {
     Kit::MeshBuilder b;
     b.PushFrame({.at = at, .scale = Vec3{scale}});
-    b.SetColor(STEEL);
-    b.Box({0.66f, 0.38f, 0.66f}, {.at = {0, 0.32f, 0.12f}});  // the helmet
-    b.SetColor(Rgb(0xD43B2C));
-    b.Box({0.1f, 0.16f, 0.6f}, {.at = {0, 0.58f, 0.1f}});  // its red crest
     b.SetColor(STEEL_LIGHT);
+    b.Box({0.7f, 0.4f, 0.7f}, {.at = {0, 0.32f, 0.12f}});  // the helmet
+    b.SetColor(Rgb(0xD43B2C));
+    b.Box({0.14f, 0.2f, 0.66f}, {.at = {0, 0.6f, 0.1f}});  // its red crest
+    b.SetColor(STEEL);
     b.Box({0.92f, 0.62f, 0.56f}, {.at = {0, -0.42f, 0.05f}, .turn = {12, 0, 0}});  // the breastplate
+    // Broad pauldrons, which widen its outline from above.
+    b.SetColor(STEEL_LIGHT);
+    for (float side : {-1.0f, 1.0f}) {
+        b.Box({0.42f, 0.16f, 0.5f}, {.at = {side * 0.55f, -0.12f, 0.02f}, .turn = {0, 0, side * -20}});
+    }
     b.PopFrame();
     return b.Finish();
 }

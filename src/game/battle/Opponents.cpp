@@ -26,6 +26,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
+#include "game/screens/battle/BattleReadouts.h"
 #include "game/screens/hud/HelpArrow.h"
 #include "game/screens/hud/Layers.h"
 #include "game/server/Account.h"
@@ -112,6 +113,7 @@ void LeaveOwnBase() {
     selectingArea = false;
     selectedType = NONE;
     Passive::selectedSkill = NONE;
+    Passive::draggingSkill = NONE;
     placingSkill = false;
     fadeAlpha = 0;
     fadeColour.clear();

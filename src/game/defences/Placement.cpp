@@ -32,6 +32,7 @@
 #include "game/persistence/LocalStore.h"
 #include "game/persistence/NoticeKeys.h"
 #include "game/screens/shop/ShopAnim.h"
+#include "game/server/Account.h"
 #include "game/server/Sync.h"
 #include "game/ui/Layout.h"
 #include "game/zombies/Ground.h"
@@ -345,6 +346,8 @@ void Position() {
 
     CheckQuestComplete(QBUILD);
     RefreshPlacedScripts();
+    // The account maker places piece after piece from its own window, which the pick-up closed.
+    if (SaveLoad::accountMaker) windowState = ACCOUNTMAKER;
     if (bought) {
         if (type == LOGTHROWER) Launch(SpawnLogBunch(*object));
         // Whatever loop was playing gives way to the cheer of a new object.
@@ -374,6 +377,8 @@ void Reposition(Object& object) {
     } else {
         CarryBuilding(object, copy, type);
     }
+    // The old building's sleep marks float free of it, and would hang on where it stood.
+    if (auto* building = object.Get<Building>()) building->ClearSleepMarks();
     repositionIndex = RemoveTrans(placedObjects[type], object);
     if (type == HOTPOT) RecalcMetal();
 

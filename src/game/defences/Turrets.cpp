@@ -117,7 +117,9 @@ void TurretsEfficientToReal() {
 
 void RefillSams() {
     for (Sam* sam : samScripts) {
-        while (sam->ammo >= 0 && sam->ammo < Sam::MAXROCKETS) sam->LoadRockets(1);
+        // A full rack, or one that its start has yet to fill, is left as it is, aim and all.
+        if (sam->ammo < 0 || sam->ammo >= Sam::MAXROCKETS) continue;
+        while (sam->ammo < Sam::MAXROCKETS) sam->LoadRockets(1);
         sam->launchTime = 0;
         sam->reloadTimer = 0;
         sam->launching = false;

@@ -12,6 +12,10 @@ class Building : public Component {
     /// Opens or closes the window.
     virtual void Interact(bool interact) = 0;
 
+    /// Takes away what the building has put into the scene beside its own object. Whoever removes a building, to
+    /// move it or to clear the base, calls this first.
+    virtual void ClearSleepMarks() {}
+
     bool interacting = false;  ///< the window is open
 
   protected:

@@ -34,6 +34,7 @@ class Minter : public ProductionBuilding {
     void Update() override;
     void DrawGui() override;
     void Interact(bool interact) override;
+    void ClearSleepMarks() override { sleepMarks_.Clear(); }
 
     /// Takes the press's present pose as its rest pose.
     void SetStates();

@@ -91,6 +91,7 @@ class Researcher : public Building {
     void Update() override;
     void DrawGui() override;
     void Interact(bool interact) override;
+    void ClearSleepMarks() override { sleepMarks_.Clear(); }
 
     /// Takes the finished research, closes the window, and remembers the claim on the device.
     void Claim();

@@ -1,4 +1,6 @@
 // Emptying the map before another base is put on it.
+#include "game/battle/Attack.h"
+#include "game/battle/Deploy.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/WindowState.h"
@@ -6,6 +8,7 @@
 #include "game/defences/Turrets.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Building.h"
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
 #include "game/persistence/LoadState.h"
@@ -18,9 +21,13 @@ namespace SaveLoad {
 namespace {
 
 // A placed object takes what it has put into the scene with it: its bullets, rockets, logs and figures hang below it.
+// A building's sleep marks float free, and go first.
 void ClearPlacedObjects() {
     for (auto& placed : Passive::placedObjects) {
-        for (const Ref<Object>& object : placed) Destroy(object);
+        for (const Ref<Object>& object : placed) {
+            if (Building* building = object ? object->Get<Building>() : nullptr) building->ClearSleepMarks();
+            Destroy(object);
+        }
         placed = {};
     }
 }
@@ -83,10 +90,13 @@ void ClearMap() {
     interacting = false;
     ClearEmp();
     ClearSmoke();
+    numSelectedTurrets = 0;
     camFlying = false;
     for (const Ref<Object>& trees : {trees1, trees2}) {
         if (Object* object = trees.Get()) object->active = false;
     }
+    // A battle left before its end leaves its markers, lines and chip to the next base otherwise.
+    ClearAttackObjects();
     RefreshPlacedScripts();
     rewards = {};
 }

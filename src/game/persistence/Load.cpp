@@ -86,15 +86,6 @@ int SegmentsFullHealth(const SecureRecord& secure, int wall) {
     return secure.wallLevel > 0 ? Rules::SegmentHealth(secure.wallLevel, level) : 0;
 }
 
-/// "r!" and a digit stands for one of the stock mottos; any other text is the motto itself.
-std::string StoredMotto(const std::string& stored) {
-    if (stored.size() > 2 && stored.starts_with("r!")) {
-        const size_t pick = static_cast<size_t>(stored[2] - '0');
-        if (pick < std::size(Arena::originalMottos)) return std::string(Arena::originalMottos[pick]);
-    }
-    return stored;
-}
-
 /// What the save record says that the base it belongs to cannot hold. Checked before anything is placed.
 bool FitsTheBase(const SaveRecord& record, const SecureRecord& secure) {
     for (size_t w = 0; w < record.wallHealths.size(); ++w) {
@@ -506,8 +497,6 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
         Arena::bestTitle = secure.bestTitle;
         totalGifts = secure.totalGifts == NONE ? 0 : secure.totalGifts;
         Arena::numWins = secure.numWins;
-        Arena::bestTitle = secure.bestTitle;
-        Arena::myMotto = StoredMotto(secure.motto);
     }
 
     if (personal) {

@@ -106,10 +106,6 @@ void RecordDefeat() {
     endData = Save();
     // From now on the base that the server is told of is the defeated one.
     mySecureData = SecureData();
-    offlineBonusIcons.clear();
-    for (int i = 0; i < ffBonuses && i < static_cast<int>(rewards.size()); ++i) {
-        offlineBonusIcons.push_back(rewards[static_cast<size_t>(i)].colour);
-    }
     offlineBattleTime = static_cast<int>(std::ceil(survived));
     offlineDefeat = true;
     // The eggs that the run laid are the last of the list.

@@ -203,8 +203,6 @@ Rules::SecureRecord SecureState() {
     r.bestTitle = Arena::bestTitle;
     r.motto = Arena::myMotto;
     r.revivalPotions = revivalPotions;
-    r.motto = Arena::myMotto;
-    r.bestTitle = Arena::bestTitle;
     r.skillLevels = Arena::skillLevels;
     r.gems = gems;
     r.money = money;

@@ -14,6 +14,8 @@ constexpr Color ARROWTINT{1, 1, 1, 0.7f};
 // The picture's size on the canvas.
 constexpr float ARROWWIDTH = 164;
 constexpr float ARROWHEIGHT = 64;
+/// Nearer than every window, whichever part of the game draws it, and than the panel.
+constexpr int ARROWDEPTH = -2;
 
 bool Hidden() {
     // The player is putting something down, or the chicken has been caught or is being moved: the arrow would be in
@@ -45,7 +47,7 @@ void Draw(Vec2 tip) {
     const int depth = Gui::depth;
     Gui::tint = ARROWTINT;
     Gui::RotateAround(static_cast<float>(GUIArrowAngle), tip);
-    Gui::depth = 1;
+    Gui::depth = ARROWDEPTH;
     // It swells to 1.3 times its size and back, a beat every 0.6 s.
     const float pulse = 1 + PingPong(Time::Now() * 50, 15) / 50;
     const float size = Passive::WidthScale() * pulse;

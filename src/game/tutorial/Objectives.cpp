@@ -138,6 +138,9 @@ void LoadObjective() {
     OpenBaseGates();
     if (objective < WAVESRUNNING) {
         objective = FIRSTGUNS;
+        // The difficulty clock first runs from the lesson on the meter. The save record cannot say that it stood
+        // still, and reads back as a time gone by that would raise the difficulty at the first Play.
+        Passive::nextDifficultyTime = NONE;
         return;
     }
     OpenPlayGates();

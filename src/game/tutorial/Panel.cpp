@@ -17,6 +17,11 @@ constexpr float NEXTSLIDE = 160;
 /// The inside of the speech bubble in the chicken's picture, down the canvas.
 constexpr float BUBBLETOP = 128;
 constexpr float BUBBLEHEIGHT = 232;
+/// Lower lies on top. With no window of the main screen open the panel lies over the battlefield's labels and the
+/// buildings' windows, whose parts the lessons talk about, and it lies over the wall window too; the other windows
+/// lie over it.
+constexpr int OVERWINDOWS = -1;
+constexpr int UNDERWINDOWS = 1;
 
 Rect OnScreen(Rect rect) { return Passive::RectBuilderConstrainW(rect, Passive::RIGHT_ANCHOR); }
 
@@ -70,8 +75,8 @@ void SlideGUI() {
 
 void DrawPanel() {
     if (!showingGUI) return;
-    // Over the wall window, whose slots the lessons talk about; under the other windows.
-    Gui::depth = Passive::windowState == Passive::WALL ? 0 : 1;
+    const int window = Passive::windowState;
+    Gui::depth = window == NONE || window == Passive::WALL ? OVERWINDOWS : UNDERWINDOWS;
     DrawNextButton();
     Gui::Box(OnScreen({chickenX, 100, 300, 500}), "", "ChickenGUI");
     DrawText();

@@ -40,7 +40,6 @@
 namespace Passive {
 namespace {
 
-constexpr float PRESSTIME = 0.6f;     ///< A press shorter than a hold that picks the object up shows nothing yet.
 constexpr float DEFENCEINFOTIME = 4;  ///< Seconds that a defence's strength shows after a press.
 constexpr Rect PANEL{30, 160, 384, 256};
 
@@ -149,6 +148,7 @@ void DrawPopup(const Object& object, const Selected& selected) {
 
 bool ShowsNothing() {
     if (!selectedTurret || selectedType == NONE || selectedType == CHICKEN) return true;
+    // Nothing shows until the press has lasted as long as a hold that picks the object up.
     if (Time::Now() - pressedTimer <= PRESSTIME || isPositioning) return true;
     const Researcher* lab = myResearcher.Get();
     return lab && lab->interacting;

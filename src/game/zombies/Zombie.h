@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/Math.h"
+#include "engine/Mesh.h"
 #include "engine/Ref.h"
 #include "game/core/Clock.h"
 #include "game/zombies/ZombieLife.h"
@@ -224,6 +225,8 @@ class Zombie : public ZombieLife {
     void TurnToward(float dx, float dz, float fraction) const;
     void PoseForState();
     void ShowWounds();
+    /// The look of a zombie under half its health, or null for a kind that shows no wounds.
+    MeshRef WoundedMesh() const;
     void HideModel();
     void SetDownLadder();
     void GetLadderPoint();

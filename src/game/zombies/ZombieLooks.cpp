@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/Animator.h"
 #include "engine/Chance.h"
@@ -156,11 +157,17 @@ void Zombie::ShamanTurn(float remaining, float dx, float dz, float deltaTime) {
     myTransform->SetRotation(Slerp(myTransform->Rotation(), lookPlayer_, 8 * deltaTime));
 }
 
+MeshRef Zombie::WoundedMesh() const {
+    // Gold and ladder zombies share the ordinary figure, but keep their look to the end.
+    const bool showsWounds = zombieType == ZOMBIE || zombieType == GIANT || zombieType == SHAMAN;
+    return showsWounds ? Body().damagedMesh : nullptr;
+}
+
 void Zombie::ShowWounds() {
     if (bloodied_ || static_cast<float>(myHealth) >= static_cast<float>(initHealth) * 0.5f) return;
     bloodied_ = true;
-    const ZombieBody& body = Body();
-    if (HasModel() && myRenderer && body.damagedMesh) myRenderer->mesh = body.damagedMesh;
+    if (!HasModel() || !myRenderer) return;
+    if (MeshRef wounded = WoundedMesh()) myRenderer->mesh = std::move(wounded);
 }
 
 void Zombie::HideModel() {
@@ -314,7 +321,7 @@ void Zombie::AttachModel() {
         myRenderer = model.GetInChildren<Renderer>();
         myHalo = model.Child("CheetahHalo");
     }
-    if (bloodied_ && myRenderer && body.damagedMesh) myRenderer->mesh = body.damagedMesh;
+    if (MeshRef wounded = bloodied_ && myRenderer ? WoundedMesh() : nullptr) myRenderer->mesh = std::move(wounded);
     if (zombieType == GOLD) CarryGold();
     if (zombieType == LADDER) {
         CarryLadder();

@@ -9,9 +9,11 @@
 #include "game/core/Language.h"
 #include "game/core/Prices.h"
 #include "game/core/Selection.h"
+#include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/defences/Purchases.h"
 #include "game/defences/Walls.h"
+#include "game/server/Account.h"
 #include "game/zombies/Ground.h"
 #include "rules/None.h"
 
@@ -86,6 +88,17 @@ TEST_F(Placing, ABoughtObjectIsDroppedWhereItIsHeld) {
     Position();
     EXPECT_EQ(placedObjects[MACHINEGUN][0]->Position(), (Vec3{12.34f, 0, -5.05f}));
     EXPECT_TRUE(turretChanges.empty());
+}
+
+TEST_F(Placing, TheAccountMakerIsBackInItsWindowAfterEachDrop) {
+    SaveLoad::accountMaker = true;
+    windowState = ACCOUNTMAKER;
+    money = 1000;
+    Buy(MACHINEGUN);
+    EXPECT_EQ(windowState, NONE);  // the pick-up closes every window
+    Position();
+    EXPECT_EQ(windowState, ACCOUNTMAKER);
+    SaveLoad::accountMaker = false;
 }
 
 TEST_F(Placing, AMoveKeepsItsIndexAndLogsOneEntryForIt) {

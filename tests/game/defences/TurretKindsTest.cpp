@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TurretTest.h"
+#include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
 #include "game/core/Randy.h"
 #include "game/defences/Walls.h"
@@ -195,6 +196,35 @@ TEST_F(TurretFireRate, AnEmptiedSamRackIsFullAgainAfterItsReloadAndOnlyThenFires
         // Each of the eight rockets goes on at the first tick past its time: up to a tick late.
         EXPECT_NEAR(static_cast<float>(full - emptied) * STEP, Sam::INITRELOATTIME - 4 * level, 8 * STEP) << level;
     }
+}
+
+TEST_F(TurretFireRate, ARefillFillsAnEmptiedRackAndLeavesAFullOneAsItIs) {
+    Sam& full = Place<Sam>({0, 0, 0});
+    Sam& emptied = Place<Sam>({10, 0, 0});
+    Passive::placedObjects = {};
+    Passive::placedObjects[SAM] = {full.Owner(), emptied.Owner()};
+    Passive::RefreshPlacedScripts();
+    full.MyStart();
+    emptied.MyStart();
+    ASSERT_EQ(full.ammo, Sam::MAXROCKETS);
+    for (Sam* sam : {&full, &emptied}) {
+        sam->targetLocked = sam->launching = true;
+        sam->launchTime = 7;
+        sam->reloadTimer = 30;
+    }
+    emptied.ammo = 2;
+
+    Passive::RefillSams();
+    EXPECT_EQ(full.ammo, Sam::MAXROCKETS);
+    EXPECT_TRUE(full.targetLocked && full.launching) << "a full rack keeps its aim and its salvo";
+    EXPECT_EQ(full.launchTime, 7);
+    EXPECT_EQ(full.reloadTimer, 30);
+    EXPECT_EQ(emptied.ammo, Sam::MAXROCKETS);
+    EXPECT_FALSE(emptied.targetLocked || emptied.launching);
+    EXPECT_EQ(emptied.launchTime, 0);
+    EXPECT_EQ(emptied.reloadTimer, 0);
+    Passive::placedObjects = {};
+    Passive::RefreshPlacedScripts();
 }
 
 TEST_F(TurretFireRate, ASalvoLandsRoundAPointAheadOfTheZombieTowardTheChicken) {

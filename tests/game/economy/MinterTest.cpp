@@ -8,13 +8,16 @@
 #include "game/core/Clock.h"
 #include "game/core/Notifications.h"
 #include "game/core/Prices.h"
+#include "game/core/Selection.h"
 #include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
 #include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/Interactable.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Pickups.h"
 #include "game/economy/Researcher.h"
+#include "game/persistence/LoadState.h"
 #include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
 #include "rules/Ids.h"
@@ -186,6 +189,23 @@ TEST_F(Minting, RemindersFollowTheSizeAndTheOtherMinters) {
     minter.Mint(Minter::SMALL, true);  // the tutorial is over
     minter.Mint(Minter::BIG, true);
     EXPECT_EQ(reminders.scheduled.size(), 2u);
+}
+
+TEST_F(Minting, AnIdleMinterTakesItsSleepMarksWhenItIsMovedOrCleared) {
+    const auto marks = [] { return FindObject("Zed") != nullptr; };
+    Minter& minter = NewMinter();
+    Step(30);
+    ASSERT_TRUE(marks());
+    selectedType = MINTER;
+    Reposition(minter.Owner());
+    Position();
+    EXPECT_FALSE(marks()) << "the old minter's marks are left behind";
+
+    Build<Minter>(MINTER, 10, 0);
+    Step(30);
+    ASSERT_TRUE(marks());
+    SaveLoad::ClearMap();
+    EXPECT_FALSE(marks()) << "the marks outlive a cleared base";
 }
 
 TEST_F(Minting, LengthsReadAsTheCardsShowThem) {

@@ -8,6 +8,8 @@
 #include "content/Scenes.h"
 #include "engine/Object.h"
 #include "engine/Time.h"
+#include "game/battle/Attack.h"
+#include "game/battle/Deploy.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Opponents.h"
 #include "game/core/Balances.h"
@@ -301,6 +303,20 @@ TEST_F(RoundTrip, AMovedObjectIsPutBackAndAPurchaseLeftOut) {
             for (size_t j = i + 1; j < list.size(); ++j) EXPECT_NE(list[i].Get(), list[j].Get());
         }
     }
+}
+
+TEST_F(RoundTrip, ClearingTheMapTakesWhatAnAttackLeft) {
+    Build("early");
+    const Ref<Object> marker = Object::Create("marker");
+    Passive::attackObjects.push_back(marker);
+    Passive::numSelectedTurrets = 2;
+    Passive::affected = 3;
+    SaveLoad::ClearMap();
+    Step();
+    EXPECT_FALSE(marker);
+    EXPECT_TRUE(Passive::attackObjects.empty());
+    EXPECT_EQ(Passive::numSelectedTurrets, 0);
+    EXPECT_EQ(Passive::affected, 0);
 }
 
 TEST_F(RoundTrip, ARecordThatDoesNotFitTheBaseLeavesTheMapEmpty) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/Time.h"
 #include "game/battle/Hall.h"
 #include "game/core/Banners.h"
@@ -69,6 +71,22 @@ TEST_F(HelpArrow, OpeningAnyOtherWindowEndsTheShopGuide) {
     UpdateHelpArrow();
     EXPECT_EQ(helpState, NONE);
     EXPECT_FALSE(Objectives::GUIArrow);
+}
+
+TEST_F(HelpArrow, TheWallGuidePointsAtTheWallWindowsUpgradeButtonOnScreensOfAnyShape) {
+    const Rect upgrade{582, 500, 110, 40};
+    for (const auto& [width, height] : {std::pair{1024, 600}, {2560, 1080}, {1024, 768}}) {
+        Screen(width, height);
+        windowState = NONE;
+        AskForHelp(QWALL, NONE);
+        windowState = WALL;
+        UpdateHelpArrow();
+        ASSERT_TRUE(Objectives::GUIArrow);
+        // The tip comes down from the upper right onto the button's corner.
+        const Vec2 tip = Objectives::ScaleTarget(Objectives::GUIArrowTarget);
+        const Rect button = RectBuilderConstrainW(Grown(upgrade, 0, 20), BOXPOS);
+        EXPECT_TRUE(button.Contains(tip)) << width << "x" << height << ": " << tip.x << ", " << tip.y;
+    }
 }
 
 /// The battle hall's window open on its main page, the guide already inside it.

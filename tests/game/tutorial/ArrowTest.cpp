@@ -149,6 +149,28 @@ TEST_F(Arrow, EveryReturnSlidesInAgain) {
     }
 }
 
+TEST_F(Arrow, LiesOverEveryWindowWhicheverPartDrawsIt) {
+    // The battle hall draws its window itself, beside the main screen's windows and the panel: whichever paints last,
+    // the arrow that points into them lies on top.
+    PointAt({110, 40}, 240, WIDTH, 0.04f);
+    const auto window = [] { Gui::Box({20, 120, 520, 450}, "", "ChickenGUI"); };
+    const auto mainScreen = [&window] {
+        window();
+        ShowGUIArrow();
+    };
+    const auto panelOverTheWall = [] {
+        Gui::depth = 0;
+        Gui::Box({700, 100, 300, 500}, "", "ChickenGUI");
+    };
+    for (const bool hallFirst : {false, true}) {
+        std::vector<GuiHarness::Part> parts{{0, mainScreen}, {0, panelOverTheWall}};
+        parts.insert(hallFirst ? parts.begin() : parts.end(), {0, window});
+        GuiHarness::Frame(parts);
+        ASSERT_FALSE(Pictures().empty());
+        EXPECT_EQ(Pictures().back().style, "guiArrow") << (hallFirst ? "hall first" : "hall last");
+    }
+}
+
 TEST_F(Arrow, AimingAnchorsAcrossTheWidthAndLeavesItOff) {
     AimArrow({512, 70}, 270, 0.5f);
     EXPECT_FALSE(GUIArrow);

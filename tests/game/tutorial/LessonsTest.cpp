@@ -174,6 +174,23 @@ TEST_F(Lessons, ALoadComesBackToTheCheckpointThatTheBaseHasReached) {
     }
 }
 
+TEST_F(Lessons, BeforeTheLessonOnTheMeterALoadLeavesTheDifficultyClockStopped) {
+    Place(MACHINEGUN, 10, 10);
+    Place(MACHINEGUN, -10, 10);
+    for (const int saved : {14, 15}) {
+        objective = saved;
+        // What the save record of a clock that never ran reads back as: a moment gone by.
+        Passive::nextDifficultyTime = Time::Now() - 300;
+        LoadObjective();
+        EXPECT_EQ(objective, 13);
+        EXPECT_EQ(Passive::nextDifficultyTime, NONE) << saved;
+        Passive::Pause(false);
+        Step();
+        EXPECT_EQ(Passive::difficulty, 1) << saved << ": Play does not raise the difficulty";
+        Passive::Pause(true);
+    }
+}
+
 TEST_F(Lessons, AnEarlyLoadReplaysTheIntroOnAClearedBase) {
     Place(MACHINEGUN, 10, 10);
     Place(MACHINEGUN, -10, 10);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Time.h"
 #include "game/core/Pointer.h"
@@ -147,14 +149,41 @@ TEST_F(Panel, NoNextButtonWhilePanelIsAway) {
     EXPECT_TRUE(Gui::DrawList().empty());
 }
 
-TEST_F(Panel, LiesOverTheWallWindowOnly) {
+TEST_F(Panel, LiesOverTheBuildingsAndTheWallButUnderTheOtherWindows) {
+    // At 4:3 a building's window reaches under the panel's bubble and its "Next" sign, and a selected building's
+    // label can stand anywhere: none of them may hide the lesson.
     objectiveText = "Tap a slot.";
+    nextButton = Time::Now() - 5;
     Slide(60);
-    for (const int window : {int{Passive::WALL}, int{NONE}, int{Passive::SHOP}}) {
-        Passive::windowState = window;
-        Draw();
-        ASSERT_NE(FirstPicture("ChickenGUI"), nullptr);
-        EXPECT_EQ(FirstPicture("ChickenGUI")->depth, window == Passive::WALL ? 0 : 1) << window;
+    const auto window = [] { Gui::Box({0, 0, 1024, 600}, "", "NextButtonGUI"); };
+    const auto wallWindow = [&window] {
+        Gui::depth = 1;
+        window();
+    };
+    struct Case {
+        int windowState;
+        std::function<void()> drawWindow;
+        bool panelOnTop;
+    };
+    const Case cases[] = {
+        {NONE, window, true},
+        {Passive::WALL, wallWindow, true},
+        {Passive::SHOP, window, false},
+        {Passive::QUESTS, window, false},
+    };
+    for (const Case& c : cases) {
+        Passive::windowState = c.windowState;
+        for (const bool windowFirst : {false, true}) {
+            std::vector<GuiHarness::Part> parts{{0, DrawPanel}};
+            parts.insert(windowFirst ? parts.begin() : parts.end(), {0, c.drawWindow});
+            GuiHarness::Frame(parts);
+            const std::vector<std::string> styles = PictureStyles();
+            ASSERT_EQ(styles.size(), 3U) << c.windowState;
+            // The window is the one "NextButtonGUI" box that covers the whole canvas.
+            const std::vector<GuiDrawCommand> pictures = Pictures();
+            const bool windowLast = pictures.back().rect.width == 1024;
+            EXPECT_EQ(windowLast, !c.panelOnTop) << c.windowState << (windowFirst ? " window first" : " panel first");
+        }
     }
 }
 

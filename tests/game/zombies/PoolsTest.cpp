@@ -55,8 +55,9 @@ TEST_F(Pools, ARemovedZombieLeavesItsBagAndWoundsBehind) {
     ASSERT_TRUE(gold.myRenderer);
     const Object& model = gold.myRenderer->Owner();
     ASSERT_NE(model.Child("Gold bag"), nullptr);
-    gold.Damage(Zombie::SHOT, 6);  // under half: the damaged look
-    EXPECT_EQ(gold.myRenderer->mesh, ZombieSpawner::bodies[ZombieBody::PLAIN].damagedMesh);
+    const ZombieBody& plainBody = ZombieSpawner::bodies[ZombieBody::PLAIN];
+    gold.Damage(Zombie::SHOT, 6);  // under half, but a gold zombie keeps its look
+    EXPECT_EQ(gold.myRenderer->mesh, plainBody.regularMesh);
     Passive::aSpeedEffect =
         Template("Speed", [mesh = gold.myRenderer->mesh](Object& decal) { decal.Add<Renderer>(mesh); });
     Passive::BoostZombie(gold, now + 30);
@@ -68,11 +69,13 @@ TEST_F(Pools, ARemovedZombieLeavesItsBagAndWoundsBehind) {
     Zombie& plain = Spawn(Zombie::ZOMBIE, {0, 0, 64});
     ASSERT_EQ(&plain, &gold);
     EXPECT_EQ(plain.myRenderer->Owner().Child("Gold bag"), nullptr);
-    EXPECT_EQ(plain.myRenderer->mesh, ZombieSpawner::bodies[ZombieBody::PLAIN].regularMesh);
+    EXPECT_EQ(plain.myRenderer->mesh, plainBody.regularMesh);
     EXPECT_FALSE(plain.mySpeedEffect);
     EXPECT_EQ(plain.myTransform->Child("Speed"), nullptr);
     EXPECT_EQ(plain.speedTimer, NONE);
     EXPECT_TRUE(plain.myTransform->active);
+    plain.Damage(Zombie::SHOT, static_cast<float>(plain.myHealth) * 0.6f);
+    EXPECT_EQ(plain.myRenderer->mesh, plainBody.damagedMesh) << "an ordinary zombie shows its wounds";
 
     plain.dead = true;
     plain.RemoveZombie();
@@ -81,6 +84,7 @@ TEST_F(Pools, ARemovedZombieLeavesItsBagAndWoundsBehind) {
     int bags = 0;
     for (const Object* child : bagged.myRenderer->Owner().Children()) bags += child->name == "Gold bag";
     EXPECT_EQ(bags, 1) << "a new gold life gets one bag of its own";
+    EXPECT_EQ(bagged.myRenderer->mesh, plainBody.regularMesh);
 }
 
 TEST_F(Pools, ACatchUpRunsWithoutModelsAndGivesThemBackAtItsEnd) {

@@ -21,7 +21,9 @@ void Tar::MyStart() {
 }
 
 void Tar::Upgrade() {
-    if (!RaiseLevel()) return;
+    // A slick's level is not one that the quests ask about, so it checks none.
+    if (version >= MAXVERSION) return;
+    ++version;
     float mult = 1;
     for (int i = 0; i < version; ++i) mult *= STICKINESS;
     mySpeedMult = mult * INITSPEEDMULT;

@@ -95,7 +95,7 @@ class Turret : public Component {
     /// until it could have walked to the edge.
     Zombie* ScanNearest(float range, float now);
 
-    /// The level step that all kinds take: one more level and the upgrade quests. False at the top level.
+    /// The level step of the kinds that fight: one more level and the upgrade quests. False at the top level.
     bool RaiseLevel();
 
   private:

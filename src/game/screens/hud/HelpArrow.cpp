@@ -240,7 +240,8 @@ void HelpWall(const Quest& quest) {
         return;
     }
     if (quest.object == NONE) {
-        Aim({670, 486}, 120, 0);
+        // The window's upgrade button, which stands where the centred window puts it.
+        Aim({670, 486}, 120, BOXPOS);
         return;
     }
     int slot = NONE;

@@ -1,0 +1,143 @@
+// The lessons' arrow on the real screen: for each step that points at a button of the main screen, the tip that the
+// player sees lands on the picture of that button, on screens of every shape the game is played on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "content/Assets.h"
+#include "content/Scenes.h"
+#include "engine/GuiDraw.h"
+#include "engine/InputFeed.h"
+#include "game/core/Buyables.h"
+#include "game/core/WindowState.h"
+#include "game/defences/Placement.h"
+#include "game/economy/Presents.h"
+#include "game/persistence/GamePrices.h"
+#include "game/persistence/LoadState.h"
+#include "game/tutorial/Hints.h"
+#include "game/tutorial/Objectives.h"
+#include "game/ui/Layout.h"
+#include "game/zombies/Zombie.h"
+#include "rules/Ids.h"
+#include "support/SceneFixture.h"
+
+namespace {
+
+using namespace Objectives;
+
+const std::filesystem::path SOURCE = std::filesystem::path(__FILE__).parent_path() / "../../..";
+
+class ArrowOnScreen : public SceneFixture {
+  protected:
+    ArrowOnScreen() {
+        std::string error;
+        EXPECT_TRUE(SaveLoad::ApplyPriceFile(SOURCE / "data/prices.toml", &error)) << error;
+        Content::Load(Content::FindAssetFolder(SOURCE));
+        Content::BuildHomeScene();
+        Step();
+        SaveLoad::loadState = SaveLoad::LOADED;
+    }
+    void TearDown() override {
+        SaveLoad::ClearMap();
+        Screen(1024, 600);
+        SceneFixture::TearDown();
+    }
+
+    static void Screen(int width, int height) {
+        InputFeed::SetScreenSize(width, height);
+        Passive::screenWidth = width;
+        Passive::screenHeight = height;
+    }
+
+    /// The last paint's picture in one of the styles, in screen pixels.
+    static const GuiDrawCommand* Drawn(const std::vector<std::string_view>& styles) {
+        const GuiDrawCommand* found = nullptr;
+        for (const GuiDrawCommand& command : Gui::DrawList()) {
+            if (command.kind != GuiDrawCommand::Kind::Picture) continue;
+            for (const std::string_view style : styles) {
+                if (command.style == style) found = &command;
+            }
+        }
+        return found;
+    }
+
+    static Rect OnScreen(const GuiDrawCommand& command) {
+        const Vec2 a = command.matrix.Apply({command.rect.x, command.rect.y});
+        const Vec2 b =
+            command.matrix.Apply({command.rect.x + command.rect.width, command.rect.y + command.rect.height});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
+
+    /// Where the drawn arrow's tip is: the middle of its box's right end, turned with it.
+    static Vec2 Tip(const GuiDrawCommand& arrow) {
+        return arrow.matrix.Apply({arrow.rect.x + arrow.rect.width, arrow.rect.y + arrow.rect.height / 2});
+    }
+};
+
+TEST_F(ArrowOnScreen, EachStepsArrowTouchesTheButtonItMeansOnScreensOfAnyShape) {
+    struct Case {
+        const char* what;
+        int step;  // whose end turns the arrow on
+        std::function<void()> ready;
+        std::vector<std::string_view> button;
+    };
+    const Case cases[] = {
+        {"pause", 9, [] { nextButton = NONE; }, {"Pause", "Play", "PlayLight"}},
+        {"shop", 10, [] { forceShowPause = false; }, {"ButtonShop"}},
+        {"play", 15, [] {}, {"Play", "PlayLight", "Pause"}},
+        {"difficulty meter", 16, [] { Passive::Pause(false); }, {"ZombieDifficulty"}},
+        {"egg",
+         19,
+         [] {
+             nextButton = NONE;
+             Passive::Pause(false);
+         },
+         {"Egg1", "Egg2", "Egg3", "Egg4", "Egg5"}},
+        {"quest button",
+         26,
+         [] {
+             if (Passive::placedObjects[MINTER].empty()) {
+                 ++Passive::buyables[MINTER].maxOwned;
+                 SaveLoad::SpawnByPosn(MINTER, -20, -20);
+             }
+         },
+         {"ButtonQuest"}},
+        {"energy tube", 31, [] { nextButton = NONE; }, {"EnergyTop"}},
+    };
+    for (const auto& [width, height] : {std::pair{1024, 600}, {1920, 1080}, {2560, 1080}, {1024, 768}}) {
+        Screen(width, height);
+        for (const Case& c : cases) {
+            const std::string at = std::string(c.what) + " at " + std::to_string(width) + "x" + std::to_string(height);
+            Passive::windowState = NONE;
+            Passive::Pause(true);
+            objective = c.step;
+            c.ready();
+            Step();
+            ASSERT_EQ(objective, c.step + 1) << at;
+            ASSERT_TRUE(GUIArrow) << at;
+            // The next step would move on by itself here and there: hold the lesson while the arrow slides in.
+            objective = NONE;
+            Step(25);
+            const GuiDrawCommand* arrow = Drawn({"guiArrow"});
+            const GuiDrawCommand* button = Drawn(c.button);
+            ASSERT_NE(arrow, nullptr) << at;
+            ASSERT_NE(button, nullptr) << at;
+            // The tip stops at the button's edge or inside it: within a third of its size of the picture.
+            const Rect picture = OnScreen(*button);
+            const Rect near = Passive::Grown(picture, picture.width / 3, picture.height / 3);
+            const Vec2 tip = Tip(*arrow);
+            EXPECT_TRUE(near.Contains(tip))
+                << at << ": tip " << tip.x << ", " << tip.y << " and the button at " << picture.x << ", " << picture.y
+                << " " << picture.width << " x " << picture.height;
+        }
+    }
+}
+
+}  // namespace
