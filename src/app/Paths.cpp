@@ -28,7 +28,7 @@ std::filesystem::path Paths::FindShareFolder(const std::filesystem::path& progra
                                              const std::filesystem::path& sourceFolder) {
     // The price table is the one file that every program needs, so it marks a folder as the game's.
     std::error_code error;
-    const std::filesystem::path installed = programFolder.parent_path() / "share" / "lastroost";
+    std::filesystem::path installed = programFolder.parent_path() / "share" / "lastroost";
     if (!programFolder.empty() && std::filesystem::is_regular_file(installed / "data" / "prices.toml", error)) {
         return installed;
     }

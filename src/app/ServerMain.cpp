@@ -1,8 +1,8 @@
 // lastroost-server: the game's server for several players, on loopback unless told otherwise.
 #include <fmt/format.h>
-#include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>

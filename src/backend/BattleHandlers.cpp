@@ -153,12 +153,24 @@ Reply RequestFight(Call& call) {
     return Reply::Success();
 }
 
-Reply ShareBattle(Call& call) {
-    std::string_view rest = call.body;
+namespace {
+
+// An uploaded battle as it reads: the head, the defender's name, and the video after them.
+struct Upload {
+    int64_t kind;
+    float moneyMult;
+    float manaMult;
+    int64_t opponentRank;
+    bool won;
+    std::string_view name;
+    std::string_view video;
+};
+
+std::optional<Upload> ReadUpload(std::string_view rest) {
     std::array<std::string_view, 6> fields;
     for (std::string_view& field : fields) {
         const std::optional<std::string_view> taken = Rules::TakeUntil(rest, '%');
-        if (!taken) return Reply::Error(std::string(BADDATA));
+        if (!taken) return std::nullopt;
         field = *taken;
     }
     const std::optional<int64_t> kind = Number(fields[0], BATTLE_PLAIN, BATTLE_REVENGE);
@@ -172,27 +184,49 @@ Reply ShareBattle(Call& call) {
     const std::optional<std::string_view> videoLength = name ? Rules::TakeUntil(rest, '%') : std::nullopt;
     const std::optional<int64_t> units = videoLength ? Number(*videoLength, 1, MAXVIDEO) : std::nullopt;
     if (!kind || !moneyMult || !manaMult || !opponentRank || !won || !units || Rules::Utf16Length(rest) != *units) {
-        return Reply::Error(std::string(BADDATA));
+        return std::nullopt;
     }
+    return Upload{*kind, *moneyMult, *manaMult, *opponentRank, *won == 1, *name, rest};
+}
+
+// The defender loses the rank that the attack took, and has the attack to watch unless a challenge still stands.
+void TellDefender(Call& call, Account& defender, const Upload& upload, bool rankWon, bool title) {
+    if (rankWon) {
+        defender.rank = std::max(1, defender.rank - 1);
+        if (title) defender.challengedUntil = call.now + CHALLENGETIME;
+    }
+    const bool keepsChallenge = defender.Challenged(call.now) && !title;
+    if (!keepsChallenge) {
+        defender.video = std::string(upload.video);
+        defender.videoFrom = call.account->id;
+    }
+    SaveAccount(call.store, defender);
+}
+
+}  // namespace
+
+Reply ShareBattle(Call& call) {
+    const std::optional<Upload> upload = ReadUpload(call.body);
+    if (!upload) return Reply::Error(std::string(BADDATA));
     Account& account = *call.account;
     // The same upload sent again, after its answer was lost, is taken as it was the first time.
     const std::string fingerprint = Rules::Sha256Hex(call.body);
     if (fingerprint == account.lastBattle) return Reply::Success();
 
     // The video must be the caller's own, and against the opponent it names.
-    const std::optional<Rules::VideoPlayers> players = Rules::ReadVideoPlayers(rest);
+    const std::optional<Rules::VideoPlayers> players = Rules::ReadVideoPlayers(upload->video);
     if (!players || account.name.empty() || NameKey(players->attackerName) != NameKey(account.name) ||
-        players->defenderName != *name) {
+        players->defenderName != upload->name) {
         return Reply::Error(std::string(REFUSED));
     }
     Rules::SecureRecord& base = account.base;
-    const bool practice = IsPracticeName(*name) && *opponentRank == 0;
+    const bool practice = IsPracticeName(upload->name) && upload->opponentRank == 0;
     // Every other fight was asked for first; what was granted says what kind of fight it was.
     const std::string grant = std::exchange(account.fightGrant, "");
-    if (!practice && (grant.size() < 2 || NameKey(grant.substr(1)) != NameKey(*name))) {
+    if (!practice && (grant.size() < 2 || NameKey(grant.substr(1)) != NameKey(upload->name))) {
         return Reply::Error(std::string(REFUSED));
     }
-    std::optional<Account> defender = practice ? std::nullopt : Opponent(call, *name);
+    std::optional<Account> defender = practice ? std::nullopt : Opponent(call, upload->name);
     if (!practice && !defender) return Reply::Error(std::string(REFUSED));
     account.lastBattle = fingerprint;
 
@@ -200,29 +234,30 @@ Reply ShareBattle(Call& call) {
     const int theirs = practice ? 0 : defender->rank;
     const int own = account.rank;
     const bool revenge = !practice && grant[0] == '2';
-    const bool claimedRevenge = *kind == BATTLE_REVENGE || (*moneyMult == 0.0f && *manaMult == 0.0f);
+    const bool claimedRevenge =
+        upload->kind == BATTLE_REVENGE || (upload->moneyMult == 0.0f && upload->manaMult == 0.0f);
     const bool title = !practice && grant[0] == '1' && theirs > own;
     // While practising only the next practice base counts; after it, every battle does.
     const bool counts =
-        !practice || base.rejectWins >= Rules::PRACTICEWINS || Rules::IsNextReject(*name, base.rejectWins);
+        !practice || base.rejectWins >= Rules::PRACTICEWINS || Rules::IsNextReject(upload->name, base.rejectWins);
 
     // Rewards come before any change of rank. A revenge pays in rank alone, and so does one claimed but not granted.
-    if (*won == 1 && counts && !revenge && !claimedRevenge) {
+    if (upload->won && counts && !revenge && !claimedRevenge) {
         const Rules::Stakes stakes{theirs, own, base.rejectWins};
         const float most = call.prices.maxBattleMult;
-        base.money += Rules::MoneyReward(stakes, call.prices.moneyPerTitle, Multiplier(*moneyMult, most));
-        base.mana += Rules::ManaReward(stakes, call.prices.manaPerTitle, Multiplier(*manaMult, most));
+        base.money += Rules::MoneyReward(stakes, call.prices.moneyPerTitle, Multiplier(upload->moneyMult, most));
+        base.mana += Rules::ManaReward(stakes, call.prices.manaPerTitle, Multiplier(upload->manaMult, most));
     }
     if (!revenge && theirs > 0 && theirs <= own) base.battlesLeft = std::max(0, base.battlesLeft - 1);
     if (!revenge && theirs > own) account.timers.titleFight = call.now + Rules::TITLEFIGHTWAIT;
-    if (*won == 1 && counts) {
+    if (upload->won && counts) {
         if (base.rejectWins < Rules::PRACTICEWINS) {
             ++base.rejectWins;
         } else {
             ++base.numWins;
         }
     }
-    const bool rankWon = *won == 1 && (title || revenge);
+    const bool rankWon = upload->won && (title || revenge);
     if (rankWon) {
         account.rank = std::min(account.rank + 1, Rules::MAXTITLE);
         base.bestTitle = std::max(base.bestTitle, account.rank);
@@ -231,16 +266,7 @@ Reply ShareBattle(Call& call) {
 
     // Stock opponents keep their rank, and nobody watches attacks on them.
     if (defender && !defender->id.empty() && LoadAccount(call.store, defender->id)) {
-        if (rankWon) {
-            defender->rank = std::max(1, defender->rank - 1);
-            if (title) defender->challengedUntil = call.now + CHALLENGETIME;
-        }
-        const bool keepsChallenge = defender->Challenged(call.now) && !title;
-        if (!keepsChallenge) {
-            defender->video = std::string(rest);
-            defender->videoFrom = account.id;
-        }
-        SaveAccount(call.store, *defender);
+        TellDefender(call, *defender, *upload, rankWon, title);
     }
     return Reply::Success();
 }

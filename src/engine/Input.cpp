@@ -66,93 +66,105 @@ State& S() {
 
 Vec2 ToGui(Vec2 screen) { return {screen.x, static_cast<float>(S().height) - screen.y}; }
 
-// Applies queued events until one must wait for the next frame: a second edge of the same button or finger, or an
-// edge of the pointer after it has moved, or a move after its edge. So a click that arrives at once still spans two
-// frames, and a drag that arrives at once is still seen to press, move and let go.
-void TakeEvents() {
-    State& s = S();
-    constexpr int POINTER = -1;
-    constexpr int SECONDARY = -2;
+// What one frame's taking of events has applied so far. The pointer and the secondary button count among the edged,
+// beside the fingers.
+struct Taken {
+    static constexpr int POINTER = -1;
+    static constexpr int SECONDARY = -2;
+
     std::set<int> edged;
     bool pointerMoved = false;
     float wheel = 0;
-    const auto edgeWaits = [&] { return edged.contains(POINTER) || pointerMoved; };
-    const auto movePointer = [&](Vec2 position) {
+
+    bool EdgeWaits() const { return edged.contains(POINTER) || pointerMoved; }
+    void MovePointer(State& s, Vec2 position) {
         pointerMoved = pointerMoved || position != s.pointer;
         s.pointer = position;
-    };
-    while (!s.queue.empty()) {
-        const InputEvent& event = s.queue.front();
-        using Kind = InputEvent::Kind;
-        switch (event.kind) {
-            case Kind::PointerMove:
-                if (edged.contains(POINTER)) goto done;
-                movePointer(event.position);
-                break;
-            case Kind::PointerDown:
-            case Kind::PointerUp: {
-                const bool down = event.kind == Kind::PointerDown;
-                // A touch screen's pointer goes down and up with its finger.
-                if (s.pointerFinger >= 0 || down == s.held) break;
-                if (edgeWaits()) goto done;
-                edged.insert(POINTER);
-                s.pointer = event.position;
-                s.held = down;
-                (down ? s.pressed : s.released) = true;
-                break;
-            }
-            case Kind::SecondaryDown:
-            case Kind::SecondaryUp:
-                if (!edged.insert(SECONDARY).second) goto done;
-                s.secondaryHeld = event.kind == Kind::SecondaryDown;
-                break;
-            case Kind::Wheel: wheel += event.amount; break;
-            case Kind::TouchDown: {
-                if (s.fingers.contains(event.finger)) break;
-                const bool drives = s.fingers.empty() && !s.held;
-                if (edged.contains(event.finger) || (drives && edgeWaits())) goto done;
-                edged.insert(event.finger);
-                s.fingers[event.finger] = {event.position, event.position};
-                if (drives) {
-                    edged.insert(POINTER);
-                    s.pointerFinger = event.finger;
-                    s.pointer = event.position;
-                    s.held = s.pressed = true;
-                }
-                break;
-            }
-            case Kind::TouchMove: {
-                const auto found = s.fingers.find(event.finger);
-                if (found == s.fingers.end()) break;
-                const bool drives = event.finger == s.pointerFinger;
-                if (edged.contains(event.finger) || (drives && edged.contains(POINTER))) goto done;
-                found->second.position = event.position;
-                if (drives) movePointer(event.position);
-                break;
-            }
-            case Kind::TouchUp: {
-                const auto found = s.fingers.find(event.finger);
-                if (found == s.fingers.end() || found->second.ended) break;
-                const bool drives = event.finger == s.pointerFinger;
-                if (edged.contains(event.finger) || (drives && edgeWaits())) goto done;
-                edged.insert(event.finger);
-                found->second.position = event.position;
-                found->second.ended = true;
-                if (drives) {
-                    edged.insert(POINTER);
-                    s.pointerFinger = -1;
-                    s.pointer = event.position;
-                    s.held = false;
-                    s.released = true;
-                }
-                break;
-            }
-            case Kind::Text:
-            case Kind::Key: s.typing.push_back(event); break;
-        }
-        s.queue.pop_front();
     }
-done:
+};
+
+// Each applies one event, or returns false when the event must wait for the next frame.
+bool TakePointerEdge(State& s, Taken& taken, const InputEvent& event) {
+    const bool down = event.kind == InputEvent::Kind::PointerDown;
+    // A touch screen's pointer goes down and up with its finger.
+    if (s.pointerFinger >= 0 || down == s.held) return true;
+    if (taken.EdgeWaits()) return false;
+    taken.edged.insert(Taken::POINTER);
+    s.pointer = event.position;
+    s.held = down;
+    (down ? s.pressed : s.released) = true;
+    return true;
+}
+
+bool TakeTouchDown(State& s, Taken& taken, const InputEvent& event) {
+    if (s.fingers.contains(event.finger)) return true;
+    const bool drives = s.fingers.empty() && !s.held;
+    if (taken.edged.contains(event.finger) || (drives && taken.EdgeWaits())) return false;
+    taken.edged.insert(event.finger);
+    s.fingers[event.finger] = {event.position, event.position};
+    if (drives) {
+        taken.edged.insert(Taken::POINTER);
+        s.pointerFinger = event.finger;
+        s.pointer = event.position;
+        s.held = s.pressed = true;
+    }
+    return true;
+}
+
+bool TakeTouchMove(State& s, Taken& taken, const InputEvent& event) {
+    const auto found = s.fingers.find(event.finger);
+    if (found == s.fingers.end()) return true;
+    const bool drives = event.finger == s.pointerFinger;
+    if (taken.edged.contains(event.finger) || (drives && taken.edged.contains(Taken::POINTER))) return false;
+    found->second.position = event.position;
+    if (drives) taken.MovePointer(s, event.position);
+    return true;
+}
+
+bool TakeTouchUp(State& s, Taken& taken, const InputEvent& event) {
+    const auto found = s.fingers.find(event.finger);
+    if (found == s.fingers.end() || found->second.ended) return true;
+    const bool drives = event.finger == s.pointerFinger;
+    if (taken.edged.contains(event.finger) || (drives && taken.EdgeWaits())) return false;
+    taken.edged.insert(event.finger);
+    found->second.position = event.position;
+    found->second.ended = true;
+    if (drives) {
+        taken.edged.insert(Taken::POINTER);
+        s.pointerFinger = -1;
+        s.pointer = event.position;
+        s.held = false;
+        s.released = true;
+    }
+    return true;
+}
+
+bool Take(State& s, Taken& taken, const InputEvent& event) {
+    using Kind = InputEvent::Kind;
+    switch (event.kind) {
+        case Kind::PointerMove:
+            if (taken.edged.contains(Taken::POINTER)) return false;
+            taken.MovePointer(s, event.position);
+            return true;
+        case Kind::PointerDown:
+        case Kind::PointerUp: return TakePointerEdge(s, taken, event);
+        case Kind::SecondaryDown:
+        case Kind::SecondaryUp:
+            if (!taken.edged.insert(Taken::SECONDARY).second) return false;
+            s.secondaryHeld = event.kind == Kind::SecondaryDown;
+            return true;
+        case Kind::Wheel: taken.wheel += event.amount; return true;
+        case Kind::TouchDown: return TakeTouchDown(s, taken, event);
+        case Kind::TouchMove: return TakeTouchMove(s, taken, event);
+        case Kind::TouchUp: return TakeTouchUp(s, taken, event);
+        case Kind::Text:
+        case Kind::Key: s.typing.push_back(event); return true;
+    }
+    return true;
+}
+
+// The wheel scrolls the view under the pointer, or else pinches the camera.
+void TakeWheel(State& s, float wheel) {
     if (wheel == 0) return;
     const Vec2 at = ToGui(s.pointer);
     for (const Rect& view : s.scrollViews) {
@@ -162,6 +174,16 @@ done:
         }
     }
     if (s.fingers.empty() && !s.mouseTouch) s.pinchNotches += wheel;
+}
+
+// Applies queued events until one must wait for the next frame: a second edge of the same button or finger, or an
+// edge of the pointer after it has moved, or a move after its edge. So a click that arrives at once still spans two
+// frames, and a drag that arrives at once is still seen to press, move and let go.
+void TakeEvents() {
+    State& s = S();
+    Taken taken;
+    while (!s.queue.empty() && Take(s, taken, s.queue.front())) s.queue.pop_front();
+    TakeWheel(s, taken.wheel);
 }
 
 void ListFingers() {

@@ -92,7 +92,7 @@ void Scene::ForEachRenderer(const std::function<void(const Renderer& renderer, c
 void Scene::Clear() {
     SceneRegistry::Lists& lists = SceneRegistry::Get();
     if (lists.stepping) Fatal("the scene was cleared in the middle of a frame");
-    const std::vector<Object*> roots = Roots();
+    const std::vector<Object*>& roots = Roots();
     for (Object* root : roots) Destroy(root);
     SceneRegistry::FreeDestroyed();
 }

@@ -1,5 +1,7 @@
 #include "engine/TextLayout.h"
 
+#include <optional>
+
 namespace Utf8 {
 
 namespace {
@@ -87,6 +89,40 @@ float Width(const FontMetrics& fonts, Typeface typeface, float size, std::string
     return width;
 }
 
+namespace {
+
+// Where a line that must break before the end of its paragraph ends, and where the next one starts.
+struct LineBreak {
+    size_t end;
+    size_t next;
+};
+
+// Fills the line from start greedily; spaces never overflow it, so a break can always drop them. None when the rest of
+// the paragraph fits.
+std::optional<LineBreak> NextBreak(const FontMetrics& fonts, Typeface typeface, float size, std::string_view text,
+                                   float width, size_t start, size_t paragraphEnd) {
+    size_t breakEnd = std::string_view::npos;
+    size_t breakNext = 0;
+    float filled = 0;
+    for (size_t offset = start; offset < paragraphEnd;) {
+        size_t next = offset;
+        const char32_t character = Utf8::Decode(text, next);
+        const float advance = fonts.Advance(typeface, size, character);
+        if (character == ' ') {
+            if (offset > start && (breakEnd == std::string_view::npos || breakNext < offset)) breakEnd = offset;
+            breakNext = next;
+        } else if (filled + advance > width && offset > start) {
+            if (breakEnd != std::string_view::npos && breakEnd > start) return LineBreak{breakEnd, breakNext};
+            return LineBreak{offset, offset};
+        }
+        filled += advance;
+        offset = next;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::vector<Line> Break(const FontMetrics& fonts, Typeface typeface, float size, std::string_view text, float width) {
     std::vector<Line> lines;
     const auto push = [&](size_t begin, size_t end) {
@@ -97,37 +133,12 @@ std::vector<Line> Break(const FontMetrics& fonts, Typeface typeface, float size,
         const size_t newline = text.find('\n', paragraph);
         const size_t paragraphEnd = newline == std::string_view::npos ? text.size() : newline;
         size_t start = paragraph;
-        while (width > 0) {
-            // Fill the line greedily; spaces never overflow it, so a break can always drop them.
-            size_t breakEnd = std::string_view::npos;
-            size_t breakNext = 0;
-            float filled = 0;
-            size_t offset = start;
-            bool overflowed = false;
-            while (offset < paragraphEnd) {
-                size_t next = offset;
-                const char32_t character = Utf8::Decode(text, next);
-                const float advance = fonts.Advance(typeface, size, character);
-                if (character == ' ') {
-                    if (offset > start && (breakEnd == std::string_view::npos || breakNext < offset)) {
-                        breakEnd = offset;
-                    }
-                    breakNext = next;
-                } else if (filled + advance > width && offset > start) {
-                    if (breakEnd != std::string_view::npos && breakEnd > start) {
-                        push(start, breakEnd);
-                        start = breakNext;
-                    } else {
-                        push(start, offset);
-                        start = offset;
-                    }
-                    overflowed = true;
-                    break;
-                }
-                filled += advance;
-                offset = next;
+        if (width > 0) {
+            while (const std::optional<LineBreak> lineBreak =
+                       NextBreak(fonts, typeface, size, text, width, start, paragraphEnd)) {
+                push(start, lineBreak->end);
+                start = lineBreak->next;
             }
-            if (!overflowed) break;
         }
         push(start, paragraphEnd);
         if (newline == std::string_view::npos) break;

@@ -34,7 +34,7 @@ FT_UInt GlyphIndex(FT_Face face, char32_t character) {
 }
 
 // Copies a rendered bitmap glyph into a plane of the given bounds.
-void Blit(const FT_BitmapGlyph glyph, int planeLeft, int planeTop, int planeWidth, std::vector<uint8_t>& plane) {
+void Blit(FT_BitmapGlyph glyph, int planeLeft, int planeTop, int planeWidth, std::vector<uint8_t>& plane) {
     const FT_Bitmap& bitmap = glyph->bitmap;
     for (unsigned row = 0; row < bitmap.rows; ++row) {
         for (unsigned column = 0; column < bitmap.width; ++column) {

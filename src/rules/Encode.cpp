@@ -140,7 +140,7 @@ std::string Encrypt(std::string_view text, int step, int lastSymbol) {
 }
 
 std::string Encrypt(std::string_view text) {
-    thread_local std::mt19937 generator{std::random_device{}()};
+    static thread_local std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<int> steps(MINSTEP, MAXSTEP);
     std::uniform_int_distribution<int> symbols(0, L - 1);
     const int step = steps(generator);

@@ -27,8 +27,9 @@ template <typename Number, typename... Format>
 std::optional<Number> ParseWhole(std::string_view text, Format... format) {
     text = WithoutPlus(text);
     Number value{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, format...);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const auto [stop, error] = std::from_chars(begin, end, value, format...);
     if (error != std::errc{} || stop != end) return std::nullopt;
     return value;
 }

@@ -100,6 +100,7 @@ class Writer {
     std::vector<int64_t> Ints(const std::string& key, int expected = NONE) {
         std::vector<int64_t> values;
         const toml::array& array = Array(key, expected);
+        values.reserve(array.size());
         for (size_t i = 0; i < array.size(); ++i) values.push_back(IntAt(array[i], fmt::format("{}[{}]", key, i)));
         return values;
     }
@@ -242,6 +243,51 @@ void WriteOffers(Writer& out) {
     }
 }
 
+/// The presents: what each size gives of each kind, and how often each kind comes.
+void WritePresents(Writer& out) {
+    std::array<std::vector<int64_t>, 4> rewards{
+        out.Ints("presents.money", NUMREWARDSIZES), out.Ints("presents.mana", NUMREWARDSIZES),
+        out.Ints("presents.gems", NUMREWARDSIZES), out.Ints("presents.energy", NUMREWARDSIZES)};
+    for (int size = 0; size < NUMREWARDSIZES; ++size) {
+        for (const std::vector<int64_t>& kind : rewards) out.Put(kind[size]);
+    }
+    for (const std::string_view kind : REWARDKINDS) out.PutInt(fmt::format("presents.weights.{}", kind));
+    out.PutFloat("presents.bonus_scale");
+    out.PutInt("presents.max_bonus_level");
+}
+
+/// The minter's yield of each mint at each level.
+void WriteMinter(Writer& out) {
+    const toml::array& yields = out.Array("minter.yields", NUMVERSIONS);
+    for (size_t version = 0; version < yields.size(); ++version) {
+        const std::string key = fmt::format("minter.yields[{}]", version);
+        const toml::array& mints = out.ArrayAt(yields[version], key, NUMMINTS);
+        for (size_t size = 0; size < mints.size(); ++size)
+            out.Put(out.IntAt(mints[size], fmt::format("{}[{}]", key, size)));
+    }
+}
+
+/// The zombies' health and speeds, and the waves' timings.
+void WriteZombies(Writer& out) {
+    out.PutInt("gold_zombie.small_chest");
+    out.PutInt("gold_zombie.big_chest");
+    for (const char* health : {"zombie", "blood", "giant", "dog", "cheetah"}) {
+        out.PutInt(fmt::format("zombies.health.{}", health));
+    }
+    for (const char* value :
+         {"dog_speed", "cheetah_speed", "cheetah_aura_seconds", "cheetah_aura_range", "giant_speed_mult"}) {
+        out.PutFloat(fmt::format("zombies.{}", value));
+    }
+    out.PutInt("waves.single_zombie_seconds");
+    for (const char* value :
+         {"min_interval", "giant_mult", "dog_mult_min", "dog_mult_max", "gold_seconds", "cheetah_seconds",
+          "knights_seconds_min", "knights_seconds_max", "bunch_seconds_min", "bunch_seconds_max"}) {
+        out.PutFloat(fmt::format("waves.{}", value));
+    }
+    out.PutInt("waves.bunch_size_min");
+    out.PutInt("waves.bunch_size_max");
+}
+
 /// Changes whenever any field does, so that a game with an older table asks for the new one.
 int64_t VersionOf(std::string_view body) {
     uint32_t hash = 2166136261u;
@@ -288,23 +334,9 @@ std::string PriceTextFromToml(std::string_view toml) {
     out.PutList("difficulty.seconds");
     out.PutInt("difficulty.step_growth");
 
-    std::array<std::vector<int64_t>, 4> rewards{
-        out.Ints("presents.money", NUMREWARDSIZES), out.Ints("presents.mana", NUMREWARDSIZES),
-        out.Ints("presents.gems", NUMREWARDSIZES), out.Ints("presents.energy", NUMREWARDSIZES)};
-    for (int size = 0; size < NUMREWARDSIZES; ++size) {
-        for (const std::vector<int64_t>& kind : rewards) out.Put(kind[size]);
-    }
-    for (const std::string_view kind : REWARDKINDS) out.PutInt(fmt::format("presents.weights.{}", kind));
-    out.PutFloat("presents.bonus_scale");
-    out.PutInt("presents.max_bonus_level");
+    WritePresents(out);
 
-    const toml::array& yields = out.Array("minter.yields", NUMVERSIONS);
-    for (size_t version = 0; version < yields.size(); ++version) {
-        const std::string key = fmt::format("minter.yields[{}]", version);
-        const toml::array& mints = out.ArrayAt(yields[version], key, NUMMINTS);
-        for (size_t size = 0; size < mints.size(); ++size)
-            out.Put(out.IntAt(mints[size], fmt::format("{}[{}]", key, size)));
-    }
+    WriteMinter(out);
     out.PutInts("spring.hours", NUMVERSIONS);
     out.PutInt("battle.money_per_rank");
     out.PutInt("battle.mana_per_rank");
@@ -313,23 +345,7 @@ std::string PriceTextFromToml(std::string_view toml) {
     out.PutInt("gems.hot_pot_boost_seconds");
     out.PutInts("gems.packs", NUMGEMPACKS);
     WriteOffers(out);
-    out.PutInt("gold_zombie.small_chest");
-    out.PutInt("gold_zombie.big_chest");
-    for (const char* health : {"zombie", "blood", "giant", "dog", "cheetah"}) {
-        out.PutInt(fmt::format("zombies.health.{}", health));
-    }
-    for (const char* value :
-         {"dog_speed", "cheetah_speed", "cheetah_aura_seconds", "cheetah_aura_range", "giant_speed_mult"}) {
-        out.PutFloat(fmt::format("zombies.{}", value));
-    }
-    out.PutInt("waves.single_zombie_seconds");
-    for (const char* value :
-         {"min_interval", "giant_mult", "dog_mult_min", "dog_mult_max", "gold_seconds", "cheetah_seconds",
-          "knights_seconds_min", "knights_seconds_max", "bunch_seconds_min", "bunch_seconds_max"}) {
-        out.PutFloat(fmt::format("waves.{}", value));
-    }
-    out.PutInt("waves.bunch_size_min");
-    out.PutInt("waves.bunch_size_max");
+    WriteZombies(out);
     out.CheckAllUsed();
 
     const std::string body = Join(out.TakeFields(), '/');

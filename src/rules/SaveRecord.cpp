@@ -337,10 +337,7 @@ void ParseBattlefield(Parser& p, SaveRecord& r) {
     }
 }
 
-}  // namespace
-
-std::string FormatSaveRecord(const SaveRecord& r) {
-    std::string out;
+void FormatRunningState(std::string& out, const SaveRecord& r) {
     Append(out, r.paused ? 1 : 0, ENDTYPE);
     for (const SavedSam& sam : r.sams) {
         Append(out, sam.ammo);
@@ -388,7 +385,9 @@ std::string FormatSaveRecord(const SaveRecord& r) {
         Append(out, offer.state);
     }
     out += ENDTYPE;
+}
 
+void FormatProgress(std::string& out, const SaveRecord& r) {
     Append(out, r.playTime, ENDTYPE);
     Append(out, r.myFramerate, ENDTYPE);
     for (int value : {r.popup, r.liked, r.objective, r.rated, r.nextDifficultyTime, 0, r.numBattles, 0, r.rewardSeed,
@@ -418,7 +417,9 @@ std::string FormatSaveRecord(const SaveRecord& r) {
     out += ENDTYPE;
     out += EncodeQuestStates(r.questStates);
     out += ENDTYPE;
+}
 
+void FormatBattlefield(std::string& out, const SaveRecord& r) {
     for (const std::optional<int>& health : r.wallHealths) {
         if (!health) {
             out += FULLWALL;
@@ -454,6 +455,15 @@ std::string FormatSaveRecord(const SaveRecord& r) {
         Append(out, w.nextShamanTime.value_or(0), ENDTYPE);
         Append(out, w.nextLadderTime.value_or(0), ENDTYPE);
     }
+}
+
+}  // namespace
+
+std::string FormatSaveRecord(const SaveRecord& r) {
+    std::string out;
+    FormatRunningState(out, r);
+    FormatProgress(out, r);
+    FormatBattlefield(out, r);
     return out;
 }
 

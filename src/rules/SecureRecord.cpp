@@ -153,148 +153,176 @@ std::string FormatSecureRecord(const SecureRecord& record) {
     return Join(std::vector<std::string>(slots.begin(), slots.end()), '^');
 }
 
-std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mode, int* failedStep) {
-    const std::vector<std::string> slots = Split(text, '^');
-    const bool own = mode == PERSONAL;
-    const bool friendly = mode != ATTACKING;
-    SecureRecord record;
-    int slot = 0;
-    const auto fail = [&]() -> std::optional<SecureRecord> {
-        if (failedStep != nullptr) *failedStep = StepReading(slot);
-        return std::nullopt;
-    };
-    if (static_cast<int>(slots.size()) < (own ? NUMSLOTS : FRIENDSLOTS)) {
-        slot = static_cast<int>(slots.size());
-        return fail();
-    }
-    const auto at = [&](int index) -> std::string_view {
-        slot = index;
-        return slots[static_cast<size_t>(index)];
-    };
-    const auto number = [&](int index, int64_t min, int64_t max) -> std::optional<int64_t> {
-        const std::optional<int64_t> value = ParseInt64(at(index));
-        if (!value || *value < min || *value > max) return std::nullopt;
-        return value;
-    };
-    constexpr int64_t BIG = INT32_MAX;
-    constexpr int64_t HUGE = INT64_MAX;
-    // Reads a number slot into `target`; false when it is not a number in range.
-    const auto read = [&](auto& target, int index, int64_t min, int64_t max) {
-        const std::optional<int64_t> value = number(index, min, max);
-        if (!value) return false;
-        target = static_cast<std::remove_reference_t<decltype(target)>>(*value);
-        return true;
-    };
+namespace {
 
-    // Read in every mode.
-    if (!read(record.wallLevel, 15, 0, MAXWALLLEVEL)) return fail();
-    for (int defence = 0; defence < NUMDEFENCES; ++defence) {
-        if (!read(record.defenceVersions[static_cast<size_t>(defence)], SLOT_DEFENCES + defence, 0, MAXDEFENCELEVEL))
-            return fail();
+constexpr int64_t BIG = INT32_MAX;
+constexpr int64_t HUGE = INT64_MAX;
+
+// Reads the slots of one record, and keeps the last it looked at, which is where a failure lies.
+class SlotReader {
+  public:
+    explicit SlotReader(const std::vector<std::string>& slots) : slots_(slots) {}
+
+    std::string_view At(int index) {
+        slot = index;
+        return slots_[static_cast<size_t>(index)];
     }
-    const std::optional<std::array<int, NUMDEFENCESLOTS>> layout = ParseDefenceLayout(at(20));
-    if (!layout) return fail();
+    /// Reads a number slot into `target`; false when it is not a number in range.
+    template <typename Target>
+    bool Read(Target& target, int index, int64_t min, int64_t max) {
+        const std::optional<int64_t> value = ParseInt64(At(index));
+        if (!value || *value < min || *value > max) return false;
+        target = static_cast<Target>(*value);
+        return true;
+    }
+    bool ReadObjects(SecureRecord& record, int type) {
+        const std::optional<std::vector<PlacedObject>> objects = ParseObjects(At(ObjectSlot(type)));
+        if (!objects || objects->size() > MAXBUILDINGS) return false;
+        record.objects[static_cast<size_t>(type)] = *objects;
+        return true;
+    }
+
+    int slot = 0;
+
+  private:
+    const std::vector<std::string>& slots_;
+};
+
+// What every mode reads: the wall and its defences, the turrets, the buttresses and the chicken.
+bool ReadDefences(SlotReader& in, SecureRecord& record, bool own) {
+    if (!in.Read(record.wallLevel, 15, 0, MAXWALLLEVEL)) return false;
+    for (int defence = 0; defence < NUMDEFENCES; ++defence) {
+        if (!in.Read(record.defenceVersions[static_cast<size_t>(defence)], SLOT_DEFENCES + defence, 0, MAXDEFENCELEVEL))
+            return false;
+    }
+    const std::optional<std::array<int, NUMDEFENCESLOTS>> layout = ParseDefenceLayout(in.At(20));
+    if (!layout) return false;
     record.defenceIndeces = *layout;
     // A defence stands in a slot from its first purchase on.
     for (const int defence : record.defenceIndeces) {
         if (defence == NONE || record.defenceVersions[static_cast<size_t>(defence)] > 0) continue;
-        slot = SLOT_DEFENCES + defence;
-        return fail();
+        in.slot = SLOT_DEFENCES + defence;
+        return false;
     }
     for (int type = 0; type < NUMOBJECTTYPES; ++type) {
         const bool everywhere = IsTurret(type);
         if (type == BUTTRESS || type == ARENA || type == RESEARCHER || (!everywhere && !own)) continue;
-        const std::optional<std::vector<PlacedObject>> objects = ParseObjects(at(ObjectSlot(type)));
-        if (!objects || objects->size() > MAXBUILDINGS) return fail();
-        record.objects[static_cast<size_t>(type)] = *objects;
+        if (!in.ReadObjects(record, type)) return false;
     }
-    if (record.NumTurrets() > MAXTURRETS) return fail();
-    const std::optional<std::vector<PlacedButtress>> buttresses = ParseButtresses(at(49));
-    if (!buttresses) return fail();
+    if (record.NumTurrets() > MAXTURRETS) return false;
+    const std::optional<std::vector<PlacedButtress>> buttresses = ParseButtresses(in.At(49));
+    if (!buttresses) return false;
     record.buttresses = *buttresses;
-    const std::optional<GroundPoint> chicken = ParsePosition(at(50));
-    if (!chicken) return fail();
+    const std::optional<GroundPoint> chicken = ParsePosition(in.At(50));
+    if (!chicken) return false;
     record.chickenPos = *chicken;
+    return true;
+}
 
-    if (friendly) {
-        if (!read(record.difficulty, 3, 0, BIG)) return fail();
-        if (!read(record.zombiesKilled, 60, INT32_MIN, BIG)) return fail();
-        record.motto = at(61);
-        if (!read(record.bestTitle, 62, 0, BIG)) return fail();
-        if (!read(record.totalGifts, 63, NONE, BIG)) return fail();
-        if (record.totalGifts == NONE) record.totalGifts = 0;
-        if (!read(record.numWins, 64, 0, BIG)) return fail();
-    }
-    if (!own) return record;
+// What a friend's base shows besides: the difficulty and the player's record.
+bool ReadProfile(SlotReader& in, SecureRecord& record) {
+    if (!in.Read(record.difficulty, 3, 0, BIG)) return false;
+    if (!in.Read(record.zombiesKilled, 60, INT32_MIN, BIG)) return false;
+    record.motto = in.At(61);
+    if (!in.Read(record.bestTitle, 62, 0, BIG)) return false;
+    if (!in.Read(record.totalGifts, 63, NONE, BIG)) return false;
+    if (record.totalGifts == NONE) record.totalGifts = 0;
+    return in.Read(record.numWins, 64, 0, BIG);
+}
 
-    if (!read(record.gems, 0, 0, HUGE)) return fail();
-    if (!read(record.money, 1, 0, HUGE)) return fail();
-    if (!read(record.mana, 2, 0, HUGE)) return fail();
+// The own base's balances and timers.
+bool ReadBalances(SlotReader& in, SecureRecord& record) {
+    if (!in.Read(record.gems, 0, 0, HUGE)) return false;
+    if (!in.Read(record.money, 1, 0, HUGE)) return false;
+    if (!in.Read(record.mana, 2, 0, HUGE)) return false;
     for (int kind = 0; kind < NUMSPEEDUPS; ++kind) {
-        if (!read(record.speedUps[static_cast<size_t>(kind)], SLOT_SPEEDUPS + kind, 0, BIG)) return fail();
+        if (!in.Read(record.speedUps[static_cast<size_t>(kind)], SLOT_SPEEDUPS + kind, 0, BIG)) return false;
     }
-    if (!read(record.battlesLeft, 11, INT32_MIN, BIG)) return fail();
-    if (!read(record.battlesResetTime, 12, INT32_MIN, BIG)) return fail();
-    if (!read(record.titleFightTime, 13, INT32_MIN, BIG)) return fail();
-    if (!read(record.revivalPotions, 14, 0, BIG)) return fail();
-    if (at(21) != "n") {
+    if (!in.Read(record.battlesLeft, 11, INT32_MIN, BIG)) return false;
+    if (!in.Read(record.battlesResetTime, 12, INT32_MIN, BIG)) return false;
+    if (!in.Read(record.titleFightTime, 13, INT32_MIN, BIG)) return false;
+    return in.Read(record.revivalPotions, 14, 0, BIG);
+}
+
+// The own base's buildings, with the lab's research and the hall's skills.
+bool ReadBuildings(SlotReader& in, SecureRecord& record) {
+    if (in.At(21) != "n") {
         int researchTime = 0;
-        if (!read(researchTime, 21, INT32_MIN, BIG)) return fail();
+        if (!in.Read(researchTime, 21, INT32_MIN, BIG)) return false;
         record.researchTime = researchTime;
-        if (!read(record.researchIndex, 22, NONE, BIG)) return fail();
+        if (!in.Read(record.researchIndex, 22, NONE, BIG)) return false;
     }
     for (int type : {SPRING, HOTPOT, MINTER}) {
-        const std::optional<std::vector<PlacedObject>> objects = ParseObjects(at(ObjectSlot(type)));
-        if (!objects || objects->size() > MAXBUILDINGS) return fail();
-        record.objects[static_cast<size_t>(type)] = *objects;
+        if (!in.ReadObjects(record, type)) return false;
     }
     for (const auto& [type, index] : {std::pair{ARENA, SLOT_HALL}, std::pair{RESEARCHER, SLOT_LAB}}) {
-        if (at(index).empty()) continue;
-        const std::optional<GroundPoint> position = ParsePosition(at(index));
-        if (!position) return fail();
+        if (in.At(index).empty()) continue;
+        const std::optional<GroundPoint> position = ParsePosition(in.At(index));
+        if (!position) return false;
         record.objects[static_cast<size_t>(type)].push_back({0, *position});
     }
-    if (!record.objects[RESEARCHER].empty() && !at(23).empty()) {
-        for (const std::string& row : Split(at(23), '/')) {
+    if (!record.objects[RESEARCHER].empty() && !in.At(23).empty()) {
+        for (const std::string& row : Split(in.At(23), '/')) {
             const std::optional<int> index = ParseInt(row);
-            if (!index || *index < 0) return fail();
+            if (!index || *index < 0) return false;
             record.researchDone.push_back(*index);
         }
     }
-    if (!record.objects[ARENA].empty()) {
-        if (at(24) != "n") {
-            if (!read(record.skillTime, 24, 0, BIG)) return fail();
-            if (!read(record.upgradingSkill, 25, 0, NUMSKILLS - 1)) return fail();
-        }
-        for (size_t i = 0; i < SKILLSLOTORDER.size(); ++i) {
-            const int skill = SKILLSLOTORDER[i];
-            const SkillInfo& info = GetSkillInfo(skill);
-            if (!read(record.skillLevels[static_cast<size_t>(skill)], SLOT_SKILLS + static_cast<int>(i),
-                      info.StartLevel(), info.TopLevel()))
-                return fail();
-        }
-        // A skill at its top has no level left to learn: finishing that would give one beyond the table.
-        if (record.upgradingSkill != NONE) {
-            const auto skill = static_cast<size_t>(record.upgradingSkill);
-            slot = 25;
-            if (record.skillLevels[skill] >= GetSkillInfo(record.upgradingSkill).TopLevel()) return fail();
-        }
+    if (record.objects[ARENA].empty()) return true;
+    if (in.At(24) != "n") {
+        if (!in.Read(record.skillTime, 24, 0, BIG)) return false;
+        if (!in.Read(record.upgradingSkill, 25, 0, NUMSKILLS - 1)) return false;
     }
+    for (size_t i = 0; i < SKILLSLOTORDER.size(); ++i) {
+        const int skill = SKILLSLOTORDER[i];
+        const SkillInfo& info = GetSkillInfo(skill);
+        if (!in.Read(record.skillLevels[static_cast<size_t>(skill)], SLOT_SKILLS + static_cast<int>(i),
+                     info.StartLevel(), info.TopLevel()))
+            return false;
+    }
+    // A skill at its top has no level left to learn: finishing that would give one beyond the table.
+    if (record.upgradingSkill != NONE) {
+        const auto skill = static_cast<size_t>(record.upgradingSkill);
+        in.slot = 25;
+        if (record.skillLevels[skill] >= GetSkillInfo(record.upgradingSkill).TopLevel()) return false;
+    }
+    return true;
+}
+
+// The own base's limits on what it may own, and the rest of its progress.
+bool ReadLimits(SlotReader& in, SecureRecord& record) {
     for (size_t i = 0; i < LIMITSLOTORDER.size(); ++i) {
-        if (!read(record.maxOwned[static_cast<size_t>(LIMITSLOTORDER[i])], SLOT_LIMITS + static_cast<int>(i), 0, BIG))
-            return fail();
+        if (!in.Read(record.maxOwned[static_cast<size_t>(LIMITSLOTORDER[i])], SLOT_LIMITS + static_cast<int>(i), 0,
+                     BIG))
+            return false;
     }
-    if (!read(record.maxOwned[LOGTHROWER], 70, 0, BIG)) return fail();
-    if (!read(record.tubeState, 65, 0, NUMTUBELEVELS - 1)) return fail();
-    if (!read(record.flyingStart, 66, 0, BIG)) return fail();
+    if (!in.Read(record.maxOwned[LOGTHROWER], 70, 0, BIG)) return false;
+    if (!in.Read(record.tubeState, 65, 0, NUMTUBELEVELS - 1)) return false;
+    if (!in.Read(record.flyingStart, 66, 0, BIG)) return false;
     if (record.flyingStart >= 1 && record.flyingStart <= 29) {
-        const std::optional<float> next = ParseFloat(at(67));
-        if (!next) return fail();
+        const std::optional<float> next = ParseFloat(in.At(67));
+        if (!next) return false;
         record.nextCollection = *next;
     }
-    record.ratingRewarded = at(68) == "1";
-    if (!read(record.rejectWins, 71, 0, BIG)) return fail();
-    return record;
+    record.ratingRewarded = in.At(68) == "1";
+    return in.Read(record.rejectWins, 71, 0, BIG);
+}
+
+}  // namespace
+
+std::optional<SecureRecord> ParseSecureRecord(std::string_view text, LoadMode mode, int* failedStep) {
+    const std::vector<std::string> slots = Split(text, '^');
+    const bool own = mode == PERSONAL;
+    SlotReader in(slots);
+    SecureRecord record;
+    if (static_cast<int>(slots.size()) < (own ? NUMSLOTS : FRIENDSLOTS)) {
+        in.slot = static_cast<int>(slots.size());
+    } else if (ReadDefences(in, record, own) && (mode == ATTACKING || ReadProfile(in, record)) &&
+               (!own || (ReadBalances(in, record) && ReadBuildings(in, record) && ReadLimits(in, record)))) {
+        return record;
+    }
+    if (failedStep != nullptr) *failedStep = StepReading(in.slot);
+    return std::nullopt;
 }
 
 std::optional<GroundPoint> ParsePosition(std::string_view text) {

@@ -113,7 +113,7 @@ TEST_F(AppTest, ASecondCopyIsKeptOutOfTheDataFolder) {
 TEST_F(AppTest, AFolderThatTakesNoNewFilesIsRefusedThoughItsLockOpens) {
     const fs::path data = folder_ / "data";
     fs::create_directories(data);
-    std::ofstream(data / "lock");
+    Write("data/lock", "");
     fs::permissions(data / "lock",
                     fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
     fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |

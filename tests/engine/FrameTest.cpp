@@ -100,8 +100,8 @@ TEST_F(FrameTest, AnObjectMadeDuringTheUpdateStartsInTheNextFrame) {
 
 // Its callbacks are out of the frame's sight, which must not cost it them.
 class Private : public Component {
-    void Update() override { events.push_back("private update"); }
-    void DrawGui() override { events.push_back("private gui"); }
+    void Update() override { events.emplace_back("private update"); }
+    void DrawGui() override { events.emplace_back("private gui"); }
 };
 
 TEST_F(FrameTest, CallbacksThatAreNotPublicStillRun) {
@@ -193,8 +193,8 @@ TEST_F(FrameTest, AtTimeScaleZeroTimeStandsButUpdatesAndTheGuiGoOn) {
 // Hears the window's pause and close.
 class Listener : public Component {
   public:
-    void OnPause(bool paused) override { events.push_back(paused ? "paused" : "resumed"); }
-    void OnQuit() override { events.push_back("quit"); }
+    void OnPause(bool paused) override { events.emplace_back(paused ? "paused" : "resumed"); }
+    void OnQuit() override { events.emplace_back("quit"); }
 };
 
 TEST_F(FrameTest, PauseAndQuitReachEveryListenerAndQuitOnlyOnce) {

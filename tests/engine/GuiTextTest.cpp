@@ -197,7 +197,7 @@ TEST_F(GuiTextField, EditsUtf8WithinTheLimit) {
     using Key = InputEvent::KeyCode;
     std::string text;
     Focus(text, 5);
-    const auto step = [&](std::function<void()> events, const char* expected) {
+    const auto step = [&](const std::function<void()>& events, const char* expected) {
         events();
         Run(text, 5);
         EXPECT_EQ(text, expected);

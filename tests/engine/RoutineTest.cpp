@@ -111,12 +111,12 @@ TEST_F(RoutineTest, TheEndOfTheFrameIsThisFramesUnlessItHasComeAlready) {
 
 Routine WaitFor(Task task, std::vector<std::string>* log) {
     co_yield task;
-    log->push_back("waiter");
+    log->emplace_back("waiter");
 }
 
 Routine Work(int frames, std::vector<std::string>* log) {
     for (int i = 0; i < frames; ++i) co_yield NextFrame();
-    log->push_back("work");
+    log->emplace_back("work");
 }
 
 TEST_F(RoutineTest, WaitingOnATaskResumesAfterItEnds) {

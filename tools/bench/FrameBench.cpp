@@ -4,10 +4,10 @@
 //     lastroost-bench --benchmark_filter='Frame|Step' --benchmark_repetitions=5
 // The counters say how many zombies were on the map and in view, and which window was open (-1: none, the HUD).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>

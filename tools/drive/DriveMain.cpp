@@ -1,9 +1,9 @@
 // lastroost-drive [SCRIPT]: plays the real game headless, from a script or standard input. See Script.cpp for the
 // lines it takes.
 #include <fmt/format.h>
-#include <stdlib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>

@@ -183,7 +183,8 @@ DriveValues::Reader Read(const Number& field) {
     return [&field] { return static_cast<double>(field); };
 }
 
-const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {
+// A table, one row for each value, by topic.
+const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {  // NOLINT(readability-function-size)
     static const std::map<std::string, DriveValues::Reader, std::less<>> table = {
         // The clocks
         {"time", [] { return static_cast<double>(Time::Now()); }},

@@ -60,7 +60,7 @@ void PriceTable(std::string_view input) {
     (void)Rules::ParsePriceTable(input);
     try {
         (void)Rules::ParsePriceTable(Rules::PriceTextFromToml(input));
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error&) {  // NOLINT(bugprone-empty-catch)
         // A file that does not read is refused with its reason, as the server's start reports it.
     }
 }

@@ -427,6 +427,81 @@ bool PracticeBaseShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
+/// Takes a picture of the attack from above a point, with the attack screen over it.
+using Shooter = std::function<bool(const std::string& name, Vec3 over)>;
+
+// A crowd at the +z wall for the skills that act on zombies.
+void Crowd(Vec2 at, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float a = static_cast<float>(i) * 2.4f;
+        const Vec3 p{at.x + std::sin(a) * 0.6f * std::sqrt(static_cast<float>(i)), 0,
+                     at.y + std::cos(a) * 0.6f * std::sqrt(static_cast<float>(i))};
+        Zombie* z = ZombieSpawner::SpawnZombie(i % 5 == 4 ? Zombie::GIANT : Zombie::ZOMBIE, p);
+        if (z) z->Face({0, 0, 0});
+    }
+}
+
+/// Every skill at work a moment after it was placed.
+bool SkillShots(const Shooter& shoot) {
+    using namespace Passive;
+    bool ok = true;
+    struct Use {
+        const char* name;
+        int skill;
+        Vec2 at;
+        int frames;
+        int crowdSize;
+    };
+    const Use uses[] = {
+        {"zombies", SKILL_ZOMBIES, {20, 50}, 200, 0}, {"horde", SKILL_HORDE, {0, 55}, 20, 0},
+        {"giant", SKILL_GIANT, {-20, 50}, 20, 0},     {"dogs", SKILL_DOGS, {30, 45}, 15, 0},
+        {"accelerate", SKILL_SPEED, {0, 50}, 8, 8},   {"wall-jump", SKILL_JUMP, {0, 46}, 20, 8},
+        {"armour", SKILL_ARMOUR, {0, 50}, 8, 8},      {"clone", SKILL_CLONE, {0, 50}, 12, 6},
+        {"petrify", SKILL_STONE, {0, 50}, 8, 4},      {"smokescreen", SKILL_SMOKE, {0, 30}, 30, 0},
+        {"emp", SKILL_EMP, {8, 25}, 20, 0},
+    };
+    for (const Use& use : uses) {
+        ClearAttackObjects();
+        ClearZombies();
+        Crowd(use.at, use.crowdSize);
+        for (int i = 0; i < 2; ++i) Frame::Step(false);
+        DeployAt(use.skill, use.at, Arena::skillLevels[use.skill]);
+        for (int i = 0; i < use.frames; ++i) Frame::Step(false);
+        const Vec3 edge = Project({use.at.x, 0, use.at.y}, {}, 0, MAPX, MAPY);
+        const bool fromEdge = use.skill == SKILL_HORDE || use.skill == SKILL_GIANT || use.skill == SKILL_DOGS;
+        ok = shoot(fmt::format("attack-{}", use.name),
+                   fromEdge ? (edge + Vec3{use.at.x, 0, use.at.y}) * 0.5f : Vec3{use.at.x, 0, use.at.y}) &&
+             ok;
+    }
+    return ok;
+}
+
+/// The aiming of an area skill and of an EMP, the cancel zone, and the surrender asked.
+bool AimingShots(const Shooter& shoot) {
+    using namespace Passive;
+    bool ok = true;
+    // Aiming: the ring over a crowd, and the markers over the turrets that an EMP would jam.
+    ClearAttackObjects();
+    ClearZombies();
+    Crowd({0, 44}, 10);
+    for (int i = 0; i < 2; ++i) Frame::Step(false);
+    AimSkill(SKILL_SPEED, {0, 44}, 4);
+    ok = shoot("attack-aim-accelerate", {0, 0, 44}) && ok;
+    StopAiming();
+    AimSkill(SKILL_EMP, {8, 25}, 6);
+    ok = shoot("attack-aim-emp", {8, 0, 25}) && ok;
+    StopAiming();
+    // A skill held long enough over the map for the slots to give way to the cancel zone, and the surrender asked.
+    placingSkill = true;
+    placingSkillTime = Time::Now() - 1;
+    ok = shoot("attack-cancel", {0, 0, 20}) && ok;
+    placingSkill = false;
+    confirmSurrender = true;
+    ok = shoot("attack-surrender", {0, 0, 20}) && ok;
+    confirmSurrender = false;
+    return ok;
+}
+
 /// An attack on the late reference base: the opponent's preview, the count-down, the aiming of an area skill and of
 /// an EMP, and every skill at work a moment after it was placed, each seen with the attack screen over it.
 bool AttackShots(Graphics& graphics, const fs::path& dir) {
@@ -449,7 +524,7 @@ bool AttackShots(Graphics& graphics, const fs::path& dir) {
     Arena::rejectWins = 4;
     Object* camera = FindObject("Main Camera");
     if (!camera) return false;
-    auto shoot = [&](const std::string& name, Vec3 over) {
+    const Shooter shoot = [&](const std::string& name, Vec3 over) {
         camera->SetRotation(Euler(85, 0, 0));
         camera->SetPosition({over.x, 38, over.z - 3});
         Frame::Step();
@@ -466,64 +541,8 @@ bool AttackShots(Graphics& graphics, const fs::path& dir) {
     ok = shoot("attack-countdown", {0, 0, 20}) && ok;
     for (int i = 0; i < 150; ++i) Frame::Step(false);
 
-    // A crowd at the +z wall for the skills that act on zombies.
-    auto crowd = [](Vec2 at, int count) {
-        for (int i = 0; i < count; ++i) {
-            const float a = static_cast<float>(i) * 2.4f;
-            const Vec3 p{at.x + std::sin(a) * 0.6f * std::sqrt(static_cast<float>(i)), 0,
-                         at.y + std::cos(a) * 0.6f * std::sqrt(static_cast<float>(i))};
-            Zombie* z = ZombieSpawner::SpawnZombie(i % 5 == 4 ? Zombie::GIANT : Zombie::ZOMBIE, p);
-            if (z) z->Face({0, 0, 0});
-        }
-    };
-    struct Use {
-        const char* name;
-        int skill;
-        Vec2 at;
-        int frames;
-        int crowdSize;
-    };
-    const Use uses[] = {
-        {"zombies", SKILL_ZOMBIES, {20, 50}, 200, 0}, {"horde", SKILL_HORDE, {0, 55}, 20, 0},
-        {"giant", SKILL_GIANT, {-20, 50}, 20, 0},     {"dogs", SKILL_DOGS, {30, 45}, 15, 0},
-        {"accelerate", SKILL_SPEED, {0, 50}, 8, 8},   {"wall-jump", SKILL_JUMP, {0, 46}, 20, 8},
-        {"armour", SKILL_ARMOUR, {0, 50}, 8, 8},      {"clone", SKILL_CLONE, {0, 50}, 12, 6},
-        {"petrify", SKILL_STONE, {0, 50}, 8, 4},      {"smokescreen", SKILL_SMOKE, {0, 30}, 30, 0},
-        {"emp", SKILL_EMP, {8, 25}, 20, 0},
-    };
-    for (const Use& use : uses) {
-        ClearAttackObjects();
-        ClearZombies();
-        crowd(use.at, use.crowdSize);
-        for (int i = 0; i < 2; ++i) Frame::Step(false);
-        DeployAt(use.skill, use.at, Arena::skillLevels[use.skill]);
-        for (int i = 0; i < use.frames; ++i) Frame::Step(false);
-        const Vec3 edge = Project({use.at.x, 0, use.at.y}, {}, 0, MAPX, MAPY);
-        const bool fromEdge = use.skill == SKILL_HORDE || use.skill == SKILL_GIANT || use.skill == SKILL_DOGS;
-        ok = shoot(fmt::format("attack-{}", use.name),
-                   fromEdge ? (edge + Vec3{use.at.x, 0, use.at.y}) * 0.5f : Vec3{use.at.x, 0, use.at.y}) &&
-             ok;
-    }
-
-    // Aiming: the ring over a crowd, and the markers over the turrets that an EMP would jam.
-    ClearAttackObjects();
-    ClearZombies();
-    crowd({0, 44}, 10);
-    for (int i = 0; i < 2; ++i) Frame::Step(false);
-    AimSkill(SKILL_SPEED, {0, 44}, 4);
-    ok = shoot("attack-aim-accelerate", {0, 0, 44}) && ok;
-    StopAiming();
-    AimSkill(SKILL_EMP, {8, 25}, 6);
-    ok = shoot("attack-aim-emp", {8, 0, 25}) && ok;
-    StopAiming();
-    // A skill held long enough over the map for the slots to give way to the cancel zone, and the surrender asked.
-    placingSkill = true;
-    placingSkillTime = Time::Now() - 1;
-    ok = shoot("attack-cancel", {0, 0, 20}) && ok;
-    placingSkill = false;
-    confirmSurrender = true;
-    ok = shoot("attack-surrender", {0, 0, 20}) && ok;
-    confirmSurrender = false;
+    ok = SkillShots(shoot) && ok;
+    ok = AimingShots(shoot) && ok;
     ClearAttackObjects();
     ClearZombies();
     windowState = NONE;
@@ -800,6 +819,147 @@ class HallPicturesPage : public Component {
     }
 };
 
+/// A state of the hall's windows to take a picture of, and how to set it.
+struct HallShot {
+    const char* name;
+    std::function<void()> set;
+};
+
+/// The opponents that the choice of a fight lists, the practice bases first.
+void ListOpponents(int count, int rejectWins) {
+    Arena::rejectWins = rejectWins;
+    Arena::nameArray.clear();
+    Arena::titleArray.clear();
+    Arena::moneyArray.clear();
+    Arena::manaArray.clear();
+    const char* names[] = {"reject1",  "reject2", "reject3", "reject4", "reject5",
+                           "Gertrude", "Bruiser", "Mavis",   "Dorothy", "Cluckers"};
+    const int ranks[] = {0, 0, 0, 0, 0, 2, 3, 3, 4, 4};
+    for (int i = 0; i < count; ++i) {
+        Arena::nameArray.emplace_back(names[i]);
+        Arena::titleArray.push_back(ranks[i]);
+        Arena::moneyArray.push_back(1500 + 700 * i);
+        Arena::manaArray.push_back(40 + 15 * i);
+    }
+}
+
+/// Puts every skill in the hall's window.
+void ListAllSkills(BattleHall& hall) {
+    hall.skillsInWindow.clear();
+    for (int s = 0; s < NUMSKILLS; ++s) hall.skillsInWindow.push_back(s);
+}
+
+// A table, one row for each state, each set from the one before.
+std::vector<HallShot> HallShots(BattleHall& hall) {  // NOLINT(readability-function-size)
+    return {
+        {"main", [&hall] { ListAllSkills(hall); }},
+        {"main-skill",
+         [&hall] {
+             hall.currentTab = Arena::MYSKILLS;
+             hall.selectedSkill = SKILL_HORDE;
+         }},
+        {"main-learn",
+         [&hall] {
+             hall.currentTab = Arena::LEARNSKILLS;
+             hall.selectedSkill = SKILL_DOGS;
+         }},
+        {"main-learning",
+         [&hall] {
+             Arena::upgradingSkill = SKILL_GIANT;
+             Arena::upgradeTime = 3600;
+             Arena::readyTime = Time::Now() + 1500;
+             hall.currentTab = Arena::UPGRADING;
+             hall.selectedSkill = SKILL_GIANT;
+         }},
+        {"main-rankup",
+         [&hall] {
+             Arena::upgradingSkill = NONE;
+             hall.selectedSkill = NONE;
+             Arena::rankUp = true;
+             Arena::rankAnimStart = Time::Now() - 4;
+             Arena::rankUpShake = Time::Now() - 0.7f;
+         }},
+        {"choose-practice",
+         [&hall] {
+             Arena::rankUp = false;
+             hall.window = Arena::CHOOSE;
+             Arena::lowerLevels = true;
+             ListOpponents(5, 2);
+         }},
+        {"choose-ranks",
+         [&hall] {
+             Arena::lowerLevels = false;
+             ListOpponents(10, 4);
+             Arena::titleFightTime = Time::Now() + 5000;
+         }},
+        {"choose-zoom",
+         [&hall] {
+             hall.opponentAnim = 6;
+             hall.animStartTime = Time::Now() - 0.8f;
+         }},
+        {"refresh-title",
+         [&hall] {
+             hall.opponentAnim = NONE;
+             hall.window = Arena::REFRESHTITLE;
+         }},
+        {"attacked",
+         [&hall] {
+             hall.window = Arena::ATTACKED;
+             SaveLoad::win = true;
+             SaveLoad::attackerName = "Bruiser";
+             SaveLoad::attackerTitle = 4;
+             Arena::titleChallenged = true;
+             Passive::openWindowTime = Time::Now() - 0.9f;
+         }},
+        {"attacked-held",
+         [&hall] {
+             Arena::titleChallenged = false;
+             SaveLoad::win = false;
+         }},
+        {"revenge",
+         [&hall] {
+             hall.window = Arena::REVENGE;
+             hall.loadingMap = false;
+         }},
+        {"revenge-loading",
+         [&hall] {
+             hall.loadingMap = true;
+             hall.animStartTime = Time::Now() - 1.2f;
+             Arena::revengeData.clear();
+         }},
+        {"avatar",
+         [&hall] {
+             hall.loadingMap = false;
+             hall.window = Arena::AVATAR;
+             Arena::newName = "Hen Solo";
+         }},
+        {"new-name",
+         [&hall] {
+             hall.window = Arena::NEWNAME;
+             Arena::newName = "Henny";
+         }},
+        {"info",
+         [&hall] {
+             hall.window = Arena::INFO;
+             hall.lastWindow = Arena::MAIN;
+         }},
+    };
+}
+
+/// The emblems of every rank, and the hall's own pictures, each on a page of its own.
+bool HallPictureShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Object::Create("Emblems").Add<EmblemPage>();
+    Frame::Step();
+    std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
+    bool ok = Save(ShootGuiOnly(graphics, gui), dir / "emblems.png");
+    Scene::Clear();
+    Object::Create("Hall pictures").Add<HallPicturesPage>();
+    Frame::Step();
+    gui.assign(Gui::DrawList().begin(), Gui::DrawList().end());
+    return Save(ShootGuiOnly(graphics, gui), dir / "hall-pictures.png") && ok;
+}
+
 /// Each window of the battle hall over the farm, in the states that change its look.
 bool HallWindowShots(Graphics& graphics, const fs::path& dir) {
     Scene::Clear();
@@ -817,126 +977,10 @@ bool HallWindowShots(Graphics& graphics, const fs::path& dir) {
     Passive::difficulty = 9;
     Arena::skillLevels = {3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 4, 2};
     Arena::rejectWins = 2;
-    struct Shot {
-        const char* name;
-        std::function<void()> set;
-    };
-    const auto all = [&] {
-        hall.skillsInWindow.clear();
-        for (int s = 0; s < NUMSKILLS; ++s) hall.skillsInWindow.push_back(s);
-    };
-    const auto opponents = [](int count, int rejectWins) {
-        Arena::rejectWins = rejectWins;
-        Arena::nameArray.clear();
-        Arena::titleArray.clear();
-        Arena::moneyArray.clear();
-        Arena::manaArray.clear();
-        const char* names[] = {"reject1",  "reject2", "reject3", "reject4", "reject5",
-                               "Gertrude", "Bruiser", "Mavis",   "Dorothy", "Cluckers"};
-        const int ranks[] = {0, 0, 0, 0, 0, 2, 3, 3, 4, 4};
-        for (int i = 0; i < count; ++i) {
-            Arena::nameArray.emplace_back(names[i]);
-            Arena::titleArray.push_back(ranks[i]);
-            Arena::moneyArray.push_back(1500 + 700 * i);
-            Arena::manaArray.push_back(40 + 15 * i);
-        }
-    };
-    const Shot shots[] = {
-        {"main", [&] { all(); }},
-        {"main-skill",
-         [&] {
-             hall.currentTab = Arena::MYSKILLS;
-             hall.selectedSkill = SKILL_HORDE;
-         }},
-        {"main-learn",
-         [&] {
-             hall.currentTab = Arena::LEARNSKILLS;
-             hall.selectedSkill = SKILL_DOGS;
-         }},
-        {"main-learning",
-         [&] {
-             Arena::upgradingSkill = SKILL_GIANT;
-             Arena::upgradeTime = 3600;
-             Arena::readyTime = Time::Now() + 1500;
-             hall.currentTab = Arena::UPGRADING;
-             hall.selectedSkill = SKILL_GIANT;
-         }},
-        {"main-rankup",
-         [&] {
-             Arena::upgradingSkill = NONE;
-             hall.selectedSkill = NONE;
-             Arena::rankUp = true;
-             Arena::rankAnimStart = Time::Now() - 4;
-             Arena::rankUpShake = Time::Now() - 0.7f;
-         }},
-        {"choose-practice",
-         [&] {
-             Arena::rankUp = false;
-             hall.window = Arena::CHOOSE;
-             Arena::lowerLevels = true;
-             opponents(5, 2);
-         }},
-        {"choose-ranks",
-         [&] {
-             Arena::lowerLevels = false;
-             opponents(10, 4);
-             Arena::titleFightTime = Time::Now() + 5000;
-         }},
-        {"choose-zoom",
-         [&] {
-             hall.opponentAnim = 6;
-             hall.animStartTime = Time::Now() - 0.8f;
-         }},
-        {"refresh-title",
-         [&] {
-             hall.opponentAnim = NONE;
-             hall.window = Arena::REFRESHTITLE;
-         }},
-        {"attacked",
-         [&] {
-             hall.window = Arena::ATTACKED;
-             SaveLoad::win = true;
-             SaveLoad::attackerName = "Bruiser";
-             SaveLoad::attackerTitle = 4;
-             Arena::titleChallenged = true;
-             Passive::openWindowTime = Time::Now() - 0.9f;
-         }},
-        {"attacked-held",
-         [&] {
-             Arena::titleChallenged = false;
-             SaveLoad::win = false;
-         }},
-        {"revenge",
-         [&] {
-             hall.window = Arena::REVENGE;
-             hall.loadingMap = false;
-         }},
-        {"revenge-loading",
-         [&] {
-             hall.loadingMap = true;
-             hall.animStartTime = Time::Now() - 1.2f;
-             Arena::revengeData.clear();
-         }},
-        {"avatar",
-         [&] {
-             hall.loadingMap = false;
-             hall.window = Arena::AVATAR;
-             Arena::newName = "Hen Solo";
-         }},
-        {"new-name",
-         [&] {
-             hall.window = Arena::NEWNAME;
-             Arena::newName = "Henny";
-         }},
-        {"info",
-         [&] {
-             hall.window = Arena::INFO;
-             hall.lastWindow = Arena::MAIN;
-         }},
-    };
+    const std::vector<HallShot> shots = HallShots(hall);
     bool ok = true;
     Arena::interacting = true;
-    for (const Shot& shot : shots) {
+    for (const HallShot& shot : shots) {
         shot.set();
         for (int i = 0; i < 2; ++i) Frame::Step(false);
         hall.qFlash = 0.8f;
@@ -946,16 +990,7 @@ bool HallWindowShots(Graphics& graphics, const fs::path& dir) {
         ok = Save(Shoot(graphics, gui), dir / fmt::format("hall-{}.png", shot.name)) && ok;
     }
     Arena::interacting = false;
-    Scene::Clear();
-    Object::Create("Emblems").Add<EmblemPage>();
-    Frame::Step();
-    std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
-    ok = Save(ShootGuiOnly(graphics, gui), dir / "emblems.png") && ok;
-    Scene::Clear();
-    Object::Create("Hall pictures").Add<HallPicturesPage>();
-    Frame::Step();
-    gui.assign(Gui::DrawList().begin(), Gui::DrawList().end());
-    return Save(ShootGuiOnly(graphics, gui), dir / "hall-pictures.png") && ok;
+    return HallPictureShots(graphics, dir) && ok;
 }
 
 /// The tutorial's hints as its own component runs them: the panel in the GUI pass, the slide and the hand every frame.

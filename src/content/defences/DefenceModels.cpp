@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "content/kit/MeshBuilder.h"
 #include "engine/Renderer.h"
@@ -229,14 +230,15 @@ DefenceTemplates MakeDefenceTemplates(const DefenceMeshes& m) {
     t.fence = Template("Electricity", [mesh = m.generator](Object& fence) { fence.Add<Renderer>(mesh); });
     t.charge = Template("Explosives", [mesh = m.charge](Object& charge) { charge.Add<Renderer>(mesh); });
     const auto wheel = [&m](std::string name, bool alongZ) {
-        return Template(name, [frame = alongZ ? m.sideFrame : m.wheelFrame, saw = m.sawWheel, alongZ](Object& model) {
-            model.Add<Renderer>(frame);
-            const Quat turn = alongZ ? Euler(0, 90, 0) : Quat{};
-            for (const auto& [name, at] : {std::pair{"GrindWheelA", -3.0f}, std::pair{"GrindWheelB", 3.0f}}) {
-                Object& wheelPart = model.AddChild(name, alongZ ? Vec3{0, 5.4f, at} : Vec3{at, 5.4f, 0}, turn);
-                wheelPart.Add<Renderer>(saw);
-            }
-        });
+        return Template(
+            std::move(name), [frame = alongZ ? m.sideFrame : m.wheelFrame, saw = m.sawWheel, alongZ](Object& model) {
+                model.Add<Renderer>(frame);
+                const Quat turn = alongZ ? Euler(0, 90, 0) : Quat{};
+                for (const auto& [name, at] : {std::pair{"GrindWheelA", -3.0f}, std::pair{"GrindWheelB", 3.0f}}) {
+                    Object& wheelPart = model.AddChild(name, alongZ ? Vec3{0, 5.4f, at} : Vec3{at, 5.4f, 0}, turn);
+                    wheelPart.Add<Renderer>(saw);
+                }
+            });
     };
     t.grindWheel = wheel("Grind-Wheel", false);
     t.grindSides = wheel("Grind-Wheel Sides", true);

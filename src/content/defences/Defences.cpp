@@ -13,16 +13,16 @@
 namespace Content {
 namespace {
 
-Template Solid(std::string name, MeshRef mesh) {
+Template Solid(std::string name, const MeshRef& mesh) {
     return Template(std::move(name), [mesh](Object& object) { object.Add<Renderer>(mesh); });
 }
 
 /// A segment: its wire and its body each have a material of their own, for the fence to light.
-Template Segment(std::string name, MeshRef mesh) {
+Template Segment(std::string name, const MeshRef& mesh) {
     return Template(std::move(name), [mesh](Object& object) { object.Add<Renderer>(mesh, std::vector<Material>(2)); });
 }
 
-Template Shadow(std::string name, MeshRef mesh) {
+Template Shadow(std::string name, const MeshRef& mesh) {
     Material material;
     material.shader = Shader::UnlitTransparent;
     return Template(std::move(name), [mesh, material](Object& object) { object.Add<Renderer>(mesh, material); });
@@ -63,6 +63,7 @@ std::vector<Model> DefenceModels() {
     std::vector<Model> models;
     const std::vector<MeshRef> walls = WallMeshes();
     const char* names[] = {"WallStakes", "WallWood", "WallStone", "WallIron", "WallSteel", "WallGold", "WallCrystal"};
+    models.reserve(walls.size());
     for (size_t level = 0; level < walls.size(); ++level)
         models.push_back({names[level], walls[level], nullptr, {}, false, true});
     models.push_back({"WallBroken", BrokenWallMesh(), nullptr, {}, false, true});

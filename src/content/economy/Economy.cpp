@@ -28,7 +28,7 @@ void FlyTargets(Object& building, Interactable& tap) {
     tap.flyLookAt = building.AddChild("FlyLookAt", Local(-9, 0, 2));
 }
 
-Object& Part(Object& parent, const char* name, Vec3 at, MeshRef mesh, int slots = 1) {
+Object& Part(Object& parent, const char* name, Vec3 at, const MeshRef& mesh, int slots = 1) {
     Object& part = parent.AddChild(name, at);
     part.Add<Renderer>(mesh, std::vector<Material>(static_cast<size_t>(slots)));
     return part;
@@ -87,7 +87,7 @@ Template LabTemplate(const EconomyMeshes& m) {
     });
 }
 
-Template Coin(const char* name, MeshRef mesh) {
+Template Coin(const char* name, const MeshRef& mesh) {
     return Template(name, [mesh](Object& coin) {
         coin.Add<Renderer>(mesh);
         coin.Add<Gold>();
@@ -103,7 +103,7 @@ Template EnergyTemplate(const EconomyMeshes& m) {
     });
 }
 
-Template Glowing(const char* name, MeshRef mesh, Color colour) {
+Template Glowing(const char* name, const MeshRef& mesh, Color colour) {
     Material glow;
     glow.shader = Shader::Glow;
     glow.color = colour;

@@ -9,7 +9,6 @@ namespace Content {
 namespace {
 
 using Kit::MeshBuilder;
-using Kit::Place;
 using Kit::Ring;
 
 constexpr Color OUTLINE = Rgb(0x23201C);

@@ -12,14 +12,6 @@
 
 namespace Content {
 
-// Each group of effects lists its own meshes.
-std::vector<Model> FlashModels();
-std::vector<Model> MarkerModels();
-std::vector<Model> SmokeModels();
-std::vector<Model> EmpModels();
-std::vector<Model> PointerModels();
-std::vector<Model> StarModels();
-
 void InstallEffects() {
     Passive::anExplosion = ExplosionTemplate();
     Passive::aSpark = SparkTemplate();

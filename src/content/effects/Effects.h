@@ -14,6 +14,13 @@ void InstallEffects();
 
 /// Their meshes, for the gallery and for checks that sweep all models.
 std::vector<Model> EffectModels();
+// Each group of effects lists its own meshes, which EffectModels gathers.
+std::vector<Model> FlashModels();
+std::vector<Model> MarkerModels();
+std::vector<Model> SmokeModels();
+std::vector<Model> EmpModels();
+std::vector<Model> PointerModels();
+std::vector<Model> StarModels();
 
 // The templates, one for each effect. Each is built afresh: install them once.
 Template ExplosionTemplate();

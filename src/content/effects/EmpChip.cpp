@@ -59,7 +59,7 @@ Material Glow(Color colour) {
     return m;
 }
 
-Template FlatTemplate(const char* name, MeshRef mesh, Material material) {
+Template FlatTemplate(const char* name, const MeshRef& mesh, const Material& material) {
     return Template(name, [mesh, material](Object& o) { o.Add<Renderer>(mesh, material); });
 }
 

@@ -37,15 +37,15 @@ struct Noise {
 /// Adds one voice into the buffer, which starts at sample 0 of the sound.
 void AddVoice(const Voice& v, std::vector<float>& out) {
     const float total = v.length + v.envelope.release;
-    const int first = static_cast<int>(v.start * RATE);
-    const int count = static_cast<int>(total * RATE) + 1;
-    if (out.size() < static_cast<size_t>(first + count)) out.resize(static_cast<size_t>(first + count), 0);
+    const auto first = static_cast<size_t>(v.start * RATE);
+    const size_t count = static_cast<size_t>(total * RATE) + 1;
+    if (out.size() < first + count) out.resize(first + count, 0);
 
     Noise noise{v.seed * 2654435761u + 12345u};
     float phase = 0, held = noise.Next();
     float low = 0, highIn = 0, highOut = 0;
     const float octaves = v.pitchEnd > 0 ? std::log2(v.pitchEnd / v.pitch) : 0;
-    for (int i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / RATE;
         const float along = std::min(t / total, 1.0f);
         float hz = v.pitch * std::exp2(octaves * along);
@@ -78,7 +78,7 @@ void AddVoice(const Voice& v, std::vector<float>& out) {
             highIn = s;
             s = highOut;
         }
-        out[static_cast<size_t>(first + i)] += s * v.gain * EnvelopeAt(v.envelope, t, v.length);
+        out[first + i] += s * v.gain * EnvelopeAt(v.envelope, t, v.length);
     }
 }
 

@@ -106,64 +106,66 @@ constexpr std::initializer_list<Kit::Key> HOP_LEGS{
     {0, {}, {}},    {0.15f, {0, 0, 0}, {0, -0.08f, 0}}, {0.45f, {-30, 0, 0}, {0, 0.55f, 0}},
     {0.8f, {}, {}}, {0.88f, {0, 0, 0}, {0, -0.06f, 0}}, {1, {}, {}}};
 
-ClipSet ChickenClips() {
-    using Kit::Key;
-    using Kit::Track;
-    using Kit::Wave;
-    using Kit::Waving;
-    auto clips = std::make_shared<std::vector<Clip>>();
+namespace {
 
-    // Never still: she breathes, looks about, pecks once and shakes her wings.
-    clips->push_back(Kit::MakeClip("Hi-Idle", 4.0f, true,
-                                   {
-                                       Track("body", {{0, {}, {}},
-                                                      {0.25f, {0, 0, 0}, {0, 0.03f, 0}},
-                                                      {0.5f, {14, 0, 0}, {0, -0.03f, 0.05f}},
-                                                      {0.62f, {14, 0, 0}, {0, -0.03f, 0.05f}},
-                                                      {0.75f, {0, 0, 0}, {0, 0.03f, 0}},
-                                                      {0.85f, {0, 0, -4}, {}},
-                                                      {0.9f, {0, 0, 4}, {}},
-                                                      {1, {}, {}}}),
-                                       Track("head", {{0, {}},
-                                                      {0.1f, {-8, 38, 0}},
-                                                      {0.22f, {-8, 38, 0}},
-                                                      {0.3f, {-5, -32, 6}},
-                                                      {0.42f, {-5, -32, 6}},
-                                                      {0.5f, {62, 0, 0}},
-                                                      {0.54f, {20, 0, 0}},
-                                                      {0.58f, {62, 0, 0}},
-                                                      {0.64f, {0, 0, 0}},
-                                                      {0.8f, {-12, 12, -10}},
-                                                      {1, {}}}),
-                                       Track("wingL", {{0, {}},
-                                                       {0.82f, {}},
-                                                       {0.85f, {0, 0, 38}},
-                                                       {0.88f, {0, 0, 8}},
-                                                       {0.91f, {0, 0, 30}},
-                                                       {0.95f, {}},
-                                                       {1, {}}}),
-                                       Track("wingR", {{0, {}},
-                                                       {0.82f, {}},
-                                                       {0.85f, {0, 0, -38}},
-                                                       {0.88f, {0, 0, -8}},
-                                                       {0.91f, {0, 0, -30}},
-                                                       {0.95f, {}},
-                                                       {1, {}}}),
-                                   }));
+using Kit::Track;
+using Kit::Waving;
 
-    clips->push_back(
-        Kit::MakeClip("Hi-Walk", 0.6f, true,
-                      {
-                          Waving("body", {.turn = {0, 0, 5}, .move = {0, 0.06f, 0}, .beats = 2, .bounces = true}),
-                          Waving("head", {.turn = {10, 0, 0}, .move = {0, 0, 0.06f}, .beats = 2}),
-                          Waving("legL", {.turn = {32, 0, 0}}),
-                          Waving("legR", {.turn = {32, 0, 0}, .phase = 0.5f}),
-                          Waving("wingL", {.turn = {0, 0, 6}, .beats = 2}),
-                          Waving("wingR", {.turn = {0, 0, -6}, .beats = 2}),
-                      }));
+// Never still: she breathes, looks about, pecks once and shakes her wings.
+Clip IdleClip() {
+    return Kit::MakeClip("Hi-Idle", 4.0f, true,
+                         {
+                             Track("body", {{0, {}, {}},
+                                            {0.25f, {0, 0, 0}, {0, 0.03f, 0}},
+                                            {0.5f, {14, 0, 0}, {0, -0.03f, 0.05f}},
+                                            {0.62f, {14, 0, 0}, {0, -0.03f, 0.05f}},
+                                            {0.75f, {0, 0, 0}, {0, 0.03f, 0}},
+                                            {0.85f, {0, 0, -4}, {}},
+                                            {0.9f, {0, 0, 4}, {}},
+                                            {1, {}, {}}}),
+                             Track("head", {{0, {}},
+                                            {0.1f, {-8, 38, 0}},
+                                            {0.22f, {-8, 38, 0}},
+                                            {0.3f, {-5, -32, 6}},
+                                            {0.42f, {-5, -32, 6}},
+                                            {0.5f, {62, 0, 0}},
+                                            {0.54f, {20, 0, 0}},
+                                            {0.58f, {62, 0, 0}},
+                                            {0.64f, {0, 0, 0}},
+                                            {0.8f, {-12, 12, -10}},
+                                            {1, {}}}),
+                             Track("wingL", {{0, {}},
+                                             {0.82f, {}},
+                                             {0.85f, {0, 0, 38}},
+                                             {0.88f, {0, 0, 8}},
+                                             {0.91f, {0, 0, 30}},
+                                             {0.95f, {}},
+                                             {1, {}}}),
+                             Track("wingR", {{0, {}},
+                                             {0.82f, {}},
+                                             {0.85f, {0, 0, -38}},
+                                             {0.88f, {0, 0, -8}},
+                                             {0.91f, {0, 0, -30}},
+                                             {0.95f, {}},
+                                             {1, {}}}),
+                         });
+}
 
-    // Running flat out, leaning in, wings flung wide.
-    clips->push_back(Kit::MakeClip(
+Clip WalkClip() {
+    return Kit::MakeClip("Hi-Walk", 0.6f, true,
+                         {
+                             Waving("body", {.turn = {0, 0, 5}, .move = {0, 0.06f, 0}, .beats = 2, .bounces = true}),
+                             Waving("head", {.turn = {10, 0, 0}, .move = {0, 0, 0.06f}, .beats = 2}),
+                             Waving("legL", {.turn = {32, 0, 0}}),
+                             Waving("legR", {.turn = {32, 0, 0}, .phase = 0.5f}),
+                             Waving("wingL", {.turn = {0, 0, 6}, .beats = 2}),
+                             Waving("wingR", {.turn = {0, 0, -6}, .beats = 2}),
+                         });
+}
+
+// Running flat out, leaning in, wings flung wide.
+Clip RunClip() {
+    return Kit::MakeClip(
         "Hi-Run", 0.36f, true,
         {
             Waving("body",
@@ -173,36 +175,46 @@ ClipSet ChickenClips() {
             Waving("legR", {.turn = {48, 0, 0}, .phase = 0.5f}),
             Waving("wingL", {.turn = {0, 0, 28}, .turnCentre = {0, 0, 40}, .beats = 2}),
             Waving("wingR", {.turn = {0, 0, -28}, .turnCentre = {0, 0, -40}, .beats = 2}),
-        }));
+        });
+}
 
-    clips->push_back(Kit::MakeClip("Hi-Peck", 1.0f, false,
-                                   {
-                                       Track("body", {{0, {}}, {0.2f, {18, 0, 0}}, {0.8f, {18, 0, 0}}, {1, {}}}),
-                                       Track("head", {{0, {}},
-                                                      {0.2f, {70, 0, 0}},
-                                                      {0.32f, {25, 0, 0}},
-                                                      {0.45f, {72, 0, 0}},
-                                                      {0.58f, {25, 0, 0}},
-                                                      {0.7f, {70, 0, 0}},
-                                                      {1, {}}}),
-                                   }));
+Clip PeckClip() {
+    return Kit::MakeClip("Hi-Peck", 1.0f, false,
+                         {
+                             Track("body", {{0, {}}, {0.2f, {18, 0, 0}}, {0.8f, {18, 0, 0}}, {1, {}}}),
+                             Track("head", {{0, {}},
+                                            {0.2f, {70, 0, 0}},
+                                            {0.32f, {25, 0, 0}},
+                                            {0.45f, {72, 0, 0}},
+                                            {0.58f, {25, 0, 0}},
+                                            {0.7f, {70, 0, 0}},
+                                            {1, {}}}),
+                         });
+}
 
-    // A flustered hop with furious wings.
-    clips->push_back(Kit::MakeClip("Hi-Flap", 0.8f, false,
-                                   {
-                                       Track("body", {{0, {}, {}},
-                                                      {0.15f, {-10, 0, 0}, {0, -0.08f, 0}},
-                                                      {0.45f, {-16, 0, 0}, {0, 0.55f, 0}},
-                                                      {0.8f, {0, 0, 0}, {0, 0, 0}},
-                                                      {0.88f, {6, 0, 0}, {0, -0.06f, 0}},
-                                                      {1, {}, {}}}),
-                                       Track("head", {{0, {}}, {0.3f, {-20, 0, 0}}, {0.8f, {-10, 0, 0}}, {1, {}}}),
-                                       Waving("wingL", {.turn = {0, 0, 40}, .turnCentre = {0, 0, 45}, .beats = 5}),
-                                       Waving("wingR", {.turn = {0, 0, -40}, .turnCentre = {0, 0, -45}, .beats = 5}),
-                                       Track("legL", HOP_LEGS),
-                                       Track("legR", HOP_LEGS),
-                                   }));
-    return clips;
+// A flustered hop with furious wings.
+Clip FlapClip() {
+    return Kit::MakeClip("Hi-Flap", 0.8f, false,
+                         {
+                             Track("body", {{0, {}, {}},
+                                            {0.15f, {-10, 0, 0}, {0, -0.08f, 0}},
+                                            {0.45f, {-16, 0, 0}, {0, 0.55f, 0}},
+                                            {0.8f, {0, 0, 0}, {0, 0, 0}},
+                                            {0.88f, {6, 0, 0}, {0, -0.06f, 0}},
+                                            {1, {}, {}}}),
+                             Track("head", {{0, {}}, {0.3f, {-20, 0, 0}}, {0.8f, {-10, 0, 0}}, {1, {}}}),
+                             Waving("wingL", {.turn = {0, 0, 40}, .turnCentre = {0, 0, 45}, .beats = 5}),
+                             Waving("wingR", {.turn = {0, 0, -40}, .turnCentre = {0, 0, -45}, .beats = 5}),
+                             Track("legL", HOP_LEGS),
+                             Track("legR", HOP_LEGS),
+                         });
+}
+
+}  // namespace
+
+ClipSet ChickenClips() {
+    return std::make_shared<std::vector<Clip>>(
+        std::vector<Clip>{IdleClip(), WalkClip(), RunClip(), PeckClip(), FlapClip()});
 }
 
 Template ChickenTemplate() {
@@ -250,7 +262,7 @@ MeshRef DizzyStarsMesh() {
     for (int i = 0; i < 10; ++i) {
         const float angle = 2 * PI * static_cast<float>(i) / 10;
         const float r = i % 2 == 0 ? 0.16f : 0.07f;
-        star.push_back({r * std::sin(angle), r * std::cos(angle)});
+        star.emplace_back(r * std::sin(angle), r * std::cos(angle));
     }
     const Color colours[] = {Rgb(0xFFD83A), Rgb(0xFFF0A0), Rgb(0xFFC933)};
     for (int i = 0; i < 5; ++i) {

@@ -271,7 +271,7 @@ MeshRef TreeRow(Vec2 from, Vec2 to, uint32_t seed) {
 std::vector<Vec2> GroundTiles() {
     std::vector<Vec2> tiles;
     for (float x = -GROUND_REACH; x < GROUND_REACH; x += GROUND_TILE) {
-        for (float z = -GROUND_REACH; z < GROUND_REACH; z += GROUND_TILE) tiles.push_back({x, z});
+        for (float z = -GROUND_REACH; z < GROUND_REACH; z += GROUND_TILE) tiles.emplace_back(x, z);
     }
     return tiles;
 }

@@ -59,7 +59,7 @@ std::vector<Vec2> Crowd(int n, int perRow, float front, float spacing, float shi
         const int column = i % perRow;
         const float x = (static_cast<float>(column) - static_cast<float>(perRow - 1) / 2) * spacing +
                         (row % 2 == 0 ? 0.0f : spacing / 2);
-        points.push_back({x + shift, front + static_cast<float>(row) * spacing});
+        points.emplace_back(x + shift, front + static_cast<float>(row) * spacing);
     }
     return points;
 }
@@ -157,13 +157,13 @@ Template StageTemplate(int type) {
         anim.zombiesApproach = show.approach;
         anim.loopDuration = show.loop;
         for (const Vec2& at : show.zombies) {
-            anim.spawnPosns.push_back(stage.AddChild("Spawn", {at.x, GROUNDLEVEL, at.y}));
+            anim.spawnPosns.emplace_back(stage.AddChild("Spawn", {at.x, GROUNDLEVEL, at.y}));
         }
         // The wall that the zombies beat on stands between them and the object.
         for (int i = 0; i < show.wallPieces && !Passive::wallModels.empty(); ++i) {
             const Vec3 at{i == 0 ? -3.0f : 5.0f, GROUNDLEVEL, OBJECTSPOT.z + 3};
             const Template& wall = Passive::wallModels[std::min<size_t>(SHOWNWALL, Passive::wallModels.size() - 1)];
-            anim.wallTransforms.push_back(wall.SpawnUnder(stage, at));
+            anim.wallTransforms.emplace_back(wall.SpawnUnder(stage, at));
         }
         if (show.flight) {
             anim.cam1 = stage.AddChild("FlightStart", FLIGHTSTART);
@@ -173,7 +173,7 @@ Template StageTemplate(int type) {
             ending.fieldOfView = FIELDOFVIEW;
             anim.cam2 = end;
             camera.fieldOfView = FLIGHTFIELDOFVIEW;
-            anim.scenaryObjects.push_back(ground);
+            anim.scenaryObjects.emplace_back(ground);
         }
         if (show.chicken) {
             Object& her = chicken.SpawnUnder(stage, {-5, GROUNDLEVEL, OBJECTSPOT.z - 4}, Euler(0, 150, 0));

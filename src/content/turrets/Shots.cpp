@@ -37,7 +37,7 @@ class Swell : public Component {
     Vec3 full_{1.0f};
 };
 
-Template Plain(const char* name, MeshRef mesh, Material material) {
+Template Plain(const char* name, const MeshRef& mesh, const Material& material) {
     return Template(name, [mesh, material](Object& object) { object.Add<Renderer>(mesh, material); });
 }
 

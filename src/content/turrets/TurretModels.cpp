@@ -101,7 +101,7 @@ void BuildTurretShowcase(int level) {
         for (int v = 0; v < level; ++v) turret->Upgrade();
         // Held back, so that its gust comes while the thrower's logs are in the air.
         if (auto* cannon = placed.Get<::Cannon>()) cannon->nextShootTime = Passive::SimTime() + 7.6f;
-        Passive::placedObjects[type].push_back(placed);
+        Passive::placedObjects[type].emplace_back(placed);
     }
     Passive::RefreshPlacedScripts();
 

@@ -198,6 +198,81 @@ struct Figure {
     float shadow;
 };
 
+// The clips that a body plays as it walks, runs, strikes, is stuck and jumps.
+void NameClips(ZombieBody::Kind kind, ZombieBody& body) {
+    switch (kind) {
+        case ZombieBody::GIANT:
+            body.walkAnimation1 = "GiantWalk1";
+            body.runAnimation = "GiantWalk3";
+            body.hitAnimation = "GiantHit";
+            body.stuckAnimation = "GiantStuck";
+            body.jumpAnimation = "GiantWalk2";
+            break;
+        case ZombieBody::DOG:
+        case ZombieBody::CHEETAH:
+            body.walkAnimation1 = body.runAnimation = "Dog_RunLeg";
+            body.hitAnimation = body.stuckAnimation = body.jumpAnimation = "Dog_JumpLeg";
+            break;
+        case ZombieBody::SHAMAN:
+            body.walkAnimation1 = "ShamanWalk";
+            body.hitAnimation = "Cast";
+            body.stuckAnimation = "ShamanIdle";
+            break;
+        default:
+            body.walkAnimation1 = "ZombieWalk1";
+            body.runAnimation = "ZombieRun";
+            body.hitAnimation = "ZombieHit";
+            body.stuckAnimation = body.jumpAnimation = "ZombieStuck";
+            break;
+    }
+}
+
+// The armour that knights wear, and the bits that each figure bursts into.
+void InstallArmourAndBits() {
+    using ZombieSpawner::bodies;
+    bodies[ZombieBody::PLAIN].armour =
+        Template("Armour", [mesh = HelmetAndPlateMesh(
+                                FIGURESCALE, Vec3{0, 1.9f, 0.1f} * FIGURESCALE + Vec3{0, Lift(ZombieBody::PLAIN), 0})](
+                               Object& armour) { armour.Add<Renderer>(mesh); });
+    bodies[ZombieBody::GIANT].armour = Template(
+        "ArmourGiant", [mesh = HelmetAndPlateMesh(1.75f * FIGURESCALE, Vec3{0, 3.1f, 0.4f} * FIGURESCALE +
+                                                                           Vec3{0, Lift(ZombieBody::GIANT), 0})](
+                           Object& armour) { armour.Add<Renderer>(mesh); });
+    bodies[ZombieBody::PLAIN].explosion = BitsTemplate("ZombieBits", Rgb(0x8FB89A), Rgb(0x4F7CAC), 1);
+    bodies[ZombieBody::GIANT].explosion = BitsTemplate("GiantBits", Rgb(0x6F9A5E), Rgb(0xD9772B), 1.8f);
+    bodies[ZombieBody::DOG].explosion = BitsTemplate("DogBits", Rgb(0x8C9C7E), Rgb(0x7B8A6E), 0.7f);
+    bodies[ZombieBody::CHEETAH].explosion = BitsTemplate("CheetahBits", Rgb(0xE8B43A), Rgb(0xB98A2A), 0.7f);
+    bodies[ZombieBody::BLOOD].explosion = BitsTemplate("BloodBits", Rgb(0xC6574A), Rgb(0x3A2A2E), 1);
+    bodies[ZombieBody::SHAMAN].explosion = BitsTemplate("ShamanBits", Rgb(0xEDE3C8), Rgb(0x7A3FA8), 1);
+}
+
+// What zombies carry and leave behind: the gold bag, the ladders, the fence's sparks, the cheetah's ring, rubble and
+// tar.
+void InstallTrappings() {
+    const float plainLift = Lift(ZombieBody::PLAIN);
+    ZombieSpawner::aZombieGold =
+        Template("Gold bag", [mesh = GoldBagMesh(plainLift)](Object& bag) { bag.Add<Renderer>(mesh); });
+    // Carried flat over its head, so that from above it is a zombie under a ladder.
+    ZombieSpawner::aCarriedLadder = Template(
+        "Carried ladder",
+        [mesh = LadderMesh(3.4f, {.at = Vec3{0.15f, HEADTOP + 0.1f, -1.3f} * FIGURESCALE + Vec3{0, plainLift, 0}})](
+            Object& ladder) { ladder.Add<Renderer>(mesh); });
+    ZombieSpawner::aLadder =
+        Template("Ladder", [mesh = LadderMesh(6.2f)](Object& ladder) { ladder.Add<Renderer>(mesh); });
+
+    ZombieSpawner::anElectricity =
+        Template("Electricity", [mesh = ArcMesh()](Object& arc) { arc.Add<Renderer>(mesh, Glow(Rgb(0x9FE8FF))); });
+    ZombieSpawner::electricityMats = {Glow(Rgb(0x9FE8FF)), Glow(Rgb(0xFFFFFF)), Glow(Rgb(0x6FB8FF))};
+    ZombieSpawner::aCheetahRange = Template("CheetahRange", [mesh = RingMesh(0.9f)](Object& ring) {
+        ring.Add<Renderer>(mesh, Decal({1, 0.85f, 0.25f, 0.5f}));
+    });
+    ZombieSpawner::aStoneDecal =
+        Template("Rubble", [mesh = RubbleMesh()](Object& rubble) { rubble.Add<Renderer>(mesh); });
+    Passive::tarEffect = Template("Tar", [mesh = SplatMesh(OUTLINE, 1.1f)](Object& tar) {
+        tar.Add<Renderer>(mesh, Material{.shader = Shader::LitTransparent, .color = {1, 1, 1, 0.85f}});
+    });
+}
+
 }  // namespace
 
 void InstallZombies() {
@@ -224,71 +299,12 @@ void InstallZombies() {
         if (kind == ZombieBody::PLAIN || kind == ZombieBody::GIANT || kind == ZombieBody::SHAMAN) {
             body.damagedMesh = f.mesh(SkinLook::WOUNDED, Lift(kind));
         }
-        switch (kind) {
-            case ZombieBody::GIANT:
-                body.walkAnimation1 = "GiantWalk1";
-                body.runAnimation = "GiantWalk3";
-                body.hitAnimation = "GiantHit";
-                body.stuckAnimation = "GiantStuck";
-                body.jumpAnimation = "GiantWalk2";
-                break;
-            case ZombieBody::DOG:
-            case ZombieBody::CHEETAH:
-                body.walkAnimation1 = body.runAnimation = "Dog_RunLeg";
-                body.hitAnimation = body.stuckAnimation = body.jumpAnimation = "Dog_JumpLeg";
-                break;
-            case ZombieBody::SHAMAN:
-                body.walkAnimation1 = "ShamanWalk";
-                body.hitAnimation = "Cast";
-                body.stuckAnimation = "ShamanIdle";
-                break;
-            default:
-                body.walkAnimation1 = "ZombieWalk1";
-                body.runAnimation = "ZombieRun";
-                body.hitAnimation = "ZombieHit";
-                body.stuckAnimation = body.jumpAnimation = "ZombieStuck";
-                break;
-        }
+        NameClips(kind, body);
         body.bones = BonesTemplate(f.name, body.regularMesh, f.clips, body.walkAnimation1, Lift(kind), f.shadow,
                                    kind == ZombieBody::CHEETAH);
     }
-    bodies[ZombieBody::PLAIN].armour =
-        Template("Armour", [mesh = HelmetAndPlateMesh(
-                                FIGURESCALE, Vec3{0, 1.9f, 0.1f} * FIGURESCALE + Vec3{0, Lift(ZombieBody::PLAIN), 0})](
-                               Object& armour) { armour.Add<Renderer>(mesh); });
-    bodies[ZombieBody::GIANT].armour = Template(
-        "ArmourGiant", [mesh = HelmetAndPlateMesh(1.75f * FIGURESCALE, Vec3{0, 3.1f, 0.4f} * FIGURESCALE +
-                                                                           Vec3{0, Lift(ZombieBody::GIANT), 0})](
-                           Object& armour) { armour.Add<Renderer>(mesh); });
-    bodies[ZombieBody::PLAIN].explosion = BitsTemplate("ZombieBits", Rgb(0x8FB89A), Rgb(0x4F7CAC), 1);
-    bodies[ZombieBody::GIANT].explosion = BitsTemplate("GiantBits", Rgb(0x6F9A5E), Rgb(0xD9772B), 1.8f);
-    bodies[ZombieBody::DOG].explosion = BitsTemplate("DogBits", Rgb(0x8C9C7E), Rgb(0x7B8A6E), 0.7f);
-    bodies[ZombieBody::CHEETAH].explosion = BitsTemplate("CheetahBits", Rgb(0xE8B43A), Rgb(0xB98A2A), 0.7f);
-    bodies[ZombieBody::BLOOD].explosion = BitsTemplate("BloodBits", Rgb(0xC6574A), Rgb(0x3A2A2E), 1);
-    bodies[ZombieBody::SHAMAN].explosion = BitsTemplate("ShamanBits", Rgb(0xEDE3C8), Rgb(0x7A3FA8), 1);
-
-    const float plainLift = Lift(ZombieBody::PLAIN);
-    ZombieSpawner::aZombieGold =
-        Template("Gold bag", [mesh = GoldBagMesh(plainLift)](Object& bag) { bag.Add<Renderer>(mesh); });
-    // Carried flat over its head, so that from above it is a zombie under a ladder.
-    ZombieSpawner::aCarriedLadder = Template(
-        "Carried ladder",
-        [mesh = LadderMesh(3.4f, {.at = Vec3{0.15f, HEADTOP + 0.1f, -1.3f} * FIGURESCALE + Vec3{0, plainLift, 0}})](
-            Object& ladder) { ladder.Add<Renderer>(mesh); });
-    ZombieSpawner::aLadder =
-        Template("Ladder", [mesh = LadderMesh(6.2f)](Object& ladder) { ladder.Add<Renderer>(mesh); });
-
-    ZombieSpawner::anElectricity =
-        Template("Electricity", [mesh = ArcMesh()](Object& arc) { arc.Add<Renderer>(mesh, Glow(Rgb(0x9FE8FF))); });
-    ZombieSpawner::electricityMats = {Glow(Rgb(0x9FE8FF)), Glow(Rgb(0xFFFFFF)), Glow(Rgb(0x6FB8FF))};
-    ZombieSpawner::aCheetahRange = Template("CheetahRange", [mesh = RingMesh(0.9f)](Object& ring) {
-        ring.Add<Renderer>(mesh, Decal({1, 0.85f, 0.25f, 0.5f}));
-    });
-    ZombieSpawner::aStoneDecal =
-        Template("Rubble", [mesh = RubbleMesh()](Object& rubble) { rubble.Add<Renderer>(mesh); });
-    Passive::tarEffect = Template("Tar", [mesh = SplatMesh(OUTLINE, 1.1f)](Object& tar) {
-        tar.Add<Renderer>(mesh, Material{.shader = Shader::LitTransparent, .color = {1, 1, 1, 0.85f}});
-    });
+    InstallArmourAndBits();
+    InstallTrappings();
 }
 
 std::vector<Model> ZombieModels() {

@@ -171,7 +171,7 @@ bool Armour(int level) {
 
 void CloneOne(Zombie& q) {
     if (q.state == Zombie::SPIKED) q.LeaveSpike();
-    const ZombieLife was = q;
+    const ZombieLife was = static_cast<const ZombieLife&>(q);
     if (Zombie::numZombies >= Zombie::MAXZOMBIES) return;
     Zombie* clone = ZombieSpawner::SpawnZombie(q.zombieType, q.myPosition);
     if (clone == nullptr) return;

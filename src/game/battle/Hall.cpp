@@ -167,7 +167,7 @@ void BattleHall::PutSkillsInWindow(int tab) {
     for (int skill = 0; skill < NUMSKILLS; ++skill) {
         if (Arena::skillLevels[static_cast<size_t>(skill)] == 0 || Arena::IsPassive(skill)) {
             if (tab == Arena::LEARNSKILLS && skill != Arena::upgradingSkill &&
-                !(skill == SKILL_EXTRASLOT && slotFirst)) {
+                (skill != SKILL_EXTRASLOT || !slotFirst)) {
                 skillsInWindow.push_back(skill);
             }
         } else if (tab == Arena::MYSKILLS) {

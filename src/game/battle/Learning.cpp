@@ -54,7 +54,7 @@ bool RequirementMet(int skill) { return Passive::difficulty >= Requirement(skill
 
 std::optional<int> NextPrice(int skill) {
     const std::vector<int>& costs = Passive::prices.skillCosts[static_cast<size_t>(skill)];
-    const auto at = static_cast<size_t>(Level(skill) + (IsPassive(skill) ? 1 : 0));
+    const size_t at = static_cast<size_t>(Level(skill)) + (IsPassive(skill) ? 1 : 0);
     if (at >= costs.size()) return std::nullopt;
     return costs[at];
 }

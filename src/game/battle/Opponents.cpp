@@ -294,7 +294,7 @@ Routine ViewMap(int theOpponent) {
     OpenPicking();
 }
 
-void GetMap(std::string enemyName) { Post("getmap.php", enemyName, onGetMap); }
+void GetMap(const std::string& enemyName) { Post("getmap.php", enemyName, onGetMap); }
 
 void onGetMap(const WWWPHP::Response& response) {
     // A late answer to a repeated request must not replace the base that may be on the map already.

@@ -62,7 +62,7 @@ void onRandomData(const WWWPHP::Response& response);
 /// Leaves the own base for the entry's, to be looked over before the attack. Starts with the card's animation.
 Routine ViewMap(int theOpponent);
 /// Asks the server for the base of the player who took the player's rank.
-void GetMap(std::string enemyName);
+void GetMap(const std::string& enemyName);
 void onGetMap(const WWWPHP::Response& response);
 /// Leaves the own base for the avenged attacker's, which has arrived.
 void LoadRevengeMap();

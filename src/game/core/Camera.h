@@ -23,7 +23,7 @@ inline bool flyingToTurret = false;  ///< The camera is gliding over to an objec
 bool FlyToLoc(Object& trans, Vec3 loc, float speed);
 
 /// Swoops down to the viewpoint `flyLoc`, turning to look at `flyLookAt`.
-void StartBuildingFlight(Ref<Object> flyLoc, Ref<Object> flyLookAt);
+void StartBuildingFlight(Ref<Object> goal, Ref<Object> flyLookAt);
 /// Lets the camera climb back. Harmless when it is not flying.
 void EndBuildingFlight();
 void BuildingFlightUpdate();

@@ -84,9 +84,9 @@ constexpr std::string_view spanishButtonTexts[] = {"", "", "", "", "", "", "", "
 struct Translation {
     std::string_view name;
     LanguageId id;
-    Texts::Table misc = {};
-    Texts::Table buttons = {};
-    Texts::Table errors = {};
+    Texts::Table misc;
+    Texts::Table buttons;
+    Texts::Table errors;
 };
 
 constexpr std::array<Translation, 5> TRANSLATIONS{{

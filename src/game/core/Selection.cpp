@@ -71,7 +71,7 @@ void Press() {
 
 void Hold() {
     const bool pressing = Input::Held() && selectedType != CHICKEN && windowState == NONE;
-    if (selectedType == NONE || !(pressing || windowState == ACCOUNTMAKER)) return;
+    if (selectedType == NONE || (!pressing && windowState != ACCOUNTMAKER)) return;
     const Ref<Object> nearest = GetNearestObject();
     if (nearestType != NONE && nearest == selectedTurret && selectedTurret) {
         const float held = Time::Now() - pressedTimer;

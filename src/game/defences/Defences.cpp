@@ -90,7 +90,7 @@ void AddBlast(Vec3 at, float height) {
     if (SaveLoad::fastForwarding || !anExplosion) return;
     // Each blast removes itself; forget those that have.
     std::erase_if(spawnedExplosions, [](const Ref<Object>& blast) { return !blast; });
-    spawnedExplosions.push_back(anExplosion.Spawn({at.x, height, at.z}, MAXROT));
+    spawnedExplosions.emplace_back(anExplosion.Spawn({at.x, height, at.z}, MAXROT));
 }
 
 }  // namespace

@@ -184,12 +184,12 @@ void Insert(int type, Object& object) {
     if (type == BUTTRESS && buttressWall != NONE && buttressObjects[buttressWall].Get() == &object) {
         list.clear();
         for (const Ref<Object>& buttress : buttressObjects) {
-            if (Object* standing = buttress.Get()) list.push_back(*standing);
+            if (Object* standing = buttress.Get()) list.emplace_back(*standing);
         }
         return;
     }
     if (repositionIndex == NONE || repositionIndex >= static_cast<int>(list.size())) {
-        list.push_back(object);
+        list.emplace_back(object);
     } else {
         list.insert(list.begin() + repositionIndex, object);
     }

@@ -65,20 +65,20 @@ void HideThrowerRange();
 
 /// The drop of a turret: enables it and runs the set-up that its kind needs there; `bought` for a purchase. A turret
 /// that was set up before keeps what that set-up made, so that an upgraded gun's bullets are not left behind.
-void ActivateTurret(Object& turret, int type, bool bought);
+void ActivateTurret(Object& object, int type, bool bought);
 /// A move: the copy is set up first and then given the old turret's version, slot and load, so that no set-up can
 /// undo its upgrades; the old turret's own bullets, rockets and shadow go, and the slot looks at every zombie again.
 void CarryTurret(Object& old, Object& copy, int type);
 /// One paid upgrade.
-void UpgradeTurretKind(Object& turret, int type);
+void UpgradeTurretKind(Object& object, int type);
 /// The highest version of a kind.
 int TurretMaxVersion(int type);
 
 /// Aims a log thrower at the wall point in front of it: its logs land `outward` of that point by the kind's offsets.
 /// Returns where the first ones land.
-Vec3 AimThrower(Object& thrower, Vec3 wallPoint, Vec3 outward);
+Vec3 AimThrower(Object& object, Vec3 wallPoint, Vec3 outward);
 /// Where a placed thrower's logs land.
-Vec3 ThrowerTarget(const Object& thrower);
+Vec3 ThrowerTarget(const Object& object);
 /// The radius of the ring that shows where a thrower's logs land.
 float ThrowerRingRadius();
 

@@ -227,7 +227,7 @@ void WallShadows() {
         Object& made = shadow.Spawn(model->Position(), model->Rotation());
         made.Rotate(SHADOWTURN.x, SHADOWTURN.y, SHADOWTURN.z);
         made.SetParent(*model);
-        wallShadows.push_back(made);
+        wallShadows.emplace_back(made);
     };
     for (int i = 0; i < SIDEZCOUNT; ++i) addShadow(i, wallShadowTop);
     for (int i = 2 * SIDEZCOUNT + SIDEXCOUNT; i < NUMWALLS; ++i) addShadow(i, wallShadowRight);

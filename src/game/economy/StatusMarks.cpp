@@ -19,7 +19,7 @@ void SleepMarks::Update(Object& building) {
     if (now > zzzSpawnTime_ && Passive::aZed) {
         // Only the look: the engine's own randomness, never a seeded stream.
         zzzSpawnTime_ = now + Chance::Float(0.4f, 0.6f);
-        myZeds_.push_back(Passive::aZed.Spawn(building.Position() + offset_, Passive::MAXROT));
+        myZeds_.emplace_back(Passive::aZed.Spawn(building.Position() + offset_, Passive::MAXROT));
     }
     for (size_t i = 0; i < myZeds_.size(); ++i) {
         Object* zed = myZeds_[i].Get();

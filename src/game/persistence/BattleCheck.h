@@ -41,7 +41,7 @@ bool TryEachFramerate(int limit);
 int TryFramerate(int i);
 /// Whether a run that caught the chicken at `killedFrame` (NONE when it was never caught) at that rate bears the
 /// claim out.
-bool ClaimMatches(bool claimedWin, float claimedTime, int killedFrame, int framerate);
+bool ClaimMatches(bool claimedWin, float claimedTime, int caughtAt, int framerate);
 /// Puts the base and the battle back as they were at "GO!", before each run.
 void ResetBattle();
 

@@ -36,7 +36,7 @@ Object& SpawnByPosn(int type, float x, float z);
 /// Fetches the account's base from the server again.
 void LoadServer(std::string id);
 /// Reads an attack on the base that came with the account, and replays it to see whether it counts.
-Routine ProcessBattleVideo(std::string video);
+Routine ProcessBattleVideo(std::string data);
 
 }  // namespace SaveLoad
 

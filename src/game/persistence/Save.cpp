@@ -82,9 +82,9 @@ void SaveBuildings(Rules::SaveRecord& r, float e, float s) {
     for (const Ref<Object>& placed : placedObjects[HOTPOT]) {
         const HotPot* pot = placed ? placed->Get<HotPot>() : nullptr;
         if (pot && pot->boostEnd != NONE) {
-            r.boosts.push_back(std::max(0, RoundToInt(pot->boostEnd - e)));
+            r.boosts.emplace_back(std::max(0, RoundToInt(pot->boostEnd - e)));
         } else {
-            r.boosts.push_back(std::nullopt);
+            r.boosts.emplace_back(std::nullopt);
         }
     }
     for (const Ref<Object>& placed : placedObjects[SPRING]) {

@@ -123,7 +123,7 @@ std::optional<LoadReply> ParseLoadReply(std::string_view text) {
     reply.versionFlag = header[2];
     reply.notice = header[3];
     reply.prices = header[4];
-    if (reply.versionFlag != "" && reply.versionFlag != "0" && reply.versionFlag != "1") return std::nullopt;
+    if (!reply.versionFlag.empty() && reply.versionFlag != "0" && reply.versionFlag != "1") return std::nullopt;
     if (!reply.prices.empty() && !PricesSound(reply.prices)) return std::nullopt;
 
     // The secure record runs to the end of the block: only the first six "%" are separators.

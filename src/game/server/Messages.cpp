@@ -81,7 +81,7 @@ void OrderMessages() {
     }
 }
 
-void SendMessage(std::string name, std::string text) {
+void SendMessage(std::string name, const std::string& text) {
     const std::string body = fmt::format("{}%{}{}", Rules::Utf16Length(name), name, Encode::Compress(text));
     WWWPHP::HoldBusy(7.0f);
     Post("message.php", body, onMessage);

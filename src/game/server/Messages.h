@@ -33,7 +33,7 @@ int GetMessageTitle(std::string_view record);
 /// Newest first; messages of the same second keep their order.
 void OrderMessages();
 
-void SendMessage(std::string name, std::string text);
+void SendMessage(std::string name, const std::string& text);
 void onMessage(const WWWPHP::Response& response);
 /// Tells the server that its messages have arrived.
 void MessageDelete();

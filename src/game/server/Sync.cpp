@@ -41,7 +41,7 @@ struct SentSync {
     int difficulty = 0;
     std::string turretChanges, buttressChanges, defenceChanges;
     bool chickenMoved = false;
-    Vec3 chickenPos{};
+    Vec3 chickenPos;
 };
 
 template <class Tally>
@@ -94,7 +94,7 @@ void Delivered(const SentSync& sent) {
     ++requestID;
 }
 
-void OnSync(std::shared_ptr<const SentSync> sent, const WWWPHP::Response& response) {
+void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response& response) {
     WWWPHP::clientTimeOut = NONE;
     saving = false;
     if (response.status == WWWPHP::State::PHPError) {

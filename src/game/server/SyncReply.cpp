@@ -175,6 +175,7 @@ void CheckIfNewRequest(std::string_view someGuy) {
 
 void SaveIncomingRequests() {
     std::vector<std::string> names;
+    names.reserve(Passive::numIncoming);
     for (int i = 0; i < Passive::numIncoming; ++i) names.push_back(Passive::GetFriendName(Passive::myIncoming[i]));
     for (size_t i = 0; i < localRequests.size(); ++i) localRequests[i] = i < names.size() ? names[i] : "";
     SaveLocal(FRIENDREQUESTS + AccountInUse(), Rules::Join(names, '#'));
@@ -189,6 +190,7 @@ void LoadIncomingRequests() {
 
 void SaveMessages() {
     std::vector<std::string> entries;
+    entries.reserve(Passive::numMessages);
     for (int i = 0; i < Passive::numMessages; ++i) {
         entries.push_back(StoredForm(Passive::myMessages[i]) + (Passive::readMessages[i] ? "/1" : "/0"));
     }

@@ -18,7 +18,7 @@ struct Request {
     bool finished = false;
     Handler handler;
 
-    void Finish(Response response) {
+    void Finish(const Response& response) {
         if (finished) return;
         finished = true;
         if (handler) handler(response);

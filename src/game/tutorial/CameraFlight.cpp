@@ -21,7 +21,7 @@ constexpr float LASTLEGTIME = 1;  // seconds of the glide onto each end waypoint
 
 /// The waypoints between `from` and `to`, in eighths, each pushed off the line by `offset(t)` at t = k / 9.
 template <class Offset>
-void LayPath(FlightPath& path, Vec3 from, Object& end, Offset offset) {
+void LayPath(FlightPath& path, Vec3 from, Object& end, const Offset& offset) {
     const Vec3 step = (from - end.Position()) / static_cast<float>(FLIGHTPOINTS);
     for (int k = 1; k < FLIGHTPOINTS; ++k) {
         const float t = static_cast<float>(k) / 9;

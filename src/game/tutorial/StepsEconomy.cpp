@@ -205,7 +205,7 @@ void ManaBuysSkills() {
 
 void EarnMana() {
     const BattleHall* hall = TheHall();
-    if (!hall || !(NextPressed() || !WindowOpen(ARENA) || hall->window == Arena::CHOOSE)) return;
+    if (!hall || (!NextPressed() && WindowOpen(ARENA) && hall->window != Arena::CHOOSE)) return;
     ArrowOff();
     Say("Earn Mana by beating other players!");
     popupGuard = false;

@@ -21,10 +21,10 @@ class Trailer : public Component {
     Template anExplosion;
 
     bool initialized = false;
-    Vec3 zipStart{};
-    Vec3 endPos{};
+    Vec3 zipStart;
+    Vec3 endPos;
     float travelDist = 0;
-    Vec3 moveAmount{};
+    Vec3 moveAmount;
 
     /// The rider's height at `distance` along a line of length `length`, from `top` down to `bottom`.
     static float ZipHeight(float distance, float length, float top, float bottom);

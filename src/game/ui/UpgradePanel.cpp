@@ -198,7 +198,7 @@ void SendUpgrade(PendingUpgrade target) {
     const auto& placed = placedObjects[target.type];
     const auto found = std::find(placed.begin(), placed.end(), target.object);
     const long index = found == placed.end() ? 0 : found - placed.begin();
-    pendingUpgrade = std::move(target);
+    pendingUpgrade = target;
     // The price goes with the request so that money the server has not heard of yet is synced first.
     const auto& costs = prices.objects[pendingUpgrade.type].upgradeCosts;
     const int level = pendingUpgrade.version - 1;

@@ -17,7 +17,7 @@ using namespace Arena;
 class BattleName : public HallScene {
   protected:
     /// Sends a name and plays on until the server has answered it with `reply`.
-    void Submit(const std::string& name, std::string reply) {
+    void Submit(const std::string& name, const std::string& reply) {
         http.SetAnswer([this, reply](const HttpRequest& request) {
             // The base's own syncs go on meanwhile.
             if (EndpointOf(request) != "changename.php") return HttpReply{HttpReply::Outcome::Answered, "ERROR:busy"};

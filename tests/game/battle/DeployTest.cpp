@@ -133,6 +133,7 @@ TEST_F(BattleField, PetrifyTakesAThrownZombieOutOfTheAirAndLeavesTheOthersFlight
 
 TEST_F(BattleField, CloneTakesGiantsFirstAndEachPairSlidesApartAlongItsWall) {
     std::vector<Zombie*> zombies;
+    zombies.reserve(5);
     for (int i = 0; i < 5; ++i) zombies.push_back(&Spawn(Zombie::ZOMBIE, {static_cast<float>(i) * 0.5f, 0}));
     Zombie& giantA = Spawn(Zombie::GIANT, {0, 1});
     Zombie& giantB = Spawn(Zombie::GIANT, {0, -1});

@@ -99,7 +99,7 @@ class HallWindows : public UiFixture {
             http.Sent(), [&](const HttpRequest& request) { return request.url.ends_with(endpoint); }));
     }
 
-    static void Opponents(std::vector<int> ranks) {
+    static void Opponents(const std::vector<int>& ranks) {
         Arena::nameArray.clear();
         Arena::titleArray = ranks;
         Arena::moneyArray.assign(ranks.size(), 1000);

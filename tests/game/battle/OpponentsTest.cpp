@@ -222,7 +222,7 @@ TEST_F(Opponents, AnOpponentOfHigherRankIsATitleFight) {
     rejectWins = 4;
     myTitle = 3;
     GetRejects();
-    nameArray.push_back("champ");
+    nameArray.emplace_back("champ");
     dataArray.emplace_back(rejectData[1]);
     titleArray.push_back(4);
     Visit(static_cast<int>(nameArray.size()) - 1);
@@ -284,8 +284,8 @@ TEST_F(Opponents, ARevengeTargetWhoIsGoneIsReported) {
 
 TEST_F(Opponents, MakeRejectKeepsTheBaseOnShowOnTheDevice) {
     GetRejects();
-    nameArray.push_back("rival");
-    dataArray.push_back("42/rival's base");
+    nameArray.emplace_back("rival");
+    dataArray.emplace_back("42/rival's base");
     titleArray.push_back(2);
     opponent = 5;
     Passive::MakeDummyReject();

@@ -449,6 +449,7 @@ TEST(TitleFromServer, OnlyALoadThatSaysSoLeavesAChallengePending) {
 TEST(Framerates, RunOutwardFromThirtyAndTheSecondSeriesRepeatsTheFirstFive) {
     const std::vector<int> expected = {30, 31, 29, 32, 28, 33, 27, 34, 26, 35, 25, 36, 24, 37, 23, 38};
     std::vector<int> rates;
+    rates.reserve(SaveLoad::VALIDATIONTRIES);
     for (int i = 0; i < SaveLoad::VALIDATIONTRIES; ++i) rates.push_back(SaveLoad::TryFramerate(i));
     EXPECT_EQ(rates, expected);
 }

@@ -83,6 +83,6 @@ void CoreScene::Tap(Vec2 at) {
 
 Object& CoreScene::Place(int type, Vec3 position) {
     Object& placed = Object::Create("Placed", position);
-    Passive::placedObjects[type].push_back(placed);
+    Passive::placedObjects[type].emplace_back(placed);
     return placed;
 }

@@ -254,7 +254,7 @@ class DifficultyScene : public SceneFixture {
     static Object& PlaceMinter(Vec3 at, int version) {
         Object& object = Object::Create("Minter", at);
         object.Add<Minter>().version = version;
-        placedObjects[MINTER].push_back(&object);
+        placedObjects[MINTER].emplace_back(&object);
         return object;
     }
 };
@@ -264,7 +264,7 @@ TEST_F(DifficultyScene, ListsWhatBecameUpgradableAtExactlyThisLevel) {
     PlaceMinter({1, 0, 2}, 1);
     PlaceMinter({3, 0, 4}, 2);
     PlaceMinter({5, 0, 6}, 5);
-    placedObjects[RESEARCHER].push_back(&Object::Create("Lab"));
+    placedObjects[RESEARCHER].emplace_back(&Object::Create("Lab"));
 
     difficulty = 10;
     SetUpgradableTurrets();

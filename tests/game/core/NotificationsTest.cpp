@@ -70,7 +70,7 @@ class Notices : public SceneFixture {
     static void FinishedMint() {
         Object& object = Object::Create("Minter");
         object.Add<Minter>().finishedMinting = true;
-        placedObjects[MINTER].push_back(&object);
+        placedObjects[MINTER].emplace_back(&object);
     }
 
     MemoryStore store;

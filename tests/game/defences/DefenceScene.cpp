@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/Mesh.h"
@@ -39,7 +40,7 @@ DefenceScene::DefenceScene() {
 
 Template DefenceScene::Model(std::string name, int slots) {
     auto mesh = std::make_shared<Mesh>();
-    return Template(name, [mesh, slots](Object& model) {
+    return Template(std::move(name), [mesh, slots](Object& model) {
         model.Add<Renderer>(mesh, std::vector<Material>(static_cast<size_t>(slots)));
     });
 }

@@ -125,7 +125,7 @@ TEST_F(Placing, TarDriesThePuddlesNearIt) {
     for (float x : {3.0f, 6.9f, 7.1f}) {
         Object& puddle = Object::Create("Puddle", {x, 0, 0});
         puddles.push_back(&puddle.Add<Renderer>(mesh));
-        waterDecals.push_back(puddle);
+        waterDecals.emplace_back(puddle);
     }
     Drop(TAR, 0, 0);
     EXPECT_FALSE(puddles[0]->enabled);

@@ -62,7 +62,7 @@ class Taps : public DefenceScene {
 
 TEST_F(Taps, TheNearestOfTheChickenAndThePlacedObjectsIsFound) {
     Object& gun = Object::Create("Gun", {0, 0, 0});
-    placedObjects[MACHINEGUN].push_back(gun);
+    placedObjects[MACHINEGUN].emplace_back(gun);
     struct Case {
         float toChicken, toGun;
         int found;

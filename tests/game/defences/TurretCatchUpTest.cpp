@@ -65,7 +65,7 @@ class TurretCatchUp : public Battlefield {
     }
 
   private:
-    static void Place(int type, Turret& turret) { Passive::placedObjects[type].push_back(turret.Owner()); }
+    static void Place(int type, Turret& turret) { Passive::placedObjects[type].emplace_back(turret.Owner()); }
 
     /// Zombies come in from the north and east, and now and then one is lost or its life starts again.
     void Arrivals(int k) {
@@ -120,7 +120,7 @@ TEST_F(TurretCatchUp, TakesTheSameDecisionsAsTheLiveTick) {
     const std::vector<float> caughtUp = Run(Mode::CATCHUP);
     ASSERT_EQ(live.size(), caughtUp.size());
     for (size_t i = 0; i < live.size(); ++i) {
-        if (live[i] != caughtUp[i] && !(live[i] != live[i] && caughtUp[i] != caughtUp[i])) {
+        if (live[i] != caughtUp[i] && (live[i] == live[i] || caughtUp[i] == caughtUp[i])) {
             FAIL() << "first difference at entry " << i << ": " << live[i] << " live, " << caughtUp[i];
         }
     }

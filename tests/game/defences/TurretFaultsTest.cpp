@@ -79,7 +79,7 @@ TEST_F(TurretFaults, AThrowerUpgradedBeforeItsStartKeepsItsArmAndReloads) {
 TEST_F(TurretFaults, SettingUpADroppedGunAgainKeepsItsBulletsAndClearingItTakesThem) {
     static std::vector<Ref<Object>> made;
     made.clear();
-    const Template bullet("Bullet", [](Object& object) { made.push_back(object); });
+    const Template bullet("Bullet", [](Object& object) { made.emplace_back(object); });
     Object& object = Object::Create("Gun", {0, 0, 10});
     object.AddChild("Barrel1");
     object.AddChild("Barrel2");

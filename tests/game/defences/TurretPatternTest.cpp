@@ -110,7 +110,7 @@ TEST_F(TurretTick, StartsEachTurretOnItsFirstTickKindByKind) {
             case TAR: object.Add<Tar>(); break;
             default: object.Add<LogThrower>(); break;
         }
-        Passive::placedObjects[type].push_back(object);
+        Passive::placedObjects[type].emplace_back(object);
     }
     Passive::RefreshPlacedScripts();
     ASSERT_EQ(Passive::turretScripts.size(), 6u);

@@ -11,7 +11,6 @@
 namespace {
 
 using namespace Passive;
-using ::testing::Contains;
 
 class FastCash : public UiFixture {
   protected:

@@ -43,7 +43,7 @@ class ServerFixture : public SceneFixture {
     }
 
     /// Answers every request with this text, as the server's whole reply.
-    void AnswerWith(std::string reply) {
+    void AnswerWith(const std::string& reply) {
         http.SetAnswer([reply](const HttpRequest&) { return HttpReply{HttpReply::Outcome::Answered, reply}; });
     }
     /// "SUCCESS:" and the data under the session's key.

@@ -18,7 +18,7 @@ namespace {
 
 using namespace Passive;
 
-std::string MessageEntry(std::string sender, std::string date, std::string text) {
+std::string MessageEntry(const std::string& sender, const std::string& date, const std::string& text) {
     return sender + "!" + date + "!" + Rules::Base64Encode(text);
 }
 

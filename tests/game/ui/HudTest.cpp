@@ -20,7 +20,6 @@ using namespace Passive;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 class Hud : public UiFixture {
   protected:

@@ -74,6 +74,7 @@ TEST_F(EffectsTest, SmokeHidesZombiesInTheFirstCloudThatCoversThem) {
 TEST_F(EffectsTest, SmokeCoverIsDrawnAfreshForEveryZombieInEveryTick) {
     ASSERT_TRUE(Passive::LaySmoke({0, 0}, 50));
     std::vector<Zombie*> crowd;
+    crowd.reserve(100);
     for (int i = 0; i < 100; ++i) crowd.push_back(&Add({0, 0, 1}));
     int hidden = 0;
     for (int tick = 0; tick < 10; ++tick) {

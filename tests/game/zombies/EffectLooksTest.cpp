@@ -38,7 +38,7 @@ TEST_F(EffectLooksTest, SparkPoolOutlivesTheSceneOfItsSparks) {
 
 TEST_F(EffectLooksTest, FullSparkPoolLetsTheExtraSparkGo) {
     std::vector<Ref<Object>> sparks;
-    for (int i = 0; i <= Passive::NUMSPARKS; ++i) sparks.push_back(Passive::SpawnSpark({0, 0, 0}));
+    for (int i = 0; i <= Passive::NUMSPARKS; ++i) sparks.emplace_back(Passive::SpawnSpark({0, 0, 0}));
     RunFor(0.3f);
     int kept = 0;
     for (const Ref<Object>& spark : sparks) kept += spark ? 1 : 0;

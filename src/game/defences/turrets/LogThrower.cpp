@@ -172,22 +172,7 @@ void LogThrower::MyUpdate() {
             ready = true;
         } else if (!SaveLoad::fastForwarding) {
             SwingArm(upRot_, 20 * step);
-            for (int i = 1; i < numLogs; ++i) {
-                Object* log = logObjects_[i].Get();
-                if (!log) {
-                    // Without a log model every log is missing by design; otherwise this one has been lost.
-                    if (aLog) {
-                        Log("logObjects[i] = null, i = {} logObjects.length = {} "
-                            "theTime = {} launchTime = {} launched = {}",
-                            i, MAXLOGS, now, launchTime, launched);
-                    }
-                    continue;
-                }
-                const Vec3 toGo = launchLoc_ - log->Position();
-                const float reach = 5.0f * static_cast<float>(i) * step;
-                log->SetPosition(SqrLength(toGo) <= reach * reach ? launchLoc_
-                                                                  : log->Position() + Normalized(toGo) * reach);
-            }
+            GatherLogs(now, step);
         }
     } else if (now >= reloadTimer) {
         LookForAim(now);
@@ -196,6 +181,24 @@ void LogThrower::MyUpdate() {
         if (ammo < numLogs && now > logReloadTimer) LoadLog(now);
     }
     FlyLogs(now);
+}
+
+void LogThrower::GatherLogs(float now, float step) {
+    for (int i = 1; i < numLogs; ++i) {
+        Object* log = logObjects_[i].Get();
+        if (!log) {
+            // Without a log model every log is missing by design; otherwise this one has been lost.
+            if (aLog) {
+                Log("logObjects[i] = null, i = {} logObjects.length = {} "
+                    "theTime = {} launchTime = {} launched = {}",
+                    i, MAXLOGS, now, launchTime, launched);
+            }
+            continue;
+        }
+        const Vec3 toGo = launchLoc_ - log->Position();
+        const float reach = 5.0f * static_cast<float>(i) * step;
+        log->SetPosition(SqrLength(toGo) <= reach * reach ? launchLoc_ : log->Position() + Normalized(toGo) * reach);
+    }
 }
 
 void LogThrower::SwingArm(Quat goal, float factor) {

@@ -77,6 +77,8 @@ class LogThrower final : public Turret {
     /// A log in the air, leaving from the arm.
     Object* MakeLooseLog();
     void SwingArm(Quat goal, float factor);
+    /// Draws the logs of the bunch still on the arm to the launch point, the later ones faster.
+    void GatherLogs(float now, float step);
     /// Hangs something it throws or leaves on the ground under the thrower, so that it goes when the thrower goes.
     Object& Adopt(Object& object);
 

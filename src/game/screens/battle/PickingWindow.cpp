@@ -30,7 +30,7 @@ constexpr float LEFTEDGE = 0.005f;
 constexpr float NOSYNCSECONDS = 10;  ///< The preview sends no periodic sync.
 
 template <class T>
-T At(const std::vector<T>& list, T otherwise = {}) {
+T At(const std::vector<T>& list, const T& otherwise = {}) {
     const auto i = static_cast<size_t>(Arena::opponent);
     return Arena::opponent >= 0 && i < list.size() ? list[i] : otherwise;
 }

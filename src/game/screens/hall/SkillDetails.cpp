@@ -118,10 +118,10 @@ void DrawBuyButton(BattleHall& hall, std::string_view label, int cost) {
 bool LockedForNow(int skill) {
     if (rejectWins > 1) return false;
     if (skill == SKILL_ZOMBIES || skill == SKILL_HORDE || skill == SKILL_SPEED) return false;
-    return !(skill == SKILL_GIANT && skillLevels[SKILL_GIANT] > 0);
+    return skill != SKILL_GIANT || skillLevels[SKILL_GIANT] <= 0;
 }
 
-void DrawRefusal(std::string text) { Label({335, 465, 40, 40}, text, "Font20RedC"); }
+void DrawRefusal(const std::string& text) { Label({335, 465, 40, 40}, text, "Font20RedC"); }
 
 void DrawRaise(BattleHall& hall, const Selected& s, int skill) {
     if (s.shown >= s.effects - 1) {

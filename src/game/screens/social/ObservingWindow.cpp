@@ -15,6 +15,7 @@
 #include "game/defences/TapSelection.h"
 #include "game/defences/Upgrades.h"
 #include "game/economy/Gifts.h"
+#include "game/screens/social/SocialWindows.h"
 #include "game/server/Friends.h"
 #include "game/server/Messages.h"
 #include "game/server/Sync.h"

@@ -22,7 +22,7 @@ class ArrowArched : public Component {
     struct Arrow {
         Ref<Object> object;
         Quat desiredRotation;  ///< Relative to the parent, at the end of a nod.
-        Quat initRotation{};
+        Quat initRotation;
     };
 
     void Init() override;

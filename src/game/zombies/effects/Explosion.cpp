@@ -65,7 +65,7 @@ void ZombieExplosion::Init() {
         const float vx = Randy::LessRandomFloat(-5, 5, Randy::SEED_ZOMBIEBITS);
         const float vz = Randy::LessRandomFloat(-5, 5, Randy::SEED_ZOMBIEBITS);
         const float vy = Randy::LessRandomFloat(5, 25, Randy::SEED_ZOMBIEBITS);
-        bitTargets_.push_back({vx, vy, vz});
+        bitTargets_.emplace_back(vx, vy, vz);
     }
     endTime_ = Time::Now() + PARTSECONDS;
     ++totalBits;
