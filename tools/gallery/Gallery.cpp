@@ -42,6 +42,7 @@
 #include "game/defences/Placement.h"
 #include "game/defences/ReferenceBases.h"
 #include "game/defences/TapSelection.h"
+#include "game/defences/Walls.h"
 #include "game/economy/Building.h"
 #include "game/economy/Interactable.h"
 #include "game/economy/Minter.h"
@@ -280,6 +281,30 @@ bool TurretShots(Graphics& graphics, const fs::path& dir) {
             camera->SetRotation(Euler(27, 0, 0));
             ok = Save(Shoot(graphics, {}), dir / fmt::format("turrets-{}-{}-side.png", level, shot)) && ok;
         }
+    }
+    return ok;
+}
+
+/// The wall at every level in a row across the yard, from the game's camera and from low down, so that each level
+/// can be told from the one before it.
+bool WallShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    const int levels = static_cast<int>(Passive::wallModels.size());
+    for (int level = 0; level < levels; ++level) {
+        const float x = (static_cast<float>(level) - static_cast<float>(levels - 1) / 2) * 15;
+        Passive::wallModels[static_cast<size_t>(level)].Spawn({x, 0, 20}, Euler(0, 180, 0));
+    }
+    Passive::brokenWall.Spawn({0, 0, 4}, Euler(0, 180, 0));
+    Frame::Step();
+    bool ok = true;
+    if (Object* camera = FindObject("Main Camera")) {
+        camera->SetPosition({0, 70, 8});
+        ok = Save(Shoot(graphics, {}), dir / "walls.png");
+        camera->SetPosition({0, 32, -24});
+        camera->SetRotation(Euler(38, 0, 0));
+        ok = Save(Shoot(graphics, {}), dir / "walls-low.png") && ok;
     }
     return ok;
 }
@@ -1058,6 +1083,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = PracticeBaseShots(*graphics, dir) && ok;
     ok = BattleEndShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
     ok = TurretShots(*graphics, dir) && ok;
+    ok = WallShots(*graphics, dir) && ok;
     ok = ZombieShots(*graphics, dir) && ok;
     ok = FeedbackShots(*graphics, dir) && ok;
     ok = NewEnemyShots(*graphics, dir) && ok;
