@@ -296,7 +296,9 @@ bool WallShots(Graphics& graphics, const fs::path& dir) {
         const float x = (static_cast<float>(level) - static_cast<float>(levels - 1) / 2) * 15;
         Passive::wallModels[static_cast<size_t>(level)].Spawn({x, 0, 20}, Euler(0, 180, 0));
     }
+    // A breach a moment after it fell, in its dust.
     Passive::brokenWall.Spawn({0, 0, 4}, Euler(0, 180, 0));
+    for (int i = 0; i < 8; ++i) Frame::Step(false);
     Frame::Step();
     bool ok = true;
     if (Object* camera = FindObject("Main Camera")) {
