@@ -356,8 +356,8 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
-/// What a fight leaves to see: blasts at three moments of their lives, sparks of hits, zombies dying into bits and
-/// the energy they drop, from the game's camera and from low down.
+/// What a fight leaves to see: blasts at three moments of their lives, sparks, zombies dying into bits and the
+/// energy and gold they drop, from the game's camera and from low down.
 bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
     Scene::Clear();
     Content::BuildHomeScene();
@@ -366,7 +366,9 @@ bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
     Passive::ClearZombies();
     std::vector<Zombie*> doomed;
     for (int i = 0; i < 6; ++i) {
-        Zombie* zombie = ZombieSpawner::SpawnZombie(Zombie::ZOMBIE, {-10 + 4.0f * static_cast<float>(i), 0, 44});
+        // The third carries gold, and drops its chest.
+        Zombie* zombie = ZombieSpawner::SpawnZombie(i == 2 ? Zombie::GOLD : Zombie::ZOMBIE,
+                                                    {-10 + 4.0f * static_cast<float>(i), 0, 44});
         if (!zombie) continue;
         zombie->state = Zombie::FOLLOWING;
         zombie->Face(Passive::chickenPos);
