@@ -566,6 +566,8 @@ bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tunin
     SaveLoad::ApplyPriceFile(tuning.string());
     Content::BuildHomeScene();
     for (int i = 0; i < 5; ++i) Frame::Step(false);
+    // The base is loaded: the title screen must not come up over the windows.
+    SaveLoad::loadState = SaveLoad::LOADED;
     const int rows[] = {MINTER, SPRING, HOTPOT};
     for (int row = 0; row < 3; ++row) {
         for (int level = 0; level <= ProductionBuilding::MAXVERSION; ++level) {
