@@ -46,6 +46,7 @@
 #include "game/economy/Building.h"
 #include "game/economy/Interactable.h"
 #include "game/economy/Minter.h"
+#include "game/economy/Pickups.h"
 #include "game/economy/Researcher.h"
 #include "game/persistence/BattleCheck.h"
 #include "game/persistence/CatchUp.h"
@@ -381,6 +382,9 @@ bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
         for (int i = 0; i < 6; ++i) Frame::Step(false);
     }
     for (Zombie* zombie : doomed) zombie->Damage(Zombie::SHOT, 1e6f);
+    // The two sizes of coin that a gold zombie drops, lying where a tap picks them up.
+    Passive::mySmallGold.Spawn({-4, 0, 40}, Passive::MAXROT);
+    Passive::myBigGold.Spawn({4, 0, 40}, Passive::MAXROT);
     for (float x : {-6.0f, 2.0f, 10.0f}) Passive::aSpark.Spawn({x, 2, 42}, Passive::MAXROT);
     for (int i = 0; i < 3; ++i) Frame::Step(false);
     Frame::Step();

@@ -361,8 +361,8 @@ EconomyMeshes MakeEconomyMeshes() {
     m.bigGear = Gear(0.9f, 9);
     m.smallGear = Gear(0.6f, 6);
     m.rod = Rod();
-    m.smallCoin = Coin(0.55f, 1);
-    m.bigCoin = Coin(0.7f, 3);
+    m.smallCoin = Coin(0.75f, 1);
+    m.bigCoin = Coin(0.9f, 3);
     m.energy = EnergyShell();
     m.energyCore = EnergyCore();
     m.halo = Halo();
