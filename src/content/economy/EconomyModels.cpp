@@ -317,9 +317,10 @@ MeshRef EnergyShell() {
 }
 
 MeshRef EnergyCore() {
+    // A little larger than the shell's waist, so that its corners glint through the faces as it tumbles.
     MeshBuilder b;
     b.SetColor(Rgb(0xF4FFD0));
-    b.Box({0.35f, 0.35f, 0.35f});
+    b.Box({0.56f, 0.56f, 0.56f});
     return b.Finish();
 }
 
