@@ -195,7 +195,7 @@ Template LogShadow() {
     });
 }
 
-Template DustKick() {
+Template DustKick(float seconds) {
     MeshBuilder b;
     b.SetColor(Rgb(0xC9A574));
     for (int i = 0; i < 7; ++i) {
@@ -203,9 +203,9 @@ Template DustKick() {
         b.Sphere(0.9f, 2, 6, {.at = {2.2f * std::sin(a), 0.5f, 2.2f * std::cos(a)}});
     }
     b.Sphere(1.2f, 2, 6, {.at = {0, 0.8f, 0}});
-    return Template("DustKick", [mesh = b.Finish()](Object& dust) {
+    return Template("DustKick", [mesh = b.Finish(), seconds](Object& dust) {
         dust.Add<Renderer>(mesh, SeeThrough(0.7f));
-        dust.Add<Swell>().seconds = 0.3f;
+        dust.Add<Swell>().seconds = seconds;
     });
 }
 
