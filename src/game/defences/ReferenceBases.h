@@ -32,6 +32,7 @@ struct ReferenceBase {
     std::array<int, Rules::NUMDEFENCESLOTS> defences{NONE, NONE, NONE, NONE};  ///< the defence in each slot
     std::array<int, NUMDEFENCES> defenceVersions{};                            ///< purchases of each
     std::span<const BasePiece> pieces;
+    std::span<const BasePiece> buildings;  ///< the minter, research lab and battle hall
     std::span<const BaseButtress> buttresses;
     int64_t money = 0;                ///< what the player has saved by then; 0 keeps a new game's
     bool chickenInMiddle = false;     ///< the player has walked her from the gate to the middle of the ring
