@@ -16,7 +16,6 @@
 #include "game/persistence/LoadState.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
-#include "rules/BattleRules.h"
 
 namespace Passive {
 namespace {
@@ -145,6 +144,12 @@ ReferenceBase WithoutTurrets(const ReferenceBase& base) {
     return bare;
 }
 
+ReferenceBase BeforeThePractice(const ReferenceBase& base) {
+    ReferenceBase early = base;
+    early.practiceWins = 0;
+    return early;
+}
+
 void BuildReferenceBase(const ReferenceBase& base) {
     ClearPlaced();
     ResetBuyables();
@@ -160,7 +165,7 @@ void BuildReferenceBase(const ReferenceBase& base) {
     ClaimTheLessonsResearch();
     for (const int type : base.researched) ClaimFirstResearch(type);
     // The practice bases are beaten on the way through the lessons.
-    Arena::rejectWins = Rules::PRACTICEWINS;
+    Arena::rejectWins = base.practiceWins;
     while (wallLevel < base.wallLevel) UpgradeWall();
     for (int slot = 0; slot < Rules::NUMDEFENCESLOTS; ++slot) {
         const int defence = base.defences[slot];
