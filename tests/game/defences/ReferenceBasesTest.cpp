@@ -146,6 +146,13 @@ class ReferenceBaseLoads : public SceneFixture {
     }
 };
 
+bool FirstResearchDone(ResearchType type, int object) {
+    for (const auto& row : Researcher::upgrades) {
+        if (row && row->type == type && (type != TYPE_TURRET || row->myTurret == object)) return row->done;
+    }
+    return false;
+}
+
 TEST_F(ReferenceBaseLoads, EndTheLessonsWithNothingOfThemShowing) {
     for (std::string_view name : NAMES) {
         SCOPED_TRACE(name);
@@ -172,9 +179,11 @@ TEST_F(ReferenceBaseLoads, EndTheLessonsWithNothingOfThemShowing) {
         EXPECT_EQ(Arena::rejectWins, Rules::PRACTICEWINS);
         EXPECT_GE(wallLevel, 1);
         EXPECT_TRUE(Objectives::canBuyWall);
-        int researched = 0;
-        for (const auto& row : Researcher::upgrades) researched += row && row->done;
-        EXPECT_GE(researched, 3);
+        // The first research of the SAM, of the hall and of the wall.
+        EXPECT_TRUE(FirstResearchDone(TYPE_TURRET, SAM));
+        EXPECT_TRUE(FirstResearchDone(TYPE_TURRET, ARENA));
+        EXPECT_TRUE(FirstResearchDone(TYPE_WALL, NONE));
+        EXPECT_EQ(buyables[ARENA].maxOwned, 1);
 
         // Some seconds of play, in which a lesson that had been resumed would put up its panel and arrow.
         const float until = Time::Now() + 5;
