@@ -86,6 +86,9 @@ int main(int argc, char** argv) {
     command.add_option("--kill-at-frame", killFrame, "Kills the program with SIGKILL within that frame")
         ->type_name("FRAME")
         ->check(CLI::PositiveNumber);
+    bool beforePractice = false;
+    command.add_flag("--before-practice", beforePractice,
+                     "Builds the reference base with none of the battle hall's practice bases beaten yet");
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
 
     std::string script, error;
@@ -135,7 +138,7 @@ int main(int argc, char** argv) {
     if (!base.empty()) {
         const Backend::ServerSettings* server = App::OwnServerSettings();
         if (server == nullptr) return Refuse(PROGRAM, "--base needs the game's own server, not --server");
-        if (!DriveAccount::StartOnReferenceBase(driver, *server, base, noTurrets, error)) {
+        if (!DriveAccount::StartOnReferenceBase(driver, *server, base, noTurrets, beforePractice, error)) {
             return Refuse(PROGRAM, error);
         }
     }

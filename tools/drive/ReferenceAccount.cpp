@@ -61,7 +61,7 @@ bool CloseArrivalWindows(Driver& driver, std::string& error) {
 }  // namespace
 
 bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server, std::string_view name, bool noTurrets,
-                          std::string& error) {
+                          bool beforePractice, std::string& error) {
     const std::optional<Passive::ReferenceBase> found = FindStart(name);
     if (!found) {
         error = fmt::format("there is no reference base \"{}\"", name);
@@ -70,8 +70,9 @@ bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server,
     // The game's own start runs in its first frame; the reference base then takes the new base's place, and is written
     // out as the game itself would sync it.
     driver.Step();
-    Passive::BuildReferenceBase(noTurrets ? Passive::WithoutTurrets(*found) : *found);
-    if (name == TUTORED.name) Arena::rejectWins = Rules::PRACTICEWINS;
+    Passive::ReferenceBase base = noTurrets ? Passive::WithoutTurrets(*found) : *found;
+    if (beforePractice) base = Passive::BeforeThePractice(base);
+    Passive::BuildReferenceBase(base);
     // The server starts the tutorial afresh for a save from before its first steps.
     if (Objectives::objective < Objectives::MINSAVEOBJECTIVE) {
         error = "the base has not been through the tutorial's first steps";

@@ -206,6 +206,7 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {  // NOL
         {"difficulty", Read(Passive::difficulty)},
         {"objective", Read(Objectives::objective)},
         {"tutorialComplete", Read(Objectives::complete)},
+        {"tutorialText", [] { return DriveValues::Value{Objectives::objectiveText}; }},
         {"arrowX", [] { return ArrowTip(true); }},
         {"arrowY", [] { return ArrowTip(false); }},
         {"handX", [] { return HandAt(true); }},
