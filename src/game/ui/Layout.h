@@ -47,7 +47,7 @@ inline std::map<std::string, BaseSizes, std::less<>> baseSizes;
 inline int baseTextField = NONE;
 inline int baseTextArea = NONE;
 
-/// Sets every style's sizes from its canvas sizes, for the screen as it is now: the width decides, but the text area
+/// Sets every style's sizes from its canvas sizes, for the screen as it is now: `FontScale` decides, but the text area
 /// follows the height. Started by `CheckScreenSize`; it waits for the end of the frame, which has been drawn at the
 /// old sizes.
 Routine ResizeFonts();
@@ -60,11 +60,18 @@ const BaseSizes& CanvasSizes(std::string_view styleName);
 float WidthScale();
 float HeightScale();
 
+/// Pixels to a canvas unit of a rectangle that keeps its shape at `anchor`: the height's. On a screen narrower than
+/// the canvas a window (anywhere set in from the screen's sides) takes the width's instead and is centred from top to
+/// bottom, so that it stays whole on the screen; what keeps to a side keeps the height's.
+float ShapeScale(float anchor);
+/// Pixels to a canvas unit of a style's sizes: as the windows are scaled, so that their texts fit their plates.
+float FontScale();
+
 /// Stretches the canvas over the screen.
 Rect RectBuilder(Rect rect);
 /// Stretches the position but keeps the shape, sized by the screen's width.
 Rect RectBuilderConstrain(Rect rect);
-/// Scales by the screen's height. Anchor 0 keeps to the left edge, 1 to the right.
+/// Scales by `ShapeScale`. Anchor 0 keeps to the left edge, 1 to the right.
 Rect RectBuilderConstrainW(Rect rect, float anchor);
 /// Scales by the screen's width. Anchor 1 keeps to the top edge, 0 to the bottom.
 Rect RectBuilderConstrainH(Rect rect, float anchor);

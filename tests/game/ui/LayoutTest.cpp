@@ -63,11 +63,14 @@ TEST_F(Layout, MappingsAtSeveralScreens) {
         {2048, 1200, Mapping::ConstrainW, 0, R, {824, 200, 400, 200}},
         {2048, 1200, Mapping::ConstrainW, 1, R, {824, 200, 400, 200}},
         {2048, 1200, Mapping::ConstrainH, 0.5f, R, {824, 200, 400, 200}},
-        // 1024 x 768 is taller: the right edge stays on the screen's, the bottom on the screen's bottom.
+        // 1024 x 768 is taller: the right edge stays on the screen's, the bottom on the screen's bottom; a window keeps
+        // to the width's scale so as to stay whole on the screen, and is centred from top to bottom.
         {1024, 768, Mapping::ConstrainW, 1, {924, 0, 100, 100}, {896, 0, 128, 128}},
         {1024, 768, Mapping::ConstrainH, 0, {0, 500, 100, 100}, {0, 668, 100, 100}},
         {1024, 768, Mapping::ConstrainH, 1, {0, 0, 100, 100}, {0, 0, 100, 100}},
-        {1024, 768, Mapping::ConstrainW, 0.5f, {462, 0, 100, 100}, {448, 0, 128, 128}},
+        {1024, 768, Mapping::ConstrainW, 0.5f, {462, 0, 100, 100}, {462, 84, 100, 100}},
+        {1024, 768, Mapping::ConstrainW, PANEL_ANCHOR, {0, 600, 1024, 0}, {0, 684, 1024, 0}},
+        {1280, 1200, Mapping::ConstrainW, 0.5f, {0, 0, 1024, 600}, {0, 225, 1280, 750}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " mapping " << static_cast<int>(c.mapping)

@@ -184,8 +184,11 @@ void DrawSlot(int i, bool held) {
     }
     const int wait = WaitLeft(i);
     if (wait != NONE) {
-        const ScopedTint dim(0.7f);
-        Picture(IconRect(i), "WindowColourBlack");
+        {
+            const ScopedTint dim(0.7f);
+            Picture(IconRect(i), "WindowColourBlack");
+        }
+        // The count stays bright over the dimmed icon.
         Label(IconRect(i), std::to_string(wait), "Font20RedBoldC");
     }
     if (over) overButton2 = true;
