@@ -543,6 +543,11 @@ bool AttackShots(Graphics& graphics, const fs::path& dir) {
     Content::BuildHomeScene();
     for (int i = 0; i < 3; ++i) Frame::Step(false);
     BuildReferenceBase(*FindReferenceBase("late"));
+    // An attacker meets the turrets and the wall: the buildings of the base's economy stay with its owner.
+    for (const int type : {MINTER, RESEARCHER, ARENA}) {
+        for (const Ref<Object>& building : placedObjects[type]) Destroy(building);
+        placedObjects[type].clear();
+    }
     ClearZombies();
     SaveLoad::loadState = SaveLoad::LOADED;
     for (int skill = 0; skill < NUMSKILLS; ++skill) Arena::skillLevels[skill] = skill < SKILL_WALLDAMAGE ? 4 : 1;

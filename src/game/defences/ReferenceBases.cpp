@@ -195,6 +195,11 @@ void BuildReferenceBase(const ReferenceBase& base) {
     WallShadows();
     RefreshPlacedScripts();
     CalcTurretPower();
+    // One whose practice is still to come is back in the lessons, at the practice battle that it has reached.
+    if (base.practiceWins < Rules::PRACTICEWINS) {
+        Objectives::complete = Objectives::canSeeSpeeds = Objectives::canSeePotions = false;
+        Objectives::LoadObjective();
+    }
 }
 
 }  // namespace Passive

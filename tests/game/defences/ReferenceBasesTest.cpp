@@ -144,6 +144,25 @@ class ReferenceBaseLoads : public SceneFixture {
         Step();
         PlayNewBase();
     }
+
+    /// Builds the base, writes it out, and loads it back as a fresh start of the game meets it: the lessons not yet
+    /// placed, the base gone. The secure record as written.
+    Rules::SecureRecord BuildAndLoad(const ReferenceBase& base) {
+        SaveLoad::ClearMap();
+        BuildReferenceBase(base);
+        const std::string record = SaveLoad::Save();
+        const Rules::SecureRecord secure = SaveLoad::SecureState();
+        Step();
+        SaveLoad::ClearMap();
+        Arena::rejectWins = 0;
+        Objectives::objective = NONE;
+        Objectives::complete = false;
+        Objectives::canBuyWall = false;
+        Launch(SaveLoad::LoadPersonal(record, Rules::FormatSecureRecord(secure)));
+        for (int frame = 0; frame < 30 && SaveLoad::fastForwarding; ++frame) Step();
+        EXPECT_FALSE(SaveLoad::fastForwarding);
+        return secure;
+    }
 };
 
 bool FirstResearchDone(ResearchType type, int object) {
@@ -156,22 +175,7 @@ bool FirstResearchDone(ResearchType type, int object) {
 TEST_F(ReferenceBaseLoads, EndTheLessonsWithNothingOfThemShowing) {
     for (std::string_view name : NAMES) {
         SCOPED_TRACE(name);
-        SaveLoad::ClearMap();
-        BuildReferenceBase(*FindReferenceBase(name));
-        const std::string record = SaveLoad::Save();
-        const Rules::SecureRecord secure = SaveLoad::SecureState();
-        EXPECT_EQ(secure.rejectWins, Rules::PRACTICEWINS);
-
-        // As a fresh start of the game meets the base: the lessons not yet placed, the base gone.
-        Step();
-        SaveLoad::ClearMap();
-        Arena::rejectWins = 0;
-        Objectives::objective = NONE;
-        Objectives::complete = false;
-        Objectives::canBuyWall = false;
-        Launch(SaveLoad::LoadPersonal(record, Rules::FormatSecureRecord(secure)));
-        for (int frame = 0; frame < 30 && SaveLoad::fastForwarding; ++frame) Step();
-        ASSERT_FALSE(SaveLoad::fastForwarding);
+        EXPECT_EQ(BuildAndLoad(*FindReferenceBase(name)).rejectWins, Rules::PRACTICEWINS);
 
         EXPECT_EQ(placedObjects[MINTER].size(), 1u);
         EXPECT_TRUE(myResearcher);
@@ -194,6 +198,15 @@ TEST_F(ReferenceBaseLoads, EndTheLessonsWithNothingOfThemShowing) {
         EXPECT_FALSE(Objectives::GUIArrow);
         EXPECT_NE(Objectives::handState, Objectives::PRESSING);
     }
+}
+
+TEST_F(ReferenceBaseLoads, BeforeThePracticeResumeTheLessonsAtTheFirstPracticeBattle) {
+    EXPECT_EQ(BuildAndLoad(BeforeThePractice(*FindReferenceBase("mid"))).rejectWins, 0);
+    EXPECT_EQ(placedObjects[ARENA].size(), 1u);
+    EXPECT_EQ(Arena::rejectWins, 0);
+    EXPECT_EQ(Objectives::objective, 38);  // the lesson that waits for the hall's list of opponents
+    EXPECT_FALSE(Objectives::complete);
+    EXPECT_FALSE(Objectives::canSeeSpeeds);
 }
 
 }  // namespace
