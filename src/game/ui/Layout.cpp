@@ -9,12 +9,13 @@ namespace Passive {
 namespace {
 
 float anchorInUse = BOXPOS;
+float verticalInUse = 0.5f;
 
 /// How far in from a side of the screen an anchor must be to make a window.
 constexpr float SIDE = 0.02f;
 
-/// Where the canvas's top lies for a rectangle of that scale: a fitted window is centred from top to bottom.
-float TopFor(float scale) { return (static_cast<float>(screenHeight) - BASESCREENHEIGHT * scale) / 2; }
+/// Where the canvas's top lies for a rectangle of that scale: a fitted window stands where the scope puts it.
+float TopFor(float scale) { return (static_cast<float>(screenHeight) - BASESCREENHEIGHT * scale) * verticalInUse; }
 
 /// The screen's width left over at that scale, of which the anchor takes its share to the left.
 float SlackFor(float scale, float anchor) {
@@ -88,6 +89,10 @@ Rect Place(Rect rect, float anchor) {
     if (anchor == STRETCHED) return RectBuilder(rect);
     return RectBuilderConstrainW(rect, anchor);
 }
+
+ScopedVertical::ScopedVertical(float vertical) : previous_(verticalInUse) { verticalInUse = vertical; }
+
+ScopedVertical::~ScopedVertical() { verticalInUse = previous_; }
 
 ScopedAnchor::ScopedAnchor(float anchor) : previous_(anchorInUse) { anchorInUse = anchor; }
 

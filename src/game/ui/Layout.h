@@ -61,8 +61,8 @@ float WidthScale();
 float HeightScale();
 
 /// Pixels to a canvas unit of a rectangle that keeps its shape at `anchor`: the height's. On a screen narrower than
-/// the canvas a window (anywhere set in from the screen's sides) takes the width's instead and is centred from top to
-/// bottom, so that it stays whole on the screen; what keeps to a side keeps the height's.
+/// the canvas a window (anywhere set in from the screen's sides) takes the width's instead, so that it stays whole on
+/// the screen, and stands where the innermost `ScopedVertical` puts it; what keeps to a side keeps the height's.
 float ShapeScale(float anchor);
 /// Pixels to a canvas unit of a style's sizes: as the windows are scaled, so that their texts fit their plates.
 float FontScale();
@@ -104,6 +104,21 @@ float CurrentAnchor();
 /// Where the kit draws a canvas rectangle on the screen. Inside a `ScrollList` the anchor has no say: rows count from
 /// the list's own corner.
 Rect Place(Rect rect, float anchor = CurrentAnchor());
+
+/// Where, from top (0) to bottom (1), a window that is fitted to a narrow screen stands: in the middle (0.5) outside
+/// any scope. The bars of the interface keep to the edge that they are drawn against.
+class ScopedVertical {
+  public:
+    explicit ScopedVertical(float vertical);
+    ~ScopedVertical();
+    ScopedVertical(const ScopedVertical&) = delete;
+    ScopedVertical& operator=(const ScopedVertical&) = delete;
+
+  private:
+    float previous_;
+};
+inline constexpr float TOP_EDGE = 0;
+inline constexpr float BOTTOM_EDGE = 1;
 
 /// Sets the anchor of all that is drawn in its scope.
 class ScopedAnchor {

@@ -135,4 +135,24 @@ TEST_F(Layout, ScopedAnchorsNestAndRestore) {
     EXPECT_EQ(CurrentAnchor(), BOXPOS);
 }
 
+TEST_F(Layout, AFittedWindowStandsWhereItsScopePutsIt) {
+    screenWidth = 1024;
+    screenHeight = 768;
+    constexpr Rect BAR{0, 500, 1024, 100};
+    ExpectRect(Place(BAR), {0, 584, 1024, 100});
+    {
+        const ScopedVertical bottom(BOTTOM_EDGE);
+        ExpectRect(Place(BAR), {0, 668, 1024, 100});
+        EXPECT_EQ(ScaleTarget({512, 600}, BOXPOS), (Vec2{512, 768}));
+        {
+            const ScopedVertical top(TOP_EDGE);
+            ExpectRect(Place(BAR), BAR);
+        }
+        // What keeps to a side is not fitted, and the scope has no say over it.
+        ExpectRect(Place(BAR, LEFT_ANCHOR), RectBuilderConstrainW(BAR, LEFT_ANCHOR));
+        EXPECT_FLOAT_EQ(Place(BAR, LEFT_ANCHOR).y, 640);
+    }
+    ExpectRect(Place(BAR), {0, 584, 1024, 100});
+}
+
 }  // namespace

@@ -262,10 +262,11 @@ void DrawMainHud() {
             DrawButtonRow();
             DrawUpgradeMarks();
             DrawPauseGroup();
-            ShowDifficulty();
         }
     }
     ShowSelectedTurret();
+    // Over the selected object's name, which follows it up the screen.
+    if (!isPositioning && !interacting) ShowDifficulty();
     ShowUpgradeFlash();
     DrawQuestBar();
     if (infoScreen) ShowZombieInfo();
