@@ -26,6 +26,7 @@
 #include "game/core/Difficulty.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
+#include "game/economy/Earnings.h"
 #include "game/persistence/LoadState.h"
 #include "game/server/Session.h"
 #include "game/server/Sync.h"
@@ -188,6 +189,17 @@ void WriteNote(const std::filesystem::path& file, const std::string& text) {
     std::filesystem::rename(next, file, ignored);
 }
 
+/// Whether the game holds credits that no sync has carried to the server yet.
+bool CreditsUnsent() {
+    const auto any = [](auto tally) {
+        for (const int* counter : tally.Counters()) {
+            if (*counter != 0) return true;
+        }
+        return false;
+    };
+    return any(Passive::presentTally) || any(Passive::questTally) || any(Passive::productionTally);
+}
+
 /// The pieces on the base, buttresses included.
 int64_t Pieces() {
     int64_t pieces = 0;
@@ -347,10 +359,12 @@ bool Driver::Sync(bool& synced, std::string& error) {
         out_ << "sync: another player's base, or a replay, is on show\n";
         return true;
     }
-    // Whatever the game still has in flight is answered first; then one sync of our own must come back applied.
+    // Whatever the game still has in flight is answered first; then one sync of our own must come back applied, with
+    // nothing credited since that it did not carry.
     std::optional<int> sentAt;
     for (int frame = Frames(SYNC_PATIENCE); frame > 0; --frame) {
         const bool idle = !Passive::saving && !WWWPHP::IsBusy() && Passive::serverCalls == 0;
+        if (idle && sentAt && Passive::requestID > *sentAt && CreditsUnsent()) sentAt.reset();
         if (idle && sentAt && Passive::requestID > *sentAt) {
             WriteClock();
             synced = true;

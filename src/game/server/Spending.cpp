@@ -65,12 +65,16 @@ void Refuse(Spend& spend) {
     if (spend.refused) spend.refused();
 }
 
+// The game stays busy until the spend has ended: a try that failed leaves it going, and a second press meanwhile would
+// start the same spend again, with the same counter, and the server's repeated answer would pay its effect twice.
 void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& response) {
-    WWWPHP::clientTimeOut = NONE;
     if (spend->family == Family::MONEY) waitingForServer = false;
     if (spend->applied || spend->refusedNow) return;
     if (response.status == WWWPHP::State::PHPError) {
-        if (response.data == "cant afford" && spend->family != Family::ROUTINE) Refuse(*spend);
+        if (response.data == "cant afford" && spend->family != Family::ROUTINE) {
+            WWWPHP::clientTimeOut = NONE;
+            Refuse(*spend);
+        }
         return;
     }
     if (response.status != WWWPHP::State::PHPSuccess) return;
@@ -87,6 +91,7 @@ void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& respons
         if (spend->family != Family::GEMS) Sounds::PlaySound(Sounds::MONEY);
         purpose = answer.purpose;
     }
+    WWWPHP::clientTimeOut = NONE;
     spend->applied = true;
     ++requestID;
     serverCalls = 0;

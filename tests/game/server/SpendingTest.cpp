@@ -107,6 +107,20 @@ TEST_F(Spending, AMalformedAnswerChangesNothingAndTheSpendTriesAgain) {
     EXPECT_EQ(effects, 0);
 }
 
+TEST_F(Spending, AFailedTryKeepsTheGameBusySoTheSpendCannotStartTwice) {
+    // The first try's answer is lost: its time-out comes after the second try has gone.
+    Launch(StartRoutine(ROUTINE_POTION, "", Count()));
+    RunFor(10.5f);
+    ASSERT_EQ(http.Sent().size(), 2u);
+    EXPECT_TRUE(WWWPHP::IsBusy()) << "a second press would start a spend with the same counter and body";
+
+    AnswerWith(Success(std::to_string(ROUTINE_POTION)));
+    RunFor(9);
+    Exchange();
+    EXPECT_EQ(effects, 1);
+    EXPECT_FALSE(WWWPHP::IsBusy());
+}
+
 TEST_F(Spending, FiveSilentTriesGiveUp) {
     Launch(SpendMoney(MONEY_WALL, "", 10, Count()));
     // Tries at 0, 7, 16, 27 and 40 seconds.
