@@ -129,7 +129,7 @@ constexpr const char* CLAIM = "press \"Claim\"\nuntil busy == 0 10\nwait 1\n";
 constexpr const char* CLOSEQUESTS = "tap 730 155\nwait 0.5\n";
 
 // The replay's skip button answers below the middle of its picture.
-constexpr const char* SKIPREPLAY = "tap 612 135\nwait 1\n";
+constexpr const char* SKIPREPLAY = "tap 612 112\nwait 1\n";
 
 /// One thing the player could buy, and what buying it takes.
 struct Deal {

@@ -15,6 +15,7 @@
 #include "game/core/Camera.h"
 #include "game/core/Clock.h"
 #include "game/core/Simulation.h"
+#include "game/core/WindowState.h"
 #include "game/persistence/BattleCheck.h"
 #include "game/screens/Windows.h"
 #include "game/server/Account.h"
@@ -176,6 +177,26 @@ TEST_F(EndWindows, TheRedEdgesOfAnOfflineReplayComeOnlyWithTheCatch) {
     GuiHarness::Frame(DrawReplayWindow);
     ASSERT_NE(FirstPicture("RedEdges"), nullptr);
     EXPECT_NEAR(FirstPicture("RedEdges")->tint.a, 0.3f, 1e-3f);
+}
+
+TEST_F(EndWindows, SkipTakesATapAnywhereOnItsPicture) {
+    // The picture stands at (580, 80), 64 square; a tap near its top edge must land as well as one on its middle.
+    for (const Vec2& tap : {Vec2{612, 84}, Vec2{612, 112}, Vec2{583, 140}}) {
+        windowState = REPLAY;
+        caughtPlayer = false;
+        GuiHarness::Down(tap);
+        GuiHarness::Frame(DrawReplayWindow);
+        GuiHarness::Up(tap);
+        GuiHarness::Frame(DrawReplayWindow);
+        EXPECT_EQ(windowState, OFFLINEBATTLE) << "a tap at " << tap.x << ", " << tap.y;
+    }
+    // Well above the picture, nothing.
+    windowState = REPLAY;
+    GuiHarness::Down({612, 30});
+    GuiHarness::Frame(DrawReplayWindow);
+    GuiHarness::Up({612, 30});
+    GuiHarness::Frame(DrawReplayWindow);
+    EXPECT_EQ(windowState, REPLAY);
 }
 
 }  // namespace

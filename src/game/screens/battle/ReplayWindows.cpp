@@ -36,13 +36,6 @@ constexpr Rect SKIP{580, 80, 64, 64};
 constexpr Rect RESTART{380, 80, 64, 64};
 constexpr float GLIDE = 20;  // the marker reaches the next point in this fraction of the gap between two skills
 
-/// "Skip" takes touches a little below its picture.
-bool SkipButton() {
-    Label(SKIP, "", "Skip");
-    const float e = extraButtonWidth;
-    return HitButton({SKIP.x - e / 2, SKIP.y + 40 - e / 2, SKIP.width + e, SKIP.height + e});
-}
-
 Vec3 Ground(const Rules::SkillUse& use) { return {use.x, 0, use.y}; }
 
 /// The stars of the skill just deployed spread and fade in the second after it landed.
@@ -83,7 +76,7 @@ void DrawReplayWindow() {
                       std::min((Time::Now() - caughtTime) * REDEDGESIN, 1.0f));
     }
     Label({0, 20, 1024, 20}, "Action Replay!", "Font40RedBoldC");
-    if (SkipButton()) {
+    if (DecoratedButton(SKIP, "Skip")) {
         SaveLoad::EndReplay();
         CheckAllQuests();
         windowState = OFFLINEBATTLE;
@@ -99,7 +92,7 @@ void DrawBattleReplayWindow() {
     Label({765, 14, 200, 64}, "x" + std::to_string(difficulty), "Font30HorrorRed");
     DrawNextSkillMarker();
     Label({0, 20, 1024, 20}, "Battle Replay!", "Font40RedBoldC");
-    if (SkipButton()) {
+    if (DecoratedButton(SKIP, "Skip")) {
         BackToArena(false, false, true);
         Sounds::PlaySound(Sounds::INTERACT);
         return;
