@@ -27,12 +27,12 @@ constexpr std::array INKS{
     Ink{"manaoffer", Rgb(0x3FA9F5), true},  Ink{"energyoffer", Rgb(0xB6F03C), true},
     Ink{"paleyellow", Rgb(0xFFF0A0), true}, Ink{"lightgreen", Rgb(0xB6F03C), true},
     Ink{"lightred", Rgb(0xFF7F73), true},   Ink{"darkgreen", Rgb(0x2E6B2A), false},
-    Ink{"darkblue", Rgb(0x1E4E8C), false},  Ink{"darkgrey", Rgb(0x4A4742), false},
+    Ink{"darkblue", Rgb(0x1E4E8C), false},  Ink{"darkgrey", Rgb(0x7A766E), false},
     Ink{"white", Rgb(0xFFFFFF), true},      Ink{"black", Rgb(0x23201C), false},
     Ink{"yellow", Rgb(0xFFD83A), true},     Ink{"gold", Rgb(0xFFC933), true},
-    Ink{"orange", Rgb(0xFF9A2E), true},     Ink{"purple", Rgb(0xB65CF2), false},
-    Ink{"red", Rgb(0xE8453C), false},       Ink{"green", Rgb(0x6CCB3F), false},
-    Ink{"grey", Rgb(0x9C9A94), false},      Ink{"blue", Rgb(0x3FA9F5), false},
+    Ink{"orange", Rgb(0xFF9A2E), true},     Ink{"purple", Rgb(0xB65CF2), true},
+    Ink{"red", Rgb(0xE8453C), true},        Ink{"green", Rgb(0x6CCB3F), true},
+    Ink{"grey", Rgb(0xC4C2BA), true},       Ink{"blue", Rgb(0x3FA9F5), true},
 };
 
 // Titles whose names say what they are for rather than how they look.

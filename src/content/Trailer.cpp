@@ -25,8 +25,8 @@ constexpr int CABLEPIECES = 40;
 constexpr Vec3 FILMOFFSET{-3, 4, -7};
 constexpr Vec3 FILMLOOK{4, -6, 12};
 
-/// How far each post stands beside the line, on the film camera's side, where the camera does not look: a post
-/// under the start would fill the opening shot.
+/// How far each post stands beside the line, on the side away from the film camera: a post under the start would
+/// stand between the camera and the chicken and fill the opening shot.
 constexpr float POSTASIDE = 2.4f;
 
 /// A box of `width` from a to c, for the cable and the posts' arms.
@@ -52,7 +52,7 @@ MeshRef CableMesh() {
     // A post of weathered timber beside each end, with an arm reaching over the line that the cable is tied to.
     const Vec3 down = Normalized(Vec3{ZIPBOTTOM.x - ZIPTOP.x, 0, ZIPBOTTOM.z - ZIPTOP.z});
     Vec3 aside{down.z, 0, -down.x};
-    if (glm::dot(aside, FILMOFFSET) < 0) aside = -aside;
+    if (glm::dot(aside, FILMOFFSET) > 0) aside = -aside;
     for (const Vec3& tie : {point(0), point(1)}) {
         const Vec3 foot = Vec3{tie.x, 0, tie.z} + aside * POSTASIDE;
         const float height = tie.y + 0.6f;

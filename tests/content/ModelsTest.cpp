@@ -158,3 +158,15 @@ TEST(Ground, TilesCoverTheReachAndTreesStandOnlyBeyondTheEdge) {
 }
 
 }  // namespace
+// Three hundred zombies can be on the field at once: each figure stays a few chunky limbs.
+TEST(Zombies, EachFigureKeepsToItsBudgetOfTriangles) {
+    int figures = 0;
+    for (const Content::Model& model : Content::Models()) {
+        if (!model.clips || !model.name.starts_with("Zombie")) continue;
+        ++figures;
+        const size_t triangles = model.mesh->vertices.size() / 3;
+        EXPECT_GE(triangles, 100u) << model.name;
+        EXPECT_LE(triangles, 150u) << model.name;
+    }
+    EXPECT_EQ(figures, 6);
+}

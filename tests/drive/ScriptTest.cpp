@@ -84,6 +84,14 @@ TEST(ScriptTest, ARepeatKnowsItsEndAndNestedOnesTheirOwn) {
     EXPECT_EQ(lines[4].partner, 2u);
 }
 
+TEST(ScriptTest, AGroundPointMayBeGivenByTheValuesThatHoldIt) {
+    std::vector<DriveLine> lines;
+    std::string error;
+    ASSERT_TRUE(ParseScript("ground chickenX 12.5\n", lines, error)) << error;
+    EXPECT_EQ(lines[0].names, (std::vector<std::string>{"chickenX", ""}));
+    EXPECT_EQ(lines[0].numbers[1], 12.5f);
+}
+
 TEST(ScriptTest, NamesTheFirstBadLine) {
     const struct {
         std::string script;

@@ -98,7 +98,8 @@ void BuildLateBase() {
     if (stage == Stage::None && !App::StartGame(options, error)) throw std::runtime_error(error);
     if (stage == Stage::BareGround) Content::BuildHomeScene();
     const Backend::ServerSettings* server = App::OwnServerSettings();
-    if (server == nullptr || !DriveAccount::StartOnReferenceBase(*screen.driver, *server, "late", false, error)) {
+    if (server == nullptr ||
+        !DriveAccount::StartOnReferenceBase(*screen.driver, *server, "late", false, false, error)) {
         throw std::runtime_error("the late base does not load: " + error);
     }
     stage = Stage::LateBase;

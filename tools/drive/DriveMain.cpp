@@ -72,6 +72,7 @@ struct DriveOptions {
     std::string base;
     bool noTurrets = false;
     int64_t killFrame = 0;
+    bool beforePractice = false;
 };
 
 void AddDriveOptions(CLI::App& command, DriveOptions& options) {
@@ -81,11 +82,13 @@ void AddDriveOptions(CLI::App& command, DriveOptions& options) {
     command.add_option("--clock-offset", options.clockOffset, "Seconds to move the wall clock on from now")
         ->type_name("SECONDS");
     command.add_option("--base", options.base, "Starts on a reference base")
-        ->check(CLI::IsMember({"early", "mid", "late"}));
+        ->check(CLI::IsMember({"early", "mid", "late", "tutored"}));
     command.add_flag("--no-turrets", options.noTurrets, "Builds the reference base with no turret but the first gun");
     command.add_option("--kill-at-frame", options.killFrame, "Kills the program with SIGKILL within that frame")
         ->type_name("FRAME")
         ->check(CLI::PositiveNumber);
+    command.add_flag("--before-practice", options.beforePractice,
+                     "Builds the reference base with none of the battle hall's practice bases beaten yet");
 }
 
 /// Pictures need a renderer, though never a display; without them nothing is drawn at all.
@@ -150,7 +153,8 @@ int main(int argc, char** argv) {
     if (!drive.base.empty()) {
         const Backend::ServerSettings* server = App::OwnServerSettings();
         if (server == nullptr) return Refuse(PROGRAM, "--base needs the game's own server, not --server");
-        if (!DriveAccount::StartOnReferenceBase(driver, *server, drive.base, drive.noTurrets, error)) {
+        if (!DriveAccount::StartOnReferenceBase(driver, *server, drive.base, drive.noTurrets, drive.beforePractice,
+                                                error)) {
             return Refuse(PROGRAM, error);
         }
     }

@@ -15,6 +15,7 @@
 #include "drive/Agreement.h"
 #include "drive/FaultyHttp.h"
 #include "drive/Monkey.h"
+#include "drive/QuestPlayer.h"
 #include "drive/Values.h"
 #include "engine/Camera.h"
 #include "engine/GuiDraw.h"
@@ -113,6 +114,23 @@ bool ReadValue(const std::string& name, std::string& text, std::string& error) {
     return true;
 }
 
+/// The numbers of a line, with each that a value gives read now.
+bool ReadNumbers(const DriveLine& line, std::vector<float>& numbers, std::string& error) {
+    numbers = line.numbers;
+    for (size_t i = 0; i < line.names.size() && i < numbers.size(); ++i) {
+        if (line.names[i].empty()) continue;
+        const DriveValues::Reader* reader = DriveValues::Find(line.names[i]);
+        const DriveValues::Value value = reader ? (*reader)() : DriveValues::Value{};
+        const double* number = std::get_if<double>(&value);
+        if (number == nullptr) {
+            error = fmt::format("\"{}\" is not a value that holds a number", line.names[i]);
+            return false;
+        }
+        numbers[i] = static_cast<float>(*number);
+    }
+    return true;
+}
+
 }  // namespace
 
 Driver::Driver(Graphics& graphics, Machine& machine, std::ostream& out)
@@ -201,6 +219,7 @@ void Driver::NoteAcknowledged() {
 }
 
 bool Driver::Kept(std::string& error) const {
+    if (notes_.empty()) return true;
     std::ifstream in(notes_ / ACKNOWLEDGEDNOTE);
     int difficulty = 0;
     int64_t pieces = 0;
@@ -315,12 +334,17 @@ bool Driver::Sync(bool& synced, std::string& error) {
     synced = false;
     if (network_ != nullptr) network_->SetOdds({}, 0);
     EnsureAFrame();
-    if (SaveLoad::loadState != SaveLoad::LOADED || Objectives::objective <= Objectives::MINSAVEOBJECTIVE) {
+    if (SaveLoad::loadState != SaveLoad::LOADED) {
+        out_ << fmt::format("sync: no base is loaded (load state {})\n", SaveLoad::loadState);
+        return true;
+    }
+    if (Objectives::objective <= Objectives::MINSAVEOBJECTIVE) {
         out_ << "sync: nothing is synced before the first lessons are done\n";
         return true;
     }
-    if (Passive::loadedOtherPlayer) {
-        out_ << "sync: another player's base is on show\n";
+    // The base waits for the player to watch what happened while away, or to come back from another one.
+    if (Passive::loadedOtherPlayer || Passive::windowState == Passive::REPLAY) {
+        out_ << "sync: another player's base, or a replay, is on show\n";
         return true;
     }
     // Whatever the game still has in flight is answered first; then one sync of our own must come back applied.
@@ -402,8 +426,9 @@ bool Driver::Same(const std::string& names, std::string& error) const {
             error = fmt::format("nothing was kept of {}", name);
             return false;
         }
-        if (now != was->second)
+        if (now != was->second) {
             differ += fmt::format("{}{} is {}, kept {}", differ.empty() ? "" : "; ", name, now, was->second);
+        }
     }
     error = differ;
     return differ.empty();
@@ -435,7 +460,10 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
         case Kind::Wheel: WheelBy(n[0]); return true;
         case Kind::Type: TypeText(line.text); return true;
         case Kind::Press: return Press(line.text, error);
-        case Kind::Ground: return Ground(n[0], n[1], error);
+        case Kind::Ground: {
+            std::vector<float> point;
+            return ReadNumbers(line, point, error) && Ground(point[0], point[1], error);
+        }
         case Kind::Get: {
             const DriveValues::Reader* reader = DriveValues::Find(line.text);
             if (reader == nullptr) {
@@ -482,6 +510,7 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
         }
         case Kind::Kept: EnsureAFrame(); return Kept(error);
         case Kind::Agree: return Agree(error);
+        case Kind::QuestPlayer: return QuestPlayer::Play(*this, static_cast<int>(n[0]), out_, error);
         case Kind::Repeat:
         case Kind::End: error = "a repeat is played with its lines"; return false;
     }

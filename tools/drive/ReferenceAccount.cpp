@@ -7,6 +7,7 @@
 
 #include "drive/Driver.h"
 #include "engine/Time.h"
+#include "game/battle/Hall.h"
 #include "game/core/WindowState.h"
 #include "game/defences/ReferenceBases.h"
 #include "game/persistence/LoadState.h"
@@ -14,10 +15,33 @@
 #include "game/persistence/LocalStore.h"
 #include "game/server/Account.h"
 #include "game/tutorial/Objectives.h"
+#include "rules/BattleRules.h"
 #include "rules/Encode.h"
 
 namespace DriveAccount {
 namespace {
+
+// The base that the lessons leave a new player: the first gun and one more across the base, a SAM, a minter, the lab
+// and the hall, the first wall, and the chicken walked to the middle. The practice bases have been beaten, and the
+// battle hall offers players of the rank.
+constexpr Passive::BasePiece TUTORED_PIECES[]{
+    {MACHINEGUN, 14.0f, 10.0f, 0}, {MACHINEGUN, -14.0f, -12.0f, 0}, {SAM, 0.0f, -17.0f, 0},
+    {MINTER, -18.0f, 22.0f, 0},    {RESEARCHER, 20.0f, 20.0f, 0},   {ARENA, -5.0f, -16.0f, 0},
+};
+constexpr int TUTORED_RESEARCHED[]{SAM, ARENA};
+constexpr Passive::ReferenceBase TUTORED{.name = "tutored",
+                                         .difficulty = 4,
+                                         .wallLevel = 1,
+                                         .pieces = TUTORED_PIECES,
+                                         .money = 300,
+                                         .chickenInMiddle = true,
+                                         .energy = 50,
+                                         .researched = TUTORED_RESEARCHED};
+
+std::optional<Passive::ReferenceBase> FindStart(std::string_view name) {
+    if (name == TUTORED.name) return TUTORED;
+    return Passive::FindReferenceBase(name);
+}
 
 // A player back at the base closes what the game greets them with: the summary of the time away and, for a veteran,
 // the offers after it. The script starts from the base in play.
@@ -37,8 +61,8 @@ bool CloseArrivalWindows(Driver& driver, std::string& error) {
 }  // namespace
 
 bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server, std::string_view name, bool noTurrets,
-                          std::string& error) {
-    const std::optional<Passive::ReferenceBase> found = Passive::FindReferenceBase(name);
+                          bool beforePractice, std::string& error) {
+    const std::optional<Passive::ReferenceBase> found = FindStart(name);
     if (!found) {
         error = fmt::format("there is no reference base \"{}\"", name);
         return false;
@@ -46,7 +70,9 @@ bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server,
     // The game's own start runs in its first frame; the reference base then takes the new base's place, and is written
     // out as the game itself would sync it.
     driver.Step();
-    Passive::BuildReferenceBase(noTurrets ? Passive::WithoutTurrets(*found) : *found);
+    Passive::ReferenceBase base = noTurrets ? Passive::WithoutTurrets(*found) : *found;
+    if (beforePractice) base = Passive::BeforeThePractice(base);
+    Passive::BuildReferenceBase(base);
     // The server starts the tutorial afresh for a save from before its first steps.
     if (Objectives::objective < Objectives::MINSAVEOBJECTIVE) {
         error = "the base has not been through the tutorial's first steps";

@@ -14,10 +14,12 @@ namespace DriveAccount {
 /// Game seconds that a load may take before the driver gives up on it.
 inline constexpr float LOAD_PATIENCE = 120;
 
-/// Builds the reference base `name` on the map, puts it with its save in the server's store as a new account, keeps
+/// Builds the reference base `name` ("early", "mid", "late", or "tutored": a new player's base as the lessons leave
+/// it) on the map (with only its first gun for `noTurrets`, and before the hall's practice for `beforePractice`), puts
+/// it with its save in the server's store as a new account, keeps
 /// that account as the device's own, and steps the game until it has loaded the account back from the server. False,
 /// with the reason in `error`, when the account cannot be made or does not load.
 bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server, std::string_view name, bool noTurrets,
-                          std::string& error);
+                          bool beforePractice, std::string& error);
 
 }  // namespace DriveAccount

@@ -12,18 +12,35 @@ namespace {
 
 using Kind = DriveLine::Kind;
 
-/// What each command takes after its name: N a number, T a text (quoted if it has blanks), R the rest of the line,
-/// V a value's name, O a comparison.
+/// What each command takes after its name: N a number, P a number or the name of a value that holds one, T a text
+/// (quoted if it has blanks), R the rest of the line, V a value's name, O a comparison.
 const std::map<std::string, std::pair<Kind, std::string>, std::less<>>& Commands() {
     static const std::map<std::string, std::pair<Kind, std::string>, std::less<>> commands = {
-        {"wait", {Kind::Wait, "N"}},        {"away", {Kind::Away, "N"}},       {"tap", {Kind::Tap, "NN"}},
-        {"hold", {Kind::Hold, "NNN"}},      {"drag", {Kind::Drag, "NNNN"}},    {"wheel", {Kind::Wheel, "N"}},
-        {"type", {Kind::Type, "R"}},        {"press", {Kind::Press, "T"}},     {"ground", {Kind::Ground, "NN"}},
-        {"get", {Kind::Get, "V"}},          {"expect", {Kind::Expect, "VOT"}}, {"until", {Kind::Until, "VOTN"}},
-        {"texts", {Kind::Texts, ""}},       {"see", {Kind::See, "T"}},         {"shot", {Kind::Shot, "T"}},
-        {"repeat", {Kind::Repeat, "VOTN"}}, {"end", {Kind::End, ""}},          {"monkey", {Kind::Monkey, "NN"}},
-        {"keep", {Kind::Keep, "R"}},        {"same", {Kind::Same, "R"}},       {"include", {Kind::Include, "T"}},
-        {"sync", {Kind::Sync, ""}},         {"agree", {Kind::Agree, ""}},      {"kept", {Kind::Kept, ""}},
+        {"wait", {Kind::Wait, "N"}},
+        {"away", {Kind::Away, "N"}},
+        {"tap", {Kind::Tap, "NN"}},
+        {"hold", {Kind::Hold, "NNN"}},
+        {"drag", {Kind::Drag, "NNNN"}},
+        {"wheel", {Kind::Wheel, "N"}},
+        {"type", {Kind::Type, "R"}},
+        {"press", {Kind::Press, "T"}},
+        {"ground", {Kind::Ground, "PP"}},
+        {"get", {Kind::Get, "V"}},
+        {"expect", {Kind::Expect, "VOT"}},
+        {"until", {Kind::Until, "VOTN"}},
+        {"texts", {Kind::Texts, ""}},
+        {"see", {Kind::See, "T"}},
+        {"shot", {Kind::Shot, "T"}},
+        {"repeat", {Kind::Repeat, "VOTN"}},
+        {"end", {Kind::End, ""}},
+        {"monkey", {Kind::Monkey, "NN"}},
+        {"keep", {Kind::Keep, "R"}},
+        {"same", {Kind::Same, "R"}},
+        {"include", {Kind::Include, "T"}},
+        {"sync", {Kind::Sync, ""}},
+        {"agree", {Kind::Agree, ""}},
+        {"kept", {Kind::Kept, ""}},
+        {"questplayer", {Kind::QuestPlayer, "N"}},
     };
     return commands;
 }
@@ -89,6 +106,14 @@ bool ParseLine(std::string_view source, DriveLine& line, std::string& why) {
     for (size_t i = 0; i < takes.size(); ++i) {
         const std::string& word = words[i + 1];
         switch (takes[i]) {
+            case 'P': {
+                // A point may be given by the values that hold it, such as where the chicken stands.
+                float number = 0;
+                const bool written = ReadNumber(word, number);
+                line.numbers.push_back(number);
+                line.names.push_back(written ? std::string() : word);
+                break;
+            }
             case 'N': {
                 float number = 0;
                 if (!ReadNumber(word, number)) {

@@ -105,14 +105,13 @@ double SpeedUpsOwned() {
     return owned;
 }
 
-/// How many quests are claimed, and how many wait to be, as "claimed/waiting".
-std::string QuestCounts() {
-    const auto count = [](Passive::QuestState state) {
-        return std::count_if(Passive::quests.begin(), Passive::quests.end(),
-                             [state](const Passive::Quest& quest) { return quest.doneState == state; });
-    };
-    return fmt::format("{}/{}", count(Passive::QDONE), count(Passive::QCLAIMING));
+long QuestsIn(Passive::QuestState state) {
+    return std::count_if(Passive::quests.begin(), Passive::quests.end(),
+                         [state](const Passive::Quest& quest) { return quest.doneState == state; });
 }
+
+/// How many quests are claimed, and how many wait to be, as "claimed/waiting".
+std::string QuestCounts() { return fmt::format("{}/{}", QuestsIn(Passive::QDONE), QuestsIn(Passive::QCLAIMING)); }
 
 double DefencesBuilt() {
     return static_cast<double>(
@@ -207,6 +206,7 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {  // NOL
         {"difficulty", Read(Passive::difficulty)},
         {"objective", Read(Objectives::objective)},
         {"tutorialComplete", Read(Objectives::complete)},
+        {"tutorialText", [] { return DriveValues::Value{Objectives::objectiveText}; }},
         {"arrowX", [] { return ArrowTip(true); }},
         {"arrowY", [] { return ArrowTip(false); }},
         {"handX", [] { return HandAt(true); }},
@@ -254,6 +254,7 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {  // NOL
         {"flyingStart", Read(Passive::flyingStart)},
         {"secondsToCollection", [] { return static_cast<double>(Passive::SecondsToCollection()); }},
         {"currentQuest", Read(Passive::currentQuest)},
+        {"questsDone", [] { return static_cast<double>(QuestsIn(Passive::QDONE)); }},
         {"questComplete", Read(Passive::questComplete)},
         {"quests", [] { return DriveValues::Value{QuestCounts()}; }},
         {"energies", [] { return static_cast<double>(Passive::spawnedEnergies.size()); }},

@@ -42,9 +42,11 @@
 #include "game/defences/Placement.h"
 #include "game/defences/ReferenceBases.h"
 #include "game/defences/TapSelection.h"
+#include "game/defences/Walls.h"
 #include "game/economy/Building.h"
 #include "game/economy/Interactable.h"
 #include "game/economy/Minter.h"
+#include "game/economy/Pickups.h"
 #include "game/economy/Researcher.h"
 #include "game/persistence/BattleCheck.h"
 #include "game/persistence/CatchUp.h"
@@ -284,6 +286,32 @@ bool TurretShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
+/// The wall at every level in a row across the yard, from the game's camera and from low down, so that each level
+/// can be told from the one before it.
+bool WallShots(Graphics& graphics, const fs::path& dir) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    const int levels = static_cast<int>(Passive::wallModels.size());
+    for (int level = 0; level < levels; ++level) {
+        const float x = (static_cast<float>(level) - static_cast<float>(levels - 1) / 2) * 15;
+        Passive::wallModels[static_cast<size_t>(level)].Spawn({x, 0, 20}, Euler(0, 180, 0));
+    }
+    // A breach a moment after it fell, in its dust.
+    Passive::brokenWall.Spawn({0, 0, 4}, Euler(0, 180, 0));
+    for (int i = 0; i < 8; ++i) Frame::Step(false);
+    Frame::Step();
+    bool ok = true;
+    if (Object* camera = FindObject("Main Camera")) {
+        camera->SetPosition({0, 70, 8});
+        ok = Save(Shoot(graphics, {}), dir / "walls.png");
+        camera->SetPosition({0, 32, -24});
+        camera->SetRotation(Euler(38, 0, 0));
+        ok = Save(Shoot(graphics, {}), dir / "walls-low.png") && ok;
+    }
+    return ok;
+}
+
 /// One zombie of every kind coming for the farm, close up from the game's camera and from low down.
 bool ZombieShots(Graphics& graphics, const fs::path& dir) {
     Scene::Clear();
@@ -329,8 +357,8 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
     return ok;
 }
 
-/// What a fight leaves to see: blasts at three moments of their lives, sparks of hits, zombies dying into bits and
-/// the energy they drop, from the game's camera and from low down.
+/// What a fight leaves to see: blasts at three moments of their lives, sparks, zombies dying into bits and the
+/// energy and gold they drop, from the game's camera and from low down.
 bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
     Scene::Clear();
     Content::BuildHomeScene();
@@ -339,7 +367,9 @@ bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
     Passive::ClearZombies();
     std::vector<Zombie*> doomed;
     for (int i = 0; i < 6; ++i) {
-        Zombie* zombie = ZombieSpawner::SpawnZombie(Zombie::ZOMBIE, {-10 + 4.0f * static_cast<float>(i), 0, 44});
+        // The third carries gold, and drops its chest.
+        Zombie* zombie = ZombieSpawner::SpawnZombie(i == 2 ? Zombie::GOLD : Zombie::ZOMBIE,
+                                                    {-10 + 4.0f * static_cast<float>(i), 0, 44});
         if (!zombie) continue;
         zombie->state = Zombie::FOLLOWING;
         zombie->Face(Passive::chickenPos);
@@ -352,6 +382,9 @@ bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
         for (int i = 0; i < 6; ++i) Frame::Step(false);
     }
     for (Zombie* zombie : doomed) zombie->Damage(Zombie::SHOT, 1e6f);
+    // The two sizes of coin that a gold zombie drops, lying where a tap picks them up.
+    Passive::mySmallGold.Spawn({-4, 0, 40}, Passive::MAXROT);
+    Passive::myBigGold.Spawn({4, 0, 40}, Passive::MAXROT);
     for (float x : {-6.0f, 2.0f, 10.0f}) Passive::aSpark.Spawn({x, 2, 42}, Passive::MAXROT);
     for (int i = 0; i < 3; ++i) Frame::Step(false);
     Frame::Step();
@@ -510,6 +543,11 @@ bool AttackShots(Graphics& graphics, const fs::path& dir) {
     Content::BuildHomeScene();
     for (int i = 0; i < 3; ++i) Frame::Step(false);
     BuildReferenceBase(*FindReferenceBase("late"));
+    // An attacker meets the turrets and the wall: the buildings of the base's economy stay with its owner.
+    for (const int type : {MINTER, RESEARCHER, ARENA}) {
+        for (const Ref<Object>& building : placedObjects[type]) Destroy(building);
+        placedObjects[type].clear();
+    }
     ClearZombies();
     SaveLoad::loadState = SaveLoad::LOADED;
     for (int skill = 0; skill < NUMSKILLS; ++skill) Arena::skillLevels[skill] = skill < SKILL_WALLDAMAGE ? 4 : 1;
@@ -556,6 +594,8 @@ bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tunin
     SaveLoad::ApplyPriceFile(tuning.string());
     Content::BuildHomeScene();
     for (int i = 0; i < 5; ++i) Frame::Step(false);
+    // The base is loaded: the title screen must not come up over the windows.
+    SaveLoad::loadState = SaveLoad::LOADED;
     const int rows[] = {MINTER, SPRING, HOTPOT};
     for (int row = 0; row < 3; ++row) {
         for (int level = 0; level <= ProductionBuilding::MAXVERSION; ++level) {
@@ -1093,6 +1133,7 @@ int Run(const fs::path& dir, const fs::path& assets) {
     ok = PracticeBaseShots(*graphics, dir) && ok;
     ok = BattleEndShots(*graphics, dir, assets.parent_path() / "data" / "prices.toml") && ok;
     ok = TurretShots(*graphics, dir) && ok;
+    ok = WallShots(*graphics, dir) && ok;
     ok = ZombieShots(*graphics, dir) && ok;
     ok = FeedbackShots(*graphics, dir) && ok;
     ok = NewEnemyShots(*graphics, dir) && ok;

@@ -2,6 +2,7 @@
 
 #include "content/defences/DefenceModels.h"
 #include "content/defences/WallModels.h"
+#include "content/turrets/Shots.h"
 #include "engine/Renderer.h"
 #include "game/core/Buyables.h"
 #include "game/core/Selection.h"
@@ -22,6 +23,14 @@ Template Segment(std::string name, const MeshRef& mesh) {
     return Template(std::move(name), [mesh](Object& object) { object.Add<Renderer>(mesh, std::vector<Material>(2)); });
 }
 
+/// The breach: the broken segment, with a cloud of dust billowing up along it as it falls.
+Template BrokenSegment(const MeshRef& mesh) {
+    return Template("Broken Wall", [mesh, dust = Shots::DustKick(0.9f)](Object& object) {
+        object.Add<Renderer>(mesh, std::vector<Material>(2));
+        for (float along : {-4.8f, 0.0f, 4.8f}) dust.SpawnUnder(object, {along, 0, 0}).localScale = {1.5f, 1.8f, 1.5f};
+    });
+}
+
 Template Shadow(std::string name, const MeshRef& mesh) {
     Material material;
     material.shader = Shader::UnlitTransparent;
@@ -36,7 +45,7 @@ void InstallDefences() {
     for (size_t level = 0; level < walls.size(); ++level) {
         Passive::wallModels.push_back(Segment("Wall" + std::to_string(level), walls[level]));
     }
-    Passive::brokenWall = Segment("Broken Wall", BrokenWallMesh());
+    Passive::brokenWall = BrokenSegment(BrokenWallMesh());
     const std::array<MeshRef, 6> buttresses = ButtressMeshes();
     for (size_t level = 0; level < buttresses.size(); ++level) Passive::buttressMeshes[level] = buttresses[level];
     Passive::brokenButtressMesh = BrokenButtressMesh();

@@ -16,7 +16,6 @@ constexpr float THICK = 1.6f;
 constexpr Color WOOD = Rgb(0x9A6A3B);
 constexpr Color WOOD_DARK = Rgb(0x6E4A28);
 constexpr Color WOOD_LIGHT = Rgb(0xB9844E);
-constexpr Color ROPE = Rgb(0xD8C08A);
 constexpr Color STONE = Rgb(0xA9A9A0);
 constexpr Color STONE_DARK = Rgb(0x8A8A82);
 constexpr Color STONE_LIGHT = Rgb(0xC4C4BA);
@@ -57,17 +56,25 @@ MeshRef Stakes() {
     b.DarkenTowardGround(1.2f, 0.75f);
     Wire(b, 0.78f);
     b.NextSlot();
-    b.SetColor(ROPE);
-    b.Box({2 * HALF - 1.6f, 0.07f, 0.07f}, {.at = {0, 0.78f, 0}});
-    // Surveyor's stakes with a worn strip between them: where the wall will stand.
+    // Surveyor's stakes with a worn strip between them and red and white tape strung along them: where the wall
+    // will stand, plain to see from high above.
+    constexpr float TAPE = 2 * HALF - 1.6f;
+    constexpr int PIECES = 8;
+    for (int i = 0; i < PIECES; ++i) {
+        b.SetColor(i % 2 ? Rgb(0xF4F1EA) : FLAG);
+        b.Box({TAPE / PIECES, 0.05f, 0.16f},
+              {.at = {-TAPE / 2 + TAPE * (static_cast<float>(i) + 0.5f) / PIECES, 0.8f, 0}});
+    }
     b.SetColor(EARTH_DARK);
     b.Box({2 * HALF - 1.0f, 0.04f, 1.3f}, {.at = {0, 0.02f, 0}});
     for (int i = 0; i < 4; ++i) {
         const float x = -HALF + 0.8f + static_cast<float>(i) * (2 * HALF - 1.6f) / 3;
         b.SetColor(Vary(WOOD, i));
-        b.Box({0.18f, 1.0f, 0.18f}, {.at = {x, 0.5f, 0}});
+        b.Box({0.22f, 1.0f, 0.22f}, {.at = {x, 0.5f, 0}});
+        b.SetColor(Rgb(0xF4F1EA));
+        b.Box({0.26f, 0.12f, 0.26f}, {.at = {x, 1.04f, 0}});  // a painted top
         b.SetColor(FLAG);
-        b.Box({0.04f, 0.22f, 0.34f}, {.at = {x, 0.88f, 0.17f}});
+        b.Box({0.05f, 0.3f, 0.5f}, {.at = {x, 0.86f, 0.26f}});
     }
     return b.Finish();
 }

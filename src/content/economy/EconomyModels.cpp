@@ -316,9 +316,10 @@ MeshRef EnergyShell() {
 }
 
 MeshRef EnergyCore() {
+    // A little larger than the shell's waist, so that its corners glint through the faces as it tumbles.
     MeshBuilder b;
     b.SetColor(Rgb(0xF4FFD0));
-    b.Box({0.35f, 0.35f, 0.35f});
+    b.Box({0.56f, 0.56f, 0.56f});
     return b.Finish();
 }
 
@@ -360,8 +361,8 @@ EconomyMeshes MakeEconomyMeshes() {
     m.bigGear = Gear(0.9f, 9);
     m.smallGear = Gear(0.6f, 6);
     m.rod = Rod();
-    m.smallCoin = Coin(0.55f, 1);
-    m.bigCoin = Coin(0.7f, 3);
+    m.smallCoin = Coin(0.75f, 1);
+    m.bigCoin = Coin(0.9f, 3);
     m.energy = EnergyShell();
     m.energyCore = EnergyCore();
     m.halo = Halo();

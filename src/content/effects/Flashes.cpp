@@ -81,7 +81,7 @@ MeshRef BoltsMesh() {
 }  // namespace
 
 Template ExplosionTemplate() {
-    // A cluster of fireballs over a scorch, each of which swells and fades on its own time.
+    // A cluster of fireballs over a scorch and a ring of smoke, each of which swells and fades on its own time.
     return Template("Explosion", [fire = FireballMesh(), soot = SootMesh(), puff = PuffMesh()](Object& blast) {
         const Vec2 spots[] = {{0, 0}, {1.1f, 0.4f}, {-0.9f, 0.8f}, {-0.3f, -1.2f}, {0.8f, -0.9f}, {-1.3f, -0.2f}};
         Object& scorch = blast.AddChild("Scorch", {0, 0, 0.01f});

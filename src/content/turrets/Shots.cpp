@@ -195,17 +195,20 @@ Template LogShadow() {
     });
 }
 
-Template DustKick() {
+Template DustKick(float seconds) {
+    // Pale, soft puffs of several sizes rolling out round a taller one, so that it billows rather than sits in lumps.
     MeshBuilder b;
-    b.SetColor(Rgb(0xC9A574));
     for (int i = 0; i < 7; ++i) {
         const float a = 2 * PI * static_cast<float>(i) / 7;
-        b.Sphere(0.9f, 2, 6, {.at = {2.2f * std::sin(a), 0.5f, 2.2f * std::cos(a)}});
+        const float size = i % 2 ? 0.75f : 1.0f;
+        b.SetColor(i % 2 ? Rgb(0xE2CFA8) : Rgb(0xD4BB8C));
+        b.Sphere(size, 3, 7, {.at = {2.2f * std::sin(a), 0.4f + 0.2f * size, 2.2f * std::cos(a)}});
     }
-    b.Sphere(1.2f, 2, 6, {.at = {0, 0.8f, 0}});
-    return Template("DustKick", [mesh = b.Finish()](Object& dust) {
-        dust.Add<Renderer>(mesh, SeeThrough(0.7f));
-        dust.Add<Swell>().seconds = 0.3f;
+    b.SetColor(Rgb(0xEBDDBE));
+    b.Sphere(1.3f, 3, 7, {.at = {0, 1.0f, 0}, .scale = {1, 0.85f, 1}});
+    return Template("DustKick", [mesh = b.Finish(), seconds](Object& dust) {
+        dust.Add<Renderer>(mesh, SeeThrough(0.6f));
+        dust.Add<Swell>().seconds = seconds;
     });
 }
 

@@ -37,7 +37,8 @@ Template Wind();
 MeshRef LogMesh();
 Template Log();
 Template LogShadow();
-Template DustKick();
+/// A cloud of dust that billows up over `seconds` and clears: where a log lands, or a wall falls.
+Template DustKick(float seconds = 0.3f);
 
 /// A ring of radius 1 lying in the xy plane, for the ground under a thrower's aim.
 MeshRef RangeRingMesh();

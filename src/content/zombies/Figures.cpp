@@ -145,7 +145,7 @@ void Hound(Kit::MeshBuilder& b, const HoundBuild& f, const ZombieSkin& s, bool s
     if (ears) {
         b.SetColor(s.skin);
         for (float side : {-1.0f, 1.0f}) {
-            b.Cone(0.13f, 0.3f, 4,
+            b.Cone(0.13f, 0.3f, 3,
                    {.at = {side * f.head * 0.3f, f.head * 0.45f, -0.05f}, .turn = {-20, 0, side * -20}});
         }
     }
@@ -214,9 +214,7 @@ MeshRef DogMesh(SkinLook look, float lift) {
     Hound(b, f, s, false, true);
     b.UseBone(1);  // the body
     b.SetColor(Lerp(s.skin, Rgb(0xB8AE9C), 0.35f));
-    for (float z : {-0.45f, 0.0f, 0.45f}) {
-        b.Cone(0.14f, 0.3f, 4, {.at = {0, f.legHeight + f.body.y - 0.02f, z}, .turn = {-25, 0, 0}});
-    }
+    b.Cone(0.14f, 0.3f, 3, {.at = {0, f.legHeight + f.body.y - 0.02f, 0.1f}, .turn = {-25, 0, 0}, .scale = {1, 1, 4}});
     b.UseBone(2);  // the head
     b.SetColor(s.extra);
     b.Box({0.7f, 0.16f, 0.2f}, {.at = {0, 1.3f, 0.82f}});

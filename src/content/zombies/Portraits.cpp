@@ -1,5 +1,6 @@
 // The new-enemy screen: each kind of zombie posed in front of the camera, over a dark backdrop that fills the view.
 #include "content/effects/Flat.h"
+#include "content/zombies/Figures.h"
 #include "content/zombies/Zombies.h"
 #include "engine/Animator.h"
 #include "engine/Object.h"
@@ -10,8 +11,9 @@
 namespace Content {
 namespace {
 
-/// About a third of the screen's height, two units from the camera.
-constexpr float PORTRAITSCALE = 0.36f;
+/// About a third of the screen's height, two units from the camera, however large the figures are drawn for the
+/// field.
+constexpr float PORTRAITSCALE = 0.414f / FIGURESCALE;
 
 /// The sheet behind the model, in its own xy plane and facing +z: night at the edges, a sickly glow behind the
 /// figure, and bands of mist low down.
@@ -46,10 +48,13 @@ Template PortraitTemplate(std::string name, ZombieBody::Kind kind, std::string_v
         light.localScale = {0.75f, 0.2f, 1};
         light.Add<Renderer>(pool, Backdrop());
         // Upright on the screen: the camera looks down, so the figure lies back with its face up toward it.
-        // Hounds are shown from the side, and stand lower on their bones than the walkers.
+        // Hounds are shown from the side. Each figure is raised on its bones by as much as it hangs below a
+        // zombie, so it is let down by that much more than the ordinary one, to stand in the pool.
         const bool hound = kind == ZombieBody::DOG || kind == ZombieBody::CHEETAH;
-        Object& figure = portrait.AddChild("Figure", {0, hound ? -0.95f : -0.6f, 0}, Euler(0, hound ? 55.0f : 0.0f, 0));
-        figure.localScale = Vec3{kind == ZombieBody::GIANT ? PORTRAITSCALE * 0.55f : PORTRAITSCALE};
+        const float scale = kind == ZombieBody::GIANT ? PORTRAITSCALE * 0.55f : PORTRAITSCALE;
+        const float sink = (ZombieSpawner::bodies[kind].drop - ZombieSpawner::bodies[ZombieBody::PLAIN].drop) * scale;
+        Object& figure = portrait.AddChild("Figure", {0, -0.6f - sink, 0}, Euler(0, hound ? 55.0f : 0.0f, 0));
+        figure.localScale = Vec3{scale};
         figure.Add<Renderer>(mesh);
         figure.Add<Animator>(clips, pose);
         if (worn && *worn) worn->SpawnUnder(figure);

@@ -240,7 +240,7 @@ void InstallArmourAndBits() {
                            Object& armour) { armour.Add<Renderer>(mesh); });
     bodies[ZombieBody::PLAIN].explosion = BitsTemplate("ZombieBits", Rgb(0x8FB89A), Rgb(0x4F7CAC), 1);
     bodies[ZombieBody::GIANT].explosion = BitsTemplate("GiantBits", Rgb(0x6F9A5E), Rgb(0xD9772B), 1.8f);
-    bodies[ZombieBody::DOG].explosion = BitsTemplate("DogBits", Rgb(0x8C9C7E), Rgb(0x7B8A6E), 0.7f);
+    bodies[ZombieBody::DOG].explosion = BitsTemplate("DogBits", Rgb(0x6A5F55), Rgb(0x574D45), 0.7f);
     bodies[ZombieBody::CHEETAH].explosion = BitsTemplate("CheetahBits", Rgb(0xE8B43A), Rgb(0xB98A2A), 0.7f);
     bodies[ZombieBody::BLOOD].explosion = BitsTemplate("BloodBits", Rgb(0xC6574A), Rgb(0x3A2A2E), 1);
     bodies[ZombieBody::SHAMAN].explosion = BitsTemplate("ShamanBits", Rgb(0xEDE3C8), Rgb(0x7A3FA8), 1);

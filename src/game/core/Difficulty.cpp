@@ -16,6 +16,7 @@
 #include "game/defences/Placement.h"
 #include "game/economy/Quests.h"
 #include "game/economy/Researcher.h"
+#include "game/economy/SpeedUps.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/LocalStore.h"
 #include "game/persistence/NoticeKeys.h"
@@ -36,7 +37,9 @@ constexpr float FIRSTGIANTDELAY = 10.0f;
 float ClockReading() { return SaveLoad::fixedFrameRate ? SaveLoad::fakeTime : Time::Now(); }
 
 /// The player is busy with something that a window would cut short.
-bool Busy() { return interacting || upgraderGUI || isPositioning; }
+/// The new enemy's screen takes the window's place, so it waits for a building's window, a placement, or the fade of
+/// a speed-up that the server has granted: the skip is made by the speed-ups window, and would be lost with it.
+bool Busy() { return interacting || upgraderGUI || isPositioning || loadSpinnerEnds != NONE; }
 
 constexpr bool IsUpgradableKind(int type) { return type != ARENA && type != RESEARCHER && type != BUTTRESS; }
 

@@ -1,5 +1,6 @@
 #include "game/defences/ReferenceBases.h"
 
+#include "game/battle/Hall.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
@@ -61,17 +62,24 @@ constexpr BasePiece LATE[]{
 };
 constexpr BaseButtress LATE_BUTTRESSES[]{{0, 4}, {1, 3}, {4, 4}, {7, 5}, {9, 4}, {10, 4}, {15, 5}, {16, 5}, {21, 4}};
 
+// What the lessons have every player build: a minter, a research lab and a battle hall, set where the turrets of each
+// layout leave room for them.
+constexpr BasePiece EARLY_BUILDINGS[]{{MINTER, -10.0f, 18.0f}, {RESEARCHER, -20.0f, 27.0f}, {ARENA, 26.0f, 14.0f}};
+constexpr BasePiece MID_BUILDINGS[]{{MINTER, 30.0f, 21.0f}, {RESEARCHER, -30.0f, 19.0f}, {ARENA, 29.0f, 9.0f}};
+constexpr BasePiece LATE_BUILDINGS[]{{MINTER, 29.5f, 23.0f}, {RESEARCHER, -29.5f, 26.0f}, {ARENA, 0.0f, 34.0f}};
+
 // By the middle of the game a player has researched the buildings that make metal and mana.
 constexpr int PRODUCTION_RESEARCHED[]{HOTPOT, SPRING};
 
 constexpr ReferenceBase BASES[]{
-    {"early", 3, 0, {NONE, NONE, NONE, NONE}, {}, EARLY, {}},
+    {"early", 3, 1, {NONE, NONE, NONE, NONE}, {}, EARLY, EARLY_BUILDINGS},
     {"mid",
      25,
      4,
      {DEFENCE_SPIKES, DEFENCE_ELECTRICITY, NONE, NONE},
      {2, 2, 0, 0},
      MID,
+     MID_BUILDINGS,
      MID_BUTTRESSES,
      5000,
      true,
@@ -83,6 +91,7 @@ constexpr ReferenceBase BASES[]{
      {DEFENCE_GRINDWHEEL, DEFENCE_ELECTRICITY, DEFENCE_SPIKES, DEFENCE_EXPLOSIVES},
      {4, 4, 3, 3},
      LATE,
+     LATE_BUILDINGS,
      LATE_BUTTRESSES,
      50000,
      true,
@@ -90,14 +99,27 @@ constexpr ReferenceBase BASES[]{
      PRODUCTION_RESEARCHED},
 };
 
-void ClaimFirstResearch(int type) {
+/// Claims the first row of the lab's table that `wanted` picks, as though the player had researched it.
+template <class Wanted>
+void ClaimFirstResearchThat(Wanted wanted) {
     for (size_t row = 0; row < Researcher::upgrades.size(); ++row) {
         const ResearchRow* research = Researcher::upgrades[row].get();
-        if (research && !research->done && research->type == TYPE_TURRET && research->myTurret == type) {
+        if (research && !research->done && wanted(*research)) {
             Researcher::Upgrade(static_cast<int>(row), true);
             return;
         }
     }
+}
+
+void ClaimFirstResearch(int type) {
+    ClaimFirstResearchThat([type](const ResearchRow& row) { return row.type == TYPE_TURRET && row.myTurret == type; });
+}
+
+/// What the lessons have every player research: the SAM, the battle hall and the wall.
+void ClaimTheLessonsResearch() {
+    ClaimFirstResearch(SAM);
+    ClaimFirstResearch(ARENA);
+    ClaimFirstResearchThat([](const ResearchRow& row) { return row.type == TYPE_WALL; });
 }
 
 void ClearPlaced() {
@@ -122,8 +144,16 @@ ReferenceBase WithoutTurrets(const ReferenceBase& base) {
     return bare;
 }
 
+ReferenceBase BeforeThePractice(const ReferenceBase& base) {
+    ReferenceBase early = base;
+    early.practiceWins = 0;
+    return early;
+}
+
 void BuildReferenceBase(const ReferenceBase& base) {
     ClearPlaced();
+    ResetBuyables();
+    Researcher::ResetResearches();
     difficulty = base.difficulty;
     // A base that has come this far has been through the lessons.
     Objectives::FinishTutorial();
@@ -132,10 +162,11 @@ void BuildReferenceBase(const ReferenceBase& base) {
         if (energyMax == 0) InitTube();
         GiveEnergy(base.energy);
     }
+    ClaimTheLessonsResearch();
     for (const int type : base.researched) ClaimFirstResearch(type);
+    // The practice bases are beaten on the way through the lessons.
+    Arena::rejectWins = base.practiceWins;
     while (wallLevel < base.wallLevel) UpgradeWall();
-    // A base that has built its wall has been shown the wall's window.
-    if (base.wallLevel > 0) Objectives::canBuyWall = true;
     for (int slot = 0; slot < Rules::NUMDEFENCESLOTS; ++slot) {
         const int defence = base.defences[slot];
         if (defence == NONE) continue;
@@ -148,6 +179,12 @@ void BuildReferenceBase(const ReferenceBase& base) {
         Object& placed = SaveLoad::SpawnByPosn(piece.type, piece.x, piece.z);
         for (int v = 0; v < piece.version; ++v) UpgradeTurret(placed, piece.type);
     }
+    for (const BasePiece& building : base.buildings) {
+        if (buyables[building.type].maxOwned <= static_cast<int>(placedObjects[building.type].size())) {
+            ++buyables[building.type].maxOwned;
+        }
+        SaveLoad::SpawnByPosn(building.type, building.x, building.z);
+    }
     for (const BaseButtress& buttress : base.buttresses) PlaceButtress(buttress.wall, buttress.level);
     // Hounds jump the wall wherever they meet it: a chicken kept by the gate is caught by the first one.
     if (base.chickenInMiddle) PlaceChicken({0.0f, chickenPos.y, 0.0f});
@@ -158,6 +195,11 @@ void BuildReferenceBase(const ReferenceBase& base) {
     WallShadows();
     RefreshPlacedScripts();
     CalcTurretPower();
+    // One whose practice is still to come is back in the lessons, at the practice battle that it has reached.
+    if (base.practiceWins < Rules::PRACTICEWINS) {
+        Objectives::complete = Objectives::canSeeSpeeds = Objectives::canSeePotions = false;
+        Objectives::LoadObjective();
+    }
 }
 
 }  // namespace Passive

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "rules/BattleRules.h"
 #include "rules/Ids.h"
 #include "rules/SecureRecord.h"
 
@@ -32,11 +33,13 @@ struct ReferenceBase {
     std::array<int, Rules::NUMDEFENCESLOTS> defences{NONE, NONE, NONE, NONE};  ///< the defence in each slot
     std::array<int, NUMDEFENCES> defenceVersions{};                            ///< purchases of each
     std::span<const BasePiece> pieces;
+    std::span<const BasePiece> buildings;  ///< the minter, research lab and battle hall
     std::span<const BaseButtress> buttresses;
-    int64_t money = 0;                ///< what the player has saved by then; 0 keeps a new game's
-    bool chickenInMiddle = false;     ///< the player has walked her from the gate to the middle of the ring
-    int64_t energy = 0;               ///< what the player has picked up and not yet spent on research
-    std::span<const int> researched;  ///< object types whose first research has been claimed
+    int64_t money = 0;                       ///< what the player has saved by then; 0 keeps a new game's
+    bool chickenInMiddle = false;            ///< the player has walked her from the gate to the middle of the ring
+    int64_t energy = 0;                      ///< what the player has picked up and not yet spent on research
+    std::span<const int> researched;         ///< object types whose first research has been claimed
+    int practiceWins = Rules::PRACTICEWINS;  ///< the practice bases of the battle hall beaten
 };
 
 /// "early", "mid" or "late".
@@ -45,6 +48,10 @@ std::optional<ReferenceBase> FindReferenceBase(std::string_view name);
 /// The base with none of its turrets but the gun that every account is given at the start. No base is ever without
 /// it: the game takes a base with no machine gun for one damaged on its way, and stops saving it.
 ReferenceBase WithoutTurrets(const ReferenceBase& base);
+
+/// The base as it stood when its battle hall was new: no practice base beaten yet, so that the lessons of the
+/// practice battles are still to come.
+ReferenceBase BeforeThePractice(const ReferenceBase& base);
 
 /// Replaces what stands on the base by the reference base, built as the shop would build it.
 void BuildReferenceBase(const ReferenceBase& base);

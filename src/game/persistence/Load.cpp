@@ -158,6 +158,8 @@ void PlaceBuildings(const SecureRecord& secure) {
 void PlaceLabAndHall(const SecureRecord& secure, float theTime) {
     using namespace Passive;
     canOpenAll = canAutoMint = canAutoSpring = false;
+    // The record keeps no limit for the hall: it is what the research done allows, counted afresh on every load.
+    buyables[ARENA].maxOwned = 0;
     for (const Rules::PlacedObject& lab : secure.objects[RESEARCHER]) {
         SpawnByPosn(RESEARCHER, lab.position.x, lab.position.z);
         for (int done : secure.researchDone) Researcher::Upgrade(done, true);

@@ -81,7 +81,6 @@ void DrawWindowChain() {
 void DrawBottomLayers() {
     DrawNotificationToast();
     DrawErrorBanner();
-    DrawBroadcast();
 }
 
 }  // namespace
@@ -99,6 +98,8 @@ void DrawMainScreen() {
     }
     DrawTopLayers();
     if (Objectives::canCompleteQuests && !UpdateHelpArrow()) return;
+    // The ticker runs under the windows: it must never hide a window's title or its close icon.
+    DrawBroadcast();
     DrawWindowChain();
     if (passEnded) return;
     DrawBottomLayers();

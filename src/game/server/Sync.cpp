@@ -68,7 +68,8 @@ std::string Block(Tally tally) {
 
 int SecondsToNextDifficulty() {
     if (paused) return static_cast<int>(std::trunc(nextDifficultyTime - timePaused));
-    return Rules::RoundToInt(nextDifficultyTime - SimTime());
+    // The difficulty clock runs on the engine's time, not on the time played through while away.
+    return Rules::RoundToInt(nextDifficultyTime - Time::Now());
 }
 
 void ClearIfUnchanged(std::string& log, const std::string& sent) {

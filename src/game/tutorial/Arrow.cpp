@@ -74,7 +74,7 @@ Vec2 ScaleTarget(Vec2 point) {
     const float sy = Passive::HeightScale();
     switch (constrain) {
         case NONE: return {point.x * sx, point.y * sy};
-        case WIDTH: return {point.x * sy + (sx - sy) * constrainP * Passive::BASESCREENWIDTH, point.y * sy};
+        case WIDTH: return Passive::ScaleTarget(point, constrainP);
         case HEIGHT: return {point.x * sx, point.y * sx + (sy - sx) * (1 - constrainP) * Passive::BASESCREENHEIGHT};
         default: return {0, 0};
     }

@@ -143,13 +143,14 @@ void BuildShowcase() {
     Passive::RefreshPlacedScripts();
 }
 
-/// A row of zombies strolling in from the west side of the map, `depth` north of the centre, each `jitter` off it.
-void SendWave(float depth, float jitter) {
+/// A row of zombies strolling in from the west side of the map, `depth` north of the centre, each up to `jitter` off
+/// it. The first row takes each draw away from its depth, the later rows add it.
+void SendWave(float depth, float jitter, float side = 1) {
     float s = 0;
     for (int i = 0; i < WAVESIZE; ++i) {
         const float e = Randy::RandomFloat(-jitter, jitter);
         const int before = Zombie::numZombies;
-        ZombieSpawner::SpawnZombiesAtLoc(1, {s + WAVESTARTX, 0, depth + e});
+        ZombieSpawner::SpawnZombiesAtLoc(1, {s + WAVESTARTX, 0, depth + side * e});
         if (Zombie::numZombies > before) Zombie::spawnedZombieScripts[before]->currentSpeed = WAVESPEED;
         s += Randy::RandomFloat(1, 1.3f);
     }
@@ -254,7 +255,7 @@ Routine LoadIntro() {
     BuildShowcase();
     SlowMotion();
     changeTime = Time::Now() + ZOOMDELAY;
-    SendWave(FIRSTWAVEZ, 4);
+    SendWave(FIRSTWAVEZ, 4, -1);
     RunChickenIn();
     co_yield Seconds(1);
     StaggerThrowers();

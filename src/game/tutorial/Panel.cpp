@@ -45,15 +45,15 @@ void DrawNextButton() {
     }
 }
 
-/// Centred in the bubble. The fonts follow the screen's width and the panel its height: the text is brought to the
+/// Centred in the bubble. The fonts follow the windows and the panel the screen's height: the text is brought to the
 /// panel's scale, so that it fills the bubble alike on screens of any shape.
 void DrawText() {
     const char* font = TextLength(objectiveText) <= LONGTEXT ? "ObjectiveFont" : "ObjectiveFontSmall";
     const float wrap = Skin::Get(font).fixedWidth * Skin::scale;
-    const float height = Gui::TextHeight(objectiveText, font, wrap) / Passive::WidthScale();
+    const float height = Gui::TextHeight(objectiveText, font, wrap) / Passive::FontScale();
     const float top = BUBBLETOP + std::max(0.0f, (BUBBLEHEIGHT - height) / 2);
     const Rect box = OnScreen({chickenX + 20, top, 300, 260});
-    const float k = Passive::HeightScale() / Passive::WidthScale();
+    const float k = Passive::HeightScale() / Passive::FontScale();
     const GuiMatrix matrix = Gui::matrix;
     Gui::ScaleAround({k, k}, {box.x, box.y});
     Gui::Box({box.x, box.y, box.width / k, box.height / k}, objectiveText, font);

@@ -15,7 +15,8 @@ using Passive::Label;
 using Passive::Picture;
 
 constexpr Vec2 LOGOSIZE{358, 104};
-constexpr Rect TITLEPICTURE{-22, 0, 1067, 600};
+// The picture runs on past the canvas on every side, so that it fills screens of every shape.
+constexpr Rect TITLEPICTURE{-489, -150, 2000, 900};
 
 /// Whatever the screen's tint was, at the given opacity in white.
 void Fade(float alpha) { Gui::tint = Color{1, 1, 1, alpha}; }
@@ -34,9 +35,9 @@ void OpenAccountForms() {
 
 /// A zombie's forehead that rises from the bottom edge, with the choice written across it.
 bool ZombieButton(Vec2 offset, float x, std::string_view caption) {
-    const Rect head{offset.x + x, offset.y + 420, 331, 200};
+    const Rect head{offset.x + x, offset.y + 420, 331, 320};
     Picture(head, "ZombieForehead");
-    Label({offset.x + x, offset.y + 520, 331, 40}, caption, "Font50HorrorBlack");
+    Label({offset.x + x, offset.y + 520, 331, 40}, caption, "Font50HorrorBlackC");
     return Passive::HitButton(head);
 }
 

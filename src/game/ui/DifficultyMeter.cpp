@@ -66,7 +66,7 @@ void DrawCountDown(Vec2 at) {
     const float age = Time::Now() - difficultySetTime;
     const float growth = std::min(age / 0.8f, animEnding ? 3.0f : 1.0f);
     // Grown from the size that the screen gives the style, which the count-down puts back at its end.
-    const float fullSize = static_cast<float>(CanvasSizes(COUNTDOWNSTYLE).fontSize) * WidthScale();
+    const float fullSize = static_cast<float>(CanvasSizes(COUNTDOWNSTYLE).fontSize) * FontScale();
     Skin::Get(COUNTDOWNSTYLE).fontSize = static_cast<int>(growth * fullSize);
     Vec2 textAt = at;
     float alpha = Gui::tint.a;

@@ -52,9 +52,9 @@ void RescaleSkin() {
     for (const Style* seen : styles) {
         if (seen->name == Skin::TEXT_FIELD || seen->name == Skin::TEXT_AREA) continue;
         Style& style = Skin::Get(seen->name);
-        Rescale(style, Remember(style), w);
+        Rescale(style, Remember(style), FontScale());
     }
-    RescaleTextControl(Skin::TEXT_FIELD, baseTextField, w);
+    RescaleTextControl(Skin::TEXT_FIELD, baseTextField, FontScale());
     RescaleTextControl(Skin::TEXT_AREA, baseTextArea, h);
     extraButtonWidth = 40 * w;
 }

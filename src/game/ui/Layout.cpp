@@ -1,5 +1,7 @@
 #include "game/ui/Layout.h"
 
+#include <algorithm>
+
 #include "engine/Camera.h"
 #include "game/ui/ScrollList.h"
 
@@ -7,12 +9,31 @@ namespace Passive {
 namespace {
 
 float anchorInUse = BOXPOS;
+float verticalInUse = 0.5f;
+
+/// How far in from a side of the screen an anchor must be to make a window.
+constexpr float SIDE = 0.02f;
+
+/// Where the canvas's top lies for a rectangle of that scale: a fitted window stands where the scope puts it.
+float TopFor(float scale) { return (static_cast<float>(screenHeight) - BASESCREENHEIGHT * scale) * verticalInUse; }
+
+/// The screen's width left over at that scale, of which the anchor takes its share to the left.
+float SlackFor(float scale, float anchor) {
+    return anchor * (static_cast<float>(screenWidth) - BASESCREENWIDTH * scale);
+}
 
 }  // namespace
 
 float WidthScale() { return static_cast<float>(screenWidth) * (1.0f / BASESCREENWIDTH); }
 
 float HeightScale() { return static_cast<float>(screenHeight) / BASESCREENHEIGHT; }
+
+float ShapeScale(float anchor) {
+    const bool window = anchor > SIDE && anchor < 1 - SIDE;
+    return window ? std::min(WidthScale(), HeightScale()) : HeightScale();
+}
+
+float FontScale() { return std::min(WidthScale(), HeightScale()); }
 
 Rect RectBuilder(Rect rect) {
     const float sx = WidthScale();
@@ -26,9 +47,8 @@ Rect RectBuilderConstrain(Rect rect) {
 }
 
 Rect RectBuilderConstrainW(Rect rect, float anchor) {
-    const float d = HeightScale();
-    const float slack = anchor * BASESCREENWIDTH * (WidthScale() - d);
-    return {rect.x * d + slack, rect.y * d, rect.width * d, rect.height * d};
+    const float d = ShapeScale(anchor);
+    return {rect.x * d + SlackFor(d, anchor), rect.y * d + TopFor(d), rect.width * d, rect.height * d};
 }
 
 Rect RectBuilderConstrainH(Rect rect, float anchor) {
@@ -38,9 +58,9 @@ Rect RectBuilderConstrainH(Rect rect, float anchor) {
 }
 
 Vec2 ScaleTarget(Vec2 point, float anchor) {
-    const float d = HeightScale();
-    if (anchor == STRETCHED) return {point.x * WidthScale(), point.y * d};
-    return {point.x * d + anchor * BASESCREENWIDTH * (WidthScale() - d), point.y * d};
+    if (anchor == STRETCHED) return {point.x * WidthScale(), point.y * HeightScale()};
+    const float d = ShapeScale(anchor);
+    return {point.x * d + SlackFor(d, anchor), point.y * d + TopFor(d)};
 }
 
 Rect PinToRect(Rect pinned, int xOffset, int yOffset, int width, int height) {
@@ -62,10 +82,17 @@ float CurrentAnchor() { return anchorInUse; }
 
 Rect Place(Rect rect, float anchor) {
     // Rows of a list are laid out from the list's own corner, which has been placed already.
-    if (ScrollList::IsOpen()) return RectBuilderConstrainW(rect, LEFT_ANCHOR);
+    if (ScrollList::IsOpen()) {
+        const float d = ScrollList::Scale();
+        return {rect.x * d, rect.y * d, rect.width * d, rect.height * d};
+    }
     if (anchor == STRETCHED) return RectBuilder(rect);
     return RectBuilderConstrainW(rect, anchor);
 }
+
+ScopedVertical::ScopedVertical(float vertical) : previous_(verticalInUse) { verticalInUse = vertical; }
+
+ScopedVertical::~ScopedVertical() { verticalInUse = previous_; }
 
 ScopedAnchor::ScopedAnchor(float anchor) : previous_(anchorInUse) { anchorInUse = anchor; }
 

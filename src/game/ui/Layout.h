@@ -47,7 +47,7 @@ inline std::map<std::string, BaseSizes, std::less<>> baseSizes;
 inline int baseTextField = NONE;
 inline int baseTextArea = NONE;
 
-/// Sets every style's sizes from its canvas sizes, for the screen as it is now: the width decides, but the text area
+/// Sets every style's sizes from its canvas sizes, for the screen as it is now: `FontScale` decides, but the text area
 /// follows the height. Started by `CheckScreenSize`; it waits for the end of the frame, which has been drawn at the
 /// old sizes.
 Routine ResizeFonts();
@@ -60,11 +60,18 @@ const BaseSizes& CanvasSizes(std::string_view styleName);
 float WidthScale();
 float HeightScale();
 
+/// Pixels to a canvas unit of a rectangle that keeps its shape at `anchor`: the height's. On a screen narrower than
+/// the canvas a window (anywhere set in from the screen's sides) takes the width's instead, so that it stays whole on
+/// the screen, and stands where the innermost `ScopedVertical` puts it; what keeps to a side keeps the height's.
+float ShapeScale(float anchor);
+/// Pixels to a canvas unit of a style's sizes: as the windows are scaled, so that their texts fit their plates.
+float FontScale();
+
 /// Stretches the canvas over the screen.
 Rect RectBuilder(Rect rect);
 /// Stretches the position but keeps the shape, sized by the screen's width.
 Rect RectBuilderConstrain(Rect rect);
-/// Scales by the screen's height. Anchor 0 keeps to the left edge, 1 to the right.
+/// Scales by `ShapeScale`. Anchor 0 keeps to the left edge, 1 to the right.
 Rect RectBuilderConstrainW(Rect rect, float anchor);
 /// Scales by the screen's width. Anchor 1 keeps to the top edge, 0 to the bottom.
 Rect RectBuilderConstrainH(Rect rect, float anchor);
@@ -97,6 +104,21 @@ float CurrentAnchor();
 /// Where the kit draws a canvas rectangle on the screen. Inside a `ScrollList` the anchor has no say: rows count from
 /// the list's own corner.
 Rect Place(Rect rect, float anchor = CurrentAnchor());
+
+/// Where, from top (0) to bottom (1), a window that is fitted to a narrow screen stands: in the middle (0.5) outside
+/// any scope. The bars of the interface keep to the edge that they are drawn against.
+class ScopedVertical {
+  public:
+    explicit ScopedVertical(float vertical);
+    ~ScopedVertical();
+    ScopedVertical(const ScopedVertical&) = delete;
+    ScopedVertical& operator=(const ScopedVertical&) = delete;
+
+  private:
+    float previous_;
+};
+inline constexpr float TOP_EDGE = 0;
+inline constexpr float BOTTOM_EDGE = 1;
 
 /// Sets the anchor of all that is drawn in its scope.
 class ScopedAnchor {

@@ -31,7 +31,8 @@ void SlideList(float& offset, float speed, float start, float seconds) {
 
 ScrollList::ScrollList(Rect view, Vec2 contentSize, Vec2& offset) {
     screenRect_ = Place(view);
-    const float d = HeightScale();
+    const float d = ShapeScale(CurrentAnchor());
+    scale_ = d;
     offset = Gui::BeginScrollView(screenRect_, offset, {0, 0, contentSize.x * d, contentSize.y * d});
     open_ = true;
 }

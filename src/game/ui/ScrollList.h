@@ -36,9 +36,12 @@ class ScrollList {
 
     /// Whether rows are being drawn.
     static bool IsOpen() { return open_; }
+    /// Pixels to a canvas unit of the open list's rows: its window's.
+    static float Scale() { return scale_; }
 
   private:
     static inline bool open_ = false;
+    static inline float scale_ = 1;
     Rect screenRect_;
 };
 

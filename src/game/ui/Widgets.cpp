@@ -59,14 +59,16 @@ std::vector<PlaquePiece> PlaqueMiddles(float width) {
 
 void DrawTombStone(Rect rect, float anchor) {
     const float top = rect.y - PLAQUEHEIGHT;
-    Picture({rect.x, top, ENDWIDTH, PLAQUEHEIGHT}, "Tombstone1Left", anchor);
-    Picture({rect.Right() - ENDWIDTH, top, ENDWIDTH, PLAQUEHEIGHT}, "Tombstone1Right", anchor);
     float x = rect.x + ENDWIDTH;
+    // Each middle piece reaches a little under its neighbours, so that no seam of light shows where they meet.
+    constexpr float OVERLAP = 1.5f;
     for (const PlaquePiece& middle : PlaqueMiddles(rect.width)) {
-        Picture({x, top, middle.width, PLAQUEHEIGHT}, middle.isShort ? "Tombstone1MiddleShort" : "Tombstone1Middle",
-                anchor);
+        Picture({x - OVERLAP, top, middle.width + 2 * OVERLAP, PLAQUEHEIGHT},
+                middle.isShort ? "Tombstone1MiddleShort" : "Tombstone1Middle", anchor);
         x += middle.width;
     }
+    Picture({rect.x, top, ENDWIDTH, PLAQUEHEIGHT}, "Tombstone1Left", anchor);
+    Picture({rect.Right() - ENDWIDTH, top, ENDWIDTH, PLAQUEHEIGHT}, "Tombstone1Right", anchor);
     Picture({rect.x, rect.y, POSTWIDTH, rect.height}, "WindowColourBlack", anchor);
     Picture({rect.x, rect.Bottom() + POSTWIDTH, POSTWIDTH, -POSTWIDTH}, "WindowColourCornerBlack", anchor);
 }

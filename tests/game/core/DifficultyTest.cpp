@@ -11,6 +11,7 @@
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/economy/Researcher.h"
+#include "game/economy/SpeedUps.h"
 #include "game/ui/DifficultyMeter.h"
 #include "game/zombies/Waves.h"
 
@@ -158,6 +159,17 @@ TEST_F(DifficultyClock, ANewEnemyWaitsUntilThePlayerHasPlacedTheObject) {
     EXPECT_EQ(pendingEnemy, NONE);
     EXPECT_EQ(windowState, NEWENEMY);
     EXPECT_EQ(enemyDescription, "Zombie Knights take heavy hits with thick armour plating!");
+}
+
+TEST_F(DifficultyClock, ANewEnemyWaitsForAGrantedSpeedUpToBeMade) {
+    DueTo(UNLOCK_DOG);
+    windowState = SPEEDUPS;
+    loadSpinnerEnds = 112.0f;  // the window fades out, and then makes the skip
+    At(111.0f);
+    DifficultyUpdate();
+    EXPECT_EQ(windowState, SPEEDUPS);
+    EXPECT_EQ(pendingEnemy, UNLOCK_DOG);
+    loadSpinnerEnds = NONE;
 }
 
 TEST_F(DifficultyClock, AVictoryWindowHidesTheStep) {

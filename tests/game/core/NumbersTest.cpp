@@ -94,9 +94,14 @@ TEST(RectBuilderConstrainW, ScalesByHeightAndGivesTheSlackToTheLeft) {
         float anchor;
         Rect out;
     } cases[] = {
-        {1024, 600, 0.0f, {100, 50, 200, 40}}, {1024, 600, 1.0f, {100, 50, 200, 40}},
-        {1280, 600, 0.0f, {100, 50, 200, 40}}, {1280, 600, 0.5f, {228, 50, 200, 40}},
-        {1280, 600, 1.0f, {356, 50, 200, 40}}, {1024, 768, 0.5f, {-15.36f, 64, 256, 51.2f}},
+        {1024, 600, 0.0f, {100, 50, 200, 40}},
+        {1024, 600, 1.0f, {100, 50, 200, 40}},
+        {1280, 600, 0.0f, {100, 50, 200, 40}},
+        {1280, 600, 0.5f, {228, 50, 200, 40}},
+        {1280, 600, 1.0f, {356, 50, 200, 40}},
+        // A taller screen: what keeps to a side scales by the height, a window fits the width and stands mid-screen.
+        {1024, 768, 1.0f, {-158.72f, 64, 256, 51.2f}},
+        {1024, 768, 0.5f, {100, 134, 200, 40}},
     };
     for (const auto& [width, height, anchor, out] : cases) {
         screenWidth = width;

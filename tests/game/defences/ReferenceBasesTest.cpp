@@ -2,21 +2,38 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "DefenceScene.h"
+#include "content/Assets.h"
+#include "content/Scenes.h"
+#include "engine/Time.h"
+#include "game/battle/Hall.h"
 #include "game/core/Buyables.h"
+#include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
 #include "game/defences/ReferenceBases.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Researcher.h"
+#include "game/persistence/GamePrices.h"
+#include "game/persistence/LoadState.h"
+#include "game/persistence/Loading.h"
+#include "game/tutorial/Hints.h"
+#include "game/tutorial/Objectives.h"
 #include "game/zombies/Ground.h"
+#include "rules/BattleRules.h"
+#include "rules/SecureRecord.h"
+#include "support/NewBase.h"
 
 using namespace Passive;
 
 namespace {
 
 class ReferenceBases : public DefenceScene {};
+
+constexpr std::string_view NAMES[]{"early", "mid", "late"};
 
 TEST_F(ReferenceBases, HoldWhatTheirRanksNeed) {
     struct Want {
@@ -25,7 +42,7 @@ TEST_F(ReferenceBases, HoldWhatTheirRanksNeed) {
         size_t kinds;
     };
     const std::vector<Want> wants{
-        {"early", 3, 0, 0, 2, 2, 1}, {"mid", 25, 4, 2, 18, 22, 6}, {"late", 60, 8, 4, 40, 80, 6}};
+        {"early", 3, 1, 0, 2, 2, 1}, {"mid", 25, 4, 2, 18, 22, 6}, {"late", 60, 8, 4, 40, 80, 6}};
     for (const Want& want : wants) {
         const std::optional<ReferenceBase> base = FindReferenceBase(want.name);
         ASSERT_TRUE(base) << want.name;
@@ -59,6 +76,26 @@ TEST_F(ReferenceBases, EveryPieceStandsClearOfTheOthersInsideTheWall) {
     }
 }
 
+TEST_F(ReferenceBases, BuildingsStandClearOfEverythingPlaced) {
+    for (std::string_view name : NAMES) {
+        BuildReferenceBase(*FindReferenceBase(name));
+        for (const int type : {MINTER, RESEARCHER, ARENA}) {
+            ASSERT_EQ(placedObjects[type].size(), 1u) << name << " type " << type;
+            const Vec3 at = placedObjects[type].front()->Position();
+            const float r = buyables[type].radius;
+            EXPECT_LT(std::abs(at.x) + r, WALLX) << name << " type " << type;
+            EXPECT_LT(std::abs(at.z) + r, WALLZ) << name << " type " << type;
+            for (int other = 0; other < NUMOBJECTTYPES; ++other) {
+                for (const Ref<Object>& placed : placedObjects[other]) {
+                    if (placed.Get() == placedObjects[type].front().Get()) continue;
+                    EXPECT_GE(GroundDistance(at, placed->Position()), r + buyables[other].radius)
+                        << name << " type " << type << " and type " << other;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ReferenceBases, ThrowersStandCloseBehindTheWall) {
     // Logs land a set distance beyond the wall, so a thrower far back in the yard throws at nothing the wall shields.
     constexpr float MOSTBEHIND = 10;
@@ -85,12 +122,91 @@ TEST_F(ReferenceBases, AreBuiltThroughTheShopsDrop) {
     EXPECT_EQ(wallHealths[8], 10000);
     size_t turrets = 0;
     for (int type = 0; type < NUMOBJECTTYPES; ++type) turrets += placedObjects[type].size();
-    EXPECT_EQ(turrets, FindReferenceBase("late")->pieces.size() + FindReferenceBase("late")->buttresses.size());
+    const ReferenceBase late = *FindReferenceBase("late");
+    EXPECT_EQ(turrets, late.pieces.size() + late.buildings.size() + late.buttresses.size());
 
     // Building another replaces it.
     BuildReferenceBase(*FindReferenceBase("early"));
     EXPECT_EQ(placedObjects[MACHINEGUN].size(), 2u);
     EXPECT_TRUE(placedObjects[SAM].empty());
+}
+
+// Each base comes back from its records as a player's who has been through the lessons: the load finds what they
+// leave behind and ends the tutorial, with nothing of it left on the screen.
+class ReferenceBaseLoads : public SceneFixture {
+  protected:
+    ReferenceBaseLoads() {
+        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
+        std::string error;
+        EXPECT_TRUE(SaveLoad::ApplyPriceFile(source / "data/prices.toml", &error)) << error;
+        Content::Load(Content::FindAssetFolder(source));
+        Content::BuildHomeScene();
+        Step();
+        PlayNewBase();
+    }
+
+    /// Builds the base, writes it out, and loads it back as a fresh start of the game meets it: the lessons not yet
+    /// placed, the base gone. The secure record as written.
+    Rules::SecureRecord BuildAndLoad(const ReferenceBase& base) {
+        SaveLoad::ClearMap();
+        BuildReferenceBase(base);
+        const std::string record = SaveLoad::Save();
+        const Rules::SecureRecord secure = SaveLoad::SecureState();
+        Step();
+        SaveLoad::ClearMap();
+        Arena::rejectWins = 0;
+        Objectives::objective = NONE;
+        Objectives::complete = false;
+        Objectives::canBuyWall = false;
+        Launch(SaveLoad::LoadPersonal(record, Rules::FormatSecureRecord(secure)));
+        for (int frame = 0; frame < 30 && SaveLoad::fastForwarding; ++frame) Step();
+        EXPECT_FALSE(SaveLoad::fastForwarding);
+        return secure;
+    }
+};
+
+bool FirstResearchDone(ResearchType type, int object) {
+    for (const auto& row : Researcher::upgrades) {
+        if (row && row->type == type && (type != TYPE_TURRET || row->myTurret == object)) return row->done;
+    }
+    return false;
+}
+
+TEST_F(ReferenceBaseLoads, EndTheLessonsWithNothingOfThemShowing) {
+    for (std::string_view name : NAMES) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(BuildAndLoad(*FindReferenceBase(name)).rejectWins, Rules::PRACTICEWINS);
+
+        EXPECT_EQ(placedObjects[MINTER].size(), 1u);
+        EXPECT_TRUE(myResearcher);
+        EXPECT_EQ(placedObjects[ARENA].size(), 1u);
+        EXPECT_EQ(Arena::rejectWins, Rules::PRACTICEWINS);
+        EXPECT_GE(wallLevel, 1);
+        EXPECT_TRUE(Objectives::canBuyWall);
+        // The first research of the SAM, of the hall and of the wall.
+        EXPECT_TRUE(FirstResearchDone(TYPE_TURRET, SAM));
+        EXPECT_TRUE(FirstResearchDone(TYPE_TURRET, ARENA));
+        EXPECT_TRUE(FirstResearchDone(TYPE_WALL, NONE));
+        EXPECT_EQ(buyables[ARENA].maxOwned, 1);
+
+        // Some seconds of play, in which a lesson that had been resumed would put up its panel and arrow.
+        const float until = Time::Now() + 5;
+        while (Time::Now() < until) Step();
+        EXPECT_TRUE(Objectives::complete);
+        EXPECT_EQ(Objectives::objective, Objectives::FINISHED);
+        EXPECT_EQ(Objectives::objectiveText, "");
+        EXPECT_FALSE(Objectives::GUIArrow);
+        EXPECT_NE(Objectives::handState, Objectives::PRESSING);
+    }
+}
+
+TEST_F(ReferenceBaseLoads, BeforeThePracticeResumeTheLessonsAtTheFirstPracticeBattle) {
+    EXPECT_EQ(BuildAndLoad(BeforeThePractice(*FindReferenceBase("mid"))).rejectWins, 0);
+    EXPECT_EQ(placedObjects[ARENA].size(), 1u);
+    EXPECT_EQ(Arena::rejectWins, 0);
+    EXPECT_EQ(Objectives::objective, 38);  // the lesson that waits for the hall's list of opponents
+    EXPECT_FALSE(Objectives::complete);
+    EXPECT_FALSE(Objectives::canSeeSpeeds);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(GamePrices, ABrokenTableChangesNothingAndIsDropped) {
         EXPECT_EQ(Stored(), "") << "a broken table is never taken for the current one";
         EXPECT_EQ(Passive::prices.version, version);
         EXPECT_EQ(Passive::prices.zombies.giantHealth, 3000);
-        EXPECT_EQ(Passive::prices.waves.maxBunchSize, 60);
+        EXPECT_EQ(Passive::prices.waves.maxBunchSize, 40);
         EXPECT_EQ(Researcher::upgrades, research);
     }
 }

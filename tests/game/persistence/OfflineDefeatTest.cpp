@@ -87,7 +87,11 @@ class OfflineDefeat : public SceneFixture {
         for (int frames = 0; frames < 2 * MINREPLAY * Time::FRAME_RATE && !Passive::caughtPlayer; ++frames) {
             const int step = frameCounter;
             Step();
-            if (firstDifference == NONE && step < static_cast<int>(expected.size()) && !(Take() == expected[step])) {
+            // From the frame before the catch nobody dies in the replay, so that it ends as the defeat did: a zombie
+            // that the catch-up shot down in those last frames still stands.
+            const bool deathsAsInTheCatchUp = currentFrame < savedKilledFrame - 1;
+            if (firstDifference == NONE && deathsAsInTheCatchUp && step < static_cast<int>(expected.size()) &&
+                !(Take() == expected[step])) {
                 firstDifference = step;
             }
             if (Passive::caughtPlayer) caughtStep = step;

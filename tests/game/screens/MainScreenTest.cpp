@@ -3,9 +3,12 @@
 
 #include "engine/Time.h"
 #include "game/core/Banners.h"
+#include "game/core/Clock.h"
 #include "game/core/WindowState.h"
+#include "game/economy/Presents.h"
 #include "game/persistence/LoadState.h"
 #include "game/screens/MainScreen.h"
+#include "game/tutorial/Objectives.h"
 #include "game/ui/Animations.h"
 #include "game/ui/UiFixture.h"
 
@@ -65,6 +68,21 @@ TEST_F(MainScreen, AWindowThatOpensAnotherFinishesDrawingItselfFirst) {
     windowState = 999;  // what the trailer uses: no window and no HUD
     GuiHarness::Frame(DrawMainScreen);
     EXPECT_THAT(GuiHarness::Texts(), ElementsAre("Cant Afford!"));
+}
+
+TEST_F(MainScreen, AfterATimeAwayTheHudsEggCountsTheSameAsTheEggWindow) {
+    Objectives::canPause = Objectives::canSeeBonus = true;
+    windowState = NONE;
+    SetClock(100);
+    nextRewardTime = 220;
+    // Half an hour played through on the way back leaves the simulation's clock that far ahead of the interface's.
+    SaveLoad::secondsOfflineUnpaused = 1800;
+    GuiHarness::Frame(DrawMainScreen);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("02:00"));
+    windowState = REWARDS;
+    GuiHarness::Frame(DrawMainScreen);
+    EXPECT_THAT(GuiHarness::Texts(), Contains("Next Egg: 02:00"));
+    SaveLoad::secondsOfflineUnpaused = 0;
 }
 
 }  // namespace

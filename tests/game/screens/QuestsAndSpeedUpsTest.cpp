@@ -4,12 +4,14 @@
 #include "engine/Time.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
+#include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
 #include "game/core/QuestTable.h"
 #include "game/core/WindowState.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/Quests.h"
 #include "game/economy/SpeedUps.h"
+#include "game/economy/Spring.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/OwnBase.h"
 #include "game/screens/Windows.h"
@@ -185,6 +187,20 @@ TEST_F(Summary, WithoutSpringsTheMetalLineTakesTheManaLinesPlace) {
     EXPECT_EQ(TextStarting("Mana brewed: "), nullptr);
     ASSERT_NE(research, nullptr);
     EXPECT_NEAR(metal->rect.y - research->rect.y, 30.0f, 0.5f);
+}
+
+TEST_F(Summary, TheSpringsAreFullOnlyOnceTheyHaveFilled) {
+    Spring& spring = Object::Create("Spring").Add<Spring>();
+    placedObjects[SPRING].push_back(spring.Owner());
+    // Half an hour played through on the way back leaves the simulation's clock that far ahead of the springs'.
+    SaveLoad::secondsOfflineUnpaused = 1800;
+    spring.readyTime = static_cast<int>(Time::Now()) + 600;
+    GuiHarness::Frame(DrawOfflineBattleWindow);
+    EXPECT_EQ(Text("springs full!"), nullptr);
+    spring.readyTime = static_cast<int>(Time::Now()) - 1;
+    GuiHarness::Frame(DrawOfflineBattleWindow);
+    EXPECT_NE(Text("springs full!"), nullptr);
+    SaveLoad::secondsOfflineUnpaused = 0;
 }
 
 }  // namespace

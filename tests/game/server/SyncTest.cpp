@@ -38,6 +38,9 @@ TEST_F(Sync, TheHeaderCarriesEveryCounterInItsPlace) {
     SetClock(97.5f);  // 2.5 seconds to the next level round to 2
     playTime = 40;
     EXPECT_EQ(SyncHeader(), "0/1^2^0^40^^^^^^0^0^0^0^^");
+    SaveLoad::secondsOfflineUnpaused = 600;  // a time away played through does not move the difficulty clock
+    EXPECT_EQ(SyncHeader(), "0/1^2^0^40^^^^^^0^0^0^0^^");
+    SaveLoad::secondsOfflineUnpaused = 0;
 
     chickenMoved = true;
     chickenPos = {12.25f, 0.025f, -3.75f};

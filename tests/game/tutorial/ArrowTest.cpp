@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Time.h"
@@ -71,8 +72,10 @@ TEST_F(Arrow, EachConstraintKeepsItsTargetWhereTheLayoutPutsIt) {
         // Anchored across the width: as far from its edge, or the centre, as the canvas says, at the height's scale.
         EXPECT_NEAR(where({170, 530}, WIDTH, 0).x, 170 * sy, 1e-3) << at;
         EXPECT_NEAR(where({1000, 530}, WIDTH, 1).x, size.width - 24 * sy, 1e-2) << at;
-        EXPECT_NEAR(where({612, 70}, WIDTH, 0.5f).x, size.width / 2.0f + 100 * sy, 1e-2) << at;
-        EXPECT_NEAR(where({612, 70}, WIDTH, 0.5f).y, 70 * sy, 1e-3) << at;
+        // A window in from the edges is scaled to fit the screen, and centred down it.
+        const float fit = std::min(sx, sy);
+        EXPECT_NEAR(where({612, 70}, WIDTH, 0.5f).x, size.width / 2.0f + 100 * fit, 1e-2) << at;
+        EXPECT_NEAR(where({612, 70}, WIDTH, 0.5f).y, 70 * fit + (size.height - 600 * fit) / 2, 1e-3) << at;
         // Anchored down the height, at the width's scale: 1 keeps to the top, 0 to the bottom.
         EXPECT_NEAR(where({300, 40}, HEIGHT, 1).y, 40 * sx, 1e-3) << at;
         EXPECT_NEAR(where({300, 560}, HEIGHT, 0).y, size.height - 40 * sx, 1e-2) << at;

@@ -47,6 +47,11 @@ TEST_F(Fonts, SizesFollowTheScreenFromTheCanvasSizes) {
     EXPECT_EQ(Skin::Get(Skin::TEXT_AREA).fontSize, 51);
     EXPECT_EQ(extraButtonWidth, 80);
 
+    // A screen wider than the canvas sizes its texts by the height, as it does its windows: 18 x 1.8 is 32.4.
+    RescaleFor(2560, 1080);
+    EXPECT_EQ(Skin::Get("Plain").fontSize, 32);
+    EXPECT_EQ(Skin::Get("Wrapped").fixedWidth, 182);
+
     // Rescaling starts from the canvas sizes every time, so nothing compounds.
     RescaleFor(1280, 720);
     RescaleFor(1024, 600);
@@ -64,7 +69,7 @@ TEST_F(Fonts, FontSizesDropTheFractionAndFixedSizesRoundToEven) {
     };
     for (const Case c : {Case{2560, 25, 12}, Case{1536, 15, 8}, Case{1100, 10, 5}}) {
         SCOPED_TRACE(c.width);
-        RescaleFor(c.width, 600);
+        RescaleFor(c.width, 1600);
         EXPECT_EQ(Skin::Get("Tie").fontSize, c.fontSize);
         EXPECT_EQ(Skin::Get("Tie").fixedWidth, c.fixedWidth);
     }

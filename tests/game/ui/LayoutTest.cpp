@@ -63,11 +63,14 @@ TEST_F(Layout, MappingsAtSeveralScreens) {
         {2048, 1200, Mapping::ConstrainW, 0, R, {824, 200, 400, 200}},
         {2048, 1200, Mapping::ConstrainW, 1, R, {824, 200, 400, 200}},
         {2048, 1200, Mapping::ConstrainH, 0.5f, R, {824, 200, 400, 200}},
-        // 1024 x 768 is taller: the right edge stays on the screen's, the bottom on the screen's bottom.
+        // 1024 x 768 is taller: the right edge stays on the screen's, the bottom on the screen's bottom; a window keeps
+        // to the width's scale so as to stay whole on the screen, and is centred from top to bottom.
         {1024, 768, Mapping::ConstrainW, 1, {924, 0, 100, 100}, {896, 0, 128, 128}},
         {1024, 768, Mapping::ConstrainH, 0, {0, 500, 100, 100}, {0, 668, 100, 100}},
         {1024, 768, Mapping::ConstrainH, 1, {0, 0, 100, 100}, {0, 0, 100, 100}},
-        {1024, 768, Mapping::ConstrainW, 0.5f, {462, 0, 100, 100}, {448, 0, 128, 128}},
+        {1024, 768, Mapping::ConstrainW, 0.5f, {462, 0, 100, 100}, {462, 84, 100, 100}},
+        {1024, 768, Mapping::ConstrainW, PANEL_ANCHOR, {0, 600, 1024, 0}, {0, 684, 1024, 0}},
+        {1280, 1200, Mapping::ConstrainW, 0.5f, {0, 0, 1024, 600}, {0, 225, 1280, 750}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " mapping " << static_cast<int>(c.mapping)
@@ -130,6 +133,26 @@ TEST_F(Layout, ScopedAnchorsNestAndRestore) {
         EXPECT_EQ(CurrentAnchor(), LEFT_ANCHOR);
     }
     EXPECT_EQ(CurrentAnchor(), BOXPOS);
+}
+
+TEST_F(Layout, AFittedWindowStandsWhereItsScopePutsIt) {
+    screenWidth = 1024;
+    screenHeight = 768;
+    constexpr Rect BAR{0, 500, 1024, 100};
+    ExpectRect(Place(BAR), {0, 584, 1024, 100});
+    {
+        const ScopedVertical bottom(BOTTOM_EDGE);
+        ExpectRect(Place(BAR), {0, 668, 1024, 100});
+        EXPECT_EQ(ScaleTarget({512, 600}, BOXPOS), (Vec2{512, 768}));
+        {
+            const ScopedVertical top(TOP_EDGE);
+            ExpectRect(Place(BAR), BAR);
+        }
+        // What keeps to a side is not fitted, and the scope has no say over it.
+        ExpectRect(Place(BAR, LEFT_ANCHOR), RectBuilderConstrainW(BAR, LEFT_ANCHOR));
+        EXPECT_FLOAT_EQ(Place(BAR, LEFT_ANCHOR).y, 640);
+    }
+    ExpectRect(Place(BAR), {0, 584, 1024, 100});
 }
 
 }  // namespace

@@ -156,8 +156,12 @@ TEST_F(Windows, APlaqueStandsAboveItsWindow) {
             EXPECT_EQ(c.rect.Bottom(), 200);
         }
     }
-    EXPECT_THAT(PictureStyles(), ElementsAre("Tombstone1Left", "Tombstone1Right", "Tombstone1Middle",
+    // The middle lies under both ends and reaches into them, so that no seam shows between the pieces.
+    EXPECT_THAT(PictureStyles(), ElementsAre("Tombstone1Middle", "Tombstone1Left", "Tombstone1Right",
                                              "WindowColourBlack", "WindowColourCornerBlack"));
+    const std::vector<GuiDrawCommand> pieces = Pictures();
+    EXPECT_LT(pieces[0].rect.x, pieces[1].rect.Right());
+    EXPECT_GT(pieces[0].rect.Right(), pieces[2].rect.x);
 }
 
 TEST_F(Windows, StarsShowTheLevel) {

@@ -29,6 +29,9 @@ constexpr float FADEIN = 0.5f;    // of the page, a second
 constexpr float NOSYNCWHILE = 5;  // seconds that each pass puts the next sync off by
 constexpr Rect TITLE{0, 65, 1024, 80};
 constexpr Rect HIGHTITLE{0, 60, 1024, 80};
+// The close icons sit above the titles, which the longest of them would otherwise run into.
+constexpr float TIMEOUTCLOSEY = 15;
+constexpr float VICTORYCLOSEY = 25;
 
 /// The black page and its picture fade in; what is drawn after them shows at once.
 bool DrawResultPage(float closeY, std::string_view picture) {
@@ -67,7 +70,7 @@ void DrawRewards() {
 }  // namespace
 
 void DrawTimeOutWindow() {
-    if (DrawResultPage(40, "TimeOut")) {
+    if (DrawResultPage(TIMEOUTCLOSEY, "TimeOut")) {
         notification = NONE;
         windowState = NONE;
         BackToArena(false, false, iWon);
@@ -87,7 +90,7 @@ void DrawTimeOutWindow() {
 }
 
 void DrawVictoryWindow() {
-    if (DrawResultPage(50, "Victory")) {
+    if (DrawResultPage(VICTORYCLOSEY, "Victory")) {
         BackToArena(false, iWon, !iWon);
         Sounds::PlaySound(Sounds::INTERACT);
         return;

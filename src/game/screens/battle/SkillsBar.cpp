@@ -78,10 +78,11 @@ void DrawPicker() {
     currentWindow = list;
     Objectives::canDragCamera = !Gui::IsPointerOver(list) || Input::Released();
     // The list slides up into view.
-    if (now - clickStart < 0.8f) scrollPosition.y = (1 - (now - clickStart) / 0.7f) * STEP * count * HeightScale();
+    if (now - clickStart < 0.8f)
+        scrollPosition.y = (1 - (now - clickStart) / 0.7f) * STEP * count * ShapeScale(CurrentAnchor());
     const Rect content = Place({0, 0, 120, STEP * count});
     scrollPosition = Gui::BeginScrollView(list, scrollPosition, {0, 0, content.width, content.height});
-    const float unit = HeightScale();
+    const float unit = ShapeScale(CurrentAnchor());
     float y = 0;
     for (int skill : free) {
         const Rect icon{5 * unit, (y + 5) * unit, 80 * unit, 80 * grow * unit};
@@ -170,7 +171,7 @@ void DrawSlot(int i, bool held) {
     }
     if (i == draggingSkill && held) {
         // It follows the finger.
-        const float size = 80 * HeightScale();
+        const float size = 80 * ShapeScale(CurrentAnchor());
         const Vec2 p = Gui::Pointer();
         Gui::Box({p.x - size / 2, p.y - size / 2, size, size}, "", IconOf(skill));
         return;
@@ -184,8 +185,11 @@ void DrawSlot(int i, bool held) {
     }
     const int wait = WaitLeft(i);
     if (wait != NONE) {
-        const ScopedTint dim(0.7f);
-        Picture(IconRect(i), "WindowColourBlack");
+        {
+            const ScopedTint dim(0.7f);
+            Picture(IconRect(i), "WindowColourBlack");
+        }
+        // The count stays bright over the dimmed icon.
         Label(IconRect(i), std::to_string(wait), "Font20RedBoldC");
     }
     if (over) overButton2 = true;
@@ -201,6 +205,8 @@ void DrawSlot(int i, bool held) {
 
 void BattleSkillsGUI() {
     const ScopedAnchor centred(BOXPOS);
+    // The bar keeps to the bottom of a screen narrower than the canvas.
+    const ScopedVertical bottom(BOTTOM_EDGE);
     const int n = SlotCount();
     const float width = static_cast<float>(n * STEP);
     if (windowState == PICKING) {

@@ -23,8 +23,12 @@ namespace {
 constexpr int PAGESIZE = 5;
 constexpr float CARDSTEP = 180;
 constexpr Rect CARD{80, 215, 140, 178};
+/// Six slots, the title fight's beside a full page, close up so that the last still ends inside the frame.
+constexpr float TIGHTSTEP = 154;
 
-Rect CardAt(int slot) { return {CARD.x + CARDSTEP * static_cast<float>(slot), CARD.y, CARD.width, CARD.height}; }
+float cardStep = CARDSTEP;
+
+Rect CardAt(int slot) { return {CARD.x + cardStep * static_cast<float>(slot), CARD.y, CARD.width, CARD.height}; }
 
 /// A title fight is red, a lower rank yellow, the own rank orange.
 std::string_view CardColour(int title) {
@@ -180,9 +184,11 @@ void DrawChooseWindow(BattleHall& hall) {
     DrawPageArrows(hall, n);
     const int first = lowerLevels ? 0 : PAGESIZE;
     const int last = lowerLevels ? std::min(n, PAGESIZE) : n;
+    const bool titleSlot = !canTitleFight && !lowerLevels && myTitle != Rules::MAXTITLE;
+    cardStep = last - first + (titleSlot ? 1 : 0) > PAGESIZE ? TIGHTSTEP : CARDSTEP;
     int cards = 0;
     for (int i = first; i < last; ++i) DrawCard(hall, cards++, i);
-    if (!canTitleFight && !lowerLevels && myTitle != Rules::MAXTITLE) DrawTitleFightSlot(hall, cards);
+    if (titleSlot) DrawTitleFightSlot(hall, cards);
     if (hall.opponentAnim != NONE) DrawZoomingCard(hall);
 }
 

@@ -113,7 +113,7 @@ void DrawSkillStrip(BattleHall& hall) {
     const float width = SLOTWIDTH * static_cast<float>(hall.skillsInWindow.size());
     const ScrollList list({85, 240, 380, 350}, {width, 100}, scrollPosition);
     // Each rebuild slides the strip back to its start; one narrower than its view has nowhere to slide from.
-    const float overhang = std::max(0.0f, width * HeightScale() - list.ScreenRect().width);
+    const float overhang = std::max(0.0f, width * ScrollList::Scale() - list.ScreenRect().width);
     SlideList(scrollPosition.x, 2 * overhang, openWindowTime);
     if (Input::SecondaryHeld()) scrollPosition.x += 5;
     for (size_t i = 0; i < hall.skillsInWindow.size(); ++i)

@@ -80,7 +80,7 @@ void DrawLearning(const Rules::SkillInfo& info) {
             {.fill = BARBLUE, .border = SILVERBORDERS, .alpha = 0.9f});
     const int seconds = static_cast<int>(left);
     Label({130, 265, 300, 38}, SecsToHours(seconds), "Font24WhiteC");
-    const float nameWidth = Gui::TextSize(info.name, LABELSTYLE).x / HeightScale();
+    const float nameWidth = Gui::TextSize(info.name, LABELSTYLE).x / ShapeScale(CurrentAnchor());
     Label({std::floor(2.1f * nameWidth) + 80, 335, 30, 60}, "(learning)", "Font24BlueBold");
     Label({320, 440, 1024, 36}, "Finish Now", "Font20Green");
     Picture({424, 444, 30, 30}, "GemsMedium");

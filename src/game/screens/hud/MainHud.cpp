@@ -152,7 +152,8 @@ constexpr Rect EGGBUTTON{300, 10, 64, 64};
 
 std::string EggStyle() { return currentReward ? currentReward->colour : "Egg1"; }
 
-int SecondsToEgg() { return nextRewardTime == NONE ? 0 : static_cast<int>(nextRewardTime - SimTime()); }
+/// The egg is laid by the interface's clock, which a catch-up does not move on, as the egg window counts it too.
+int SecondsToEgg() { return nextRewardTime == NONE ? 0 : static_cast<int>(nextRewardTime - Time::Now()); }
 
 void OpenEggs() {
     OpenWindow(REWARDS);
@@ -261,10 +262,11 @@ void DrawMainHud() {
             DrawButtonRow();
             DrawUpgradeMarks();
             DrawPauseGroup();
-            ShowDifficulty();
         }
     }
     ShowSelectedTurret();
+    // Over the selected object's name, which follows it up the screen.
+    if (!isPositioning && !interacting) ShowDifficulty();
     ShowUpgradeFlash();
     DrawQuestBar();
     if (infoScreen) ShowZombieInfo();

@@ -107,12 +107,13 @@ void ShowWallHealth(int wall) {
 void DrawTopLayers() {
     if (Config::debugBuild) DrawPowerLine();
     if ((Config::debugBuild || windowState == ACCOUNTMAKER) && windowState != REPLAY) DrawSaveButton();
+    // A building's window hides the walls' read-outs, which would otherwise print over it.
     if (!interacting) {
         for (int wall = 0; wall < NUMWALLS; ++wall) {
             if (wallZombies[wall] > 0) ShowWallHealth(wall);
         }
+        DrawWallReadOut();
     }
-    DrawWallReadOut();
     DrawFade();
 }
 

@@ -96,7 +96,8 @@ void DrawResults() {
     float metalY = 370 + k;
     if (!placedObjects[SPRING].empty()) {
         Line(370 + k, "Mana brewed: " + Rules::FormatFloat(Rules::RoundTo(offlineManaMade, 100)));
-        const float now = SimTime();
+        // The springs fill by the interface's clock, which the time played through has not moved on.
+        const float now = Time::Now();
         if (AllPlaced<Spring>(SPRING, [now](const Spring& s) { return now >= static_cast<float>(s.readyTime); })) {
             Mark(582 + Chars(Rules::FormatFloat(offlineManaMade)), 370 + k, "springs full!");
         }

@@ -56,7 +56,7 @@ float Advance(int amount, float base) {
 /// The window widget does not know about lists: inside one, it is placed from the list's own corner.
 void DrawInList(Rect rect, const WindowLook& look) { DrawWindow(rect, look, LEFT_ANCHOR); }
 
-bool GlowsAt(float y) { return scrollSnapped && scrollPosition.y < HeightScale() * y + GLOWMARGIN; }
+bool GlowsAt(float y) { return scrollSnapped && scrollPosition.y < ShapeScale(CurrentAnchor()) * y + GLOWMARGIN; }
 
 /// The contents row of a card: what it gives, each item after the first behind a "+".
 void DrawContents(const Offer& offer, const Rules::OfferContents& contents, const Palette& palette, float ox, float y) {
@@ -215,7 +215,7 @@ void CloseOffers() {
 void ScrollIn(int cards) {
     const float now = Time::Now();
     if (now - openWindowTime < SCROLLINTIME) {
-        scrollPosition.y = HeightScale() * (CARDHEIGHT * static_cast<float>(cards) + 1000) * 0.5f *
+        scrollPosition.y = ShapeScale(CurrentAnchor()) * (CARDHEIGHT * static_cast<float>(cards) + 1000) * 0.5f *
                            (openWindowTime + SCROLLINTIME - now);
     } else if (!scrollSnapped) {
         scrollSnapped = true;
