@@ -48,7 +48,6 @@ class Statement {
     int64_t Int(int column) const;
     double Real(int column) const;
     std::string Text(int column) const;
-    bool IsNull(int column) const;
 
   private:
     friend class Store;

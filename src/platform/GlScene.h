@@ -54,9 +54,8 @@ class GlScene {
 
     void Draw(const SceneFrame& frame);
 
-    /// Meshes and textures held on the graphics card. Those whose source is gone are let go every 60 draws.
+    /// Meshes held on the graphics card. Those whose source is gone are let go, with the textures, every 60 draws.
     size_t CachedMeshes() const { return meshes_.size(); }
-    size_t CachedTextures() const { return textures_.size(); }
     /// Slots drawn by the last Draw, over all views: what culling spared.
     int SlotsDrawn() const { return slotsDrawn_; }
 

@@ -64,37 +64,60 @@ double SystemClock() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+/// What the driver takes on its command line besides the game's own options.
+struct DriveOptions {
+    GameOptions game;
+    std::string scriptFile;
+    double clockOffset = 0;
+    std::string base;
+    bool noTurrets = false;
+    int64_t killFrame = 0;
+    bool beforePractice = false;
+};
+
+void AddDriveOptions(CLI::App& command, DriveOptions& options) {
+    AddGameOptions(command, options.game);
+    command.add_option("SCRIPT", options.scriptFile, "The lines to play; standard input when there is none")
+        ->check(CLI::ExistingFile);
+    command.add_option("--clock-offset", options.clockOffset, "Seconds to move the wall clock on from now")
+        ->type_name("SECONDS");
+    command.add_option("--base", options.base, "Starts on a reference base")
+        ->check(CLI::IsMember({"early", "mid", "late", "tutored"}));
+    command.add_flag("--no-turrets", options.noTurrets, "Builds the reference base with no turret but the first gun");
+    command.add_option("--kill-at-frame", options.killFrame, "Kills the program with SIGKILL within that frame")
+        ->type_name("FRAME")
+        ->check(CLI::PositiveNumber);
+    command.add_flag("--before-practice", options.beforePractice,
+                     "Builds the reference base with none of the battle hall's practice bases beaten yet");
+}
+
+/// Pictures need a renderer, though never a display; without them nothing is drawn at all.
+std::unique_ptr<Graphics> OpenGraphics(const GameOptions& options, const std::vector<DriveLine>& lines,
+                                       std::string& error) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    GraphicsOptions screen;
+    screen.window.width = options.width;
+    screen.window.height = options.height;
+    const bool takesPictures = std::any_of(lines.begin(), lines.end(),
+                                           [](const DriveLine& line) { return line.kind == DriveLine::Kind::Shot; });
+    screen.mode = takesPictures ? GraphicsOptions::Mode::Hidden : GraphicsOptions::Mode::Headless;
+    return Graphics::Open(screen, &error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App command("Plays Last Roost headless, as fast as it can, from a script or standard input.",
                      std::string(PROGRAM));
-    GameOptions options;
-    AddGameOptions(command, options);
-    std::string scriptFile;
-    double clockOffset = 0;
-    std::string base;
-    command.add_option("SCRIPT", scriptFile, "The lines to play; standard input when there is none")
-        ->check(CLI::ExistingFile);
-    command.add_option("--clock-offset", clockOffset, "Seconds to move the wall clock on from now")
-        ->type_name("SECONDS");
-    command.add_option("--base", base, "Starts on a reference base")
-        ->check(CLI::IsMember({"early", "mid", "late", "tutored"}));
-    bool noTurrets = false;
-    command.add_flag("--no-turrets", noTurrets, "Builds the reference base with no turret but the first gun");
-    int64_t killFrame = 0;
-    command.add_option("--kill-at-frame", killFrame, "Kills the program with SIGKILL within that frame")
-        ->type_name("FRAME")
-        ->check(CLI::PositiveNumber);
-    bool beforePractice = false;
-    command.add_flag("--before-practice", beforePractice,
-                     "Builds the reference base with none of the battle hall's practice bases beaten yet");
+    DriveOptions drive;
+    AddDriveOptions(command, drive);
     if (const std::optional<int> status = ParseCommandLine(command, argc, argv)) return *status;
+    GameOptions& options = drive.game;
 
     std::string script, error;
     std::vector<DriveLine> lines;
-    if (!ReadScript(scriptFile, script)) return Refuse(PROGRAM, fmt::format("cannot read {}", scriptFile));
-    if (!ParseScript(script, lines, error, std::filesystem::path(scriptFile).parent_path())) {
+    if (!ReadScript(drive.scriptFile, script)) return Refuse(PROGRAM, fmt::format("cannot read {}", drive.scriptFile));
+    if (!ParseScript(script, lines, error, std::filesystem::path(drive.scriptFile).parent_path())) {
         return Refuse(PROGRAM, error);
     }
     Settings settings;
@@ -107,15 +130,7 @@ int main(int argc, char** argv) {
     // The embedded server keeps its store in the same folder, so that no run touches the player's own saves.
     options.dataFolder = folder->Path();
 
-    // Pictures need a renderer, though never a display; without them nothing is drawn at all.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    GraphicsOptions screen;
-    screen.window.width = options.width;
-    screen.window.height = options.height;
-    const bool takesPictures = std::any_of(lines.begin(), lines.end(),
-                                           [](const DriveLine& line) { return line.kind == DriveLine::Kind::Shot; });
-    screen.mode = takesPictures ? GraphicsOptions::Mode::Hidden : GraphicsOptions::Mode::Headless;
-    const std::unique_ptr<Graphics> graphics = Graphics::Open(screen, &error);
+    const std::unique_ptr<Graphics> graphics = OpenGraphics(options, lines, error);
     if (!graphics) return Refuse(PROGRAM, error);
 
     // The monkey turns the network's faults on; everything else meets a sound one.
@@ -126,19 +141,20 @@ int main(int argc, char** argv) {
     Driver driver(*graphics, *machine, std::cout);
     driver.SetNetwork(&faults);
     // A run on a data folder that an earlier one used goes on from that one's clock, as the server saw it.
-    driver.SetWallClock(Driver::ClockAfter(folder->Path(), SystemClock()) + clockOffset);
+    driver.SetWallClock(Driver::ClockAfter(folder->Path(), SystemClock()) + drive.clockOffset);
     driver.KeepNotesIn(folder->Path());
     driver.KeepIn(folder->Path() / "drive-kept");
-    driver.KillAtFrame(killFrame);
+    driver.KillAtFrame(drive.killFrame);
     machine->Install([&driver] { return driver.WallClock(); });
     Devices::fonts = &graphics->Fonts();
 
     if (!App::StartGame(options, error)) return Refuse(PROGRAM, error);
 
-    if (!base.empty()) {
+    if (!drive.base.empty()) {
         const Backend::ServerSettings* server = App::OwnServerSettings();
         if (server == nullptr) return Refuse(PROGRAM, "--base needs the game's own server, not --server");
-        if (!DriveAccount::StartOnReferenceBase(driver, *server, base, noTurrets, beforePractice, error)) {
+        if (!DriveAccount::StartOnReferenceBase(driver, *server, drive.base, drive.noTurrets, drive.beforePractice,
+                                                error)) {
             return Refuse(PROGRAM, error);
         }
     }

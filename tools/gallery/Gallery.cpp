@@ -927,7 +927,7 @@ std::vector<HallShot> HallShots(BattleHall& hall) {  // NOLINT(readability-funct
              ListOpponents(5, 2);
          }},
         {"choose-ranks",
-         [&hall] {
+         [] {
              Arena::lowerLevels = false;
              ListOpponents(10, 4);
              Arena::titleFightTime = Time::Now() + 5000;
@@ -952,7 +952,7 @@ std::vector<HallShot> HallShots(BattleHall& hall) {  // NOLINT(readability-funct
              Passive::openWindowTime = Time::Now() - 0.9f;
          }},
         {"attacked-held",
-         [&hall] {
+         [] {
              Arena::titleChallenged = false;
              SaveLoad::win = false;
          }},

@@ -37,7 +37,6 @@ class MeshBuilder {
 
     /// The colour of what follows.
     void SetColor(Color color) { color_ = color; }
-    Color CurrentColor() const { return color_; }
 
     /// Colours darken toward the ground: at y = 0 they are multiplied by `shadeAtGround`, and from `height` up they
     /// keep their own value. A height of 0 turns it off. Applied to mesh-space heights in Finish.
@@ -76,8 +75,6 @@ class MeshBuilder {
     void Triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 outward, const std::array<Color, 3>& colours);
     /// A quad a-b-c-d round its edge, fronting `outward`.
     void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward);
-
-    int TriangleCount() const { return static_cast<int>(mesh_.vertices.size() / 3); }
 
     /// The finished mesh, with its slots and bounding sphere. The builder is left empty.
     Mesh Build();

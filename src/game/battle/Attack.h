@@ -75,6 +75,4 @@ inline bool canFight = false;      ///< The server has granted the fight, or non
 inline float saveRequestTime = 0;  ///< Engine time of the next fight request; `NONE` for none.
 inline int saveCalls = 0;          ///< Fight requests since the last grant.
 
-void Interact(bool open);
-
 }  // namespace Arena

@@ -182,7 +182,7 @@ std::string BuildTitleNumString() {
             setRejects(NUMREJECTS + 2 - k);
             break;
         }
-        nums = fmt::format("{}%1%", t - k) + nums;
+        nums.insert(0, fmt::format("{}%1%", t - k));
     }
     if (Time::Now() > titleFightTime) {
         canTitleFight = true;

@@ -6,6 +6,7 @@
 #include "engine/Routine.h"
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Hall.h"
 #include "game/core/Notifications.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"

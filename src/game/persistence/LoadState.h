@@ -35,8 +35,6 @@ Routine LoadPersonal(std::string data, std::string secureData);
 Object& SpawnByPosn(int type, float x, float z);
 /// Fetches the account's base from the server again.
 void LoadServer(std::string id);
-/// Reads an attack on the base that came with the account, and replays it to see whether it counts.
-Routine ProcessBattleVideo(std::string data);
 
 }  // namespace SaveLoad
 

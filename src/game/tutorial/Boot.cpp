@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "game/core/Clock.h"
 #include "game/core/Sounds.h"
+#include "game/persistence/BattleCheck.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/LocalStore.h"
 #include "game/server/Account.h"

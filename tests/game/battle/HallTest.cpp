@@ -4,6 +4,7 @@
 #include "engine/InputFeed.h"
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
+#include "game/battle/Hall.h"
 #include "game/battle/HallScene.h"
 #include "game/battle/Skills.h"
 #include "game/core/Camera.h"

@@ -60,7 +60,6 @@ class Sam final : public Turret {
   private:
     void Launch(float now);
     void StartSalvo();
-    void FlyRockets(float now);
     void PlaceRocket(int i, float now, Vec3 landing);
     void MakeRocket(int i);
     void FaceRack(Vec3 point);
