@@ -3,9 +3,13 @@
 // the step alone. The frames share one game, so run them on their own:
 //     lastroost-bench --benchmark_filter='Frame|Step' --benchmark_repetitions=5
 // The counters say how many zombies were on the map and in view, and which window was open (-1: none, the HUD).
+// "work" is the processor time that all of the process's threads spent on a frame, the rasteriser's included: on a
+// busy machine the time on the clock grows with the load, but the work stays what it was.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -150,7 +154,15 @@ void Ready(benchmark::State& state, Stage wanted, int zombies) {
     for (int frame = 0; frame < 10; ++frame) WholeFrame();
 }
 
-void Report(benchmark::State& state) {
+/// The processor time of every thread of the process so far, in milliseconds.
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void Report(benchmark::State& state, double work) {
+    state.counters["work"] = work / static_cast<double>(state.iterations());
     state.counters["zombies"] = Zombie::numZombies;
     state.counters["in view"] = ZombiesInView();
     state.counters["window"] = Passive::windowState;
@@ -161,15 +173,18 @@ void Report(benchmark::State& state) {
 /// off the clock, so that every frame has the same crowd.
 void Measure(benchmark::State& state, Stage wanted, int zombies, void (*frame)()) {
     Ready(state, wanted, zombies);
+    double work = 0;
     for (auto _ : state) {
         if (Zombie::numZombies < zombies) {
             state.PauseTiming();
             KeepZombies(zombies);
             state.ResumeTiming();
         }
+        const double start = ProcessMilliseconds();
         frame();
+        work += ProcessMilliseconds() - start;
     }
-    Report(state);
+    Report(state, work);
 }
 
 void StepOnly() { TheScreen().driver->Step(); }
