@@ -448,6 +448,17 @@ bool Driver::Same(const std::string& names, std::string& error) const {
     return differ.empty();
 }
 
+namespace {
+
+/// Every text that the last frame drew, a line each.
+void PrintTexts(std::ostream& out) {
+    for (const GuiDrawCommand& command : Gui::DrawList()) {
+        if (command.kind == GuiDrawCommand::Kind::Text) out << command.text << '\n';
+    }
+}
+
+}  // namespace
+
 bool Driver::Play(const DriveLine& line, std::string& error) {
     const std::vector<float>& n = line.numbers;
     const bool looks = line.kind == Kind::Press || line.kind == Kind::Ground || line.kind == Kind::Texts ||
@@ -504,11 +515,7 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
             error = fmt::format("{} is still {}", line.text, DriveValues::ToText((*DriveValues::Find(line.text))()));
             return false;
         }
-        case Kind::Texts:
-            for (const GuiDrawCommand& command : Gui::DrawList()) {
-                if (command.kind == GuiDrawCommand::Kind::Text) out_ << command.text << '\n';
-            }
-            return true;
+        case Kind::Texts: PrintTexts(out_); return true;
         case Kind::See:
             if (See(line.text)) return true;
             error = fmt::format("\"{}\" is not on the screen", line.text);

@@ -662,7 +662,7 @@ class Player {
                 for (int step = 0; step < steps; ++step) {
                     const float angle =
                         2 * std::numbers::pi_v<float> * static_cast<float>(step) / static_cast<float>(steps);
-                    spots.push_back({radius * std::cos(angle), 0, radius * std::sin(angle)});
+                    spots.emplace_back(radius * std::cos(angle), 0, radius * std::sin(angle));
                 }
             }
             return spots;

@@ -191,7 +191,7 @@ TEST_F(Summary, WithoutSpringsTheMetalLineTakesTheManaLinesPlace) {
 
 TEST_F(Summary, TheSpringsAreFullOnlyOnceTheyHaveFilled) {
     Spring& spring = Object::Create("Spring").Add<Spring>();
-    placedObjects[SPRING].push_back(spring.Owner());
+    placedObjects[SPRING].emplace_back(spring.Owner());
     // Half an hour played through on the way back leaves the simulation's clock that far ahead of the springs'.
     SaveLoad::secondsOfflineUnpaused = 1800;
     spring.readyTime = static_cast<int>(Time::Now()) + 600;
