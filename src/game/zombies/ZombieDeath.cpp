@@ -20,6 +20,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/screens/shop/ShopAnim.h"
 #include "game/server/Sync.h"
+#include "game/tutorial/Objectives.h"
 #include "game/ui/Animations.h"
 #include "game/zombies/Capture.h"
 #include "game/zombies/DistChecks.h"
@@ -95,8 +96,9 @@ void Zombie::KillZombie() {
 }
 
 void Zombie::DropRewards() {
+    // The rival's kills in the intro are not the new player's to pick up.
     if (static_cast<int>(Passive::spawnedEnergies.size()) < MAXENERGIES && !shopPreview &&
-        !Passive::loadedOtherPlayer) {
+        !Passive::loadedOtherPlayer && !Objectives::IntroPlaying()) {
         Passive::SpawnEnergy({myPosition.x, 0.5f, myPosition.z}).energyValue = 1;
     }
     if (zombieType != GOLD) return;

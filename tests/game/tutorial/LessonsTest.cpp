@@ -22,6 +22,7 @@
 #include "game/defences/Walls.h"
 #include "game/economy/BattleRefill.h"
 #include "game/economy/Interactable.h"
+#include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
 #include "game/economy/Researcher.h"
 #include "game/economy/SpeedUps.h"
@@ -101,6 +102,7 @@ TEST_F(Lessons, TheIntroBuildsTheRivalsBaseInSlowMotionAndTheHandOverLeavesNothi
     EXPECT_EQ(enemyText,
               "Hey you! This is my base. \nGo Build your own. \nI'll see you in the Arena if you can handle it!");
     EXPECT_GT(Passive::zombiesKilled, 0) << "the rival's base has been shooting";
+    EXPECT_TRUE(Passive::spawnedEnergies.empty()) << "the rival's kills drop no energy";
 
     objective = -6;
     changeTime = Time::Now();
