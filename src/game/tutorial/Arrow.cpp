@@ -67,6 +67,7 @@ void AimArrow(Vec2 target, int angle, float anchor) {
     GUIArrowAngle = angle;
     constrain = WIDTH;
     constrainP = anchor;
+    constrainV = 0.5f;
 }
 
 Vec2 ScaleTarget(Vec2 point) {
@@ -74,7 +75,10 @@ Vec2 ScaleTarget(Vec2 point) {
     const float sy = Passive::HeightScale();
     switch (constrain) {
         case NONE: return {point.x * sx, point.y * sy};
-        case WIDTH: return Passive::ScaleTarget(point, constrainP);
+        case WIDTH: {
+            const Passive::ScopedVertical edge(constrainV);
+            return Passive::ScaleTarget(point, constrainP);
+        }
         case HEIGHT: return {point.x * sx, point.y * sx + (sy - sx) * (1 - constrainP) * Passive::BASESCREENHEIGHT};
         default: return {0, 0};
     }

@@ -44,6 +44,9 @@ inline int constrain = NONE;
 /// The anchor. Across the width 0 is the left edge and 1 the right; down the height 1 keeps to the top, 0 to the
 /// bottom.
 inline float constrainP = 0.0f;
+/// For a target anchored across the width, where it stands on screens taller than the canvas, as the interface has
+/// it: 0 keeps to the top edge, 1 to the bottom, and a window's 0.5 stands in the middle.
+inline float constrainV = 0.5f;
 inline bool arrowAnim = false;  ///< The arrow is to slide in.
 inline bool arrowSet = false;   ///< The slide-in has begun.
 /// The arrow's tip is at screen x `currentX` + `ARROWREACH`.

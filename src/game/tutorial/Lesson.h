@@ -40,6 +40,7 @@ inline void Arrow(float x, float y, int angle) {
     GUIArrow = true;
     GUIArrowTarget = {x, y};
     GUIArrowAngle = angle;
+    constrainV = 0.5f;
 }
 inline void Arrow(float x, float y, int angle, int mode) {
     Arrow(x, y, angle);
@@ -48,6 +49,11 @@ inline void Arrow(float x, float y, int angle, int mode) {
 inline void Arrow(float x, float y, int angle, int mode, float anchor) {
     Arrow(x, y, angle, mode);
     constrainP = anchor;
+}
+/// At a bar of the interface that keeps to the top (0) or bottom (1) edge of a tall screen.
+inline void Arrow(float x, float y, int angle, int mode, float anchor, float vertical) {
+    Arrow(x, y, angle, mode, anchor);
+    constrainV = vertical;
 }
 inline void ArrowOff() { GUIArrow = false; }
 /// The arrow shows exactly while no window is open.

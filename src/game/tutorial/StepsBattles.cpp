@@ -20,6 +20,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/tutorial/Lesson.h"
 #include "game/tutorial/Tips.h"
+#include "game/ui/Layout.h"
 #include "game/zombies/Zombie.h"
 #include "rules/Ids.h"
 
@@ -92,7 +93,7 @@ void CatchHisChicken() {
 void ChooseSkills() {
     if (NextPressed()) {
         Say("Here you choose which of your Skills to take into Battle.");
-        Arrow(550, 515, 120, constrain, 0.5f);
+        Arrow(550, 515, 120, constrain, 0.5f, Passive::BOTTOM_EDGE);
         NextAfter(2);
         Advance();
     }
@@ -338,7 +339,8 @@ void ZombieStream() {
     for (size_t i = 0; i < Passive::attackSkills.size(); ++i) {
         if (Passive::attackSkills[i] == SKILL_ZOMBIES) streamSlot = static_cast<int>(i);
     }
-    if (streamSlot != NONE) Arrow(static_cast<float>(streamSlot * Passive::STEP + 450), 515, 120, constrain, 0.5f);
+    if (streamSlot != NONE)
+        Arrow(static_cast<float>(streamSlot * Passive::STEP + 450), 515, 120, constrain, 0.5f, Passive::BOTTOM_EDGE);
     Destroy(archedGreenArrow);
     Advance();
 }

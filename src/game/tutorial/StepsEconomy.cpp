@@ -18,6 +18,7 @@
 #include "game/tutorial/Tips.h"
 #include "game/ui/Animations.h"
 #include "game/ui/EnergyBar.h"
+#include "game/ui/Layout.h"
 #include "rules/Ids.h"
 
 namespace Objectives {
@@ -131,7 +132,7 @@ void MoreQuests() {
     Passive::selectedTurret = nullptr;
     Say("Complete more Quests for more Rewards!");
     canCheckTips = true;
-    Arrow(550, 515, 120, WIDTH, 0.5f);
+    Arrow(550, 515, 120, WIDTH, 0.5f, Passive::BOTTOM_EDGE);
     WaitFor(10);
     Advance();
 }

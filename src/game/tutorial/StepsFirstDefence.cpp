@@ -26,6 +26,7 @@
 #include "game/tutorial/Lesson.h"
 #include "game/tutorial/StarField.h"
 #include "game/ui/Animations.h"
+#include "game/ui/Layout.h"
 #include "game/zombies/ZombieSpawner.h"
 #include "rules/Ids.h"
 
@@ -265,7 +266,7 @@ void ShowTheColumn() {
     if (!NextPressed()) return;
     canPause = forceShowPause = true;
     Say("Hit the Pause button to buy some more time..");
-    Arrow(512, 80, 270, WIDTH, 0.5f);
+    Arrow(512, 80, 270, WIDTH, 0.5f, Passive::TOP_EDGE);
     Advance();
 }
 
@@ -329,7 +330,7 @@ void PutItDown() {
     if (Passive::isPositioning) return;
     canPause = canSeePlayTime = true;
     Say("When you are happy with your positions, press Play.");
-    Arrow(512, 88, 270, NONE, 0.5f);
+    Arrow(512, 88, 270, WIDTH, 0.5f, Passive::TOP_EDGE);
     WaitFor(5);
     camArrived = false;
     chickenMoveLoc = {0, 0, 0};
@@ -376,7 +377,7 @@ void PressPlay() {
     Say("Nice! Zombies will get harder while the game is unpaused.");
     canSeeDifficulty = true;
     resetObjective = NONE;
-    Arrow(630, 60, 310, WIDTH);
+    Arrow(630, 60, 310, WIDTH, constrainP, Passive::TOP_EDGE);
     Advance();
 }
 
@@ -406,7 +407,7 @@ void FirstEgg() {
     Passive::currentReward = Passive::CreateReward(1);
     Passive::nextRewardTime = Now() + 100;
     Say("But every time you Pause, you lose your Playtime Bonus!");
-    Arrow(356, 90, 240, WIDTH, 0.5f);
+    Arrow(356, 90, 240, WIDTH, 0.5f, Passive::TOP_EDGE);
     Advance();
 }
 

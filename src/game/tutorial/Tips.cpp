@@ -84,12 +84,13 @@ void ClearAndEnd() {
     EndTip();
 }
 
-void PointAt(Vec2 target, int angle, int constraint, float anchor) {
+void PointAt(Vec2 target, int angle, int constraint, float anchor, float vertical = 0.5f) {
     GUIArrow = true;
     GUIArrowTarget = target;
     GUIArrowAngle = angle;
     constrain = constraint;
     constrainP = anchor;
+    constrainV = vertical;
 }
 
 /// The first minter placed, if there is one.
@@ -169,7 +170,7 @@ void DeathTip() {
                 if (Passive::questComplete) {
                     PointAt(QUESTBUTTON, 120, WIDTH, Passive::LEFT_ANCHOR);
                 } else {
-                    PointAt(QUESTTITLE, 120, WIDTH, Passive::BOXPOS);
+                    PointAt(QUESTTITLE, 120, WIDTH, Passive::BOXPOS, Passive::BOTTOM_EDGE);
                 }
             }
             tipState = 2;
@@ -228,7 +229,7 @@ void EggTip() {
             objectiveText = EGGREMINDER;
             // The egg is laid out centred across the width like the rest of the top row; stretched, the arrow would
             // miss it on a squarer screen.
-            PointAt(EGGDISPLAY, 240, WIDTH, Passive::BOXPOS);
+            PointAt(EGGDISPLAY, 240, WIDTH, Passive::BOXPOS, Passive::TOP_EDGE);
             tipState = 1;
             return;
         case 1:
@@ -266,7 +267,7 @@ void DifficultyTip() {
         // Playing already: straight on to what the difficulty brings.
         if (Passive::paused) {
             objectiveText = PLAYADVICE;
-            PointAt(PLAYBUTTON, 270, WIDTH, Passive::BOXPOS);
+            PointAt(PLAYBUTTON, 270, WIDTH, Passive::BOXPOS, Passive::TOP_EDGE);
             return;
         }
     }
@@ -274,7 +275,7 @@ void DifficultyTip() {
         if (Passive::paused) return;
         objectiveText = DIFFICULTYADVICE;
         // The meter is centred like the play button, whether or not the arrow was on that first.
-        PointAt(DIFFICULTYMETER, 310, WIDTH, Passive::BOXPOS);
+        PointAt(DIFFICULTYMETER, 310, WIDTH, Passive::BOXPOS, Passive::TOP_EDGE);
         tipState = 2;
         tipTime = Now() + DIFFICULTYTIME;
         return;

@@ -88,6 +88,8 @@ void CloseInfo() {
 
 void ShowDifficulty() {
     if (!Objectives::canSeeDifficulty) return;
+    // Over the HUD's pause group at the top; in a battle, down by the skills bar.
+    const ScopedVertical edge(windowState == NONE ? TOP_EDGE : BOTTOM_EDGE);
     const Vec2 at = MeterOffset();
     const float e = extraButtonWidth;
     if (HitButton({at.x + 620 - e / 2, at.y + 8 - e / 2, e + 100, e + 56})) {

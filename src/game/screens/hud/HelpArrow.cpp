@@ -45,6 +45,7 @@ void Aim(Vec2 target, int angle, float anchor) {
     Objectives::GUIArrowAngle = angle;
     Objectives::constrain = Objectives::WIDTH;
     Objectives::constrainP = anchor;
+    Objectives::constrainV = 0.5f;
 }
 
 void ArrowOn(bool on) { Objectives::GUIArrow = on; }

@@ -206,6 +206,7 @@ void DrawPausedGroup() {
 
 void DrawPauseGroup() {
     if (!Objectives::canPause) return;
+    const ScopedVertical top(TOP_EDGE);
     if (!paused || Objectives::forceShowPause) {
         DrawRunningGroup();
     } else {
@@ -226,6 +227,7 @@ bool QuestHelpButton() {
 
 void DrawQuestBar() {
     if (!Objectives::canCompleteQuests || QuestBarHidden()) return;
+    const ScopedVertical bottom(BOTTOM_EDGE);
     if (currentQuest == QLEVELUP) {
         Label({500, 490, 400, 64}, "Level-Up for more Quests!", "Font20WhiteBold", BOXPOS);
         if (QuestHelpButton()) SetError(ERROR_LEVELUPTIP);

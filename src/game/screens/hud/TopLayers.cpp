@@ -107,8 +107,9 @@ void ShowWallHealth(int wall) {
 void DrawTopLayers() {
     if (Config::debugBuild) DrawPowerLine();
     if ((Config::debugBuild || windowState == ACCOUNTMAKER) && windowState != REPLAY) DrawSaveButton();
-    // A building's window hides the walls' read-outs, which would otherwise print over it.
-    if (!interacting) {
+    // A building's window hides the walls' read-outs, which would otherwise print over it, and so does the shop,
+    // whose preview shows through its frame.
+    if (!interacting && windowState != SHOP) {
         for (int wall = 0; wall < NUMWALLS; ++wall) {
             if (wallZombies[wall] > 0) ShowWallHealth(wall);
         }

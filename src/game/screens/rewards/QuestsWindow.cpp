@@ -65,7 +65,8 @@ void DrawClaim(int quest) {
 
 void DrawQuestList() {
     int listed = 0;
-    const ScrollList list({273, 185, 328, 350}, {120, 40.0f * static_cast<float>(questsLeft) + 150});
+    // The view ends with the rows, so that its marker runs down their edge and not beside them.
+    const ScrollList list({273, 185, 298, 350}, {120, 40.0f * static_cast<float>(questsLeft) + 150});
     float y = 0;
     for (int type = 0; type < static_cast<int>(HEADINGS.size()); ++type) {
         const std::vector<int> open = GetQuests(type, QUESTSPERKIND);

@@ -105,9 +105,9 @@ void DrawRow(int row, int type, ShopMessage& message, std::string_view& descript
         if (owned >= max) message = ResearchMessage(type);
     }
     const std::string_view look = picked ? "Selected" : max != 0 ? "Unselected" : "UnselectedBlack";
-    if (PlainButton({0, y, 300, TABHEIGHT}, look) && !touchMoved) PickRow(row, type);
+    if (PlainButton({0, y, ROWWIDTH, TABHEIGHT}, look) && !touchMoved) PickRow(row, type);
     if (Researcher::animatedTurret == type)
-        FadedPicture({0, y, 300, TABHEIGHT}, "ResearchAnim", Researcher::animatedColour);
+        FadedPicture({0, y, ROWWIDTH, TABHEIGHT}, "ResearchAnim", Researcher::animatedColour);
     Picture({1, y, 48, 48}, item.icon);
     Label({60, y + 15, 300, 50}, item.name, max != 0 ? "Font20White" : "Font20DarkGreyItalic");
     if (owned < max) {
@@ -120,7 +120,10 @@ void DrawRow(int row, int type, ShopMessage& message, std::string_view& descript
 void DrawList(const std::vector<int>& rows, ShopMessage& message, std::string_view& description) {
     // The list only scrolls down; sideways swipes elsewhere must not carry it off to the side.
     scrollPosition.x = 0;
-    const ScrollList list(shopScrollWindow, {100, static_cast<float>(NUMOBJECTTYPES * TABHEIGHT)});
+    // The view ends with the rows, so that its marker runs down their edge and not across the preview beside them.
+    Rect view = shopScrollWindow;
+    view.width = ROWWIDTH;
+    const ScrollList list(view, {100, static_cast<float>(NUMOBJECTTYPES * TABHEIGHT)});
     currentWindow = list.ScreenRect();
     if (Time::Now() < scrollStartTime + 0.3f) {
         scrollPosition.y = 2 * (scrollStartTime + 0.3f - Time::Now()) * 84;
@@ -131,7 +134,7 @@ void DrawList(const std::vector<int>& rows, ShopMessage& message, std::string_vi
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) DrawRow(row, rows[row], message, description);
     // Empty rows keep the list as long as the table.
     for (int row = static_cast<int>(rows.size()); row < NUMOBJECTTYPES; ++row) {
-        Picture({0, static_cast<float>(row * TABHEIGHT), 300, TABHEIGHT}, "UnselectedBlack");
+        Picture({0, static_cast<float>(row * TABHEIGHT), ROWWIDTH, TABHEIGHT}, "UnselectedBlack");
     }
 }
 
