@@ -36,6 +36,9 @@ constexpr int GIANTLEARNED = 58;
 constexpr int WALLSKIPPED = 70;
 /// South of this, the second practice base's wall is the weak side.
 constexpr float SOUTHEDGE = -60;
+/// The wall window keeps its metal stock in the screen's top-left corner, laid out at this anchor: the arrow that
+/// points at it is scaled alike, or on squarer screens it would point at the grass below.
+constexpr float METALCORNER = 0.01f;
 /// The first practice battle is fought at this difficulty.
 constexpr int FIRSTBATTLEDIFFICULTY = 2;
 
@@ -393,7 +396,7 @@ void HotPots() {
     NextAfter(2);
     if (Window(Passive::WALL) && !Passive::wallUpgrader) Arrow(90, 50, 240);
     constrain = WIDTH;
-    constrainP = 0.04f;
+    constrainP = METALCORNER;
     WaitFor(0.5f);
     Advance();
 }
