@@ -39,6 +39,8 @@ constexpr float SOUTHEDGE = -60;
 /// The wall window keeps its metal stock in the screen's top-left corner, laid out at this anchor: the arrow that
 /// points at it is scaled alike, or on squarer screens it would point at the grass below.
 constexpr float METALCORNER = 0.01f;
+/// The opponent's preview, with its Attack button, keeps to the screen's left edge at this anchor.
+constexpr float PREVIEWCORNER = 0.005f;
 /// The first practice battle is fought at this difficulty.
 constexpr int FIRSTBATTLEDIFFICULTY = 2;
 
@@ -116,7 +118,7 @@ void MoreSkillsLater() {
 void PressAttack() {
     if (changeTime != NONE && Now() - changeTime > 30) {
         Say("When you are ready press Attack!");
-        Arrow(320, 130, 240, constrain, 0.04f);
+        Arrow(320, 130, 240, WIDTH, PREVIEWCORNER);
         changeTime = NONE;
     }
     BattleStartCheck();

@@ -15,6 +15,7 @@
 #include "content/Scenes.h"
 #include "engine/GuiDraw.h"
 #include "engine/InputFeed.h"
+#include "engine/Time.h"
 #include "game/core/Buyables.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
@@ -173,6 +174,29 @@ TEST_F(ArrowOnScreen, TheHotPotsLessonPointsAtTheWallsMetalOnScreensOfAnyShape) 
         const Vec2 tip = Tip(*arrow);
         EXPECT_TRUE(row.Contains(tip)) << at << ": tip " << tip.x << ", " << tip.y << " and the metal at " << row.x
                                        << ", " << row.y << " " << row.width << " x " << row.height;
+    }
+}
+
+// The opponent's preview keeps to the screen's left edge, and its Attack button with it: the prompt to press it points
+// there however the lessons before it left the arrow's scaling.
+TEST_F(ArrowOnScreen, TheAttackPromptPointsAtThePreviewsAttackButtonOnScreensOfAnyShape) {
+    constexpr float PREVIEWEDGE = 0.005f;
+    for (const auto& [width, height] : {std::pair{1024, 600}, {1920, 1080}, {2560, 1080}, {1024, 768}}) {
+        Screen(width, height);
+        const std::string at = std::to_string(width) + "x" + std::to_string(height);
+        constrain = NONE;
+        Passive::windowState = Passive::PICKING;
+        objective = 43;
+        changeTime = Time::Now() - 31;
+        Step();
+        ASSERT_EQ(Objectives::objectiveText, "When you are ready press Attack!") << at;
+        ASSERT_TRUE(GUIArrow) << at;
+        const Rect button = Passive::RectBuilderConstrainW({265, 90, 80, 40}, PREVIEWEDGE);
+        const Vec2 tip = ScaleTarget(GUIArrowTarget);
+        EXPECT_TRUE(Passive::Grown(button, 1, 1).Contains(tip))
+            << at << ": tip " << tip.x << ", " << tip.y << " and the button at " << button.x << ", " << button.y;
+        objective = NONE;
+        Passive::windowState = NONE;
     }
 }
 
