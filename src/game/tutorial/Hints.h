@@ -30,6 +30,9 @@ inline bool showingGUI = false;    ///< The panel is drawn.
 void SlideGUI();
 /// The panel and its "Next" button, for the tutorial's GUI pass.
 void DrawPanel();
+/// A rectangle of the panel's 1024 x 600 canvas on the screen: in the bottom-right corner, at the windows' scale, so
+/// that on squarer screens the chicken stays beside the windows rather than over their right side.
+Rect PanelOnScreen(Rect rect);
 
 /// How the arrow's target is mapped to the screen. NONE stretches it.
 enum Constraint : int {

@@ -23,8 +23,6 @@ constexpr float BUBBLEHEIGHT = 232;
 constexpr int OVERWINDOWS = -1;
 constexpr int UNDERWINDOWS = 1;
 
-Rect OnScreen(Rect rect) { return Passive::RectBuilderConstrainW(rect, Passive::RIGHT_ANCHOR); }
-
 /// In characters, not bytes.
 size_t TextLength(const std::string& text) {
     return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
@@ -34,9 +32,9 @@ void DrawNextButton() {
     const float now = Time::Now();
     if (nextButton == NONE || now <= nextButton) return;
     const float s = std::clamp(now - nextButton, 0.0f, 1.0f) * NEXTSLIDE;
-    Gui::Box(OnScreen({chickenX - s + 30, s + 170, 256, 192}), "", "NextButtonGUI");
+    Gui::Box(PanelOnScreen({chickenX - s + 30, s + 170, 256, 192}), "", "NextButtonGUI");
     // The sign itself, not the wing that holds it up.
-    const Rect hit = OnScreen({chickenX - s + 90, s + 200, 140, 140});
+    const Rect hit = PanelOnScreen({chickenX - s + 90, s + 200, 140, 140});
     if (Gui::IsPointerOver(hit)) Passive::overButton2 = true;
     if (Gui::Button(hit)) {
         nextButton = NONE;
@@ -45,22 +43,24 @@ void DrawNextButton() {
     }
 }
 
-/// Centred in the bubble. The fonts follow the windows and the panel the screen's height: the text is brought to the
-/// panel's scale, so that it fills the bubble alike on screens of any shape.
+/// Centred in the bubble. The fonts and the panel both follow the windows' scale, so the text fills the bubble alike
+/// on screens of any shape.
 void DrawText() {
     const char* font = TextLength(objectiveText) <= LONGTEXT ? "ObjectiveFont" : "ObjectiveFontSmall";
     const float wrap = Skin::Get(font).fixedWidth * Skin::scale;
     const float height = Gui::TextHeight(objectiveText, font, wrap) / Passive::FontScale();
     const float top = BUBBLETOP + std::max(0.0f, (BUBBLEHEIGHT - height) / 2);
-    const Rect box = OnScreen({chickenX + 20, top, 300, 260});
-    const float k = Passive::HeightScale() / Passive::FontScale();
-    const GuiMatrix matrix = Gui::matrix;
-    Gui::ScaleAround({k, k}, {box.x, box.y});
-    Gui::Box({box.x, box.y, box.width / k, box.height / k}, objectiveText, font);
-    Gui::matrix = matrix;
+    Gui::Box(PanelOnScreen({chickenX + 20, top, 300, 260}), objectiveText, font);
 }
 
 }  // namespace
+
+Rect PanelOnScreen(Rect rect) {
+    const float d = Passive::FontScale();
+    const float right = static_cast<float>(Passive::screenWidth) - Passive::BASESCREENWIDTH * d;
+    const float bottom = static_cast<float>(Passive::screenHeight) - Passive::BASESCREENHEIGHT * d;
+    return {rect.x * d + right, rect.y * d + bottom, rect.width * d, rect.height * d};
+}
 
 void SlideGUI() {
     const float step = PANELSPEED * Time::Delta();
@@ -78,7 +78,7 @@ void DrawPanel() {
     const int window = Passive::windowState;
     Gui::depth = window == NONE || window == Passive::WALL ? OVERWINDOWS : UNDERWINDOWS;
     DrawNextButton();
-    Gui::Box(OnScreen({chickenX, 100, 300, 500}), "", "ChickenGUI");
+    Gui::Box(PanelOnScreen({chickenX, 100, 300, 500}), "", "ChickenGUI");
     DrawText();
 }
 

@@ -37,6 +37,11 @@ constexpr int GIANTLEARNED = 58;
 constexpr int WALLSKIPPED = 70;
 /// South of this, the second practice base's wall is the weak side.
 constexpr float SOUTHEDGE = -60;
+/// The wall window keeps its metal stock in the screen's top-left corner, laid out at this anchor: the arrow that
+/// points at it is scaled alike, or on squarer screens it would point at the grass below.
+constexpr float METALCORNER = 0.01f;
+/// The opponent's preview, with its Attack button, keeps to the screen's left edge at this anchor.
+constexpr float PREVIEWCORNER = 0.005f;
 /// The first practice battle is fought at this difficulty.
 constexpr int FIRSTBATTLEDIFFICULTY = 2;
 
@@ -114,7 +119,7 @@ void MoreSkillsLater() {
 void PressAttack() {
     if (changeTime != NONE && Now() - changeTime > 30) {
         Say("When you are ready press Attack!");
-        Arrow(320, 130, 240, constrain, 0.04f);
+        Arrow(320, 130, 240, WIDTH, PREVIEWCORNER);
         changeTime = NONE;
     }
     BattleStartCheck();
@@ -395,7 +400,7 @@ void HotPots() {
     NextAfter(2);
     if (Window(Passive::WALL) && !Passive::wallUpgrader) Arrow(90, 50, 240);
     constrain = WIDTH;
-    constrainP = 0.04f;
+    constrainP = METALCORNER;
     WaitFor(0.5f);
     Advance();
 }

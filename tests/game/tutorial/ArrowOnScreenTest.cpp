@@ -15,9 +15,11 @@
 #include "content/Scenes.h"
 #include "engine/GuiDraw.h"
 #include "engine/InputFeed.h"
+#include "engine/Time.h"
 #include "game/core/Buyables.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
+#include "game/defences/Walls.h"
 #include "game/economy/Presents.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
@@ -137,6 +139,64 @@ TEST_F(ArrowOnScreen, EachStepsArrowTouchesTheButtonItMeansOnScreensOfAnyShape) 
                 << at << ": tip " << tip.x << ", " << tip.y << " and the button at " << picture.x << ", " << picture.y
                 << " " << picture.width << " x " << picture.height;
         }
+    }
+}
+
+// The wall window keeps its metal stock in the screen's top-left corner, above the window: on squarer screens too the
+// lesson on hot pots points there and not at the grass below it.
+TEST_F(ArrowOnScreen, TheHotPotsLessonPointsAtTheWallsMetalOnScreensOfAnyShape) {
+    for (const auto& [width, height] : {std::pair{1024, 600}, {1920, 1080}, {2560, 1080}, {1024, 768}}) {
+        Screen(width, height);
+        const std::string at = std::to_string(width) + "x" + std::to_string(height);
+        Passive::wallLevel = 1;
+        Passive::wallUpgrader = false;
+        Passive::windowState = Passive::WALL;
+        nextButton = NONE;
+        objective = 69;
+        Step();
+        ASSERT_EQ(objective, 70) << at;
+        ASSERT_TRUE(GUIArrow) << at;
+        objective = NONE;
+        Step(25);
+        const GuiDrawCommand* arrow = Drawn({"guiArrow"});
+        const GuiDrawCommand* icon = Drawn({"MetalIcon"});
+        ASSERT_NE(arrow, nullptr) << at;
+        ASSERT_NE(icon, nullptr) << at;
+        const GuiDrawCommand* reading = nullptr;
+        for (const GuiDrawCommand& command : Gui::DrawList()) {
+            if (command.kind == GuiDrawCommand::Kind::Text && command.text.starts_with("= ")) reading = &command;
+        }
+        ASSERT_NE(reading, nullptr) << at;
+        // The icon and the reading beside it make one row; the tip lands on it.
+        const Rect picture = OnScreen(*icon);
+        const Rect row{picture.x, picture.y, OnScreen(*reading).x + OnScreen(*reading).width - picture.x,
+                       picture.height};
+        const Vec2 tip = Tip(*arrow);
+        EXPECT_TRUE(row.Contains(tip)) << at << ": tip " << tip.x << ", " << tip.y << " and the metal at " << row.x
+                                       << ", " << row.y << " " << row.width << " x " << row.height;
+    }
+}
+
+// The opponent's preview keeps to the screen's left edge, and its Attack button with it: the prompt to press it points
+// there however the lessons before it left the arrow's scaling.
+TEST_F(ArrowOnScreen, TheAttackPromptPointsAtThePreviewsAttackButtonOnScreensOfAnyShape) {
+    constexpr float PREVIEWEDGE = 0.005f;
+    for (const auto& [width, height] : {std::pair{1024, 600}, {1920, 1080}, {2560, 1080}, {1024, 768}}) {
+        Screen(width, height);
+        const std::string at = std::to_string(width) + "x" + std::to_string(height);
+        constrain = NONE;
+        Passive::windowState = Passive::PICKING;
+        objective = 43;
+        changeTime = Time::Now() - 31;
+        Step();
+        ASSERT_EQ(Objectives::objectiveText, "When you are ready press Attack!") << at;
+        ASSERT_TRUE(GUIArrow) << at;
+        const Rect button = Passive::RectBuilderConstrainW({265, 90, 80, 40}, PREVIEWEDGE);
+        const Vec2 tip = ScaleTarget(GUIArrowTarget);
+        EXPECT_TRUE(Passive::Grown(button, 1, 1).Contains(tip))
+            << at << ": tip " << tip.x << ", " << tip.y << " and the button at " << button.x << ", " << button.y;
+        objective = NONE;
+        Passive::windowState = NONE;
     }
 }
 

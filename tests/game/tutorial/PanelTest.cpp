@@ -42,7 +42,7 @@ class Panel : public UiFixture {
 
     /// Where the sign of the "Next" button is, once it has slid all the way out.
     static Vec2 NextSign() {
-        const Rect hit = Passive::RectBuilderConstrainW({chickenX - 160 + 90, 160 + 200, 140, 140}, 1);
+        const Rect hit = PanelOnScreen({chickenX - 160 + 90, 160 + 200, 140, 140});
         return {hit.x + hit.width / 2, hit.y + hit.height / 2};
     }
 };
@@ -102,7 +102,7 @@ TEST_F(Panel, TheLongestHintStaysInsideTheBubbleOnScreensOfAnyShape) {
         Slide(60);
         Draw();
         // The bubble of the chicken's picture, on the screen.
-        const Rect bubble = Passive::RectBuilderConstrainW({chickenX + 8, 124, 286, 242}, 1);
+        const Rect bubble = PanelOnScreen({chickenX + 8, 124, 286, 242});
         int lines = 0;
         for (const GuiDrawCommand& line : Gui::DrawList()) {
             if (line.kind != GuiDrawCommand::Kind::Text) continue;
@@ -116,6 +116,23 @@ TEST_F(Panel, TheLongestHintStaysInsideTheBubbleOnScreensOfAnyShape) {
             EXPECT_LT(left.y, bubble.y + bubble.height) << width << "x" << height;
         }
         EXPECT_GE(lines, 3) << "wrapped to the bubble, " << width << "x" << height;
+    }
+}
+
+// Windows are fitted to the canvas's width and centred; the panel stands beside them, so that the chicken does not hide
+// a window's right side or its close button, on squarer screens too.
+TEST_F(Panel, FullyInItLeavesTheWindowsClearOnScreensOfAnyShape) {
+    objectiveText = "Tap the chicken.";
+    for (const auto& [width, height] : {std::pair{1024, 600}, {1920, 1080}, {1024, 768}, {2560, 1080}}) {
+        Screen(width, height);
+        Slide(60);
+        const Rect bubble = PanelOnScreen({chickenX + 8, 124, 286, 242});
+        const Rect window = Passive::RectBuilderConstrainW({0, 0, PANELIN, Passive::BASESCREENHEIGHT}, Passive::BOXPOS);
+        EXPECT_GE(bubble.x, window.x + window.width) << width << "x" << height;
+        // And the chicken keeps to the screen's bottom-right corner.
+        const Rect chicken = PanelOnScreen({chickenX, 100, 300, 500});
+        EXPECT_NEAR(chicken.y + chicken.height, static_cast<float>(height), 0.5f) << width << "x" << height;
+        EXPECT_NEAR(chicken.x + chicken.width, static_cast<float>(width), 0.5f) << width << "x" << height;
     }
 }
 
