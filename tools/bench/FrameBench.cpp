@@ -6,12 +6,12 @@
 // "work" is the processor time that all of the process's threads spent on a frame, the rasteriser's included: on a
 // busy machine the time on the clock grows with the load, but the work stays what it was.
 #include <benchmark/benchmark.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
