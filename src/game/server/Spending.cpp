@@ -124,6 +124,13 @@ bool MustSyncFirst(const Spend& spend, int64_t cost) {
 }
 
 Routine Try(std::shared_ptr<Spend> spend, int64_t cost) {
+    // The server tells a repeated sync from a new one by the request counter and the spends applied since the last
+    // sync. A spend that reached it while a sync's answer was still on its way would put the two out of step, and
+    // the next sync would be credited short or twice: the spend waits until the sync has been answered.
+    while (saving) {
+        WWWPHP::HoldBusy(1.0f);
+        co_yield Seconds(0.1f);
+    }
     WWWPHP::HoldBusy(7.0f);
     if (MustSyncFirst(*spend, cost)) {
         // The player asks again once the credit has reached the server. A purchase that is being placed syncs

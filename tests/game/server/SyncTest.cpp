@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "ServerFixture.h"
@@ -7,9 +8,11 @@
 #include "game/core/Difficulty.h"
 #include "game/defences/Placement.h"
 #include "game/economy/Earnings.h"
+#include "game/server/Spending.h"
 #include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/ZombieSpawner.h"
+#include "rules/Ids.h"
 
 namespace {
 
@@ -97,6 +100,31 @@ TEST_F(Sync, OneSyncAtATime) {
     Exchange();
     SyncWithServer();
     EXPECT_EQ(SyncsSent(), 2u);
+}
+
+// The server counts the spends applied since a sync to tell whether the next one repeats it. A spend that reached it
+// while the sync's answer was late would make a new sync look like a repeat, and its money would be credited short.
+TEST_F(Sync, ASpendWaitsForTheAnswerOfTheSyncInFlight) {
+    SyncWithServer();
+    ASSERT_EQ(SyncsSent(), 1u);
+    RunFor(8);  // past the busy marker: the player may press a spend while the answer is late
+    int effects = 0;
+    Launch(SpendGems(GEMS_REVIVE, 10, [&](int) { ++effects; }));
+    RunFor(1);
+    EXPECT_EQ(http.Sent().size(), 1u) << "no spend goes while the sync is in flight";
+    EXPECT_TRUE(WWWPHP::IsBusy());
+
+    AnswerWith(Success("%%%%"));
+    Exchange();
+    ASSERT_EQ(requestID, 1);
+    RunFor(0.2f);
+    ASSERT_EQ(EndpointOf(http.Sent().back()), "spendgems.php");
+    EXPECT_EQ(SessionBody(http.Sent().back()), fmt::format("1/{}", GEMS_REVIVE))
+        << "it carries the counter after the sync";
+    AnswerWith(Success(fmt::format("90^{}", GEMS_REVIVE)));
+    Exchange();
+    EXPECT_EQ(effects, 1);
+    EXPECT_EQ(requestID, 2);
 }
 
 TEST_F(Sync, ABaseThatLostItsGunsIsNeverSaved) {
