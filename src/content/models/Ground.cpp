@@ -80,7 +80,7 @@ float Gloom(float x, float z) {
 }
 
 /// A solid turned about +y, bottom ring first, with no floor: on the ground, or high up and seen from above, its
-/// underside never shows, so it is not drawn. End rings above radius 0 at the top are capped.
+/// underside never shows, so it is not drawn. A top ring above radius 0 is capped.
 void Floorless(Kit::MeshBuilder& b, std::span<const Kit::Ring> profile, int sides, const Kit::Place& place) {
     const auto point = [sides](Kit::Ring ring, int j) {
         const float angle = 2 * PI * static_cast<float>(j % sides) / static_cast<float>(sides);
@@ -97,7 +97,7 @@ void Floorless(Kit::MeshBuilder& b, std::span<const Kit::Ring> profile, int side
         }
     }
     if (const Kit::Ring top = profile.back(); top.radius > 0) {
-        for (int j = 0; j < sides; ++j) b.Triangle(Vec3{0, top.y, 0}, point(top, j), point(top, j + 1), Y_AXIS);
+        for (int j = 1; j + 1 < sides; ++j) b.Triangle(point(top, 0), point(top, j), point(top, j + 1), Y_AXIS);
     }
     b.PopFrame();
 }
@@ -133,12 +133,13 @@ void Stone(Kit::MeshBuilder& b, float x, float z, float size, float seed) {
 void Flower(Kit::MeshBuilder& b, float x, float z, float seed) {
     const Color petals[] = {Rgb(0xFFFFFF), Rgb(0xFFE14D), Rgb(0xF28DC0), Rgb(0xA9BFFF), Rgb(0xFF8C5A)};
     const float height = 0.3f + 0.2f * seed;
+    // The stem tapers away into the petals, which hide its tip.
     b.SetColor(GRASS_LUSH);
-    Stand(b, 0.05f, 0.04f, height, 3, {.at = {x, 0, z}});
+    Stand(b, 0.05f, 0, height, 3, {.at = {x, 0, z}});
     b.SetColor(petals[static_cast<int>(seed * 97) % 5]);
     Stand(b, 0.36f, 0.26f, 0.08f, 5, {.at = {x, height, z}, .turn = {0, seed * 200, 0}});
     b.SetColor(Rgb(0xF5B21C));
-    Stand(b, 0.13f, 0.08f, 0.12f, 4, {.at = {x, height + 0.03f, z}});
+    Stand(b, 0.13f, 0.08f, 0.12f, 3, {.at = {x, height + 0.03f, z}, .turn = {0, seed * 90, 0}});
 }
 
 /// A few flowers of one kind together, as they grow.
@@ -159,7 +160,7 @@ void Tuft(Kit::MeshBuilder& b, float x, float z, float seed, float shade) {
         const float yaw = seed * 360 + static_cast<float>(k) * 90;
         const float turn = yaw * DEG_TO_RAD;
         b.SetColor(blade.Shade(1.0f + 0.05f * static_cast<float>(k % 2)));
-        Stand(b, 0.26f, 0, 0.36f + 0.08f * static_cast<float>(k) + 0.15f * seed, 4,
+        Stand(b, 0.26f, 0, 0.36f + 0.08f * static_cast<float>(k) + 0.15f * seed, 3,
               {.at = {x + 0.16f * std::sin(turn), 0, z + 0.16f * std::cos(turn)}, .turn = {18, yaw, 0}});
     }
 }
