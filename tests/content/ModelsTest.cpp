@@ -133,6 +133,38 @@ TEST(Ground, WearsAlongTheWallsAndDarkensIntoTheForest) {
     EXPECT_GT(Brightness(Content::GroundColour(75, 0)), Brightness(Content::GroundColour(120, 0)));
 }
 
+// Where the forest floor's larger facets meet the fine grid, the ground must close up: a corner of one facet that
+// lies along the edge of another leaves a crack through which the sky shows.
+TEST(Ground, FloorCoversEachTileOnceWithoutCracks) {
+    for (Vec2 tile : {Vec2{64, 0}, Vec2{-96, 64}, Vec2{96, 96}, Vec2{0, 0}}) {
+        SCOPED_TRACE(testing::Message() << tile.x << ", " << tile.y);
+        const MeshRef mesh = Content::GroundTile(tile.x, tile.y);
+        std::vector<Vec3> floor;
+        for (size_t t = 0; t + 2 < mesh->vertices.size(); t += 3) {
+            const Mesh::Vertex* v = &mesh->vertices[t];
+            if (v[0].position.y != 0 || v[1].position.y != 0 || v[2].position.y != 0) continue;
+            for (int k = 0; k < 3; ++k) floor.push_back(v[k].position);
+        }
+        float area = 0;
+        for (size_t t = 0; t < floor.size(); t += 3) {
+            area += 0.5f * Length(glm::cross(floor[t + 1] - floor[t], floor[t + 2] - floor[t]));
+        }
+        EXPECT_NEAR(area, Content::GROUND_TILE * Content::GROUND_TILE, 0.5f);
+        int cracks = 0;
+        for (size_t t = 0; t < floor.size(); t += 3) {
+            for (int e = 0; e < 3; ++e) {
+                const Vec3 a = floor[t + e], b = floor[t + (e + 1) % 3];
+                for (const Vec3& p : floor) {
+                    const float along = glm::dot(p - a, b - a) / glm::dot(b - a, b - a);
+                    const bool inside = along > 1e-3f && along < 1 - 1e-3f;
+                    if (inside && Length(a + (b - a) * along - p) < 1e-3f) ++cracks;
+                }
+            }
+        }
+        EXPECT_EQ(cracks, 0);
+    }
+}
+
 TEST(Ground, TilesCoverTheReachAndTreesStandOnlyBeyondTheEdge) {
     float lowX = 1e9f, highX = -1e9f;
     int forests = 0;

@@ -11,15 +11,14 @@ namespace Kit {
 
 namespace {
 
-/// A flat disc in bands whose opacity blends from one to the next, facing up its own axis: +z for a decal that is
-/// placed turned, +y for one laid straight on the ground.
-MeshRef BandedDisc(std::span<const Band> bands, Color colour, Vec3 up) {
-    constexpr int SIDES = 32;
+/// A flat disc of `sides` in bands whose opacity blends from one to the next, facing up its own axis: +z for a decal
+/// that is placed turned, +y for one laid straight on the ground.
+MeshRef BandedDisc(std::span<const Band> bands, Color colour, Vec3 up, int sides) {
     Mesh mesh;
     mesh.bones.push_back({"root", Vec3{}, 0});
     const auto byte = [](float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); };
     const auto vertex = [&](const Band& band, int side) {
-        const float angle = 2 * PI * static_cast<float>(side % SIDES) / SIDES;
+        const float angle = 2 * PI * static_cast<float>(side % sides) / static_cast<float>(sides);
         const Vec3 across{std::sin(angle), 0, 0};
         const Vec3 along = up.z > 0.5f ? Vec3{0, std::cos(angle), 0} : Vec3{0, 0, std::cos(angle)};
         Mesh::Vertex v;
@@ -29,7 +28,7 @@ MeshRef BandedDisc(std::span<const Band> bands, Color colour, Vec3 up) {
         return v;
     };
     for (size_t band = 0; band + 1 < bands.size(); ++band) {
-        for (int s = 0; s < SIDES; ++s) {
+        for (int s = 0; s < sides; ++s) {
             const Mesh::Vertex a = vertex(bands[band], s), b = vertex(bands[band + 1], s);
             const Mesh::Vertex c = vertex(bands[band + 1], s + 1), d = vertex(bands[band], s + 1);
             // Wound so that cross(b - a, c - a) points up, as every face of the game's meshes is wound to its front;
@@ -49,12 +48,13 @@ MeshRef BandedDisc(std::span<const Band> bands, Color colour, Vec3 up) {
 }  // namespace
 
 MeshRef BlobShadowMesh(float radius, float darkness) {
-    // Soft all the way out, so that the edge is soft even where vertex opacity is all there is.
+    // Soft all the way out, so that the edge is soft even where vertex opacity is all there is. Faded to nothing at
+    // its rim, a disc of few sides reads as round; and there are a great many of them under a late base.
     const Band bands[] = {{0, 1}, {0.45f * radius, 0.85f}, {0.75f * radius, 0.45f}, {radius, 0}};
-    return BandedDisc(bands, Color{0, 0, 0, darkness}, Z_AXIS);
+    return BandedDisc(bands, Color{0, 0, 0, darkness}, Z_AXIS, 16);
 }
 
-MeshRef GlowRing(std::span<const Band> bands, Color colour) { return BandedDisc(bands, colour, Y_AXIS); }
+MeshRef GlowRing(std::span<const Band> bands, Color colour) { return BandedDisc(bands, colour, Y_AXIS, 32); }
 
 Template BlobShadow(std::string name, float radius, float darkness) {
     Material material;

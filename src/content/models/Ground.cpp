@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "content/kit/MeshBuilder.h"
 
@@ -20,6 +22,8 @@ constexpr Color BARK = Rgb(0x6B4A2E);
 // The wall's lines and the yard, where feet and carts have worn the grass away.
 constexpr float WALL_X = 36, WALL_Z = 40;
 constexpr float CELL = 1.6f;
+/// Two by two cells, which the forest floor is drawn in.
+constexpr float BLOCK = 2 * CELL;
 
 /// 0 at the first edge, 1 at the second, easing in and out between.
 float Smooth(float edge0, float edge1, float t) { return SmoothStep(0, 1, (t - edge0) / (edge1 - edge0)); }
@@ -75,27 +79,67 @@ float Gloom(float x, float z) {
     return Lerp(1.0f, 0.4f, depth / (GROUND_REACH - FOREST_EDGE));
 }
 
+/// A solid turned about +y, bottom ring first, with no floor: on the ground, or high up and seen from above, its
+/// underside never shows, so it is not drawn. A top ring above radius 0 is capped.
+void Floorless(Kit::MeshBuilder& b, std::span<const Kit::Ring> profile, int sides, const Kit::Place& place) {
+    const auto point = [sides](Kit::Ring ring, int j) {
+        const float angle = 2 * PI * static_cast<float>(j % sides) / static_cast<float>(sides);
+        return Vec3{ring.radius * std::sin(angle), ring.y, ring.radius * std::cos(angle)};
+    };
+    b.PushFrame(place);
+    for (size_t i = 0; i + 1 < profile.size(); ++i) {
+        for (int j = 0; j < sides; ++j) {
+            const float middle = 2 * PI * (static_cast<float>(j) + 0.5f) / static_cast<float>(sides);
+            const Vec3 outward{std::sin(middle), 0, std::cos(middle)};
+            const Vec3 a = point(profile[i], j), c = point(profile[i + 1], j + 1);
+            if (profile[i].radius > 0) b.Triangle(a, point(profile[i], j + 1), c, outward);
+            if (profile[i + 1].radius > 0) b.Triangle(a, c, point(profile[i + 1], j), outward);
+        }
+    }
+    if (const Kit::Ring top = profile.back(); top.radius > 0) {
+        for (int j = 1; j + 1 < sides; ++j) b.Triangle(point(top, 0), point(top, j), point(top, j + 1), Y_AXIS);
+    }
+    b.PopFrame();
+}
+
+/// A cylinder, or a cone where the top radius is 0, standing on its origin without a floor.
+void Stand(Kit::MeshBuilder& b, float bottom, float top, float height, int sides, const Kit::Place& place = {}) {
+    const Kit::Ring profile[] = {{bottom, 0}, {top, height}};
+    Floorless(b, profile, sides, place);
+}
+
+/// A sphere without the fan round its lowest point, which faces the ground.
+void Dome(Kit::MeshBuilder& b, float radius, int rings, int segments, const Kit::Place& place = {}) {
+    std::vector<Kit::Ring> profile;
+    for (int i = 1; i <= rings; ++i) {
+        const float angle = PI * static_cast<float>(i) / static_cast<float>(rings);
+        profile.push_back({i == rings ? 0 : radius * std::sin(angle), -radius * std::cos(angle)});
+    }
+    Floorless(b, profile, segments, place);
+}
+
 void Stone(Kit::MeshBuilder& b, float x, float z, float size, float seed) {
     const Color grey = STONE.Shade(0.8f + 0.25f * seed);
     b.SetColor(grey.Shade(0.85f));
-    b.Sphere(size, 3, 5, {.at = {x, size * 0.1f, z}, .turn = {0, seed * 300, 0}, .scale = {1.25f, 0.5f, 0.95f}});
+    Dome(b, size, 3, 5, {.at = {x, size * 0.1f, z}, .turn = {0, seed * 300, 0}, .scale = {1.25f, 0.5f, 0.95f}});
     // A paler cap where the sun catches it, which is what reads from above.
     b.SetColor(grey.Shade(1.12f));
-    b.Sphere(size * 0.7f, 2, 5,
-             {.at = {x - size * 0.15f, size * 0.3f, z + size * 0.1f},
-              .turn = {0, seed * 170, 0},
-              .scale = {1.2f, 0.45f, 0.9f}});
+    Dome(b, size * 0.7f, 2, 5,
+         {.at = {x - size * 0.15f, size * 0.3f, z + size * 0.1f},
+          .turn = {0, seed * 170, 0},
+          .scale = {1.2f, 0.45f, 0.9f}});
 }
 
 void Flower(Kit::MeshBuilder& b, float x, float z, float seed) {
     const Color petals[] = {Rgb(0xFFFFFF), Rgb(0xFFE14D), Rgb(0xF28DC0), Rgb(0xA9BFFF), Rgb(0xFF8C5A)};
     const float height = 0.3f + 0.2f * seed;
+    // The stem tapers away into the petals, which hide its tip.
     b.SetColor(GRASS_LUSH);
-    b.Cylinder(0.05f, 0.04f, height, 3, {.at = {x, 0, z}});
+    Stand(b, 0.05f, 0, height, 3, {.at = {x, 0, z}});
     b.SetColor(petals[static_cast<int>(seed * 97) % 5]);
-    b.Cylinder(0.36f, 0.26f, 0.08f, 5, {.at = {x, height, z}, .turn = {0, seed * 200, 0}});
+    Stand(b, 0.36f, 0.26f, 0.08f, 5, {.at = {x, height, z}, .turn = {0, seed * 200, 0}});
     b.SetColor(Rgb(0xF5B21C));
-    b.Cylinder(0.13f, 0.08f, 0.12f, 4, {.at = {x, height + 0.03f, z}});
+    Stand(b, 0.13f, 0.08f, 0.12f, 3, {.at = {x, height + 0.03f, z}, .turn = {0, seed * 90, 0}});
 }
 
 /// A few flowers of one kind together, as they grow.
@@ -116,8 +160,8 @@ void Tuft(Kit::MeshBuilder& b, float x, float z, float seed, float shade) {
         const float yaw = seed * 360 + static_cast<float>(k) * 90;
         const float turn = yaw * DEG_TO_RAD;
         b.SetColor(blade.Shade(1.0f + 0.05f * static_cast<float>(k % 2)));
-        b.Cone(0.26f, 0.36f + 0.08f * static_cast<float>(k) + 0.15f * seed, 4,
-               {.at = {x + 0.16f * std::sin(turn), 0, z + 0.16f * std::cos(turn)}, .turn = {18, yaw, 0}});
+        Stand(b, 0.26f, 0, 0.36f + 0.08f * static_cast<float>(k) + 0.15f * seed, 3,
+              {.at = {x + 0.16f * std::sin(turn), 0, z + 0.16f * std::cos(turn)}, .turn = {18, yaw, 0}});
     }
 }
 
@@ -125,31 +169,86 @@ void Tuft(Kit::MeshBuilder& b, float x, float z, float seed, float shade) {
 void Bush(Kit::MeshBuilder& b, float x, float z, float size, float shade) {
     const Color leaves = Lerp(FOREST, GRASS_LUSH, 0.55f).Shade(shade);
     b.SetColor(leaves);
-    b.Sphere(1.1f * size, 3, 6, {.at = {x, 0.5f * size, z}, .turn = {0, x * 11, 0}, .scale = {1, 0.75f, 1}});
+    Dome(b, 1.1f * size, 3, 6, {.at = {x, 0.5f * size, z}, .turn = {0, x * 11, 0}, .scale = {1, 0.75f, 1}});
     b.SetColor(leaves.Shade(1.15f));
-    b.Sphere(0.7f * size, 2, 5, {.at = {x + 0.45f * size, 0.8f * size, z + 0.3f * size}});
+    Dome(b, 0.7f * size, 2, 5, {.at = {x + 0.45f * size, 0.8f * size, z + 0.3f * size}});
 }
 
 void Pine(Kit::MeshBuilder& b, float x, float z, float size, float shade) {
     b.SetColor(BARK.Shade(shade));
-    b.Cylinder(0.35f * size, 0.25f * size, 1.5f * size, 5, {.at = {x, 0, z}});
+    Stand(b, 0.35f * size, 0.25f * size, 1.5f * size, 5, {.at = {x, 0, z}});
     const Color needles = FOREST.Shade(shade);
     for (int tier = 0; tier < 3; ++tier) {
         const float t = static_cast<float>(tier);
         b.SetColor(needles.Shade(1.0f + 0.12f * t));
-        b.Cone((2.3f - 0.55f * t) * size, (2.8f - 0.4f * t) * size, 6,
-               {.at = {x, (1.2f + 1.5f * t) * size, z}, .turn = {0, t * 27 + x * 7, 0}});
+        Stand(b, (2.3f - 0.55f * t) * size, 0, (2.8f - 0.4f * t) * size, 6,
+              {.at = {x, (1.2f + 1.5f * t) * size, z}, .turn = {0, t * 27 + x * 7, 0}});
     }
 }
 
 void RoundTree(Kit::MeshBuilder& b, float x, float z, float size, float shade) {
     b.SetColor(BARK.Shade(shade));
-    b.Cylinder(0.35f * size, 0.3f * size, 2.2f * size, 5, {.at = {x, 0, z}});
+    Stand(b, 0.35f * size, 0.3f * size, 2.2f * size, 5, {.at = {x, 0, z}});
     const Color leaves = Lerp(FOREST, GRASS_LUSH, 0.35f).Shade(shade);
     b.SetColor(leaves);
-    b.Sphere(2.1f * size, 3, 6, {.at = {x, 3.3f * size, z}, .turn = {0, x * 13, 0}});
+    Dome(b, 2.1f * size, 3, 6, {.at = {x, 3.3f * size, z}, .turn = {0, x * 13, 0}});
     b.SetColor(leaves.Shade(1.18f));
-    b.Sphere(1.3f * size, 3, 5, {.at = {x + 0.5f * size, 4.5f * size, z - 0.4f * size}});
+    Dome(b, 1.3f * size, 3, 5, {.at = {x + 0.5f * size, 4.5f * size, z - 0.4f * size}});
+}
+
+/// A triangle of ground, its colour blending from corner to corner, lit a shade apart from its neighbours: the
+/// faceted look of everything else, without stair-stepped edges.
+void Facet(Kit::MeshBuilder& b, Vec3 p, Vec3 q, Vec3 r, float shade) {
+    b.Triangle(p, q, r, Y_AXIS,
+               {GroundColour(p.x, p.z).Shade(shade), GroundColour(q.x, q.z).Shade(shade),
+                GroundColour(r.x, r.z).Shade(shade)});
+}
+
+/// One cell of the fine grid, by its place on the grid: two facets, their diagonals alternating.
+void Cell(Kit::MeshBuilder& b, int gx, int gz) {
+    const float x = static_cast<float>(gx) * CELL, z = static_cast<float>(gz) * CELL;
+    const Vec3 a{x, 0, z}, c{x + CELL, 0, z + CELL};
+    const Vec3 p{x + CELL, 0, z}, q{x, 0, z + CELL};
+    const bool flip = ((gx + gz) & 1) != 0;
+    const Vec3 split[2][3] = {{a, p, c}, {a, c, q}};
+    const Vec3 other[2][3] = {{a, p, q}, {p, c, q}};
+    for (int t = 0; t < 2; ++t) {
+        const Vec3* v = flip ? other[t] : split[t];
+        Facet(b, v[0], v[1], v[2], 0.95f + 0.1f * Random01(gx, gz, 40 + static_cast<uint32_t>(t)));
+    }
+}
+
+/// Whether a block of two by two cells lies where the forest floor is all one dim green under the trees, so that
+/// two facets draw it as well as eight.
+bool DeepInTheWoods(int bx, int bz) {
+    const float x = static_cast<float>(2 * bx) * CELL, z = static_cast<float>(2 * bz) * CELL;
+    const float nearX = std::min(std::abs(x), std::abs(x + BLOCK)), nearZ = std::min(std::abs(z), std::abs(z + BLOCK));
+    return std::max(nearX, nearZ) >= FOREST_EDGE + 12;
+}
+
+/// A block of the forest floor in one piece. Along a side where the fine grid goes on, the cell corner midway is
+/// kept and the block is fanned from its middle, so that no seam opens between the two.
+void WholeBlock(Kit::MeshBuilder& b, int bx, int bz) {
+    // Grid points of the fine cells, round the rim from the near corner, and which block lies past each side.
+    constexpr int RIM[8][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+    constexpr int ACROSS[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
+    const auto point = [&](int i, int j) {
+        return Vec3{static_cast<float>(2 * bx + i) * CELL, 0, static_cast<float>(2 * bz + j) * CELL};
+    };
+    std::vector<Vec3> rim;
+    for (int side = 0; side < 4; ++side) {
+        rim.push_back(point(RIM[2 * side][0], RIM[2 * side][1]));
+        if (!DeepInTheWoods(bx + ACROSS[side][0], bz + ACROSS[side][1])) {
+            rim.push_back(point(RIM[2 * side + 1][0], RIM[2 * side + 1][1]));
+        }
+    }
+    const float shade = 0.95f + 0.1f * Random01(bx, bz, 42);
+    if (rim.size() == 4) {
+        Facet(b, rim[0], rim[1], rim[2], shade);
+        Facet(b, rim[0], rim[2], rim[3], 0.95f + 0.1f * Random01(bx, bz, 43));
+        return;
+    }
+    for (size_t k = 0; k < rim.size(); ++k) Facet(b, point(1, 1), rim[k], rim[(k + 1) % rim.size()], shade);
 }
 
 }  // namespace
@@ -169,24 +268,14 @@ Color GroundColour(float x, float z) {
 
 MeshRef GroundTile(float x0, float z0) {
     Kit::MeshBuilder b;
-    const int cells = static_cast<int>(std::lround(GROUND_TILE / CELL));
-    for (int i = 0; i < cells; ++i) {
-        for (int j = 0; j < cells; ++j) {
-            const float x = x0 + static_cast<float>(i) * CELL, z = z0 + static_cast<float>(j) * CELL;
-            const Vec3 a{x, 0, z}, c{x + CELL, 0, z + CELL};
-            const Vec3 p{x + CELL, 0, z}, q{x, 0, z + CELL};
-            // Alternate diagonals. The colour blends smoothly from corner to corner, and each face is lit a shade
-            // apart from its neighbours: the faceted look of everything else, without stair-stepped edges.
-            const bool flip = ((i + j) & 1) != 0;
-            const Vec3 split[2][3] = {{a, p, c}, {a, c, q}};
-            const Vec3 other[2][3] = {{a, p, q}, {p, c, q}};
-            const int gx = static_cast<int>(std::floor(x / CELL)), gz = static_cast<int>(std::floor(z / CELL));
-            for (int t = 0; t < 2; ++t) {
-                const Vec3* v = flip ? other[t] : split[t];
-                const float facet = 0.95f + 0.1f * Random01(gx, gz, 40 + static_cast<uint32_t>(t));
-                b.Triangle(v[0], v[1], v[2], Y_AXIS,
-                           {GroundColour(v[0].x, v[0].z).Shade(facet), GroundColour(v[1].x, v[1].z).Shade(facet),
-                            GroundColour(v[2].x, v[2].z).Shade(facet)});
+    const int blocks = static_cast<int>(std::lround(GROUND_TILE / BLOCK));
+    const int bx0 = static_cast<int>(std::lround(x0 / BLOCK)), bz0 = static_cast<int>(std::lround(z0 / BLOCK));
+    for (int i = 0; i < blocks; ++i) {
+        for (int j = 0; j < blocks; ++j) {
+            if (DeepInTheWoods(bx0 + i, bz0 + j)) {
+                WholeBlock(b, bx0 + i, bz0 + j);
+            } else {
+                for (int k = 0; k < 4; ++k) Cell(b, 2 * (bx0 + i) + (k & 1), 2 * (bz0 + j) + (k >> 1));
             }
         }
     }
