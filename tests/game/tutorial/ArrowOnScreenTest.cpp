@@ -4,15 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "content/Assets.h"
-#include "content/Scenes.h"
 #include "engine/GuiDraw.h"
 #include "engine/InputFeed.h"
 #include "engine/Time.h"
@@ -21,28 +18,23 @@
 #include "game/defences/Placement.h"
 #include "game/defences/Walls.h"
 #include "game/economy/Presents.h"
-#include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/tutorial/Hints.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/Layout.h"
 #include "game/zombies/Zombie.h"
 #include "rules/Ids.h"
+#include "support/HomeScene.h"
 #include "support/SceneFixture.h"
 
 namespace {
 
 using namespace Objectives;
 
-const std::filesystem::path SOURCE = std::filesystem::path(__FILE__).parent_path() / "../../..";
-
 class ArrowOnScreen : public SceneFixture {
   protected:
     ArrowOnScreen() {
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile(SOURCE / "data/prices.toml", &error)) << error;
-        Content::Load(Content::FindAssetFolder(SOURCE));
-        Content::BuildHomeScene();
+        LoadHomeScene();
         Step();
         SaveLoad::loadState = SaveLoad::LOADED;
     }

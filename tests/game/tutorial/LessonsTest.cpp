@@ -2,11 +2,8 @@
 // fights and the steps whose way on depends on what the player does.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
-#include "content/Assets.h"
-#include "content/Scenes.h"
 #include "engine/Time.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Skills.h"
@@ -26,7 +23,6 @@
 #include "game/economy/Presents.h"
 #include "game/economy/Researcher.h"
 #include "game/economy/SpeedUps.h"
-#include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/server/Account.h"
 #include "game/tutorial/Hints.h"
@@ -35,21 +31,17 @@
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
 #include "rules/Ids.h"
+#include "support/HomeScene.h"
 #include "support/SceneFixture.h"
 
 namespace {
 
 using namespace Objectives;
 
-const std::filesystem::path SOURCE = std::filesystem::path(__FILE__).parent_path() / "../../..";
-
 class Lessons : public SceneFixture {
   protected:
     Lessons() {
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile(SOURCE / "data/prices.toml", &error)) << error;
-        Content::Load(Content::FindAssetFolder(SOURCE));
-        Content::BuildHomeScene();
+        LoadHomeScene();
         Step();
         SaveLoad::loadState = SaveLoad::LOADED;
         Arena::rejectWins = 0;
