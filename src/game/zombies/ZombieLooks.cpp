@@ -56,6 +56,7 @@ constexpr std::array GIANTCYCLE{
 /// The material that a tint puts on every slot of a model.
 Material TintMaterial(int colour) {
     switch (colour) {
+        // Milder than the turrets' YELL, which bleaches a zombie's pale skin white: this still reads as yellow.
         case Passive::SELECTED: return {.shader = Shader::Tinted, .color = {0.85f, 0.85f, 0.45f, 1}};
         // Far from the fence the glow is faint; close to it the zombie is lit right through.
         case Passive::ELECFAR: return {.shader = Shader::Tinted, .color = {0.8f, 0.8f, 55, 1}};
