@@ -7,6 +7,7 @@
 #include "app/Start.h"
 #include "engine/Devices.h"
 #include "engine/Scene.h"
+#include "engine/Skin.h"
 #include "platform/Graphics.h"
 #include "platform/Machine.h"
 #include "platform/MainLoop.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     Devices::fonts = &graphics->Fonts();
 
     if (!App::StartGame(options, error)) return Refuse(PROGRAM, error);
+    if (const Style* icon = Skin::Find("AppIcon"); icon != nullptr && icon->picture) graphics->ShowIcon(icon->picture);
     MainLoop::Run(*graphics, *machine);
 
     Scene::Clear();

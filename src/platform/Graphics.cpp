@@ -13,6 +13,9 @@
 
 namespace {
 
+/// Pixels each way of the window's icon.
+constexpr int ICONSIZE = 64;
+
 bool CoversTheScreen(const SceneFrame& scene, int width, int height) {
     if (scene.views.empty()) return false;
     const SceneView& first = scene.views.front();
@@ -73,6 +76,9 @@ class GlGraphics final : public Graphics {
     void Swap() override { window_->Swap(); }
     FontMetrics& Fonts() override { return *fonts_; }
     SDL_Window* Window() override { return window_->Handle(); }
+    void ShowIcon(const std::shared_ptr<const Picture>& picture) override {
+        window_->SetIcon(pictures_.Rasterise(picture, ICONSIZE, ICONSIZE));
+    }
     int Width() const override { return window_->DrawableWidth(); }
     int Height() const override { return window_->DrawableHeight(); }
 
@@ -100,6 +106,7 @@ class HeadlessGraphics final : public Graphics {
     void Swap() override {}
     FontMetrics& Fonts() override { return *fonts_; }
     SDL_Window* Window() override { return nullptr; }
+    void ShowIcon(const std::shared_ptr<const Picture>&) override {}
     int Width() const override { return width_; }
     int Height() const override { return height_; }
 

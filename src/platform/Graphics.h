@@ -15,6 +15,7 @@
 
 #include "engine/GuiDraw.h"
 #include "engine/Image.h"
+#include "engine/Skin.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
@@ -52,6 +53,8 @@ class Graphics {
     virtual FontMetrics& Fonts() = 0;
     /// Null from the headless twin.
     virtual SDL_Window* Window() = 0;
+    /// Gives the window the picture that the desktop shows for it; the headless twin has none to give it to.
+    virtual void ShowIcon(const std::shared_ptr<const Picture>& picture) = 0;
     /// The drawable's pixels: the screen size that the engine should be told.
     virtual int Width() const = 0;
     virtual int Height() const = 0;

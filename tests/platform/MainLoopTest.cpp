@@ -116,6 +116,7 @@ class SlowGraphics final : public Graphics {
     void Swap() override {}
     FontMetrics& Fonts() override { return measuring_->Fonts(); }
     SDL_Window* Window() override { return nullptr; }
+    void ShowIcon(const std::shared_ptr<const Picture>&) override {}
     int Width() const override { return 1024; }
     int Height() const override { return 600; }
 
