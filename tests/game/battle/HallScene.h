@@ -15,6 +15,7 @@
 #include "game/persistence/GamePrices.h"
 #include "game/server/ServerFixture.h"
 #include "rules/Ids.h"
+#include "support/HomeScene.h"
 
 /// What the device would have been asked to remind the player of.
 class HallReminders : public NotificationService {
@@ -28,11 +29,7 @@ class HallReminders : public NotificationService {
 class HallScene : public ServerFixture {
   protected:
     HallScene() {
-        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile(source / "data/prices.toml", &error)) << error;
-        Content::Load(Content::FindAssetFolder(source));
-        Content::BuildHomeScene();
+        LoadHomeScene();
         Devices::notifications = &reminders;
         Step();
         Object& hall = Passive::buyableObjects[ARENA].Spawn({0, 0, 20}, Passive::INITROT);

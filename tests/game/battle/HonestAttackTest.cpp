@@ -35,6 +35,7 @@
 #include "rules/BattleVideo.h"
 #include "rules/Ids.h"
 #include "rules/Numbers.h"
+#include "support/HomeScene.h"
 
 namespace {
 
@@ -55,11 +56,7 @@ bool EdgeSkill(int skill) {
 class HonestAttack : public ServerFixture, public ::testing::WithParamInterface<int> {
   protected:
     HonestAttack() : random_(static_cast<unsigned>(GetParam())) {
-        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile(source / "data/prices.toml", &error)) << error;
-        Content::Load(Content::FindAssetFolder(source));
-        Content::BuildHomeScene();
+        LoadHomeScene();
         // The hall draws the skill icons; here each is a plain picture of its name.
         for (int skill = 0; skill < NUMSKILLS; ++skill) GuiHarness::AddPictureStyle(Rules::GetSkillInfo(skill).name);
         Step();

@@ -25,6 +25,7 @@
 #include "game/zombies/Ground.h"
 #include "rules/BattleRules.h"
 #include "rules/SecureRecord.h"
+#include "support/HomeScene.h"
 #include "support/NewBase.h"
 
 using namespace Passive;
@@ -136,11 +137,7 @@ TEST_F(ReferenceBases, AreBuiltThroughTheShopsDrop) {
 class ReferenceBaseLoads : public SceneFixture {
   protected:
     ReferenceBaseLoads() {
-        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
-        std::string error;
-        EXPECT_TRUE(SaveLoad::ApplyPriceFile(source / "data/prices.toml", &error)) << error;
-        Content::Load(Content::FindAssetFolder(source));
-        Content::BuildHomeScene();
+        LoadHomeScene();
         Step();
         PlayNewBase();
     }

@@ -35,6 +35,7 @@
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
+#include "support/HomeScene.h"
 #include "support/NewBase.h"
 #include "support/SceneFixture.h"
 
@@ -86,11 +87,7 @@ TEST(CatchUpFrames, CountTwentyStepsASecondAndNeverRunOver) {
 class CatchUp : public SceneFixture {
   protected:
     CatchUp() {
-        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
-        std::string error;
-        EXPECT_TRUE(ApplyPriceFile(source / "data/prices.toml", &error)) << error;
-        Content::Load(Content::FindAssetFolder(source));
-        Content::BuildHomeScene();
+        LoadHomeScene();
         Step();
         PlayNewBase();
         Step();

@@ -20,6 +20,7 @@
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
+#include "support/HomeScene.h"
 #include "support/NewBase.h"
 #include "support/SceneFixture.h"
 
@@ -51,11 +52,7 @@ Fingerprint Take() {
 class OfflineDefeat : public SceneFixture {
   protected:
     OfflineDefeat() {
-        const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
-        std::string error;
-        EXPECT_TRUE(ApplyPriceFile(source / "data/prices.toml", &error)) << error;
-        Content::Load(Content::FindAssetFolder(source));
-        Content::BuildHomeScene();
+        LoadHomeScene();
         Step();
         PlayNewBase();
         Step();

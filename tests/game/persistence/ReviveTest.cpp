@@ -15,6 +15,7 @@
 #include "game/persistence/Revive.h"
 #include "game/zombies/Capture.h"
 #include "game/zombies/Zombie.h"
+#include "support/HomeScene.h"
 #include "support/NewBase.h"
 #include "support/SceneFixture.h"
 
@@ -23,11 +24,7 @@ namespace {
 class Revive : public SceneFixture {};
 
 TEST_F(Revive, EmptiesTheBattlefieldAndKeepsThePause) {
-    const std::filesystem::path source = std::filesystem::path(__FILE__).parent_path() / "../../..";
-    std::string error;
-    ASSERT_TRUE(SaveLoad::ApplyPriceFile(source / "data/prices.toml", &error)) << error;
-    Content::Load(Content::FindAssetFolder(source));
-    Content::BuildHomeScene();
+    LoadHomeScene();
     Step();
     PlayNewBase();
     Passive::windowState = NONE;
