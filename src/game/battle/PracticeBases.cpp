@@ -5,7 +5,9 @@ namespace Arena {
 // Each is an opponent's entry as the server sends one: a number and "/", then the base's record with its slots
 // joined by "^". Only what an attack reads is filled in: the wall, the defences and their sides, the turrets (level
 // "/" x "/" z, joined by "!") and the chicken. Each teaches a lesson of the tutorial:
-// 1. no wall, and the guns bunched in one corner away from the chicken: any horde gets through;
+// 1. no wall, the chicken in the middle with a gun and a sniper beside her, and the rest bunched in the north-east
+//    corner: a stream alone is shot down, and the horde sent after it gets through from any side but that corner,
+//    late enough for the lesson on Accelerate;
 // 2. guns, snipers, tar and throwers massed to the north behind spikes, the chicken by the south wall: attack from
 //    the south;
 // 3. a wall of 3000 and a defence on every side but the west, which a horde and a giant break together;
@@ -14,7 +16,7 @@ namespace Arena {
 // clang-format off
 const std::array<std::string_view, NUMREJECTS + 1> rejectData{
     "",
-    "113/^^^^^^^^^^^^^^^0^2^2^1^1^nnnn^^^^^^^^^^^^^^^^^^^0/20/30!0/28/22!0/30/32^^0/12/32!0/30/12^^^^^^^^^-26/-30^^^^^^^^^^^^^^^^^^^^",
+    "113/^^^^^^^^^^^^^^^0^2^2^1^1^nnnn^^^^^^^^^^^^^^^^^^^0/0/-6!0/31.5/35.5!0/31.5/31.5^^0/27.5/35.5!0/5/5^^^^^^^^^0/0^^^^^^^^^^^^^^^^^^^^",
     "116/^^^^^^^^^^^^^^^1^2^2^1^1^0nnn^^^^^^^^^^^^^^^^^^^0/-10/18!0/10/18!0/-24/12!0/24/12^^"
     "0/-6/31!0/6/31!0/-16/-22!0/16/-22^^^^"
     "0/-30/27!0/-25.4/27!0/-20.8/27!0/-16.2/27!0/-11.5/27!0/-6.9/27!0/-2.3/27!"
