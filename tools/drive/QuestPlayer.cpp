@@ -58,6 +58,8 @@ using namespace Passive;
 /// The hours of the three visits of a day; the player is away in between, the night the longest.
 constexpr float VISITHOURS[] = {8, 13, 20};
 constexpr float HOUR = 3600;
+/// An absence at least this long is the night.
+constexpr float NIGHTHOURS = 10;
 /// Game seconds that a visit lasts, and how often the player looks round the base while it plays.
 constexpr float VISITSECONDS = 240;
 constexpr float LOOKSECONDS = 20;
@@ -208,7 +210,7 @@ class Player {
         BoostPots();
         ClaimQuests();
         WorkOnQuests();
-        if (leaving && (fell_ || !Repair())) Fortify();
+        if (leaving && (fell_ || NextAwayHours() >= NIGHTHOURS || !Repair())) Fortify();
         Research();
         OpenEggs();
         Settle();
@@ -352,7 +354,7 @@ class Player {
     }
 
     void Collect() {
-        const bool night = NextAwayHours() >= 10;
+        const bool night = NextAwayHours() >= NIGHTHOURS;
         for (Minter* minter : Minter::Placed()) {
             if (minter->finishedMinting) {
                 minter->Collect();
@@ -503,6 +505,7 @@ class Player {
                 if (auto deal = UpgradeBelow(type, NUMUPGRADES, 1)) useful.push_back(std::move(*deal));
             }
             if (auto deal = NewObject(BUTTRESS)) useful.push_back(std::move(*deal));
+            if (auto deal = UpgradeBelow(BUTTRESS, NUMUPGRADES, 1)) useful.push_back(std::move(*deal));
             if (auto deal = WallLevel()) useful.push_back(std::move(*deal));
             for (int defence = 0; defence < NUMDEFENCES; ++defence) {
                 if (auto deal = DefenceLevel(defence)) useful.push_back(std::move(*deal));
