@@ -28,6 +28,7 @@
 #include "game/defences/Placement.h"
 #include "game/defences/PowerRating.h"
 #include "game/defences/Purchases.h"
+#include "game/defences/Upgrades.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/economy/BattleRefill.h"
@@ -536,17 +537,19 @@ class Player {
 
     std::optional<Deal> UpgradeBelow(int type, int level, int count) {
         auto& placed = placedObjects[type];
+        // A buttress keeps its level with its segment, as the upgrade panel shows it.
+        const auto levelOf = [type](const Object& object) { return static_cast<int>(GetTurretLevel(object, type).x); };
         std::vector<Ref<Object>> candidates;
         for (const Ref<Object>& object : placed) {
-            if (object && PlacedVersion(*object) < level) candidates.push_back(object);
+            if (object && levelOf(*object) < level) candidates.push_back(object);
         }
         // Those nearest the level first, so that three of them get there.
         std::sort(candidates.begin(), candidates.end(),
-                  [](const Ref<Object>& a, const Ref<Object>& b) { return PlacedVersion(*a) > PlacedVersion(*b); });
+                  [&](const Ref<Object>& a, const Ref<Object>& b) { return levelOf(*a) > levelOf(*b); });
         const int atLevel = static_cast<int>(placed.size() - candidates.size());
         if (candidates.empty() || atLevel >= count) return std::nullopt;
         const Ref<Object> object = candidates.front();
-        const int version = PlacedVersion(*object);
+        const int version = levelOf(*object);
         if (!HasNextUpgrade(type, version) || difficulty < buyables[type].upgradeReqs[version]) return std::nullopt;
         const auto& costs = prices.objects[type].upgradeCosts;
         if (version >= static_cast<int>(costs.size())) return std::nullopt;
