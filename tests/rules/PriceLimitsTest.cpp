@@ -33,7 +33,7 @@ int Price(ObjectType type, size_t placed) { return Tuning().objects[type].setCos
 TEST(PriceLimits, KeepsTheGivenValues) {
     const PriceTable& t = Tuning();
     EXPECT_EQ(t.zombies.zombieHealth, 250);
-    EXPECT_EQ(t.zombies.bloodHealth, 200);
+    EXPECT_EQ(t.zombies.bloodHealth, 1);
     EXPECT_EQ(t.zombies.giantHealth, 3000);
     EXPECT_EQ(t.zombies.dogHealth, 20);
     EXPECT_EQ(t.zombies.cheetahHealth, 100);

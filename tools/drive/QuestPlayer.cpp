@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <ostream>
@@ -27,10 +28,12 @@
 #include "game/defences/Placement.h"
 #include "game/defences/PowerRating.h"
 #include "game/defences/Purchases.h"
+#include "game/defences/Upgrades.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/economy/BattleRefill.h"
 #include "game/economy/Economy.h"
+#include "game/economy/HotPot.h"
 #include "game/economy/Minter.h"
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
@@ -56,6 +59,8 @@ using namespace Passive;
 /// The hours of the three visits of a day; the player is away in between, the night the longest.
 constexpr float VISITHOURS[] = {8, 13, 20};
 constexpr float HOUR = 3600;
+/// An absence at least this long is the night.
+constexpr float NIGHTHOURS = 10;
 /// Game seconds that a visit lasts, and how often the player looks round the base while it plays.
 constexpr float VISITSECONDS = 240;
 constexpr float LOOKSECONDS = 20;
@@ -65,6 +70,12 @@ constexpr float SERVERPATIENCE = 30;
 constexpr float REVIVEPATIENCE = 1200;
 /// How near the chicken a turret stands that guards her.
 constexpr float CHICKENGUARD = 12;
+/// A turret that guards the wall stands at least this far inside it and at most GUARDBAND, on a grid of GUARDSTEP.
+constexpr float GUARDDEPTH = 8;
+constexpr float GUARDBAND = 16;
+constexpr float GUARDSTEP = 4;
+/// The reach counted for a tar slick, which has no range ring.
+constexpr float TARREACH = 20;
 /// Things bought in a round beyond what the quests ask for.
 constexpr int MAXEXTRAS = 4;
 /// The share of its own size by which a placed object keeps off the wall, as the placing cursor keeps it.
@@ -168,16 +179,17 @@ class Player {
         done_.clear();
         if (!Arrive(error)) return false;
         const bool caught = caughtAway_;
+        fell_ = caught;
         const int heldFor = heldFor_;
-        Round();
+        Round(false);
         // The base plays on while the player watches, picking up what falls.
         for (float watched = 0; watched < VISITSECONDS; watched += LOOKSECONDS) {
             driver_.Run(LOOKSECONDS);
             if (!CloseWindows(error) || !Unpause(error)) return false;
             PickUp();
-            if (watched + 2 * LOOKSECONDS >= VISITSECONDS) Round();
+            if (watched + 2 * LOOKSECONDS >= VISITSECONDS) Round(false);
         }
-        Round();
+        Round(true);
         if (!battleError_.empty()) {
             error = battleError_;
             return false;
@@ -186,8 +198,9 @@ class Player {
         return true;
     }
 
-    /// What the player does on arrival and before leaving.
-    void Round() {
+    /// What the player does on arrival and before leaving. Leaving, a player whose base is weak puts what the quests
+    /// leave of its money into the defences.
+    void Round(bool leaving) {
         Settle();
         // What opened since, such as a new enemy's screen, is closed first: a window hides the HUD's buttons.
         std::string stuck;
@@ -195,8 +208,10 @@ class Player {
         PickUp();
         Collect();
         Repair();
+        BoostPots();
         ClaimQuests();
         WorkOnQuests();
+        if (leaving && (fell_ || NextAwayHours() >= NIGHTHOURS || !Repair())) Fortify();
         Research();
         OpenEggs();
         Settle();
@@ -340,7 +355,7 @@ class Player {
     }
 
     void Collect() {
-        const bool night = NextAwayHours() >= 10;
+        const bool night = NextAwayHours() >= NIGHTHOURS;
         for (Minter* minter : Minter::Placed()) {
             if (minter->finishedMinting) {
                 minter->Collect();
@@ -368,13 +383,28 @@ class Player {
         driver_.Run(3);  // the coins fly to the bar
     }
 
-    void Repair() {
-        if (!canRepairWall || wallLevel <= 0) return;
+    /// False if a segment is down and the metal does not cover the repair.
+    bool Repair() {
+        if (!canRepairWall || wallLevel <= 0) return true;
         const int cost = GetRepairCost();
-        if (static_cast<float>(cost) > metal) return;
+        if (static_cast<float>(cost) > metal) return false;
         metal -= static_cast<float>(cost);
         HealWalls();
         Note(fmt::format("repaired the wall for {} metal", cost));
+        return true;
+    }
+
+    /// A broken wall that the metal cannot mend yet has its pots boosted with the gems that the game gave.
+    void BoostPots() {
+        if (difficulty < HotPot::BOOSTDIFFICULTY || !canRepairWall || static_cast<float>(GetRepairCost()) <= metal)
+            return;
+        for (const Ref<Object>& placed : placedObjects[HOTPOT]) {
+            HotPot* pot = placed ? placed->Get<HotPot>() : nullptr;
+            if (!pot || pot->boostEnd != NONE || gems < prices.boostPrice) continue;
+            pot->BuyBoost();
+            if (Settle() && pot->boostEnd != NONE)
+                Note(fmt::format("boosted a hot pot for {} gems", prices.boostPrice));
+        }
     }
 
     void OpenEggs() {
@@ -461,14 +491,22 @@ class Player {
 
     /// With what the quests leave, less what the current one is saved up for, the cheapest things that make the base
     /// stronger or richer, a few a round.
-    void BuyCheapest(int64_t reserve) {
-        for (int bought = 0; bought < MAXEXTRAS; ++bought) {
+    void BuyCheapest(int64_t reserve) { BuyCheapest(reserve, MAXEXTRAS, true); }
+
+    /// Before it leaves a base that fell or that it cannot mend, the player spends all it has on its defences and on
+    /// the pots that make the metal for the wall.
+    void Fortify() { BuyCheapest(0, std::numeric_limits<int>::max(), false); }
+
+    void BuyCheapest(int64_t reserve, int most, bool earners) {
+        for (int bought = 0; bought < most; ++bought) {
             std::vector<Deal> useful;
             for (const int type : {MACHINEGUN, SNIPER, SAM, CANNON, TAR, LOGTHROWER, MINTER, HOTPOT, SPRING}) {
+                if (!earners && (type == MINTER || type == SPRING)) continue;
                 if (auto deal = NewObject(type)) useful.push_back(std::move(*deal));
                 if (auto deal = UpgradeBelow(type, NUMUPGRADES, 1)) useful.push_back(std::move(*deal));
             }
             if (auto deal = NewObject(BUTTRESS)) useful.push_back(std::move(*deal));
+            if (auto deal = UpgradeBelow(BUTTRESS, NUMUPGRADES, 1)) useful.push_back(std::move(*deal));
             if (auto deal = WallLevel()) useful.push_back(std::move(*deal));
             for (int defence = 0; defence < NUMDEFENCES; ++defence) {
                 if (auto deal = DefenceLevel(defence)) useful.push_back(std::move(*deal));
@@ -499,17 +537,19 @@ class Player {
 
     std::optional<Deal> UpgradeBelow(int type, int level, int count) {
         auto& placed = placedObjects[type];
+        // A buttress keeps its level with its segment, as the upgrade panel shows it.
+        const auto levelOf = [type](const Object& object) { return static_cast<int>(GetTurretLevel(object, type).x); };
         std::vector<Ref<Object>> candidates;
         for (const Ref<Object>& object : placed) {
-            if (object && PlacedVersion(*object) < level) candidates.push_back(object);
+            if (object && levelOf(*object) < level) candidates.push_back(object);
         }
         // Those nearest the level first, so that three of them get there.
         std::sort(candidates.begin(), candidates.end(),
-                  [](const Ref<Object>& a, const Ref<Object>& b) { return PlacedVersion(*a) > PlacedVersion(*b); });
+                  [&](const Ref<Object>& a, const Ref<Object>& b) { return levelOf(*a) > levelOf(*b); });
         const int atLevel = static_cast<int>(placed.size() - candidates.size());
         if (candidates.empty() || atLevel >= count) return std::nullopt;
         const Ref<Object> object = candidates.front();
-        const int version = PlacedVersion(*object);
+        const int version = levelOf(*object);
         if (!HasNextUpgrade(type, version) || difficulty < buyables[type].upgradeReqs[version]) return std::nullopt;
         const auto& costs = prices.objects[type].upgradeCosts;
         if (version >= static_cast<int>(costs.size())) return std::nullopt;
@@ -645,7 +685,7 @@ class Player {
         positioning = nullptr;
     }
 
-    /// Where a player puts things: a turret behind the side of the wall that the fewest guard, buildings round the
+    /// Where a player puts things: a turret behind the stretch of wall that the fewest guard, buildings round the
     /// chicken in the middle.
     static std::vector<Vec3> Spots(int type) {
         std::vector<Vec3> spots;
@@ -667,22 +707,15 @@ class Player {
             }
             return spots;
         }
-        // The middle of each side, a little inside the wall, and which way its wall runs.
-        struct Side {
-            Vec3 middle;
-            Vec3 along;
-            int guards = 0;
-        };
-        std::array<Side, 4> sides{{{{0, 0, WALLZ - 12}, {1, 0, 0}},
-                                   {{WALLX - 12, 0, 0}, {0, 0, 1}},
-                                   {{0, 0, 12 - WALLZ}, {1, 0, 0}},
-                                   {{12 - WALLX, 0, 0}, {0, 0, 1}}}};
+        // Each segment counts the turrets that reach it.
+        std::array<int, NUMWALLS> guards{};
         for (int kind = 0; kind < NUMOBJECTTYPES; ++kind) {
             if (!buyables[kind].offensive) continue;
             for (const Ref<Object>& placed : placedObjects[kind]) {
                 if (!placed) continue;
-                for (Side& side : sides) {
-                    if (Length(placed->Position() - side.middle) < buyables[kind].range) ++side.guards;
+                for (int wall = 0; wall < NUMWALLS; ++wall) {
+                    if (Length(placed->Position() - wallPosns[static_cast<size_t>(wall)]) < buyables[kind].range)
+                        ++guards[static_cast<size_t>(wall)];
                 }
             }
         }
@@ -704,15 +737,29 @@ class Player {
                 }
             }
         }
-        std::stable_sort(sides.begin(), sides.end(), [](const Side& a, const Side& b) { return a.guards < b.guards; });
-        for (const Side& side : sides) {
-            for (const float offset : {0.0f, 6.0f, -6.0f, 12.0f, -12.0f, 18.0f, -18.0f}) {
-                for (const float depth : {0.0f, 4.0f, -4.0f}) {
-                    const Vec3 inward = side.middle * (-depth / Length(side.middle));
-                    spots.push_back(side.middle + side.along * offset + inward);
+        // Then behind the wall where the turret reaches most of the segments that the fewest guard: the corners, which
+        // a turret in the middle of a side does not reach, are broken first.
+        struct Candidate {
+            Vec3 spot;
+            float cover = 0;
+        };
+        std::vector<Candidate> candidates;
+        const float reach = buyables[type].range > 0 ? buyables[type].range : TARREACH;
+        for (float x = GUARDDEPTH - WALLX; x <= WALLX - GUARDDEPTH; x += GUARDSTEP) {
+            for (float z = GUARDDEPTH - WALLZ; z <= WALLZ - GUARDDEPTH; z += GUARDSTEP) {
+                if (std::min(WALLX - std::abs(x), WALLZ - std::abs(z)) > GUARDBAND) continue;
+                Candidate candidate{{x, 0, z}};
+                for (int wall = 0; wall < NUMWALLS; ++wall) {
+                    if (Length(candidate.spot - wallPosns[static_cast<size_t>(wall)]) >= reach) continue;
+                    const float fewer = 1.0f / static_cast<float>(1 + guards[static_cast<size_t>(wall)]);
+                    candidate.cover += fewer * fewer;
                 }
+                candidates.push_back(candidate);
             }
         }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.cover > b.cover; });
+        for (const Candidate& candidate : candidates) spots.push_back(candidate.spot);
         return spots;
     }
 
@@ -818,6 +865,7 @@ class Player {
     std::string battleError_;  ///< the base did not come back after a battle
     float away_ = 0;
     bool caughtAway_ = false;
+    bool fell_ = false;  ///< the chicken was caught while the player was last away
     int heldFor_ = 0;
     int nightsCaught_ = 0;
     int visitOfDay_ = 0;

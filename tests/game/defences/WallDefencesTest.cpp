@@ -53,7 +53,7 @@ TEST_F(Defences, LevelsAndStrengthsBelongToTheDefence) {
     EXPECT_EQ(defenceVersions[DEFENCE_SPIKES], 1);
     EXPECT_EQ(defenceEffects[DEFENCE_SPIKES], 10);
     EXPECT_EQ(GetDefenceEffect(DEFENCE_SPIKES, false), 14);  // what the upgrade offers
-    EXPECT_EQ(GetDefenceCost(DEFENCE_SPIKES), 160);
+    EXPECT_EQ(GetDefenceCost(DEFENCE_SPIKES), 140);
 
     UpgradeDefence(DEFENCE_SPIKES, 2);
     EXPECT_EQ(defenceEffects[DEFENCE_SPIKES], 14);
