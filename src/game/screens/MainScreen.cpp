@@ -98,8 +98,10 @@ void DrawMainScreen() {
     }
     DrawTopLayers();
     if (Objectives::canCompleteQuests && !UpdateHelpArrow()) return;
-    // The ticker runs under the windows: it must never hide a window's title or its close icon.
-    DrawBroadcast();
+    // The ticker runs under the windows: it must never hide a window's title or its close icon. The shop's preview
+    // is a view of the world under the whole interface, which the ticker would cross over the Buy button: it is left
+    // out while the shop is open.
+    if (windowState != SHOP) DrawBroadcast();
     DrawWindowChain();
     if (passEnded) return;
     DrawBottomLayers();
