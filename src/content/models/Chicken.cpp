@@ -19,7 +19,7 @@ constexpr Color BEAK = Rgb(0xF7A71E);
 constexpr Color LEG = Rgb(0xF08A1C);
 constexpr Color EYE = Rgb(0x23201C);
 
-constexpr float CHICKEN_SCALE = 1.6f;
+constexpr float CHICKEN_SCALE = 1.3f;
 
 // Where her head sits at rest, which the knock-out's stars find through "Bone014".
 constexpr Vec3 HEAD{0, 1.32f, 0.46f};
@@ -76,8 +76,7 @@ void Leg(Kit::MeshBuilder& b, float side) {
 
 MeshRef ChickenMesh() {
     Kit::MeshBuilder b;
-    // Drawn at a hen's proportions, then made half as large again: she is the one to watch, and must read as herself
-    // from the playing camera high above the yard.
+    // Drawn at a hen's proportions, then made a little larger than life: she is the one to watch.
     b.PushFrame({.scale = Vec3{CHICKEN_SCALE}});
     b.DarkenTowardGround(1.4f * CHICKEN_SCALE, 0.72f);
     const int body = b.AddBone("body", {0, 0.5f, 0});
