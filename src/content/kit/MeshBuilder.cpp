@@ -150,7 +150,8 @@ void MeshBuilder::Sphere(float radius, int rings, int segments, const Place& pla
     Lathe(profile, segments, place);
 }
 
-void MeshBuilder::SoftSphere(float radius, int rings, int segments, float rimShade, const Place& place) {
+void MeshBuilder::SoftSphere(float radius, int rings, int segments, float rimShade, float rimAlpha,
+                             const Place& place) {
     const size_t first = mesh_.vertices.size();
     Sphere(radius, rings, segments, place);
     const Mat4 frame = Frame(place);
@@ -160,9 +161,13 @@ void MeshBuilder::SoftSphere(float radius, int rings, int segments, float rimSha
         Mesh::Vertex& v = mesh_.vertices[i];
         const Vec3 out = Normalized(TransformPoint(toSphere, v.position));
         v.normal = Normalized(toMeshNormal * out);
-        const float shade = rimShade + (1 - rimShade) * std::sqrt(std::max(out.y, 0.0f));
-        for (size_t k = 0; k < 3; ++k) {
-            v.color[k] = static_cast<uint8_t>(std::lround(static_cast<float>(v.color[k]) * shade));
+        // Falling off straight with height, so that the ring nearest the top, the outline seen from above, is
+        // already half faded.
+        const float up = std::max(out.y, 0.0f);
+        const std::array<float, 4> fade{Lerp(rimShade, 1.0f, up), Lerp(rimShade, 1.0f, up), Lerp(rimShade, 1.0f, up),
+                                        Lerp(rimAlpha, 1.0f, up)};
+        for (size_t k = 0; k < 4; ++k) {
+            v.color[k] = static_cast<uint8_t>(std::lround(static_cast<float>(v.color[k]) * fade[k]));
         }
     }
 }
