@@ -81,7 +81,7 @@ Show ShowOf(int type) {
             return {.zombies = Crowd(4, 2, 52, 3, 2.5f * CROWDSHIFT), .approach = true, .loop = 14};
         // What does not fight is flown in to.
         case SPRING: return {.flight = true};
-        case ARENA: return {.flight = true, .distance = 21, .scale = 1.2f};
+        case ARENA: return {.flight = true, .distance = 19, .scale = 1.05f};
         default: return {};
     }
 }

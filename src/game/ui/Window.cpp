@@ -34,8 +34,8 @@ std::string_view ColourName(int colour) {
     return colour >= 0 && colour < static_cast<int>(COLOURNAMES.size()) ? COLOURNAMES[colour] : "";
 }
 
-/// Every piece of one window or bar goes through the same mapping.
-/// Places each piece as every widget is placed: by the anchor, or inside a list from the list's own corner.
+/// Every piece of one window or bar goes through the mapping of every other widget: by the anchor, or inside a list
+/// from the list's own corner.
 struct Painter {
     float anchor;
 
