@@ -102,8 +102,7 @@ void BuildLateBase() {
     if (stage == Stage::None && !App::StartGame(options, error)) throw std::runtime_error(error);
     if (stage == Stage::BareGround) Content::BuildHomeScene();
     const Backend::ServerSettings* server = App::OwnServerSettings();
-    if (server == nullptr ||
-        !DriveAccount::StartOnReferenceBase(*screen.driver, *server, "late", false, false, error)) {
+    if (server == nullptr || !DriveAccount::StartOnReferenceBase(*screen.driver, *server, "late", {}, error)) {
         throw std::runtime_error("the late base does not load: " + error);
     }
     stage = Stage::LateBase;

@@ -70,9 +70,8 @@ struct DriveOptions {
     std::string scriptFile;
     double clockOffset = 0;
     std::string base;
-    bool noTurrets = false;
+    DriveAccount::BaseChanges changes;
     int64_t killFrame = 0;
-    bool beforePractice = false;
 };
 
 void AddDriveOptions(CLI::App& command, DriveOptions& options) {
@@ -83,12 +82,15 @@ void AddDriveOptions(CLI::App& command, DriveOptions& options) {
         ->type_name("SECONDS");
     command.add_option("--base", options.base, "Starts on a reference base")
         ->check(CLI::IsMember({"early", "mid", "late", "tutored"}));
-    command.add_flag("--no-turrets", options.noTurrets, "Builds the reference base with no turret but the first gun");
+    command.add_flag("--no-turrets", options.changes.noTurrets,
+                     "Builds the reference base with no turret but the first gun");
     command.add_option("--kill-at-frame", options.killFrame, "Kills the program with SIGKILL within that frame")
         ->type_name("FRAME")
         ->check(CLI::PositiveNumber);
-    command.add_flag("--before-practice", options.beforePractice,
+    command.add_flag("--before-practice", options.changes.beforePractice,
                      "Builds the reference base with none of the battle hall's practice bases beaten yet");
+    command.add_flag("--no-lab-or-hall", options.changes.noLabOrHall,
+                     "Builds the reference base without its research lab and battle hall, which the shop then sells");
 }
 
 /// Pictures need a renderer, though never a display; without them nothing is drawn at all.
@@ -153,8 +155,7 @@ int main(int argc, char** argv) {
     if (!drive.base.empty()) {
         const Backend::ServerSettings* server = App::OwnServerSettings();
         if (server == nullptr) return Refuse(PROGRAM, "--base needs the game's own server, not --server");
-        if (!DriveAccount::StartOnReferenceBase(driver, *server, drive.base, drive.noTurrets, drive.beforePractice,
-                                                error)) {
+        if (!DriveAccount::StartOnReferenceBase(driver, *server, drive.base, drive.changes, error)) {
             return Refuse(PROGRAM, error);
         }
     }

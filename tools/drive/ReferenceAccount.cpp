@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -60,8 +61,8 @@ bool CloseArrivalWindows(Driver& driver, std::string& error) {
 
 }  // namespace
 
-bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server, std::string_view name, bool noTurrets,
-                          bool beforePractice, std::string& error) {
+bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server, std::string_view name,
+                          const BaseChanges& changes, std::string& error) {
     const std::optional<Passive::ReferenceBase> found = FindStart(name);
     if (!found) {
         error = fmt::format("there is no reference base \"{}\"", name);
@@ -70,8 +71,10 @@ bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server,
     // The game's own start runs in its first frame; the reference base then takes the new base's place, and is written
     // out as the game itself would sync it.
     driver.Step();
-    Passive::ReferenceBase base = noTurrets ? Passive::WithoutTurrets(*found) : *found;
-    if (beforePractice) base = Passive::BeforeThePractice(base);
+    Passive::ReferenceBase base = changes.noTurrets ? Passive::WithoutTurrets(*found) : *found;
+    if (changes.beforePractice) base = Passive::BeforeThePractice(base);
+    // Every base lists its minter first.
+    if (changes.noLabOrHall) base.buildings = base.buildings.first(std::min<size_t>(base.buildings.size(), 1));
     Passive::BuildReferenceBase(base);
     // The server starts the tutorial afresh for a save from before its first steps.
     if (Objectives::objective < Objectives::MINSAVEOBJECTIVE) {

@@ -10,6 +10,7 @@
 #include "content/Catalog.h"
 #include "content/Scenes.h"
 #include "content/SoundBank.h"
+#include "content/turrets/Shots.h"
 #include "content/turrets/TurretModels.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -386,6 +387,9 @@ bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
     Passive::mySmallGold.Spawn({-4, 0, 40}, Passive::MAXROT);
     Passive::myBigGold.Spawn({4, 0, 40}, Passive::MAXROT);
     for (float x : {-6.0f, 2.0f, 10.0f}) Passive::aSpark.Spawn({x, 2, 42}, Passive::MAXROT);
+    // A SAM's rocket bursting, and the dust that a log or a falling wall throws up, at either side.
+    Content::Shots::Explosion().Spawn({-9, 0, 33}, Passive::MAXROT);
+    Content::Shots::DustKick().Spawn({9, 0, 33});
     for (int i = 0; i < 3; ++i) Frame::Step(false);
     Frame::Step();
     bool ok = true;

@@ -150,6 +150,28 @@ void MeshBuilder::Sphere(float radius, int rings, int segments, const Place& pla
     Lathe(profile, segments, place);
 }
 
+void MeshBuilder::SoftSphere(float radius, int rings, int segments, float rimShade, float rimAlpha,
+                             const Place& place) {
+    const size_t first = mesh_.vertices.size();
+    Sphere(radius, rings, segments, place);
+    const Mat4 frame = Frame(place);
+    const Mat4 toSphere = glm::inverse(frame);
+    const glm::mat3 toMeshNormal = glm::transpose(glm::inverse(glm::mat3(frame)));
+    for (size_t i = first; i < mesh_.vertices.size(); ++i) {
+        Mesh::Vertex& v = mesh_.vertices[i];
+        const Vec3 out = Normalized(TransformPoint(toSphere, v.position));
+        v.normal = Normalized(toMeshNormal * out);
+        // Falling off straight with height, so that the ring nearest the top, the outline seen from above, is
+        // already half faded.
+        const float up = std::max(out.y, 0.0f);
+        const std::array<float, 4> fade{Lerp(rimShade, 1.0f, up), Lerp(rimShade, 1.0f, up), Lerp(rimShade, 1.0f, up),
+                                        Lerp(rimAlpha, 1.0f, up)};
+        for (size_t k = 0; k < 4; ++k) {
+            v.color[k] = static_cast<uint8_t>(std::lround(static_cast<float>(v.color[k]) * fade[k]));
+        }
+    }
+}
+
 void MeshBuilder::Extrude(std::span<const Vec2> outline, float height, const Place& place) {
     if (outline.size() < 3) return;
     PushFrame(place);

@@ -63,6 +63,10 @@ class MeshBuilder {
     }
     /// Centred on its origin. Few rings and segments give the faceted look.
     void Sphere(float radius, int rings, int segments, const Place& place = {});
+    /// A sphere for see-through puffs of smoke, dust and fire: its normals point out from its centre, so that light
+    /// rolls round it, and toward its equator and below its colour fades to `rimShade` of itself and its opacity to
+    /// `rimAlpha`, which gives it a soft, round edge from any side, lit or not, at a few facets' cost.
+    void SoftSphere(float radius, int rings, int segments, float rimShade, float rimAlpha, const Place& place = {});
     /// Turns a profile, bottom first, about +y. End rings of radius above 0 are capped.
     void Lathe(std::span<const Ring> profile, int sides, const Place& place = {});
     /// Raises an outline in the xz plane from y = 0 to `height`. The outline may run either way round, and must be

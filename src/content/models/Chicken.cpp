@@ -20,6 +20,7 @@ constexpr Color LEG = Rgb(0xF08A1C);
 constexpr Color EYE = Rgb(0x23201C);
 
 constexpr float CHICKEN_SCALE = 1.3f;
+constexpr float BASE_SIZE = 1.5f;
 
 // Where her head sits at rest, which the knock-out's stars find through "Bone014".
 constexpr Vec3 HEAD{0, 1.32f, 0.46f};
@@ -219,6 +220,9 @@ ClipSet ChickenClips() {
 
 Template ChickenTemplate() {
     return Template("Chicken", [mesh = ChickenMesh(), clips = ChickenClips()](Object& chicken) {
+        // Larger again in the base than her model, which the shop's preview shows close up: from the playing camera
+        // high above the yard she must still read as the hen to watch. Her feet stay where she stands.
+        chicken.localScale = Vec3{BASE_SIZE};
         chicken.Add<Renderer>(mesh);
         chicken.Add<Animator>(clips, "Hi-Idle");
         Object& holder = chicken.AddChild("weird holder", HEAD * CHICKEN_SCALE);

@@ -45,6 +45,10 @@ struct Show {
     int wallPieces = 0;
     float loop = 8;
     bool flight = false;  ///< the camera glides in from further off
+    /// How far in front of the camera the object stands, and how much larger than in the base it is shown: a slim
+    /// or low object is brought nearer or drawn larger, so that each fills its preview as the others do.
+    float distance = OBJECTSPOT.z;
+    float scale = 1;
 };
 
 /// Zombies make for the base, which lies across the view: a crowd that comes at the object starts to one side so as
@@ -68,7 +72,7 @@ Show ShowOf(int type) {
     switch (type) {
         case MACHINEGUN: return {.zombies = Crowd(5, 3, 42, 4), .approach = true, .chicken = true};
         case SAM: return {.zombies = Crowd(6, 3, 40, 3), .approach = true, .chicken = true, .loop = 9};
-        case SNIPER: return {.zombies = Crowd(4, 2, 46, 5), .approach = true, .loop = 12};
+        case SNIPER: return {.zombies = Crowd(4, 2, 46, 5), .approach = true, .loop = 12, .distance = 16};
         case CANNON: return {.zombies = Crowd(4, 4, 33, 3, 0), .wallPieces = 1, .loop = 10};
         case BUTTRESS: return {.zombies = Crowd(10, 5, 29, 2.6f, 0), .wallPieces = 2};
         case TAR: return {.zombies = Crowd(5, 3, 44, 3), .approach = true, .loop = 9};
@@ -76,8 +80,8 @@ Show ShowOf(int type) {
             // Its logs come late in the show, so its crowd starts further off.
             return {.zombies = Crowd(4, 2, 52, 3, 2.5f * CROWDSHIFT), .approach = true, .loop = 14};
         // What does not fight is flown in to.
-        case SPRING:
-        case ARENA: return {.flight = true};
+        case SPRING: return {.flight = true};
+        case ARENA: return {.flight = true, .distance = 19, .scale = 1.05f};
         default: return {};
     }
 }
@@ -117,12 +121,14 @@ Quat Standing(float yaw) { return Euler(0, yaw, 0) * Passive::INITROT; }
 Object& PutObject(Object& stage, int type, const Show& show) {
     const Template& model = Passive::buyableObjects[type];
     const bool works = model && (!show.zombies.empty() || type == MINTER || type == RESEARCHER || type == HOTPOT);
+    const Vec3 spot{OBJECTSPOT.x, OBJECTSPOT.y, show.distance};
     if (!works) {
-        Object& shown = stage.AddChild("Object", OBJECTSPOT, Standing(200));
+        Object& shown = stage.AddChild("Object", spot, Standing(200));
+        shown.localScale = Vec3{show.scale};
         if (model) CopyLooks(model.Specimen(), shown);
         return shown;
     }
-    Object& shown = model.SpawnUnder(stage, OBJECTSPOT, Standing(show.approach ? 180 : 200));
+    Object& shown = model.SpawnUnder(stage, spot, Standing(show.approach ? 180 : 200));
     // Marked before their start, so that they take nothing of the base's: the lab its research, a turret the pause.
     if (auto* turret = shown.Get<Turret>()) turret->shopPreview = true;
     if (auto* lab = shown.Get<Researcher>()) lab->shopPreview = true;

@@ -133,20 +133,22 @@ MeshRef ExplosionMesh() {
     MeshBuilder b;
     b.PushFrame({.turn = {90, 0, 0}});
     b.SetColor(Rgb(0x3E342D));
-    b.Cylinder(3.6f, 3.0f, 0.3f, 10);  // the smoke thrown out along the ground
-    for (int i = 0; i < 5; ++i) {
-        const float a = 2 * PI * (static_cast<float>(i) + 0.5f) / 5;
-        b.SetColor(i % 2 ? Rgb(0x4C423A) : Rgb(0x5E544B));
-        b.Sphere(1.1f, 2, 6, {.at = {2.9f * std::sin(a), 0.6f, 2.9f * std::cos(a)}});
+    b.SoftSphere(3.6f, 3, 8, 0.8f, 0, {.scale = {1, 0.1f, 1}});  // the smoke thrown out along the ground
+    // Fewer, rounder lumps than facets would need: each is shaded dark toward its rim, so it reads as a ball of
+    // smoke or fire even from low down.
+    for (int i = 0; i < 3; ++i) {
+        const float a = 2 * PI * (static_cast<float>(i) + 0.5f) / 3;
+        b.SetColor(i % 2 ? Rgb(0x5A4E45) : Rgb(0x6A5F55));
+        b.SoftSphere(1.5f, 3, 6, 0.55f, 0, {.at = {2.7f * std::sin(a), 0.6f, 2.7f * std::cos(a)}});
     }
-    for (int i = 0; i < 6; ++i) {
-        const float a = 2 * PI * static_cast<float>(i) / 6;
-        b.SetColor(i % 2 ? Rgb(0xFF6A1A) : Rgb(0xFF9A2A));
-        b.Sphere(1.3f, 2, 6, {.at = {1.9f * std::sin(a), 0.9f, 1.9f * std::cos(a)}});
+    for (int i = 0; i < 3; ++i) {
+        const float a = 2 * PI * static_cast<float>(i) / 3;
+        b.SetColor(i % 2 ? Rgb(0xFF7A1A) : Rgb(0xFFA030));
+        b.SoftSphere(1.6f, 3, 6, 0.6f, 0.1f, {.at = {1.6f * std::sin(a), 0.9f, 1.6f * std::cos(a)}});
     }
     b.NextSlot();
     b.SetColor(Rgb(0xFFE9A0));
-    b.Sphere(1.6f, 3, 7, {.at = {0, 1.4f, 0}});
+    b.SoftSphere(1.6f, 3, 6, 0.3f, 0.1f, {.at = {0, 1.4f, 0}});
     b.PopFrame();
     return b.Finish();
 }
@@ -196,16 +198,17 @@ Template LogShadow() {
 }
 
 Template DustKick(float seconds) {
-    // Pale, soft puffs of several sizes rolling out round a taller one, so that it billows rather than sits in lumps.
+    // Pale, soft puffs of two sizes rolling out round a taller one, so that it billows rather than sits in lumps. Few
+    // but round: each fades out toward its edge.
     MeshBuilder b;
-    for (int i = 0; i < 7; ++i) {
-        const float a = 2 * PI * static_cast<float>(i) / 7;
-        const float size = i % 2 ? 0.75f : 1.0f;
-        b.SetColor(i % 2 ? Rgb(0xE2CFA8) : Rgb(0xD4BB8C));
-        b.Sphere(size, 3, 7, {.at = {2.2f * std::sin(a), 0.4f + 0.2f * size, 2.2f * std::cos(a)}});
+    for (int i = 0; i < 4; ++i) {
+        const float a = 2 * PI * (static_cast<float>(i) + 0.25f) / 4;
+        const float size = i % 2 ? 1.1f : 1.35f;
+        b.SetColor(i % 2 ? Rgb(0xEADBB8) : Rgb(0xDCC598));
+        b.SoftSphere(size, 3, 8, 0.8f, 0.05f, {.at = {2.0f * std::sin(a), 0.4f + 0.2f * size, 2.0f * std::cos(a)}});
     }
-    b.SetColor(Rgb(0xEBDDBE));
-    b.Sphere(1.3f, 3, 7, {.at = {0, 1.0f, 0}, .scale = {1, 0.85f, 1}});
+    b.SetColor(Rgb(0xF2E6CA));
+    b.SoftSphere(1.6f, 3, 8, 0.8f, 0.1f, {.at = {0, 1.0f, 0}, .scale = {1, 0.85f, 1}});
     return Template("DustKick", [mesh = b.Finish(), seconds](Object& dust) {
         dust.Add<Renderer>(mesh, SeeThrough(0.6f));
         dust.Add<Swell>().seconds = seconds;

@@ -1,6 +1,7 @@
 // The controller's interface pass: the layers that are always on, and the HUD or one window between them.
 #include "game/screens/MainScreen.h"
 
+#include "game/battle/Attack.h"
 #include "game/core/Banners.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
@@ -83,6 +84,11 @@ void DrawBottomLayers() {
     DrawErrorBanner();
 }
 
+/// The ticker runs under the windows drawn after it: it must never hide a window's title or its close icon. A
+/// building's window and the battle hall's are drawn before it, and the shop's preview is a view of the world under the
+/// whole interface: the ticker would cross each on top, over its buttons, so it waits while one is open.
+bool TickerShows() { return !interacting && !Arena::interacting && windowState != SHOP; }
+
 }  // namespace
 
 void EndPass() { passEnded = true; }
@@ -98,8 +104,7 @@ void DrawMainScreen() {
     }
     DrawTopLayers();
     if (Objectives::canCompleteQuests && !UpdateHelpArrow()) return;
-    // The ticker runs under the windows: it must never hide a window's title or its close icon.
-    DrawBroadcast();
+    if (TickerShows()) DrawBroadcast();
     DrawWindowChain();
     if (passEnded) return;
     DrawBottomLayers();

@@ -1,5 +1,7 @@
 #include "game/ui/CurrencyBars.h"
 
+#include <algorithm>
+
 #include "engine/Gui.h"
 #include "engine/Time.h"
 #include "game/battle/Hall.h"
@@ -32,6 +34,8 @@ struct BalanceBar {
 
 constexpr BalanceBar MONEYBAR{{16, 18, 150, 34}, {14, 14, 154, 38}, BARYELLOW, "DollarSign", {2, 3, 52, 52}};
 constexpr BalanceBar MANABAR{{16, 18, 150, 34}, {14, 14, 154, 38}, BARBLUE, "Mana", {2, 3, 52, 52}};
+/// The top of the gem bar's "+" and of the area that it answers to.
+constexpr float GEMPLUSTOP = 56;
 constexpr BalanceBar GEMBAR{{16, 62, 120, 34}, {14, 60, 124, 38}, BARPINK, "GemsMedium", {0, 54, 60, 60}};
 
 /// A flashing bar stands out larger, on a darker ground.
@@ -95,7 +99,11 @@ void ShowMoneyBar() {
         if (firstHit) DrawRays(GLOWANIMGOLD, {10, 20, 150, 30}, LEFT_ANCHOR);
     } else if (windowState != GOLDMENU && Arena::rejectWins >= 1) {
         const float e = extraButtonWidth;
-        if (PlusButton({168, 10, 28, 28}, {168 - e / 2, 10 - e / 2, e + 38, e + 28}, WOBBLE_GOLDMENU, WOBBLEDURATION)) {
+        Rect area{168 - e / 2, 10 - e / 2, e + 38, e + 28};
+        // The enlargement grows with the screen's width: on a wide screen it would reach over the gem bar's "+" just
+        // below, which is checked after this one, and a tap meant for the offers would open Fast Cash.
+        area.height = std::min(area.height, GEMPLUSTOP - area.y);
+        if (PlusButton({168, 10, 28, 28}, area, WOBBLE_GOLDMENU, WOBBLEDURATION)) {
             OpenGoldMenu();
         }
     }
@@ -111,7 +119,8 @@ void ShowGemBar() {
     } else {
         const float e = extraButtonWidth;
         // The gem button goes on wobbling a second longer than the money button.
-        if (PlusButton({138, 56, 28, 28}, {138 - e / 2, 56, e + 28, e / 2 + 28}, WOBBLE_GEMS, WOBBLEDURATION + 1)) {
+        if (PlusButton({138, GEMPLUSTOP, 28, 28}, {138 - e / 2, GEMPLUSTOP, e + 28, e / 2 + 28}, WOBBLE_GEMS,
+                       WOBBLEDURATION + 1)) {
             OpenOffers();
         }
     }

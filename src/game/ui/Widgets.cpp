@@ -87,15 +87,15 @@ void DrawRays(Glow glow, Rect rect, float anchor) {
     const float width2 = width1 * 0.9f;
     const float width3 = width2 * 0.9f;
     const float speed = Time::Now() * TURNSPEED;
-    const Vec2 pivot = ScaleTarget({rect.x + halfWidth, rect.y + halfHeight}, anchor);
+    const Rect centre = Place({rect.x + halfWidth, rect.y + halfHeight, 0, 0}, anchor);
+    const Vec2 pivot{centre.x, centre.y};
     const std::string_view style = RayStyle(glow);
     const float thickness = width2 / 10;
     for (const RayFan& fan : FANS) {
         const float turn = fan.backward ? -speed : speed;
         Gui::RotateAround(fan.moveAlong + turn, pivot);
         for (const float length : {width1, width2, width3}) {
-            Gui::Box(RectBuilderConstrainW({rect.x + halfWidth, rect.y + halfHeight, length, thickness}, anchor), "",
-                     style);
+            Gui::Box(Place({rect.x + halfWidth, rect.y + halfHeight, length, thickness}, anchor), "", style);
             Gui::RotateAround(turn, pivot);
         }
         Gui::matrix = backup;

@@ -34,15 +34,14 @@ std::string_view ColourName(int colour) {
     return colour >= 0 && colour < static_cast<int>(COLOURNAMES.size()) ? COLOURNAMES[colour] : "";
 }
 
-/// Every piece of one window or bar goes through the same mapping.
+/// Every piece of one window or bar goes through the mapping of every other widget: by the anchor, or inside a list
+/// from the list's own corner.
 struct Painter {
     float anchor;
 
-    void Box(Rect canvas, std::string_view style) const {
-        Gui::Box(anchor == STRETCHED ? RectBuilder(canvas) : RectBuilderConstrainW(canvas, anchor), "", style);
-    }
+    void Box(Rect canvas, std::string_view style) const { Gui::Box(Place(canvas, anchor), "", style); }
     void Text(Rect canvas, std::string_view text, std::string_view style) const {
-        Gui::Box(anchor == STRETCHED ? RectBuilder(canvas) : RectBuilderConstrainW(canvas, anchor), text, style);
+        Gui::Box(Place(canvas, anchor), text, style);
     }
 };
 

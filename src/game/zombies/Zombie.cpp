@@ -133,6 +133,7 @@ void Zombie::MyUpdate() {
         else
             ++spawnFrames;
     }
+    FadeHitFlash();
     if (Passive::paused) {
         CrossFade(&ZombieBody::walkAnimation1);
         return;
@@ -451,6 +452,7 @@ void Zombie::ShamanSmoke(float theTime) {
 }
 
 void Zombie::ShopPreviewUpdate() {
+    FadeHitFlash();
     CrossFade(&ZombieBody::walkAnimation1);
     Vec3 target = Passive::chickenPos;
     if (state == ATTACKWALL) {

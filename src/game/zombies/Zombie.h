@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Mesh.h"
@@ -233,6 +234,9 @@ class Zombie : public ZombieLife {
     void LowerLadder(float fraction) const;
     void ShowShock();
     void Flicker(int colour);
+    /// A hit shows on the zombie itself: its colours brighten for a moment, whatever tint it wears.
+    void FlashHit();
+    void FadeHitFlash();
     void ShowAura();
     void FadeAura();
     void SlideOntoSpike(float deltaTime);
@@ -263,4 +267,7 @@ class Zombie : public ZombieLife {
 
     Ref<Renderer> cheetahRange_;  ///< The ring that shows a cheetah's aura at work.
     float cheetahRangeTime_ = NONE;
+
+    float hitFlashEnd_ = NONE;        ///< When the brightening of the last hit goes; `NONE` while none shows.
+    std::vector<Color> unlitPaints_;  ///< The model's own paints, by slot, to give back when it goes.
 };

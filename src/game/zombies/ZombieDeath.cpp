@@ -40,6 +40,7 @@ constexpr int MAXBITS = 13;  ///< Death effects are made only while no more than
 
 void Zombie::Damage(int damageType, float amount) {
     const float taken = armoured ? amount / 3 : amount;
+    const int healthBefore = myHealth;
     switch (damageType) {
         case SHOT:
             if (!inSmoke) {
@@ -68,7 +69,10 @@ void Zombie::Damage(int damageType, float amount) {
         KillZombie();
         return;
     }
-    if (!SaveLoad::fastForwarding) ShowWounds();
+    if (SaveLoad::fastForwarding) return;
+    ShowWounds();
+    // A shot lost in smoke, or fire, leaves it as it was.
+    if (myHealth < healthBefore) FlashHit();
 }
 
 void Zombie::KillZombie() {

@@ -65,6 +65,11 @@ Material TintMaterial(int colour) {
     }
 }
 
+/// How a hit lights a zombie up, and for how long: long enough to catch the eye at a gun's fire rate, short enough that
+/// a zombie under steady fire still flickers rather than glows.
+constexpr float HITFLASHBRIGHTNESS = 1.9f;
+constexpr float HITFLASHSECONDS = 0.08f;
+
 void DestroyOwner(Ref<Renderer>& renderer) {
     if (renderer) Destroy(renderer->Owner());
     renderer = nullptr;
@@ -261,6 +266,29 @@ void Zombie::Flicker(int colour) {
 
 void Zombie::ClearShock() { DestroyOwner(myElectricity_); }
 
+// The hit flash
+
+void Zombie::FlashHit() {
+    if (!Shows() || !myRenderer) return;
+    hitFlashEnd_ = Time::Now() + HITFLASHSECONDS;
+    // Under a flash already showing, its paints are the brightened ones: only the time is moved on.
+    if (!unlitPaints_.empty()) return;
+    for (Material& material : myRenderer->materials) {
+        unlitPaints_.push_back(material.paint);
+        material.paint = material.paint.Shade(HITFLASHBRIGHTNESS);
+    }
+}
+
+void Zombie::FadeHitFlash() {
+    if (hitFlashEnd_ == NONE || Time::Now() < hitFlashEnd_) return;
+    hitFlashEnd_ = NONE;
+    if (myRenderer) {
+        std::vector<Material>& materials = myRenderer->materials;
+        for (size_t i = 0; i < materials.size() && i < unlitPaints_.size(); ++i) materials[i].paint = unlitPaints_[i];
+    }
+    unlitPaints_.clear();
+}
+
 // The spikes and the grind wheel
 
 void Zombie::SlideOntoSpike(float deltaTime) {
@@ -386,6 +414,8 @@ void Zombie::DetachCarried() {
     DestroyOwner(cheetahRange_);
     ClearShock();
     myGold_ = myLadder_ = myArmour = myStoneDecal = tarEffect = nullptr;
+    hitFlashEnd_ = Time::Now();
+    FadeHitFlash();
     if (HasModel()) {
         if (changedColour) Passive::ChangeZombieColour(*this, Passive::ORIGINAL);
         if (myRenderer && Body().regularMesh) myRenderer->mesh = Body().regularMesh;

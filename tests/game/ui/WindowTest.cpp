@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/ui/Controls.h"
 #include "game/ui/Scopes.h"
+#include "game/ui/ScrollList.h"
 #include "game/ui/UiFixture.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/Window.h"
@@ -66,6 +68,27 @@ TEST_F(Windows, AnimatedGlowsAddTenFansOfRays) {
     GuiHarness::Frame([] { DrawWindow({100, 100, 200, 100}, {.glow = GLOWANIMPURPLE}, 0.5f); });
     EXPECT_EQ(std::ranges::count(PictureStyles(), "RaysPurple"), 30);
     EXPECT_EQ(Gui::matrix, GuiMatrix{}) << "the rays put the matrix back";
+}
+
+TEST_F(Windows, InAListAPlateAndItsGlowSitUnderWhatIsDrawnOnThem) {
+    // The offers' gem packs stand on glowing plates: off the base size the plates once drifted off their gems.
+    for (const auto& [width, height] : {std::pair{1024, 600}, {1024, 768}, {2560, 1080}}) {
+        Screen(width, height);
+        GuiHarness::Frame([] {
+            const ScrollList list({162, 108, 695, 480}, {100, 2000});
+            DrawWindow({185, 260, 128, 128}, {.corners = NOCORNERS, .colour = WINDOWBLACK, .glow = GLOWANIMPURPLE});
+            Passive::Picture({185, 260, 128, 128}, "GemsMedium");
+        });
+        const GuiDrawCommand* plate = FirstPicture("WindowColourBlack");
+        const GuiDrawCommand* gems = FirstPicture("GemsMedium");
+        const GuiDrawCommand* glow = FirstPicture("WindowGlowPurple");
+        ASSERT_TRUE(plate && gems && glow);
+        EXPECT_EQ(plate->rect, gems->rect) << width << "x" << height;
+        EXPECT_EQ(plate->matrix, gems->matrix) << width << "x" << height;
+        const Vec2 glowCentre{glow->rect.x + glow->rect.width / 2, glow->rect.y + glow->rect.height / 2};
+        const Vec2 gemsCentre{gems->rect.x + gems->rect.width / 2, gems->rect.y + gems->rect.height / 2};
+        EXPECT_LT(Length(glowCentre - gemsCentre), 0.25f * gems->rect.width) << width << "x" << height;
+    }
 }
 
 TEST_F(Windows, SplitWithoutBordersIsAFaintLine) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ZombieField.h"
+#include "engine/Renderer.h"
 #include "engine/Time.h"
 #include "game/core/Chicken.h"
 #include "game/core/Clock.h"
@@ -10,6 +11,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/zombies/Capture.h"
 #include "game/zombies/SmokeCover.h"
+#include "game/zombies/ZombieLooks.h"
 #include "game/zombies/ZombieSpawner.h"
 
 namespace {
@@ -120,6 +122,29 @@ TEST_F(Damage, ACatchWhileTheCaughtScreenIsUpOnlyStopsTheRun) {
     EXPECT_TRUE(SaveLoad::playerKilled);
     EXPECT_FALSE(Passive::paused);
     EXPECT_EQ(Passive::reviveTimer, NONE);
+}
+
+TEST_F(Damage, AHitBrightensTheZombieForAMomentAndAShotLostInSmokeDoesNot) {
+    GiveModels();
+    Zombie& zombie = Spawn(Zombie::ZOMBIE, {0, 0, 64});
+    ASSERT_TRUE(zombie.myRenderer);
+    const auto paint = [&zombie] { return zombie.myRenderer->materials.at(0).paint; };
+    const Color own = paint();
+    zombie.inSmoke = true;
+    zombie.Damage(Zombie::SHOT, 10);
+    EXPECT_EQ(paint(), own);
+    zombie.inSmoke = false;
+    zombie.Damage(Zombie::SHOT, 10);
+    EXPECT_GT(paint().r, own.r * 1.5f);
+    // A second hit while it shows brightens it no further, and a tint put on meanwhile leaves it lit.
+    zombie.Damage(Zombie::SHOT, 10);
+    Passive::ChangeZombieColour(zombie, Passive::SELECTED);
+    EXPECT_FLOAT_EQ(paint().r, own.r * 1.9f);
+    for (int frame = 0; frame < 6; ++frame) {
+        Step();
+        Tick();
+    }
+    EXPECT_EQ(paint(), own);
 }
 
 }  // namespace

@@ -53,9 +53,6 @@ float Advance(int amount, float base) {
     return base + 30;
 }
 
-/// The window widget does not know about lists: inside one, it is placed from the list's own corner.
-void DrawInList(Rect rect, const WindowLook& look) { DrawWindow(rect, look, LEFT_ANCHOR); }
-
 bool GlowsAt(float y) { return scrollSnapped && scrollPosition.y < ShapeScale(CurrentAnchor()) * y + GLOWMARGIN; }
 
 /// The contents row of a card: what it gives, each item after the first behind a "+".
@@ -124,7 +121,7 @@ void DrawGiftEgg(float ox, float y) {
         return;
     }
     const float w = std::min(6 * (now - clickInfoTime), 1.0f);
-    DrawInList({ox + 440, y + 300, 220 * w, 80}, {.colour = WINDOWBLACK, .alpha = 0.6f});
+    DrawWindow({ox + 440, y + 300, 220 * w, 80}, {.colour = WINDOWBLACK, .alpha = 0.6f});
     if (w < 1) return;
     Label({ox + 450, y + 304, 220, 20}, "Includes:", "Font16GreenBoldItalic");
     Label({ox + 450, y + 320, 220, 60}, clickInfo, "Font16White");
@@ -141,8 +138,8 @@ bool DrawOfferCard(int index, float y) {
     Label({ox + 15, y + 140, 669, 90}, offer.text, palette.text);
     DrawContents(offer, prices.offers[static_cast<size_t>(index)], palette, ox, y);
     if (GlowsAt(y)) {
-        DrawInList({ox + 304, y + 334, 84, 30}, {.colour = WINDOWBLACK, .glow = GLOWANIMGOLD});
-        DrawInList({ox + 387, y + 340, 60, 0}, {.colour = WINDOWBLACK, .glow = GLOWBASICGOLD});
+        DrawWindow({ox + 304, y + 334, 84, 30}, {.colour = WINDOWBLACK, .glow = GLOWANIMGOLD});
+        DrawWindow({ox + 387, y + 340, 60, 0}, {.colour = WINDOWBLACK, .glow = GLOWBASICGOLD});
     }
     DrawGiftEgg(ox, y);
     return DecoratedButton({ox + 295, y + 330, 104, 38}, "ButtonGreen", "Take");
@@ -156,7 +153,7 @@ int DrawGemPacks(float y) {
     for (int k = 0; k < Rules::NUMGEMPACKS; ++k) {
         const float r = y + PACKSTEP * static_cast<float>(k);
         const Glow glow = GlowsAt(r) ? GLOWANIMPURPLE : GLOWBASICPURPLE;
-        DrawInList({185, r + 60, 128, 128}, {.corners = CUTCORNERS, .colour = WINDOWBLACK, .glow = glow});
+        DrawWindow({185, r + 60, 128, 128}, {.corners = CUTCORNERS, .colour = WINDOWBLACK, .glow = glow});
         Picture({185, r + 60, 128, 128}, ICONS[static_cast<size_t>(k)]);
         const int amount = prices.gemPacks[static_cast<size_t>(k)];
         Label({185, r + 145, 128, 50}, "x" + std::to_string(amount), "Font32PurpleBoldC");
@@ -178,7 +175,7 @@ void DrawFlyingStartCard() {
     Label({295, 204, 20, 90}, "+", "Font20WhiteC");
     Picture({320, 230, 40, 40}, "GemsMedium");
     Label({360, 230, 200, 40}, std::to_string(flyingStartGems), "Font20PurpleBold");
-    DrawInList({304, 334, 84, 30}, {.colour = WINDOWBLACK, .glow = GLOWANIMGOLD});
+    DrawWindow({304, 334, 84, 30}, {.colour = WINDOWBLACK, .glow = GLOWANIMGOLD});
     if (ServerButton({295, 330, 104, 38}, "ButtonGreen", "Take", {329, 330, 38, 38})) {
         Launch(StartRoutine(ROUTINE_FLYINGSTART, "", [](int /*purpose*/) { PayFlyingStart(); }));
     }
@@ -254,7 +251,8 @@ void DrawOffersWindow() {
     int taken = NONE;
     int pack = NONE;
     {
-        const ScrollList list({162, 108, 750, 480}, {100, CARDHEIGHT * static_cast<float>(cards) + 1050});
+        // As wide as the cards and a little more, so that the list's marker runs down inside the window's edge.
+        const ScrollList list({162, 108, 695, 480}, {100, CARDHEIGHT * static_cast<float>(cards) + 1050});
         float y = 0;
         if (flyingStartCard) {
             DrawFlyingStartCard();

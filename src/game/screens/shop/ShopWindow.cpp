@@ -109,7 +109,10 @@ void DrawRow(int row, int type, ShopMessage& message, std::string_view& descript
     if (Researcher::animatedTurret == type)
         FadedPicture({0, y, ROWWIDTH, TABHEIGHT}, "ResearchAnim", Researcher::animatedColour);
     Picture({1, y, 48, 48}, item.icon);
-    Label({60, y + 15, 300, 50}, item.name, max != 0 ? "Font20White" : "Font20DarkGreyItalic");
+    // A locked name is greyed on its dark plate; on the bright plate of the picked row the grey would vanish, so
+    // there it is a light grey with an outline.
+    const std::string_view nameStyle = max != 0 ? "Font20White" : picked ? "Font20GreyItalic" : "Font20DarkGreyItalic";
+    Label({60, y + 15, 300, 50}, item.name, nameStyle);
     if (owned < max) {
         Label({220, y + 15, 300, 50}, "$" + std::to_string(GetCost(type)), "Font20YellowBold");
     } else if (max > 0) {
