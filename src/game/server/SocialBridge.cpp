@@ -149,6 +149,4 @@ void SetLanguage(int type) {
     if (FBholder* holder = Holder()) holder->SetLanguage(type);
 }
 
-void FBLogEvent(int /*type*/, int /*amount*/) {}
-
 }  // namespace JStoC

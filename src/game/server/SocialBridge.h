@@ -44,6 +44,5 @@ void FBLogOut();
 void FBShare();
 void FBInvite();
 void SetLanguage(int type);
-void FBLogEvent(int type, int amount);
 
 }  // namespace JStoC
