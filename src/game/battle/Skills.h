@@ -26,8 +26,7 @@ inline constexpr int MAXAFFECTED = 100;
 inline constexpr int MAXSELECTEDTURRETS = 99;
 
 // Canvas units.
-inline constexpr int STEP = 90;                         ///< between two skill slots
-inline constexpr Rect cancelButton{260, 520, 500, 70};  ///< while a skill is being aimed
+inline constexpr int STEP = 90;  ///< between two skill slots
 
 }  // namespace Passive
 
