@@ -1,7 +1,5 @@
 #include "game/server/SocialBridge.h"
 
-#include <map>
-
 #include "engine/Devices.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -110,20 +108,6 @@ void FBholder::SetLanguage(int type) {
             break;
         default: break;
     }
-}
-
-void FBholder::LogEvent(int type, int amount) {
-    if (!Devices::social) return;
-    std::map<std::string, std::string> parameters;
-    std::string name;
-    switch (type) {
-        case 0: name = "level_achieved", parameters["level"] = std::to_string(amount); break;
-        case 1: name = "content_viewed", parameters["description"] = "Seen Advert"; break;
-        case 2: name = "registration_completed", parameters["success"] = "1"; break;
-        default: break;
-    }
-    if (!name.empty()) parameters["registration_method"] = language;
-    Devices::social->LogEvent(name, parameters);
 }
 
 namespace JStoC {

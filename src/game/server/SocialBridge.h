@@ -28,8 +28,6 @@ class FBholder final : public Component {
     void FBInvite();
     /// 0 English, 1 Italian, 2 Spanish; anything else keeps the texts.
     void SetLanguage(int type);
-    /// 0 a level reached, 1 an advert seen, 2 a registration.
-    void LogEvent(int type, int amount);
 
   private:
     void onLogin(const SocialService::LogInResult& result);
