@@ -7,7 +7,7 @@
 #include "engine/Services.h"
 #include "game/server/Config.h"
 
-// The bridge to the social network: log-in, sharing a link, inviting friends and app events.
+// The bridge to the social network: log-in, sharing a link and inviting friends.
 class FBholder final : public Component {
   public:
     static inline int doAction = -1;  ///< what a log-in goes on with: 0 an invite, 1 a share
