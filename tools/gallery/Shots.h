@@ -72,7 +72,7 @@ bool PracticeBaseShots(Graphics& graphics, const fs::path& dir);
 bool AttackShots(Graphics& graphics, const fs::path& dir);
 bool BattleEndShots(Graphics& graphics, const fs::path& dir, const fs::path& tuning);
 
-// HallShots.cpp
+// HallWindowShots.cpp
 bool HallWindowShots(Graphics& graphics, const fs::path& dir);
 
 // InterfaceShots.cpp
