@@ -31,10 +31,3 @@ bool ServerSettingsFrom(const Settings& settings, const std::filesystem::path& s
     server.pricesToml = text.str();
     return true;
 }
-
-std::unique_ptr<Backend::Server> StartEmbeddedServer(const Settings& settings, const std::filesystem::path& storeFolder,
-                                                     std::string& error) {
-    Backend::ServerSettings server;
-    if (!ServerSettingsFrom(settings, storeFolder, server, error)) return nullptr;
-    return Backend::StartLocalServer(std::move(server), error);
-}

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,5 +72,4 @@ class SocialService {
     virtual void LogOut() = 0;
     virtual void Invite(std::string_view message) = 0;
     virtual void Share(const Link& link, std::function<void(const ShareResult&)> onDone) = 0;
-    virtual void LogEvent(std::string_view name, const std::map<std::string, std::string>& parameters) = 0;
 };

@@ -65,7 +65,3 @@ void StandInSocial::Share(const Link& link, std::function<void(const ShareResult
         if (onDone) onDone(result);
     });
 }
-
-void StandInSocial::LogEvent(std::string_view name, const std::map<std::string, std::string>& parameters) {
-    Log("Social: event \"{}\" {}", name, parameters);
-}

@@ -42,7 +42,6 @@ class StandInSocial final : public SocialService {
     void LogOut() override;
     void Invite(std::string_view message) override;
     void Share(const Link& link, std::function<void(const ShareResult&)> onDone) override;
-    void LogEvent(std::string_view name, const std::map<std::string, std::string>& parameters) override;
 
     /// From the main loop: delivers the answers.
     void Tick() { answers_.RunDue(); }

@@ -188,9 +188,4 @@ std::string AddPrefix(std::string_view text) {
     return std::to_string(Rules::Utf16Length(text)) + "/" + std::string(text);
 }
 
-std::string_view RemovePrefix(std::string_view text) {
-    const size_t slash = text.find('/');
-    return slash == std::string_view::npos ? std::string_view() : text.substr(slash + 1);
-}
-
 }  // namespace Encode

@@ -23,9 +23,6 @@ inline constexpr std::string_view FAIL = "fail";
 /// The length in UTF-16 units, "/", then the text.
 std::string AddPrefix(std::string_view text);
 
-/// What follows the first "/".
-std::string_view RemovePrefix(std::string_view text);
-
 /// Stand in the pipelines of the save record and of messages; they change nothing.
 inline std::string Compress(std::string_view text) { return std::string(text); }
 inline std::string Decompress(std::string_view text) { return std::string(text); }

@@ -30,7 +30,6 @@ inline float Round(float value) { return std::rint(value); }
 
 inline int RoundToInt(float value) { return ToInt(Round(value)); }
 inline int64_t RoundToInt64(float value) { return ToInt64(Round(value)); }
-inline int FloorToInt(float value) { return ToInt(std::floor(value)); }
 inline int CeilToInt(float value) { return ToInt(std::ceil(value)); }
 
 /// Rounds half to even at 1 / `perUnit`: RoundTo(x, 10) keeps one decimal, RoundTo(x, 100) two.

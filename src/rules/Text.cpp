@@ -50,14 +50,6 @@ void AppendUtf8(std::string& text, char32_t code) {
     for (auto i = bytes - 2; i >= 0; --i) text += static_cast<char>(0x80u | (code >> (6 * i) & 0x3Fu));
 }
 
-std::string ShiftLetters(std::string_view text, char fromA, char toA) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= fromA && c <= fromA + ('z' - 'a')) c = static_cast<char>(c - fromA + toA);
-    }
-    return result;
-}
-
 }  // namespace
 
 std::vector<std::string> Split(std::string_view text, char separator) {
@@ -91,9 +83,13 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result;
 }
 
-std::string ToLower(std::string_view text) { return ShiftLetters(text, 'A', 'a'); }
-
-std::string ToUpper(std::string_view text) { return ShiftLetters(text, 'a', 'A'); }
+std::string ToLower(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return result;
+}
 
 std::u16string ToUtf16(std::string_view text) {
     std::u16string units;

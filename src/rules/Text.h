@@ -21,9 +21,8 @@ std::string Without(std::string_view text, std::string_view characters);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
-/// Changes ASCII letters only.
+/// Lowers ASCII letters only.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 
 /// A byte that is not valid UTF-8, like a surrogate without its partner, becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);

@@ -132,6 +132,12 @@ TEST_F(BattleTest, AWonTitleFightMovesBothRanksAndTheVideoReachesTheDefender) {
     EXPECT_EQ(after.base.mana, before.base.mana + Rules::ManaReward(stakes, prices.manaPerTitle, 1.1f));
     EXPECT_EQ(after.base.rejectWins, 1);
     EXPECT_EQ(after.timers.titleFight, clock_ + Rules::TITLEFIGHTWAIT);
+    // The wait comes back with the next load of a base that is past the lessons, counted from then.
+    ASSERT_TRUE(hen_.Send("sync", SyncBody(0, {})).Ok());
+    clock_ += 600;
+    const Answer reload = hen_.Load();
+    ASSERT_TRUE(reload.Ok()) << reload.data;
+    EXPECT_EQ(LoadedSlots(reload)[13], std::to_string(Rules::TITLEFIGHTWAIT - 600));
 
     // The defender loses the rank, is marked, and is sent the video with the next load.
     EXPECT_EQ(fox.Stored().rank, 1);

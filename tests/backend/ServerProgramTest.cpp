@@ -106,7 +106,9 @@ TEST_F(BackendTest, TheShippedSettingsStartAServerInProcess) {
     EXPECT_FALSE(settings.developerBuild);
     EXPECT_FALSE(settings.debugBuild);
     EXPECT_TRUE(settings.accountMakerCode.empty()) << "the account maker is off";
-    std::unique_ptr<Server> server = StartEmbeddedServer(settings, folder_ / "embedded", error);
+    ServerSettings fromGame;
+    ASSERT_TRUE(ServerSettingsFrom(settings, folder_ / "embedded", fromGame, error)) << error;
+    std::unique_ptr<Server> server = StartLocalServer(std::move(fromGame), error);
     ASSERT_TRUE(server) << error;
     EXPECT_TRUE(server->Url().starts_with("http://127.0.0.1:"));
     server.reset();

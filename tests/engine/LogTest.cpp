@@ -2,29 +2,8 @@
 
 #include "engine/Chance.h"
 #include "engine/Log.h"
-#include "engine/Unbuilt.h"
 
 namespace {
-
-using ::testing::HasSubstr;
-
-void LaterPart() { Unbuilt(); }
-void AnotherLaterPart() { Unbuilt(); }
-
-int Count(const std::string& text, const std::string& word) {
-    int count = 0;
-    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
-    return count;
-}
-
-TEST(LogTest, AnUnbuiltFunctionNamesItsCallerOnce) {
-    ::testing::internal::CaptureStderr();
-    for (int i = 0; i < 3; ++i) LaterPart();
-    AnotherLaterPart();
-    const std::string logged = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Count(logged, "LaterPart"), 2) << logged;
-    EXPECT_THAT(logged, HasSubstr("AnotherLaterPart"));
-}
 
 TEST(LogTest, MissingContentIsListedOnce) {
     ReportMissing("style", "ButtonGreen");

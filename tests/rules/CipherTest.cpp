@@ -9,6 +9,9 @@
 namespace Rules {
 namespace {
 
+/// A scrambled text without its length in front.
+std::string_view Body(std::string_view scrambled) { return scrambled.substr(scrambled.find('/') + 1); }
+
 constexpr std::string_view KEY = "k3yOfThirtyTwoLettersAndDigits00";
 constexpr std::string_view OTHERKEY = "anotherKeyOfThirtyTwoCharacters1";
 constexpr std::string_view IV = "0123456789abcdef";
@@ -114,7 +117,7 @@ TEST(ScramblerTest, CountsItsBodyInUnits) {
     // "12345" is 8 Base64 symbols: a body of 12.
     const std::string scrambled = Encode::Encrypt("12345", 300, 7);
     EXPECT_TRUE(scrambled.starts_with("12/")) << scrambled;
-    EXPECT_EQ(Utf16Length(Encode::RemovePrefix(scrambled)), 12);
+    EXPECT_EQ(Utf16Length(Body(scrambled)), 12);
     const std::string empty = Encode::Encrypt("", 100, 0);
     EXPECT_TRUE(empty.starts_with("4/"));
     EXPECT_EQ(Encode::Decrypt(empty), "");
@@ -123,7 +126,7 @@ TEST(ScramblerTest, CountsItsBodyInUnits) {
     // Across many draws the body uses symbols outside ASCII, and every separator of the game's formats.
     std::set<char16_t> seen;
     for (int step = 100; step < 400; ++step) {
-        for (const char16_t symbol : ToUtf16(Encode::RemovePrefix(Encode::Encrypt("some save text", step, step)))) {
+        for (const char16_t symbol : ToUtf16(Body(Encode::Encrypt("some save text", step, step)))) {
             seen.insert(symbol);
         }
     }
@@ -133,7 +136,7 @@ TEST(ScramblerTest, CountsItsBodyInUnits) {
 
 TEST(ScramblerTest, FailsOnWhatItDidNotWrite) {
     const std::string good = Encode::Encrypt("hello", 555, 3);
-    std::u16string body = ToUtf16(Encode::RemovePrefix(good));
+    std::u16string body = ToUtf16(Body(good));
     body[0] = u'q';  // the units digit no longer decodes to a digit
     const std::string cases[] = {
         "no slash", "x/abcd", "1/a", "3/abc", "/abcd", "5/" + ToUtf8(body), "5/\u4e00\u4e01\u4e02\u4e03"};

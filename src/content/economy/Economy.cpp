@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/economy/EconomyModels.h"
+#include "content/effects/Effects.h"
 #include "content/kit/MeshBuilder.h"
 #include "engine/Renderer.h"
 #include "game/defences/Placement.h"
@@ -74,7 +75,7 @@ Template HotPotTemplate(const EconomyMeshes& m) {
 }
 
 Template LabTemplate(const EconomyMeshes& m) {
-    return Template("Research Lab", [m](Object& building) {
+    return Template("Research Lab", [m, smoke = ChimneySmokeTemplate()](Object& building) {
         building.Add<Renderer>(m.lab, Kit::SlotMaterials(*m.lab));
         FlyTargets(building, building.Add<Interactable>());
         Researcher& lab = building.Add<Researcher>();
@@ -84,6 +85,8 @@ Template LabTemplate(const EconomyMeshes& m) {
         lab.wheel3 = Part(building, "Gear3", Local(-1.0f, 3.45f, 0.9f), m.smallGear);
         lab.pegPosition = big.AddChild("Peg", {0.6f, 0, 0.3f});
         lab.conRod = Part(building, "Rod", Local(0.5f, 3.75f, -1.4f), m.rod);
+        // The smoke stands upright in the world, whatever way the building was built.
+        smoke.SpawnUnder(building, Local(1.8f, 4.9f, -1.3f), Euler(90, 0, 0));
     });
 }
 

@@ -58,18 +58,11 @@ MeshRef Top(int level) {
     return b.Finish();
 }
 
-template <class Make>
-std::array<MeshRef, TurretParts::LEVELS> ByLevel(Make make) {
-    std::array<MeshRef, TurretParts::LEVELS> meshes;
-    for (int v = 0; v < TurretParts::LEVELS; ++v) meshes[static_cast<size_t>(v)] = make(v);
-    return meshes;
-}
-
 }  // namespace
 
 Template Cannon() {
-    return Template("Cannon", [bases = ByLevel(Base), tops = ByLevel(Top), wind = Shots::Wind(),
-                               flash = Shots::MuzzleFlash(Rgb(0xCFF6FF))](Object& cannon) {
+    return Template("Cannon", [bases = TurretParts::ByLevel(Base), tops = TurretParts::ByLevel(Top),
+                               wind = Shots::Wind(), flash = Shots::MuzzleFlash(Rgb(0xCFF6FF))](Object& cannon) {
         cannon.AddChild("Base").Add<Renderer>(bases[0]);
         cannon.AddChild("Top", TurretParts::ZUp({0, TOP_HEIGHT, 0}), Euler(90, 0, 0)).Add<Renderer>(tops[0]);
         ::Cannon& script = cannon.Add<::Cannon>();

@@ -62,19 +62,12 @@ MeshRef Rack(int level) {
     return b.Finish();
 }
 
-template <class Make>
-std::array<MeshRef, TurretParts::LEVELS> ByLevel(Make make) {
-    std::array<MeshRef, TurretParts::LEVELS> meshes;
-    for (int v = 0; v < TurretParts::LEVELS; ++v) meshes[static_cast<size_t>(v)] = make(v);
-    return meshes;
-}
-
 }  // namespace
 
 Template Sam() {
-    return Template("Sam", [bases = ByLevel(Base), racks = ByLevel(Rack), rocket = Shots::Rocket(false),
-                            heavy = Shots::Rocket(true), trail = Shots::RocketTrail(), blast = Shots::Explosion(),
-                            flash = Shots::MuzzleFlash(Rgb(0xFFC060))](Object& sam) {
+    return Template("Sam", [bases = TurretParts::ByLevel(Base), racks = TurretParts::ByLevel(Rack),
+                            rocket = Shots::Rocket(false), heavy = Shots::Rocket(true), trail = Shots::RocketTrail(),
+                            blast = Shots::Explosion(), flash = Shots::MuzzleFlash(Rgb(0xFFC060))](Object& sam) {
         sam.AddChild("Base").Add<Renderer>(bases[0]);
         Object& rack = sam.AddChild("Rack", TurretParts::ZUp({0, RACK_HEIGHT, 0}), Euler(90, 0, 0));
         rack.Add<Renderer>(racks[0]);

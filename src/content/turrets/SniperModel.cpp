@@ -70,17 +70,10 @@ MeshRef Top(int level) {
     return b.Finish();
 }
 
-template <class Make>
-std::array<MeshRef, TurretParts::LEVELS> ByLevel(Make make) {
-    std::array<MeshRef, TurretParts::LEVELS> meshes;
-    for (int v = 0; v < TurretParts::LEVELS; ++v) meshes[static_cast<size_t>(v)] = make(v);
-    return meshes;
-}
-
 }  // namespace
 
 Template Sniper() {
-    return Template("Sniper", [bases = ByLevel(Base), tops = ByLevel(Top), swivel = Swivel(),
+    return Template("Sniper", [bases = TurretParts::ByLevel(Base), tops = TurretParts::ByLevel(Top), swivel = Swivel(),
                                flash = Shots::MuzzleFlash(Rgb(0xFFE08A))](Object& sniper) {
         Object& base = sniper.AddChild("Base");
         base.Add<Renderer>(bases[0], Kit::SlotMaterials(*bases[0]));

@@ -33,6 +33,14 @@ void Studs(Kit::MeshBuilder& b, Color color, float radius, float y, int count, f
 /// A faceted gem standing at a point.
 void Gem(Kit::MeshBuilder& b, Vec3 at, float size);
 
+/// A mesh for each level, made by `make(level)`.
+template <class Make>
+std::array<MeshRef, LEVELS> ByLevel(Make make) {
+    std::array<MeshRef, LEVELS> meshes;
+    for (int v = 0; v < LEVELS; ++v) meshes[static_cast<size_t>(v)] = make(v);
+    return meshes;
+}
+
 /// What each upgrade brings, by the level it starts from: all but the first of a list by level.
 template <class T>
 std::array<T, LEVELS - 1> Upgrades(const std::array<T, LEVELS>& byLevel) {

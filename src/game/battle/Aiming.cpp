@@ -16,17 +16,6 @@
 namespace Passive {
 namespace {
 
-/// How high over each kind of turret its marker hovers.
-float MarkerHeight(int type) {
-    switch (type) {
-        case SNIPER: return 8.5f;
-        case CANNON: return 2.5f;
-        case SAM: return 3;
-        case MACHINEGUN: return 3.5f;
-        default: return 5;  // a log thrower
-    }
-}
-
 void ShowRing(int skill, Vec2 point, int level) {
     const Vec3 at{point.x, SPELLHEIGHT, point.y};
     if (Object* ring = currentRadius.Get()) {
@@ -62,7 +51,7 @@ void PlaceMarkers() {
         Object* marker = empDecals[static_cast<size_t>(i)].Get();
         if (marker == nullptr) continue;
         const Vec3 base = TurretObject(i)->Position();
-        marker->SetPosition({base.x, base.y + MarkerHeight(selectedTurretTypes[static_cast<size_t>(i)]), base.z});
+        marker->SetPosition({base.x, base.y + EmpMarkerHeight(selectedTurretTypes[static_cast<size_t>(i)]), base.z});
         marker->active = true;
     }
 }
@@ -90,6 +79,17 @@ void AimAtZombies(int skill, Vec2 point, int level) {
 }
 
 }  // namespace
+
+float EmpMarkerHeight(int type) {
+    switch (type) {
+        case SNIPER: return 8.5f;
+        case CANNON: return 2.5f;
+        case SAM: return 3;
+        case MACHINEGUN: return 3.5f;
+        case LOGTHROWER: return 5;
+        default: return 0;
+    }
+}
 
 void AimSkill(int skill, Vec2 point, int level) {
     ShowRing(skill, point, level);

@@ -21,6 +21,9 @@ inline int numEmpDecals = 0;
 /// Shows the ring, the highlights and the markers of the selected skill at a ground point, for this frame.
 void AimSkill(int skill, Vec2 point, int level);
 
+/// How high over a turret of a kind that an EMP jams its marker hovers.
+float EmpMarkerHeight(int type);
+
 /// Takes the ring away and gives the zombies and turrets of the last aim their own looks back.
 void StopAiming();
 

@@ -59,14 +59,6 @@ std::optional<int> NextPrice(int skill) {
     return costs[at];
 }
 
-std::string_view CurrentEffect(int skill) {
-    const Rules::SkillInfo& info = Info(skill);
-    const int level = Level(skill);
-    const int at = IsPassive(skill) ? level : level - 1;
-    if (at < 0 || at >= static_cast<int>(info.effects.size())) return "";
-    return info.effects[static_cast<size_t>(at)];
-}
-
 float EMPArea(int level) {
     const Rules::SkillInfo& info = Info(SKILL_EMP);
     if (level < 1 || level > static_cast<int>(info.effects.size())) return info.area;

@@ -43,18 +43,6 @@ namespace {
 
 constexpr float ANIMTIME = 2;  // seconds of the darkening before a replay
 
-/// How high over each kind of turret its EMP marker floats.
-float MarkerHeight(int type) {
-    switch (type) {
-        case SNIPER: return 8.5f;
-        case CANNON: return 2.5f;
-        case SAM: return 3;
-        case MACHINEGUN: return 3.5f;
-        case LOGTHROWER: return 5;
-        default: return 0;
-    }
-}
-
 /// A marker over each turret that the EMP jams, surplus ones taken away, kept out of sight as the attacker's were
 /// once the EMP was let go. Only to be seen: a check makes none.
 void MarkJammedTurrets() {
@@ -71,7 +59,7 @@ void MarkJammedTurrets() {
         const Turret* turret = selectedTurrets[static_cast<size_t>(i)];
         if (!marker || !turret) continue;
         marker->SetPosition(turret->Owner().Position() +
-                            Vec3{0, MarkerHeight(selectedTurretTypes[static_cast<size_t>(i)]), 0});
+                            Vec3{0, EmpMarkerHeight(selectedTurretTypes[static_cast<size_t>(i)]), 0});
     }
 }
 

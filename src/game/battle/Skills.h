@@ -26,8 +26,7 @@ inline constexpr int MAXAFFECTED = 100;
 inline constexpr int MAXSELECTEDTURRETS = 99;
 
 // Canvas units.
-inline constexpr int STEP = 90;                         ///< between two skill slots
-inline constexpr Rect cancelButton{260, 520, 500, 70};  ///< while a skill is being aimed
+inline constexpr int STEP = 90;  ///< between two skill slots
 
 }  // namespace Passive
 
@@ -62,8 +61,6 @@ bool RequirementMet(int skill);
 int Requirement(int skill);
 /// The mana that the next level costs, or nothing before the price table has been applied.
 std::optional<int> NextPrice(int skill);
-/// The effect of the skill's current level as the player is shown it, "" for an attack skill not learnt.
-std::string_view CurrentEffect(int skill);
 /// The EMP's radius at a level of the attacker, as a recorded attack must use it.
 float EMPArea(int level);
 

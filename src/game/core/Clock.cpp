@@ -38,13 +38,8 @@ void EndPause() {
     ZombieSpawner::numBloodZombies = RESUMEBLOODZOMBIES;
     // Whole seconds only: the timers were saved and compared as such long before this.
     const float away = std::trunc(now - timePaused);
-    for (float* timer : {&nextDifficultyTime, &presentStartTime, &presentFlipTime, &ZombieSpawner::nextSpawnTime,
-                         &ZombieSpawner::nextCycleTime, &ZombieSpawner::nextGiantTime, &ZombieSpawner::nextDogTime,
-                         &ZombieSpawner::nextGoldTime, &ZombieSpawner::nextKnightsTime, &ZombieSpawner::nextCheetahTime,
-                         &ZombieSpawner::nextBloodTime, &ZombieSpawner::nextShamanTime, &ZombieSpawner::nextLadderTime,
-                         &ZombieSpawner::nextBunchTime}) {
-        *timer += away;
-    }
+    for (float* timer : {&nextDifficultyTime, &presentStartTime, &presentFlipTime}) *timer += away;
+    ZombieSpawner::DelaySpawnTimes(away);
     timePaused = NONE;
 }
 

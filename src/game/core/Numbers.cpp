@@ -2,12 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 
-#include "engine/Animator.h"
 #include "engine/Input.h"
-#include "engine/Object.h"
 #include "engine/Time.h"
 #include "rules/Text.h"
 
@@ -37,13 +34,6 @@ std::string SecsToHours(int initSeconds) {
     if (intoDay >= HOUR) text += fmt::format("{}:", intoDay / HOUR);
     return text + fmt::format("{:02}:{:02}", intoHour / MINUTE, intoHour % MINUTE);
 }
-
-std::string RemoveCurrency(std::string_view p) {
-    const auto digit = std::ranges::find_if(p, Rules::IsDigit);
-    return {digit, p.end()};
-}
-
-bool IsAnimate(const Object& object) { return object.Get<Animator>() != nullptr; }
 
 int64_t CleverClickHold(int64_t num, int64_t limit) {
     if (num == limit || Input::Released()) {

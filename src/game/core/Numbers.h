@@ -6,8 +6,6 @@
 
 #include "rules/Numbers.h"
 
-class Object;
-
 // How the game rounds and writes the numbers that the player sees and pays.
 namespace Passive {
 
@@ -19,12 +17,6 @@ using Rules::TidyTime;
 
 /// A timer's read-out: "09:59", "1:02:05", "2d:2:00:05". Negative reads "00:00".
 std::string SecsToHours(int initSeconds);
-
-/// The price from its first digit on: "$1,250" gives "1,250".
-std::string RemoveCurrency(std::string_view p);
-
-/// Whether the object plays clips.
-bool IsAnimate(const Object& object);
 
 /// The longest pause, in seconds, between two steps of a held "+" or "-".
 inline constexpr float MAXINTERVAL = 0.2f;

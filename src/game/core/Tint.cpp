@@ -123,12 +123,4 @@ void ChangeTurretColour(Object& object, Color colour, bool revert, int type) {
     }
 }
 
-void ChangeColour(Object& object, Color colour) {
-    for (Renderer* renderer : object.Renderers()) {
-        for (Material& material : renderer->materials) {
-            if (material.shader != Shader::Lit) material.color = colour;
-        }
-    }
-}
-
 }  // namespace Passive

@@ -28,6 +28,5 @@ void SaveBuyableColours();
 void ChangeTurretColour(Object& object, Color colour, bool revert, int type);
 
 /// Tints everything under an object.
-void ChangeColour(Object& object, Color colour);
 
 }  // namespace Passive

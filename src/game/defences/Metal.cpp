@@ -31,8 +31,6 @@ void MetalUpdate() {
     metalTimer = now + METALINTERVAL;
 }
 
-void ResetMetalTimer() { metalTimer = 0; }
-
 void CalcMaxMetal() {
     if (wallLevel <= 0) {
         maxMetal = INITMAXMETAL;

@@ -10,9 +10,6 @@
 
 namespace Passive {
 
-/// The layers that the rays of a tap hit: the ground and what stands on it.
-inline constexpr int LAYERMASK = 256;
-
 /// Taps nearer than this to an object find it.
 inline constexpr float SELECTDISTANCE = 4.0f;
 /// Taps nearer than this to a pickup collect it.

@@ -148,11 +148,6 @@ void ShowThrowerRange(Object& thrower) {
     throwerRange->localScale = Vec3{std::sqrt(LogThrower::RANGE)};
 }
 
-void HideThrowerRange() {
-    Destroy(throwerRange);
-    throwerRange = nullptr;
-}
-
 void ActivateTurret(Object& object, int type, bool bought) {
     Turret* turret = object.Get<Turret>();
     if (!turret) return;

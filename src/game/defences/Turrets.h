@@ -58,8 +58,6 @@ void ShowLogs();
 
 /// Shows the range ring of a tapped log thrower round the point it aims at, for as long as it stays selected.
 void ShowThrowerRange(Object& thrower);
-/// Takes the ring away at once.
-void HideThrowerRange();
 
 // What the base editor asks of a turret, whatever its kind (`type` is its object type).
 

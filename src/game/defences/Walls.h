@@ -137,7 +137,4 @@ void GrindWheelUpdate();
 /// Re-arms the explosives and sets off their chains. The last piece of the simulation tick.
 void ExplosivesUpdate();
 
-/// Makes the next step of metal come at once. At every load, whose clock may lie hours before the last one.
-void ResetMetalTimer();
-
 }  // namespace Passive

@@ -268,14 +268,6 @@ void SettleDeliveries() {
     SettleCoins();
 }
 
-int64_t AmountInFlight(Currency kind) {
-    int64_t owed = 0;
-    for (const Flight& flight : flights) {
-        if (flight.kind == kind) owed += flight.owed;
-    }
-    return owed;
-}
-
 void ResetDeliveries() {
     for (Flight& flight : flights) {
         for (const Ref<Object>& icon : flight.icons) Destroy(icon);

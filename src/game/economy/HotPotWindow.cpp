@@ -55,8 +55,7 @@ void HotPot::DrawGui() {
         Label({300, 360, 150, 40}, "Reach Difficulty 10 to Boost!", "Font20LightRedC");
         if (Objectives::canCheckTips &&
             DecoratedButton({320, 400, 110, 40}, "ButtonRed", "help", {300, 380, 150, 80})) {
-            Objectives::currentTip = Objectives::TIP_DIFFICULTY;
-            Objectives::tipState = 0;
+            Objectives::StartTip(Objectives::TIP_DIFFICULTY);
             Interact(false);
         }
     }

@@ -186,13 +186,4 @@ void onRemoveRevengeData(const WWWPHP::Response& response) {
     battleValidated = false;
 }
 
-int GetDataLen(std::string_view s) {
-    const size_t slash = s.find('/');
-    if (slash == std::string_view::npos) return 0;
-    const std::optional<int> count =
-        Rules::IsSimpleNumeric(s.substr(0, slash)) ? Rules::ParseInt(s.substr(0, slash)) : std::nullopt;
-    if (!count || slash == 0) return 0;
-    return static_cast<int>(slash) + 1 + *count;
-}
-
 }  // namespace SaveLoad

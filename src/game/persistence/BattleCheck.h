@@ -49,8 +49,4 @@ void ResetBattle();
 void RemoveRevengeData(bool validated);
 void onRemoveRevengeData(const WWWPHP::Response& response);
 
-/// The length of a block that starts with its count of characters and "/": the digits, the "/" and the count. 0 for
-/// a text that does not start so.
-int GetDataLen(std::string_view s);
-
 }  // namespace SaveLoad

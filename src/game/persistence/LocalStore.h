@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Small things that the device keeps between runs.
+// Small things that the device keeps between runs. Every key of the device's own starts "VENDRIKAL".
 namespace SaveLoad {
 
 inline constexpr const char* SHADOWS = "VENDRIKAL_SHADOWS";

@@ -27,10 +27,10 @@
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
 #include "game/persistence/NoticeKeys.h"
+#include "game/screens/rewards/RewardWindows.h"
 #include "game/server/Account.h"
 #include "game/server/Sync.h"
 #include "game/ui/Controls.h"
-#include "game/ui/ScrollList.h"
 #include "game/zombies/SmokeCover.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
@@ -199,8 +199,7 @@ Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
         DeleteGifts();
         // A veteran coming back to a paused base is shown the offers; anyone else what is new.
         if (difficulty > OFFERSDIFFICULTY) {
-            OpenWindow(OFFERS);
-            scrollSnapped = false;
+            OpenOffersWindow();
         } else {
             CheckNotifications();
         }

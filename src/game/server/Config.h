@@ -15,8 +15,7 @@ inline std::string LINK_SHARE;       ///< where a post about the game on the soc
 inline std::string LINK_SHAREIMAGE;  ///< the picture of such a post
 inline bool allowPlainHttp = false;  ///< plain http to a host other than this machine is refused unless set
 
-inline std::string appVersion = "1.0.0";             ///< what the load tells the server, to hear of updates
-inline const std::string registryKey = "VENDRIKAL";  ///< in front of the device's own keys
+inline std::string appVersion = "1.0.0";  ///< what the load tells the server, to hear of updates
 
 inline constexpr uint32_t LOGIN_TIMEOUT_SEC = 10;
 inline constexpr uint32_t LOAD_DATA_TIMEOUT_SEC = 10;

@@ -36,20 +36,6 @@ Rules::FillerDigits DrawFiller() {
 
 int32_t CalculateSeconds(double seconds) { return static_cast<int32_t>(static_cast<int64_t>(std::nearbyint(seconds))); }
 
-std::string AppendRandomNumbers(std::string_view text) {
-    const Rules::FillerDigits filler = DrawFiller();
-    std::string wrapped;
-    for (int i = 0; i < 3; ++i) wrapped += static_cast<char>('0' + filler[i]);
-    wrapped += text;
-    for (int i = 3; i < 5; ++i) wrapped += static_cast<char>('0' + filler[i]);
-    return wrapped;
-}
-
-std::string RemoveRandomNumbers(std::string_view text) {
-    if (text.size() < 5) return {};
-    return std::string(text.substr(3, text.size() - 5));
-}
-
 std::string AESEncryptor(std::string_view text, KeyType type) {
     return Rules::Encipher(text, KeyOf(type), Config::iv, DrawFiller());
 }

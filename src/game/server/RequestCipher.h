@@ -16,10 +16,6 @@ std::string AESEncryptor(std::string_view text, KeyType type);
 /// set up.
 std::string AESDecryptor(std::string_view text, KeyType type);
 
-/// The text between three digits and two: the first from the clock, two from the main stream, two from the machine.
-std::string AppendRandomNumbers(std::string_view text);
-std::string RemoveRandomNumbers(std::string_view text);
-
 /// Whole seconds from 1970 to a time given in seconds, half to even, in 32 bits.
 int32_t CalculateSeconds(double seconds);
 

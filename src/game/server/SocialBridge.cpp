@@ -1,7 +1,5 @@
 #include "game/server/SocialBridge.h"
 
-#include <map>
-
 #include "engine/Devices.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -112,20 +110,6 @@ void FBholder::SetLanguage(int type) {
     }
 }
 
-void FBholder::LogEvent(int type, int amount) {
-    if (!Devices::social) return;
-    std::map<std::string, std::string> parameters;
-    std::string name;
-    switch (type) {
-        case 0: name = "level_achieved", parameters["level"] = std::to_string(amount); break;
-        case 1: name = "content_viewed", parameters["description"] = "Seen Advert"; break;
-        case 2: name = "registration_completed", parameters["success"] = "1"; break;
-        default: break;
-    }
-    if (!name.empty()) parameters["registration_method"] = language;
-    Devices::social->LogEvent(name, parameters);
-}
-
 namespace JStoC {
 
 void FBLogin() {
@@ -148,7 +132,5 @@ void FBInvite() {
 void SetLanguage(int type) {
     if (FBholder* holder = Holder()) holder->SetLanguage(type);
 }
-
-void FBLogEvent(int /*type*/, int /*amount*/) {}
 
 }  // namespace JStoC

@@ -7,7 +7,7 @@
 #include "engine/Services.h"
 #include "game/server/Config.h"
 
-// The bridge to the social network: log-in, sharing a link, inviting friends and app events.
+// The bridge to the social network: log-in, sharing a link and inviting friends.
 class FBholder final : public Component {
   public:
     static inline int doAction = -1;  ///< what a log-in goes on with: 0 an invite, 1 a share
@@ -28,8 +28,6 @@ class FBholder final : public Component {
     void FBInvite();
     /// 0 English, 1 Italian, 2 Spanish; anything else keeps the texts.
     void SetLanguage(int type);
-    /// 0 a level reached, 1 an advert seen, 2 a registration.
-    void LogEvent(int type, int amount);
 
   private:
     void onLogin(const SocialService::LogInResult& result);
@@ -44,6 +42,5 @@ void FBLogOut();
 void FBShare();
 void FBInvite();
 void SetLanguage(int type);
-void FBLogEvent(int type, int amount);
 
 }  // namespace JStoC

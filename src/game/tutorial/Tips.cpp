@@ -112,10 +112,9 @@ bool StartDeathTip() {
         return false;
     }
     Log("starting death tip");
-    currentTip = TIP_DEATH;
+    StartTip(TIP_DEATH);
     tipTime = Now() + DEATHDELAY;
     ++deathTipShown;
-    tipState = 0;
     return true;
 }
 
@@ -129,8 +128,7 @@ void LookForEggs() {
         } else {
             // Ahead of a minter tip found in the same look.
             bonusCheckTime = NONE;
-            tipState = 0;
-            currentTip = TIP_BONUS;
+            StartTip(TIP_BONUS);
         }
     }
 }
@@ -141,8 +139,7 @@ void LookForTip() {
     if (!Passed(tipCheckTime)) return;
     const Minter* minter = TheMinter();
     if (minter && !Minting(*minter)) {
-        tipState = 0;
-        currentTip = TIP_MINTER;
+        StartTip(TIP_MINTER);
         tipTime = Now() + IDLEMINTER;
     }
     LookForEggs();

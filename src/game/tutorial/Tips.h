@@ -23,6 +23,7 @@ inline float bonusCheckTime = NONE;
 /// Death tips started so far: only the first two catches get one.
 inline int deathTipShown = 0;
 
+/// Runs a tip from its start, as the "help" buttons do with the difficulty tip.
 void StartTip(Tip tip);
 
 /// Runs the current tip for a frame, or looks for a reason to start one.

@@ -9,13 +9,13 @@
 #include "game/core/Banners.h"
 #include "game/core/WindowState.h"
 #include "game/screens/hud/HelpArrow.h"
+#include "game/screens/rewards/RewardWindows.h"
 #include "game/screens/shop/ShopAnim.h"
 #include "game/tutorial/Hints.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/Animations.h"
 #include "game/ui/Controls.h"
 #include "game/ui/Scopes.h"
-#include "game/ui/ScrollList.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/Window.h"
 
@@ -85,10 +85,9 @@ void OpenGoldMenu() {
 }
 
 void OpenOffers() {
-    OpenWindow(OFFERS);
+    OpenOffersWindow();
     closeWindow = false;
     PutAwayGuides();
-    scrollSnapped = false;
 }
 
 }  // namespace

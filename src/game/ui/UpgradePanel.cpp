@@ -62,8 +62,7 @@ bool UpgradeLocked(int needed) {
     Label({145, 300, 150, 40}, fmt::format("Reach Difficulty {} to Upgrade!", needed), "Font20LightRedC");
     if (!Objectives::canCheckTips) return true;
     if (DecoratedButton({165, 350, 110, 40}, "ButtonRed", "help", {145, 330, 150, 80})) {
-        Objectives::currentTip = Objectives::TIP_DIFFICULTY;
-        Objectives::tipState = 0;
+        Objectives::StartTip(Objectives::TIP_DIFFICULTY);
         upgraderGUI = false;
     }
     return true;

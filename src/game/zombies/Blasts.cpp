@@ -93,13 +93,6 @@ void Passive::ThrowZombie(Zombie& zombie, Vec3 end) {
     ++numFlying;
 }
 
-bool Passive::IsFlying(const Zombie& zombie) {
-    for (int i = 0; i < numFlying; ++i) {
-        if (flyList[i] == &zombie) return true;
-    }
-    return false;
-}
-
 void Passive::CancelFlight(const Zombie& zombie) {
     for (int i = 0; i < numFlying; ++i) {
         if (flyList[i] == &zombie) RemoveFlight(i--);

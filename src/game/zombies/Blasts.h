@@ -43,8 +43,6 @@ void Catapult(Zombie& zombie, Vec3 explosionPos);
 /// Sends a zombie on a straight flight to `end`, off the wall it was hitting. Does nothing when the table is full.
 void ThrowZombie(Zombie& zombie, Vec3 end);
 
-bool IsFlying(const Zombie& zombie);
-
 /// Takes a zombie out of the air without landing it. The caller gives it a new state.
 void CancelFlight(const Zombie& zombie);
 

@@ -477,10 +477,4 @@ TEST(Framerates, AClaimMatchesWithinThreeAndAHalfSecondsOfItsTime) {
     }
 }
 
-TEST(DataLen, CountsTheDigitsTheSlashAndTheBlock) {
-    EXPECT_EQ(SaveLoad::GetDataLen("12/abcdefghijklmnop"), 15);
-    EXPECT_EQ(SaveLoad::GetDataLen("0/"), 2);
-    for (const char* bad : {"", "abc", "/12", "x2/ab"}) EXPECT_EQ(SaveLoad::GetDataLen(bad), 0) << bad;
-}
-
 }  // namespace

@@ -75,12 +75,6 @@ TEST(IsSimpleNumeric, AcceptsDigitsOnly) {
     for (const auto& [text, numeric] : cases) EXPECT_EQ(IsSimpleNumeric(text), numeric) << '"' << text << '"';
 }
 
-TEST(RemoveCurrency, KeepsFromTheFirstDigit) {
-    EXPECT_EQ(RemoveCurrency("$1,250"), "1,250");
-    EXPECT_EQ(RemoveCurrency("25"), "25");
-    EXPECT_EQ(RemoveCurrency("EUR 3.99"), "3.99");
-}
-
 }  // namespace
 
 #include "game/ui/Layout.h"

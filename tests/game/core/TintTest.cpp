@@ -61,12 +61,4 @@ TEST_F(Tinting, EachKindRevertsItsOwnWay) {
     EXPECT_EQ(Slot(spring, 0, 0).shader, Shader::Unlit);
 }
 
-TEST_F(Tinting, AWallColourReachesOnlyWhatTakesATint) {
-    Object& wall = Model(2, 2);
-    wall.Renderers()[1]->materials[0].shader = Shader::Tinted;
-    Passive::ChangeColour(wall, Passive::ELECTRICWALLCOLOUR);
-    EXPECT_EQ(Slot(wall, 1, 0).color, Passive::ELECTRICWALLCOLOUR);
-    EXPECT_EQ(Slot(wall, 0, 0).color, Color{});
-}
-
 }  // namespace

@@ -108,10 +108,8 @@ TEST_F(Deliveries, SettlingBooksWhatIsInTheAirOnceOnly) {
     BigPay(1000);
     RunFor(0.3f);
     ASSERT_LT(money, 1000);
-    EXPECT_GT(AmountInFlight(MONEY), 0);
     SettleDeliveries();
     EXPECT_EQ(money, 1000);
-    EXPECT_EQ(AmountInFlight(MONEY), 0);
     RunFor(10);
     EXPECT_EQ(money, 1000) << "the icons fly on empty";
 }

@@ -66,13 +66,4 @@ TEST_F(Cipher, ATextUnderTheOtherKeyDoesNotDecipher) {
     EXPECT_EQ(AESDecryptor("not base64 at all", AESBASIC), "");
 }
 
-TEST_F(Cipher, TheFillerIsThreeDigitsInFrontAndTwoBehind) {
-    const std::string wrapped = AppendRandomNumbers("body");
-    ASSERT_EQ(wrapped.size(), 9u);
-    EXPECT_EQ(wrapped.substr(3, 4), "body");
-    for (size_t i : {0u, 1u, 2u, 7u, 8u}) EXPECT_TRUE(wrapped[i] >= '0' && wrapped[i] <= '9');
-    EXPECT_EQ(RemoveRandomNumbers(wrapped), "body");
-    EXPECT_EQ(RemoveRandomNumbers("1234"), "");
-}
-
 }  // namespace

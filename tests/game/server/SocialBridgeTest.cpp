@@ -26,16 +26,12 @@ class FakeSocial final : public SocialService {
         shared.push_back(link);
         onDone(shareResult);
     }
-    void LogEvent(std::string_view name, const std::map<std::string, std::string>& parameters) override {
-        events.emplace_back(name, parameters);
-    }
 
     bool initialised = false, loggedIn = false, grantLogIn = true;
     int activations = 0;
     std::vector<std::string> asked, invites;
     std::vector<Link> shared;
     ShareResult shareResult;
-    std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
 };
 
 class Bridge : public ServerFixture {
@@ -84,14 +80,11 @@ TEST_F(Bridge, ACancelledLogInOrShareDoesNothingMore) {
 }
 
 TEST_F(Bridge, AnUnknownLanguageKeepsTheTexts) {
-    holder->LogEvent(2, 0);
-    EXPECT_EQ(social.events.back().second.at("registration_method"), "");
+    EXPECT_EQ(holder->language, "");
     holder->SetLanguage(0);
     holder->SetLanguage(3);
     EXPECT_EQ(holder->inviteText, "Come play this great game!");
-    holder->LogEvent(0, 7);
-    EXPECT_EQ(social.events.back().second.at("level"), "7");
-    EXPECT_EQ(social.events.back().second.at("registration_method"), "English");
+    EXPECT_EQ(holder->language, "English");
 }
 
 }  // namespace

@@ -147,12 +147,7 @@ void DrawZoomingCard(BattleHall& hall) {
     const int i = hall.opponentAnim;
     if (i < 0 || i >= static_cast<int>(nameArray.size())) return;
     const float u = Time::Now() - hall.animStartTime;
-    const float a = u / ANIMTIME;
-    Rect card = CardAt(i < PAGESIZE ? i : i - PAGESIZE);
-    card.width *= u + 1;
-    card.height *= u + 1;
-    card.x += (512 - card.width / 2 - card.x) * a;
-    card.y = CARD.y - 200 * a;
+    const Rect card = FlyingCard(CardAt(i < PAGESIZE ? i : i - PAGESIZE), u);
     const ScopedTurn turn(50 * u, Place(card));
     CardFrame(card);
     const size_t index = static_cast<size_t>(i);

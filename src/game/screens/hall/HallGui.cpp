@@ -1,6 +1,7 @@
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
 #include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
 #include "game/core/Sounds.h"
 #include "game/screens/hall/HallParts.h"
 #include "game/tutorial/Hints.h"
@@ -15,6 +16,15 @@ void HallFrame(Rect rect) {
 
 void CardFrame(Rect rect, Glow glow) {
     Passive::DrawWindow(rect, {.border = SILVERBORDERS, .glow = glow, .alpha = 0.8f}, HALL_ANCHOR);
+}
+
+Rect FlyingCard(Rect card, float u) {
+    const float a = u / ANIMTIME;
+    card.width *= u + 1;
+    card.height *= u + 1;
+    card.x += (512 - card.width / 2 - card.x) * a;
+    card.y -= 200 * a;
+    return card;
 }
 
 void Veil(Rect rect, float alpha) { Passive::DrawWindow(rect, {.alpha = alpha}, HALL_ANCHOR); }

@@ -13,6 +13,9 @@ inline constexpr float HALL_ANCHOR = Passive::PANEL_ANCHOR;
 void HallFrame(Rect rect);
 /// The same frame without its title bar, behind an emblem or an opponent's card.
 void CardFrame(Rect rect, Passive::Glow glow = Passive::NOGLOW);
+/// A card `u` seconds into its flight from `card`: it grows, and rises to the middle of the screen over the hall's
+/// animation time. The caller turns it by 50 degrees a second about its middle.
+Rect FlyingCard(Rect card, float u);
 /// A frame with no border that veils what is under it.
 void Veil(Rect rect, float alpha);
 

@@ -59,12 +59,7 @@ void AwaitAttackerBase(BattleHall& hall, float u) {
 
 /// The lost rank's card grows and spins toward the middle until the attack starts.
 void DrawSpinningCard(float u) {
-    const float a = u / ANIMTIME;
-    Rect card = CARD;
-    card.width *= u + 1;
-    card.height *= u + 1;
-    card.x += (512 - card.width / 2 - card.x) * a;
-    card.y = CARD.y - 200 * a;
+    const Rect card = FlyingCard(CARD, u);
     const ScopedTurn turn(50 * u, Place(card));
     CardFrame(card);
     Picture(card, "OpponentColourRed");

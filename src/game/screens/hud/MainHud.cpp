@@ -155,11 +155,6 @@ std::string EggStyle() { return currentReward ? currentReward->colour : "Egg1"; 
 /// The egg is laid by the interface's clock, which a catch-up does not move on, as the egg window counts it too.
 int SecondsToEgg() { return nextRewardTime == NONE ? 0 : static_cast<int>(nextRewardTime - Time::Now()); }
 
-void OpenEggs() {
-    OpenWindow(REWARDS);
-    StartListSlide();
-}
-
 void DrawRunningGroup() {
     Picture(PAUSEBUTTON, "Pause");
     ShieldBase(PAUSEBUTTON);
@@ -170,7 +165,7 @@ void DrawRunningGroup() {
         if (!rewards.empty()) Picture({322 - 25 * s, 50 - 62 * s, 70 * s, 101 * s}, "EggGlow");
         Picture({333 - 25 * s, 72 - 62 * s, 50 * s, 67 * s}, EggStyle());
         Label({300, 70, 64, 20}, SecsToHours(SecondsToEgg()), "Font18WhiteC");
-        if (HitButton(Enlarged(EGGBUTTON))) OpenEggs();
+        if (HitButton(Enlarged(EGGBUTTON))) OpenEggsWindow();
     }
     if (HitButton(Enlarged(PAUSEBUTTON))) {
         Pause(true);
@@ -189,7 +184,7 @@ void DrawPausedGroup() {
         if (!rewards.empty()) Picture({298, -15, 70, 101}, "EggGlow");
         Picture({308, 5, 50, 67}, EggStyle());
         Label({300, 70, 64, 20}, SecsToHours(SecondsToEgg()), "Font18RedC");
-        if (HitButton(Enlarged(EGGBUTTON))) OpenEggs();
+        if (HitButton(Enlarged(EGGBUTTON))) OpenEggsWindow();
     }
     Picture(PAUSEBUTTON, "Play");
     ShieldBase(PAUSEBUTTON);

@@ -22,6 +22,7 @@
 #include "game/persistence/OwnBase.h"
 #include "game/screens/MainScreen.h"
 #include "game/screens/Windows.h"
+#include "game/screens/rewards/RewardWindows.h"
 #include "game/server/Account.h"
 #include "game/ui/Animations.h"
 #include "game/ui/DifficultyMeter.h"
@@ -130,8 +131,7 @@ void CloseSummary() {
     if (windowState != NEWENEMY) {
         if (difficulty > 9 && appJustOpened) {
             appJustOpened = false;
-            OpenWindow(OFFERS);
-            scrollSnapped = false;
+            OpenOffersWindow();
         } else {
             windowState = NONE;
             CheckNotifications();

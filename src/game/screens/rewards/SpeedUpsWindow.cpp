@@ -72,10 +72,7 @@ void DrawGrid() {
     }
 }
 
-void OpenGemShop() {
-    OpenWindow(OFFERS);
-    scrollSnapped = false;
-}
+void OpenGemShop() { OpenOffersWindow(); }
 
 void DrawEmptyPage() {
     Label({235, 150, 560, 200}, "You don't have any Speed-Ups!", "Font20WhiteC");

@@ -146,8 +146,7 @@ void AskForHelp(int kind, int type) {
         helpState = HELP_TURRET;
         researchTip = type;
     } else {
-        Objectives::currentTip = Objectives::TIP_DIFFICULTY;
-        Objectives::tipState = 0;
+        Objectives::StartTip(Objectives::TIP_DIFFICULTY);
     }
     windowState = NONE;
     if (ShopAnim* preview = shopAnim.Get()) preview->DestroyMe();
