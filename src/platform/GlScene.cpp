@@ -95,31 +95,33 @@ Color ShaderColor(const Material& material) {
     return paint;
 }
 
+// Limbs can swing out of the sphere of the rest pose.
+constexpr float POSED_SLACK = 1.3f;
+
 float MaxScale(const Mat4& m) {
     const float x = glm::length(Vec3(m[0])), y = glm::length(Vec3(m[1])), z = glm::length(Vec3(m[2]));
     return std::max({x, y, z});
 }
 
-// The six planes of the view's frustum, each facing inward, for -1..1 clip depth.
-std::array<glm::vec4, 6> FrustumPlanes(const Mat4& m) {
+}  // namespace
+
+// For -1..1 clip depth.
+ViewVolume::ViewVolume(const Mat4& m) {
     const auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-    std::array<glm::vec4, 6> planes{row(3) + row(0), row(3) - row(0), row(3) + row(1),
-                                    row(3) - row(1), row(3) + row(2), row(3) - row(2)};
-    for (auto& plane : planes) plane /= std::max(glm::length(Vec3(plane)), 1e-12f);
-    return planes;
+    planes_ = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    for (auto& plane : planes_) plane /= std::max(glm::length(Vec3(plane)), 1e-12f);
 }
 
-bool SphereOutside(const std::array<glm::vec4, 6>& planes, Vec3 center, float radius) {
-    for (const auto& plane : planes) {
+bool ViewVolume::Excludes(Vec3 center, float radius) const {
+    for (const auto& plane : planes_) {
         if (glm::dot(Vec3(plane), center) + plane.w < -radius) return true;
     }
     return false;
 }
 
-// Limbs can swing out of the sphere of the rest pose.
-constexpr float POSED_SLACK = 1.3f;
-
-}  // namespace
+float PlacedRadius(const Mat4& world, float meshRadius, bool posed) {
+    return meshRadius * MaxScale(world) * (posed ? POSED_SLACK : 1);
+}
 
 struct GlScene::Program {
     Gl::ProgramName name;
@@ -198,7 +200,7 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
 }
 
 void GlScene::GatherSlots(const SceneFrame& frame) {
-    const auto planes = FrustumPlanes(viewProjection_);
+    const ViewVolume volume(viewProjection_);
     opaque_.clear();
     transparent_.clear();
     static const Material defaultMaterial;
@@ -207,8 +209,7 @@ void GlScene::GatherSlots(const SceneFrame& frame) {
         const Mesh& mesh = **item.mesh;
         const GpuMesh& gpu = Upload(*item.mesh);
         const Vec3 center = TransformPoint(item.world, gpu.center);
-        const float radius = gpu.radius * MaxScale(item.world) * (item.poseCount > 1 ? POSED_SLACK : 1);
-        if (SphereOutside(planes, center, radius)) continue;
+        if (volume.Excludes(center, PlacedRadius(item.world, gpu.radius, item.poseCount > 1))) continue;
         const float depth = (viewProjection_ * glm::vec4(center, 1)).w;
         const std::span<const Material> materials =
             item.materials && !item.materials->empty() ? std::span(*item.materials) : std::span(&defaultMaterial, 1);

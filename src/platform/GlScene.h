@@ -46,6 +46,19 @@ struct SceneFrame {
     }
 };
 
+/// What a view can show, as the planes that bound it: for leaving out what lies wholly outside.
+class ViewVolume {
+  public:
+    explicit ViewVolume(const Mat4& toClip);
+    bool Excludes(Vec3 center, float radius) const;
+
+  private:
+    std::array<glm::vec4, 6> planes_;  // facing inward
+};
+
+/// The radius of the sphere about an item's mesh where the item stands. A posed mesh may swing its limbs out.
+float PlacedRadius(const Mat4& world, float meshRadius, bool posed);
+
 /// Draws a SceneFrame into the bound framebuffer, which must have a depth buffer.
 class GlScene {
   public:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RenderTest.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -8,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "platform/Png.h"
+#include "platform/SceneSource.h"
 
 using namespace render_test;
 
@@ -273,5 +276,46 @@ TEST(RenderScene, RendersTheSceneThroughItsCameras) {
     EXPECT_TRUE(Near(image.At(WIDTH / 2, HEIGHT / 2 - 3 * unit), {255, 255, 0}, 8)) << "the limb, moved up the screen";
     EXPECT_TRUE(Near(image.At(WIDTH / 2, HEIGHT / 2), {0, 0, 255}, 0)) << "not at its rest place";
     EXPECT_TRUE(Near(image.At(4, HEIGHT - 4), {255, 0, 0}, 0)) << "the inset, bottom left, over the main camera";
+    Scene::Clear();
+}
+
+// Gathering leaves out what no camera can see, before working out its pose: most of a horde is out of view.
+TEST(RenderScene, GatheringLeavesOutWhatNoCameraSees) {
+    Object::Create("main", {0, 10, 0}, LookRotation({0, -1, 0}, Z_AXIS)).Add<Camera>();
+    Camera& inset = Object::Create("inset", {100, 10, 0}, LookRotation({0, -1, 0}, Z_AXIS)).Add<Camera>();
+    inset.viewport = {0, 0, 0.25f, 0.25f};
+    inset.order = 1;
+
+    auto figureMesh = std::make_shared<Mesh>(*Box({255, 255, 0, 255}, 1));
+    figureMesh->bones = {{"root", {}, 0}, {"limb", {}, 0}};
+    const MeshRef figure = figureMesh;
+    const auto clips = std::make_shared<const std::vector<Clip>>();
+    auto unbounded = std::make_shared<Mesh>(*Box(GRASS));
+    unbounded->radius = 0;
+    struct Case {
+        const char* name;
+        Vec3 at;
+        MeshRef mesh;
+        bool gathered;
+    };
+    const Case cases[] = {
+        {"under the main camera", {0, 0, 0}, Box(GRASS), true}, {"under the inset only", {100, 0, 0}, Box(GRASS), true},
+        {"between them", {50, 0, 0}, Box(GRASS), false},        {"a figure in view", {2, 0, 0}, figure, true},
+        {"a figure out of view", {-50, 0, 0}, figure, false},   {"no bounds to tell by", {-50, 0, 30}, unbounded, true},
+    };
+    for (const Case& c : cases) {
+        Object& object = Object::Create(c.name, c.at);
+        object.Add<Renderer>(c.mesh);
+        if (c.mesh == figure) object.Add<Animator>(clips);
+    }
+
+    SceneFrame frame;
+    GatherScene(frame, WIDTH, HEIGHT);
+    ASSERT_EQ(frame.views.size(), 2u);
+    for (const Case& c : cases) {
+        const auto at = [&c](const SceneItem& item) { return Length(Vec3(item.world[3]) - c.at) < 1e-4f; };
+        EXPECT_EQ(std::any_of(frame.items.begin(), frame.items.end(), at), c.gathered) << c.name;
+    }
+    EXPECT_EQ(frame.poses.size(), 2u) << "only the figure in view is posed";
     Scene::Clear();
 }
