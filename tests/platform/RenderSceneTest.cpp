@@ -211,6 +211,52 @@ TEST(RenderScene, BonesMoveTheirVertices) {
     EXPECT_TRUE(Near(image.At(WIDTH / 2 + 3 * unit, HEIGHT / 2), {0, 0, 255}, 4));
 }
 
+// A bone's faces are lit as its pose turns them, whether it scales alike along every axis or not: a stretched limb
+// tips its normals the other way from its faces' corners.
+TEST(RenderScene, PosedNormalsFollowTheirFaces) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    const std::vector<Material> lit{Material{}};
+    const auto slanted = [](Vec3 normal, uint32_t bone) {
+        auto mesh = std::make_shared<Mesh>(*Quad(2, 0, {200, 200, 200, 255}));
+        for (Mesh::Vertex& v : mesh->vertices) {
+            v.normal = glm::normalize(normal);
+            v.bone = bone;
+        }
+        if (bone > 0) mesh->bones = {{"root", {}, 0}, {"limb", {}, 0}};
+        return MeshRef(mesh);
+    };
+    const auto middle = [&](const MeshRef& mesh, const Mat4& world, const Mat4& pose) {
+        SceneFrame frame;
+        frame.views.push_back(TopView());
+        frame.poses = {Mat4(1), pose};
+        frame.items.push_back({&mesh, &lit, world, 0, mesh->bones.size() > 1 ? 2 : 0});
+        return Draw(*graphics, frame).At(WIDTH / 2, HEIGHT / 2);
+    };
+    const Vec3 normal{1, 1, 0};
+    const MeshRef limb = slanted(normal, 1);
+    struct Case {
+        const char* name;
+        Mat4 world, pose;
+    };
+    const Mat4 turn = glm::rotate(Mat4(1), glm::radians(120.0f), Y_AXIS);
+    const Mat4 stretch = glm::scale(Mat4(1), Vec3{4, 1, 1});
+    const Case cases[] = {{"turned", Mat4(1), turn},
+                          {"turned on a bigger object", glm::scale(Mat4(1), Vec3{1.5f}), turn},
+                          {"stretched", Mat4(1), stretch},
+                          {"turned on a stretched object", stretch, turn}};
+    for (const Case& c : cases) {
+        const glm::mat3 toWorld(c.world * c.pose);
+        const Vec3 expected = glm::transpose(glm::inverse(toWorld)) * normal;
+        const Image::Pixel want = middle(slanted(expected, 0), Mat4(1), Mat4(1));
+        EXPECT_TRUE(Near(middle(limb, c.world, c.pose), want, 3)) << c.name;
+        if (c.pose == stretch) {
+            EXPECT_FALSE(Near(middle(slanted(toWorld * normal, 0), Mat4(1), Mat4(1)), want, 12))
+                << "the stretched normal must light differently, or this case shows nothing";
+        }
+    }
+}
+
 // What no camera can see is not drawn; a mesh is uploaded once however often it is drawn.
 TEST(RenderScene, CullsWhatIsOutOfViewAndUploadsOnce) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
