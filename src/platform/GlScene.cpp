@@ -315,6 +315,13 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
 
     glBindVertexArray(pending.mesh->layout.Get());
     glDrawArrays(GL_TRIANGLES, first, count);
+    // The software renderer fills pixels only once it is told to, and until then one thread sorts the triangles into
+    // tiles while the others wait. Handed over in pieces, the frame is filled while the rest of it is sorted.
+    verticesSinceFlush_ += count;
+    if (verticesSinceFlush_ >= FLUSH_VERTICES) {
+        glFlush();
+        verticesSinceFlush_ = 0;
+    }
     ++slotsDrawn_;
 }
 
