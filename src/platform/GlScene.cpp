@@ -130,8 +130,8 @@ float MaxScale(const Mat4& m) {
 }  // namespace
 
 // For -1..1 clip depth.
-ViewVolume::ViewVolume(const Mat4& m) {
-    const auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+ViewVolume::ViewVolume(const Mat4& toClip) {
+    const auto row = [&toClip](int i) { return glm::vec4(toClip[0][i], toClip[1][i], toClip[2][i], toClip[3][i]); };
     planes_ = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
     for (auto& plane : planes_) plane /= std::max(glm::length(Vec3(plane)), 1e-12f);
 }

@@ -32,6 +32,7 @@ void GatherScene(SceneFrame& frame, int width, int height) {
     }
     if (frame.views.empty()) return;
     std::vector<ViewVolume> volumes;
+    volumes.reserve(frame.views.size());
     for (const SceneView& view : frame.views) volumes.emplace_back(view.projection * view.view);
     Scene::ForEachRenderer([&frame, &volumes](const Renderer& renderer, const Mat4& world) {
         if (!renderer.mesh) return;
