@@ -124,7 +124,7 @@ class GlScene {
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Image*, GpuTexture> textures_;
     std::vector<Pending> opaque_, transparent_;
-    static constexpr int FLUSH_VERTICES = 30000;
+    static constexpr int FLUSH_VERTICES = 60000;
     int verticesSinceFlush_ = 0;
     int slotsDrawn_ = 0;
     int64_t draws_ = 0;
