@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/mat3x3.hpp>
+#include <glm/mat4x3.hpp>
 #include <span>
 #include <string>
 
@@ -15,9 +16,11 @@
 namespace {
 
 // Lighting is worked out at the corners: the triangles are what cost, and flat faces need nothing finer. Looking up
-// a bone's matrix costs at every corner too, so a mesh without a pose has a shader of its own that never does.
+// a bone's matrix costs at every corner too, so a mesh without a pose has a shader of its own that never does. Nor
+// does a figure whose bones only turn, move and scale evenly need a matrix of their own for its normals: the bones'
+// own carry them, and looking up one matrix a corner instead of two makes a crowd of figures far cheaper.
 constexpr const char* VERSION = "#version 300 es\n";
-constexpr const char* POSED = "#define POSED\n";
+constexpr std::array<const char*, 3> POSING{"", "#define POSED\n#define EVEN\n", "#define POSED\n"};
 
 constexpr const char* VERTEX_SHADER = R"(
 layout(location = 0) in vec3 a_position;
@@ -25,8 +28,13 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in uint a_bone;
 
+#ifdef EVEN
+uniform mat4x3 u_bones[16];  // by bone, from the mesh to the world
+uniform mat4 u_viewProjection;
+#else
 uniform mat4 u_toClip[16];  // by bone, from the mesh to the view's clip space
 uniform mat3 u_normals[16];
+#endif
 uniform int u_lastBone;
 uniform vec4 u_color;
 uniform float u_lit;
@@ -45,8 +53,14 @@ void main() {
 #else
     const int bone = 0;
 #endif
+#ifdef EVEN
+    mat4x3 toWorld = u_bones[bone];
+    gl_Position = u_viewProjection * vec4(toWorld * vec4(a_position, 1.0), 1.0);
+    vec3 normal = normalize(mat3(toWorld) * a_normal);
+#else
     gl_Position = u_toClip[bone] * vec4(a_position, 1.0);
     vec3 normal = normalize(u_normals[bone] * a_normal);
+#endif
     vec3 light = mix(u_ground, u_sky, normal.y * 0.5 + 0.5) + u_sun * max(dot(normal, u_toSun), 0.0);
     vec4 color = a_color * u_color;
     v_color = vec4(color.rgb * mix(vec3(1.0), light, u_lit) * color.a, color.a);
@@ -95,42 +109,58 @@ Color ShaderColor(const Material& material) {
     return paint;
 }
 
+// Limbs can swing out of the sphere of the rest pose.
+constexpr float POSED_SLACK = 1.3f;
+
+// Whether a matrix only turns, moves, mirrors and scales alike along every axis: then it carries normals as it carries
+// directions.
+bool KeepsAngles(const Mat4& m) {
+    const Vec3 x(m[0]), y(m[1]), z(m[2]);
+    const float xx = glm::dot(x, x), yy = glm::dot(y, y), zz = glm::dot(z, z);
+    const float tolerance = 1e-4f * std::max({xx, yy, zz});
+    return std::abs(xx - yy) <= tolerance && std::abs(xx - zz) <= tolerance && std::abs(glm::dot(x, y)) <= tolerance &&
+           std::abs(glm::dot(x, z)) <= tolerance && std::abs(glm::dot(y, z)) <= tolerance;
+}
+
 float MaxScale(const Mat4& m) {
     const float x = glm::length(Vec3(m[0])), y = glm::length(Vec3(m[1])), z = glm::length(Vec3(m[2]));
     return std::max({x, y, z});
 }
 
-// The six planes of the view's frustum, each facing inward, for -1..1 clip depth.
-std::array<glm::vec4, 6> FrustumPlanes(const Mat4& m) {
-    const auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-    std::array<glm::vec4, 6> planes{row(3) + row(0), row(3) - row(0), row(3) + row(1),
-                                    row(3) - row(1), row(3) + row(2), row(3) - row(2)};
-    for (auto& plane : planes) plane /= std::max(glm::length(Vec3(plane)), 1e-12f);
-    return planes;
+}  // namespace
+
+// For -1..1 clip depth.
+ViewVolume::ViewVolume(const Mat4& toClip) {
+    const auto row = [&toClip](int i) { return glm::vec4(toClip[0][i], toClip[1][i], toClip[2][i], toClip[3][i]); };
+    planes_ = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    for (auto& plane : planes_) plane /= std::max(glm::length(Vec3(plane)), 1e-12f);
 }
 
-bool SphereOutside(const std::array<glm::vec4, 6>& planes, Vec3 center, float radius) {
-    for (const auto& plane : planes) {
+bool ViewVolume::Excludes(Vec3 center, float radius) const {
+    for (const auto& plane : planes_) {
         if (glm::dot(Vec3(plane), center) + plane.w < -radius) return true;
     }
     return false;
 }
 
-// Limbs can swing out of the sphere of the rest pose.
-constexpr float POSED_SLACK = 1.3f;
-
-}  // namespace
+float PlacedRadius(const Mat4& world, float meshRadius, bool posed) {
+    return meshRadius * MaxScale(world) * (posed ? POSED_SLACK : 1);
+}
 
 struct GlScene::Program {
     Gl::ProgramName name;
-    GLint toClip, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture;
+    Posing posing;
+    GLint bones, viewProjection, toClip, normals, lastBone, color, lit, toSun, sun, sky, ground, textureScale, texture;
     const SceneItem* placed = nullptr;  // whose matrices the program holds: the slots of one item share them
 
-    Program(bool posed, const char* fragmentShader)
-        : name(Gl::Program((std::string(VERSION) + (posed ? POSED : "") + VERTEX_SHADER).c_str(),
-                           (std::string(VERSION) + fragmentShader).c_str())) {
+    Program(Posing posing, const char* fragmentShader)
+        : name(Gl::Program((std::string(VERSION) + POSING[static_cast<int>(posing)] + VERTEX_SHADER).c_str(),
+                           (std::string(VERSION) + fragmentShader).c_str())),
+          posing(posing) {
         const GLuint p = name.Get();
         const auto at = [p](const char* uniform) { return glGetUniformLocation(p, uniform); };
+        bones = at("u_bones");
+        viewProjection = at("u_viewProjection");
         toClip = at("u_toClip");
         normals = at("u_normals");
         lastBone = at("u_lastBone");
@@ -146,9 +176,9 @@ struct GlScene::Program {
 };
 
 GlScene::GlScene() {
-    for (int posed = 0; posed < 2; ++posed) {
-        programs_[ProgramIndex(posed, false)] = std::make_unique<Program>(posed, FRAGMENT_SHADER);
-        programs_[ProgramIndex(posed, true)] = std::make_unique<Program>(posed, TEXTURED_FRAGMENT_SHADER);
+    for (Posing posing : {Posing::None, Posing::Even, Posing::Any}) {
+        programs_[ProgramIndex(posing, false)] = std::make_unique<Program>(posing, FRAGMENT_SHADER);
+        programs_[ProgramIndex(posing, true)] = std::make_unique<Program>(posing, TEXTURED_FRAGMENT_SHADER);
     }
 }
 
@@ -188,7 +218,7 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
 
     viewProjection_ = view.projection * view.view;
     GatherSlots(frame);
-    SetLight(view.lighting);
+    SetView(view);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const Pending& pending : opaque_) DrawSlot(frame, pending);
@@ -198,7 +228,7 @@ void GlScene::DrawView(const SceneFrame& frame, const SceneView& view) {
 }
 
 void GlScene::GatherSlots(const SceneFrame& frame) {
-    const auto planes = FrustumPlanes(viewProjection_);
+    const ViewVolume volume(viewProjection_);
     opaque_.clear();
     transparent_.clear();
     static const Material defaultMaterial;
@@ -207,9 +237,9 @@ void GlScene::GatherSlots(const SceneFrame& frame) {
         const Mesh& mesh = **item.mesh;
         const GpuMesh& gpu = Upload(*item.mesh);
         const Vec3 center = TransformPoint(item.world, gpu.center);
-        const float radius = gpu.radius * MaxScale(item.world) * (item.poseCount > 1 ? POSED_SLACK : 1);
-        if (SphereOutside(planes, center, radius)) continue;
+        if (volume.Excludes(center, PlacedRadius(item.world, gpu.radius, item.poseCount > 1))) continue;
         const float depth = (viewProjection_ * glm::vec4(center, 1)).w;
+        const Posing posing = PosingOf(frame, item);
         const std::span<const Material> materials =
             item.materials && !item.materials->empty() ? std::span(*item.materials) : std::span(&defaultMaterial, 1);
         const Mesh::Slot whole{0, static_cast<int>(mesh.vertices.size())};
@@ -219,7 +249,7 @@ void GlScene::GatherSlots(const SceneFrame& frame) {
             const bool transparent = IsTransparent(material.shader);
             // Faded right out: nothing to draw.
             if (transparent && material.color.a * material.paint.a <= 0) continue;
-            (transparent ? transparent_ : opaque_).push_back({&item, &gpu, &material, slots[s], depth});
+            (transparent ? transparent_ : opaque_).push_back({&item, &gpu, &material, slots[s], depth, posing});
         }
     }
     // Far to near, so that nearer glass lies over what is behind it.
@@ -227,10 +257,14 @@ void GlScene::GatherSlots(const SceneFrame& frame) {
                      [](const Pending& a, const Pending& b) { return a.depth > b.depth; });
 }
 
-void GlScene::SetLight(const Lighting& light) {
+void GlScene::SetView(const SceneView& view) {
+    const Lighting& light = view.lighting;
     const Vec3 toSun = Normalized(light.toSun);
     for (const auto& program : programs_) {
         glUseProgram(program->name.Get());
+        if (program->posing == Posing::Even) {
+            glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+        }
         glUniform3f(program->toSun, toSun.x, toSun.y, toSun.z);
         glUniform3f(program->sun, light.sun.r, light.sun.g, light.sun.b);
         glUniform3f(program->sky, light.sky.r, light.sky.g, light.sky.b);
@@ -248,25 +282,14 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
     const int count = std::min(pending.slot.count, static_cast<int>((*item.mesh)->vertices.size()) - first);
     if (count <= 0) return;
     const GLuint texture = material.texture ? TextureOf(material.texture) : 0;
-    Program& program = *programs_[ProgramIndex(item.poseCount > 1, texture != 0)];
+    Program& program = *programs_[ProgramIndex(pending.posing, texture != 0)];
     if (current_ != &program) {
         glUseProgram(program.name.Get());
         current_ = &program;
     }
 
     if (program.placed != &item) {
-        // Each bone's matrix carries the object's and the camera's, so the shader needs only one product.
-        const int bones = std::clamp(item.poseCount, 1, Mesh::MAX_BONES);
-        std::array<Mat4, Mesh::MAX_BONES> toClip;
-        std::array<glm::mat3, Mesh::MAX_BONES> normals;
-        for (int b = 0; b < bones; ++b) {
-            const Mat4 world = item.poseCount > 0 ? item.world * frame.poses[item.firstPose + b] : item.world;
-            toClip[b] = viewProjection_ * world;
-            normals[b] = glm::transpose(glm::inverse(glm::mat3(world)));
-        }
-        glUniformMatrix4fv(program.toClip, bones, GL_FALSE, glm::value_ptr(toClip[0]));
-        glUniformMatrix3fv(program.normals, bones, GL_FALSE, glm::value_ptr(normals[0]));
-        glUniform1i(program.lastBone, bones - 1);
+        Place(frame, item, program);
         program.placed = &item;
     }
 
@@ -292,7 +315,45 @@ void GlScene::DrawSlot(const SceneFrame& frame, const Pending& pending) {
 
     glBindVertexArray(pending.mesh->layout.Get());
     glDrawArrays(GL_TRIANGLES, first, count);
+    // The software renderer fills pixels only once it is told to, and until then one thread sorts the triangles into
+    // tiles while the others wait. Handed over in pieces, the frame is filled while the rest of it is sorted.
+    verticesSinceFlush_ += count;
+    if (verticesSinceFlush_ >= FLUSH_VERTICES) {
+        glFlush();
+        verticesSinceFlush_ = 0;
+    }
     ++slotsDrawn_;
+}
+
+GlScene::Posing GlScene::PosingOf(const SceneFrame& frame, const SceneItem& item) {
+    if (item.poseCount <= 1) return Posing::None;
+    // Even bones on an evenly scaled object stay even.
+    const auto poses = std::span(frame.poses).subspan(item.firstPose, std::min(item.poseCount, Mesh::MAX_BONES));
+    return KeepsAngles(item.world) && std::all_of(poses.begin(), poses.end(), KeepsAngles) ? Posing::Even : Posing::Any;
+}
+
+void GlScene::Place(const SceneFrame& frame, const SceneItem& item, const Program& program) {
+    const int bones = std::clamp(item.poseCount, 1, Mesh::MAX_BONES);
+    const auto toWorld = [&](int bone) {
+        return item.poseCount > 0 ? item.world * frame.poses[item.firstPose + bone] : item.world;
+    };
+    if (program.posing == Posing::Even) {
+        std::array<glm::mat4x3, Mesh::MAX_BONES> matrices;
+        for (int b = 0; b < bones; ++b) matrices[b] = glm::mat4x3(toWorld(b));
+        glUniformMatrix4x3fv(program.bones, bones, GL_FALSE, glm::value_ptr(matrices[0]));
+    } else {
+        // Each bone's matrix carries the object's and the camera's, so the shader needs only one product.
+        std::array<Mat4, Mesh::MAX_BONES> toClip;
+        std::array<glm::mat3, Mesh::MAX_BONES> normals;
+        for (int b = 0; b < bones; ++b) {
+            const Mat4 world = toWorld(b);
+            toClip[b] = viewProjection_ * world;
+            normals[b] = glm::transpose(glm::inverse(glm::mat3(world)));
+        }
+        glUniformMatrix4fv(program.toClip, bones, GL_FALSE, glm::value_ptr(toClip[0]));
+        glUniformMatrix3fv(program.normals, bones, GL_FALSE, glm::value_ptr(normals[0]));
+    }
+    glUniform1i(program.lastBone, bones - 1);
 }
 
 const GlScene::GpuMesh& GlScene::Upload(const MeshRef& mesh) {

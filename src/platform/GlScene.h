@@ -46,6 +46,19 @@ struct SceneFrame {
     }
 };
 
+/// What a view can show, as the planes that bound it: for leaving out what lies wholly outside.
+class ViewVolume {
+  public:
+    explicit ViewVolume(const Mat4& toClip);
+    bool Excludes(Vec3 center, float radius) const;
+
+  private:
+    std::array<glm::vec4, 6> planes_;  // facing inward
+};
+
+/// The radius of the sphere about an item's mesh where the item stands. A posed mesh may swing its limbs out.
+float PlacedRadius(const Mat4& world, float meshRadius, bool posed);
+
 /// Draws a SceneFrame into the bound framebuffer, which must have a depth buffer.
 class GlScene {
   public:
@@ -72,6 +85,12 @@ class GlScene {
         std::weak_ptr<const Image> source;
         Gl::Texture texture;
     };
+    /// How a program places a mesh's corners.
+    enum class Posing {
+        None,  ///< one matrix for the whole mesh
+        Even,  ///< one for each bone, and each only turns, moves and scales alike along every axis
+        Any,   ///< one for each bone, and another to carry its normals
+    };
     // One slot of one item, waiting its turn.
     struct Pending {
         const SceneItem* item;
@@ -79,25 +98,34 @@ class GlScene {
         const Material* material;
         Mesh::Slot slot;
         float depth;  // in front of the camera
+        Posing posing;
     };
     struct Program;
 
     void DrawView(const SceneFrame& frame, const SceneView& view);
     /// Sorts the slots of what the view can see into opaque_ and transparent_.
     void GatherSlots(const SceneFrame& frame);
-    void SetLight(const Lighting& light);
+    /// Gives every program the view's light and camera.
+    void SetView(const SceneView& view);
+    static Posing PosingOf(const SceneFrame& frame, const SceneItem& item);
+    /// Gives the program the item's matrices.
+    void Place(const SceneFrame& frame, const SceneItem& item, const Program& program);
     void DrawSlot(const SceneFrame& frame, const Pending& pending);
     const GpuMesh& Upload(const MeshRef& mesh);
     GLuint TextureOf(const std::shared_ptr<const Image>& image);
     void ForgetUnused();
 
-    static constexpr int ProgramIndex(bool posed, bool textured) { return (posed ? 2 : 0) + (textured ? 1 : 0); }
-    std::array<std::unique_ptr<Program>, 4> programs_;
+    static constexpr int ProgramIndex(Posing posing, bool textured) {
+        return static_cast<int>(posing) * 2 + (textured ? 1 : 0);
+    }
+    std::array<std::unique_ptr<Program>, 6> programs_;
     const Program* current_ = nullptr;
     Mat4 viewProjection_;  // of the view being drawn
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Image*, GpuTexture> textures_;
     std::vector<Pending> opaque_, transparent_;
+    static constexpr int FLUSH_VERTICES = 60000;
+    int verticesSinceFlush_ = 0;
     int slotsDrawn_ = 0;
     int64_t draws_ = 0;
 };

@@ -1,6 +1,8 @@
 #include "platform/SceneSource.h"
 
+#include <algorithm>
 #include <span>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/Object.h"
@@ -29,10 +31,20 @@ void GatherScene(SceneFrame& frame, int width, int height) {
                                camera->lighting});
     }
     if (frame.views.empty()) return;
-    Scene::ForEachRenderer([&frame](const Renderer& renderer, const Mat4& world) {
+    std::vector<ViewVolume> volumes;
+    volumes.reserve(frame.views.size());
+    for (const SceneView& view : frame.views) volumes.emplace_back(view.projection * view.view);
+    Scene::ForEachRenderer([&frame, &volumes](const Renderer& renderer, const Mat4& world) {
         if (!renderer.mesh) return;
-        SceneItem item{&renderer.mesh, &renderer.materials, world};
         const size_t bones = renderer.mesh->bones.size();
+        // What no camera sees is left out here, before its pose is worked out: a horde is mostly out of view.
+        if (const Mesh& mesh = *renderer.mesh; mesh.radius > 0) {
+            const Vec3 center = TransformPoint(world, mesh.center);
+            const float radius = PlacedRadius(world, mesh.radius, bones > 1);
+            const auto excludes = [&](const ViewVolume& volume) { return volume.Excludes(center, radius); };
+            if (std::all_of(volumes.begin(), volumes.end(), excludes)) return;
+        }
+        SceneItem item{&renderer.mesh, &renderer.materials, world};
         if (bones > 1) {
             if (const Animator* animator = AnimatorOf(renderer.Owner())) {
                 item.firstPose = static_cast<int>(frame.poses.size());

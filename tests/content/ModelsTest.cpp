@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "content/Catalog.h"
 #include "content/kit/MeshBuilder.h"
@@ -8,9 +10,11 @@
 #include "content/models/Chicken.h"
 #include "content/models/Ground.h"
 #include "engine/Animator.h"
+#include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "game/core/Rotations.h"
 
 namespace {
 
@@ -116,6 +120,54 @@ TEST(Shadow, FacesUpAndFadesOut) {
             EXPECT_NEAR(v.color[3], 128, 1);
         }
     }
+}
+
+// Figures carry the blob as a square faded by a picture. It must lie flat on the ground however it is placed, and
+// fade as the disc does: dark in the middle, through the disc's bands, to nothing at its rim and in its corners.
+TEST(Shadow, TheFlatBlobLiesOnTheGroundAndFadesAsTheDiscDoes) {
+    constexpr float RADIUS = 2;
+    struct Case {
+        const char* name;
+        Template blob;
+        Quat placed;
+    };
+    const Case cases[] = {{"z-up", Kit::BlobShadow("Shadow", RADIUS, 0.5f), Passive::MAXROT},
+                          {"flat", Kit::FlatBlobShadow("Shadow", RADIUS, 0.5f), Quat{}}};
+    std::shared_ptr<const Image> picture;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& shadow = c.blob.Spawn({3, 0.03f, -4}, c.placed);
+        const Renderer* renderer = shadow.GetInChildren<Renderer>();
+        ASSERT_TRUE(renderer && renderer->mesh);
+        const Mat4 world = renderer->Owner().WorldMatrix();
+        for (const Mesh::Vertex& v : renderer->mesh->vertices) {
+            EXPECT_GT(glm::normalize(glm::mat3(world) * v.normal).y, 0.99f);
+            const Vec3 at = TransformPoint(world, v.position);
+            EXPECT_NEAR(at.y, 0.03f, 1e-4f);
+            EXPECT_NEAR(std::max(std::abs(at.x - 3), std::abs(at.z + 4)), RADIUS, 1e-3f) << "a corner of the square";
+            EXPECT_NEAR(v.color[3], 128, 1) << "the darkness is the vertex colour's";
+        }
+        const Material& material = renderer->materials.at(0);
+        ASSERT_TRUE(material.texture);
+        EXPECT_EQ(material.shader, Shader::UnlitTransparent);
+        EXPECT_FLOAT_EQ(material.textureSpan, 2 * RADIUS) << "the picture spans the square";
+        picture = material.texture;
+        Destroy(&shadow);
+    }
+
+    const int size = picture->width;
+    ASSERT_GT(size, 16);
+    ASSERT_EQ(picture->height, size);
+    // From the middle out along a row, as fractions of the radius, with the disc's opacities there.
+    const std::pair<float, int> bands[] = {{0, 255}, {0.45f, 217}, {0.75f, 115}, {1, 0}};
+    for (const auto& [fraction, opacity] : bands) {
+        const int x = std::min(size - 1, static_cast<int>(static_cast<float>(size) / 2 * (1 + fraction)));
+        const Image::Pixel& pixel = picture->At(x, size / 2);
+        EXPECT_NEAR(pixel[3], opacity, 12) << "at " << fraction;
+        EXPECT_EQ(pixel[0], pixel[3]) << "premultiplied white";
+    }
+    EXPECT_EQ(picture->At(0, 0)[3], 0);
+    EXPECT_EQ(picture->At(size - 1, size - 1)[3], 0);
 }
 
 float Brightness(Color c) { return c.r + c.g + c.b; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RenderTest.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
@@ -8,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "platform/Png.h"
+#include "platform/SceneSource.h"
 
 using namespace render_test;
 
@@ -208,6 +211,52 @@ TEST(RenderScene, BonesMoveTheirVertices) {
     EXPECT_TRUE(Near(image.At(WIDTH / 2 + 3 * unit, HEIGHT / 2), {0, 0, 255}, 4));
 }
 
+// A bone's faces are lit as its pose turns them, whether it scales alike along every axis or not: a stretched limb
+// tips its normals the other way from its faces' corners.
+TEST(RenderScene, PosedNormalsFollowTheirFaces) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    const std::vector<Material> lit{Material{}};
+    const auto slanted = [](Vec3 normal, uint32_t bone) {
+        auto mesh = std::make_shared<Mesh>(*Quad(2, 0, {200, 200, 200, 255}));
+        for (Mesh::Vertex& v : mesh->vertices) {
+            v.normal = glm::normalize(normal);
+            v.bone = bone;
+        }
+        if (bone > 0) mesh->bones = {{"root", {}, 0}, {"limb", {}, 0}};
+        return MeshRef(mesh);
+    };
+    const auto middle = [&](const MeshRef& mesh, const Mat4& world, const Mat4& pose) {
+        SceneFrame frame;
+        frame.views.push_back(TopView());
+        frame.poses = {Mat4(1), pose};
+        frame.items.push_back({&mesh, &lit, world, 0, mesh->bones.size() > 1 ? 2 : 0});
+        return Draw(*graphics, frame).At(WIDTH / 2, HEIGHT / 2);
+    };
+    const Vec3 normal{1, 1, 0};
+    const MeshRef limb = slanted(normal, 1);
+    struct Case {
+        const char* name;
+        Mat4 world, pose;
+    };
+    const Mat4 turn = glm::rotate(Mat4(1), glm::radians(120.0f), Y_AXIS);
+    const Mat4 stretch = glm::scale(Mat4(1), Vec3{4, 1, 1});
+    const Case cases[] = {{"turned", Mat4(1), turn},
+                          {"turned on a bigger object", glm::scale(Mat4(1), Vec3{1.5f}), turn},
+                          {"stretched", Mat4(1), stretch},
+                          {"turned on a stretched object", stretch, turn}};
+    for (const Case& c : cases) {
+        const glm::mat3 toWorld(c.world * c.pose);
+        const Vec3 expected = glm::transpose(glm::inverse(toWorld)) * normal;
+        const Image::Pixel want = middle(slanted(expected, 0), Mat4(1), Mat4(1));
+        EXPECT_TRUE(Near(middle(limb, c.world, c.pose), want, 3)) << c.name;
+        if (c.pose == stretch) {
+            EXPECT_FALSE(Near(middle(slanted(toWorld * normal, 0), Mat4(1), Mat4(1)), want, 12))
+                << "the stretched normal must light differently, or this case shows nothing";
+        }
+    }
+}
+
 // What no camera can see is not drawn; a mesh is uploaded once however often it is drawn.
 TEST(RenderScene, CullsWhatIsOutOfViewAndUploadsOnce) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -273,5 +322,46 @@ TEST(RenderScene, RendersTheSceneThroughItsCameras) {
     EXPECT_TRUE(Near(image.At(WIDTH / 2, HEIGHT / 2 - 3 * unit), {255, 255, 0}, 8)) << "the limb, moved up the screen";
     EXPECT_TRUE(Near(image.At(WIDTH / 2, HEIGHT / 2), {0, 0, 255}, 0)) << "not at its rest place";
     EXPECT_TRUE(Near(image.At(4, HEIGHT - 4), {255, 0, 0}, 0)) << "the inset, bottom left, over the main camera";
+    Scene::Clear();
+}
+
+// Gathering leaves out what no camera can see, before working out its pose: most of a horde is out of view.
+TEST(RenderScene, GatheringLeavesOutWhatNoCameraSees) {
+    Object::Create("main", {0, 10, 0}, LookRotation({0, -1, 0}, Z_AXIS)).Add<Camera>();
+    Camera& inset = Object::Create("inset", {100, 10, 0}, LookRotation({0, -1, 0}, Z_AXIS)).Add<Camera>();
+    inset.viewport = {0, 0, 0.25f, 0.25f};
+    inset.order = 1;
+
+    auto figureMesh = std::make_shared<Mesh>(*Box({255, 255, 0, 255}, 1));
+    figureMesh->bones = {{"root", {}, 0}, {"limb", {}, 0}};
+    const MeshRef figure = figureMesh;
+    const auto clips = std::make_shared<const std::vector<Clip>>();
+    auto unbounded = std::make_shared<Mesh>(*Box(GRASS));
+    unbounded->radius = 0;
+    struct Case {
+        const char* name;
+        Vec3 at;
+        MeshRef mesh;
+        bool gathered;
+    };
+    const Case cases[] = {
+        {"under the main camera", {0, 0, 0}, Box(GRASS), true}, {"under the inset only", {100, 0, 0}, Box(GRASS), true},
+        {"between them", {50, 0, 0}, Box(GRASS), false},        {"a figure in view", {2, 0, 0}, figure, true},
+        {"a figure out of view", {-50, 0, 0}, figure, false},   {"no bounds to tell by", {-50, 0, 30}, unbounded, true},
+    };
+    for (const Case& c : cases) {
+        Object& object = Object::Create(c.name, c.at);
+        object.Add<Renderer>(c.mesh);
+        if (c.mesh == figure) object.Add<Animator>(clips);
+    }
+
+    SceneFrame frame;
+    GatherScene(frame, WIDTH, HEIGHT);
+    ASSERT_EQ(frame.views.size(), 2u);
+    for (const Case& c : cases) {
+        const auto at = [&c](const SceneItem& item) { return Length(Vec3(item.world[3]) - c.at) < 1e-4f; };
+        EXPECT_EQ(std::any_of(frame.items.begin(), frame.items.end(), at), c.gathered) << c.name;
+    }
+    EXPECT_EQ(frame.poses.size(), 2u) << "only the figure in view is posed";
     Scene::Clear();
 }

@@ -23,7 +23,12 @@ struct Band {
 /// the ground with no turn of their own.
 MeshRef GlowRing(std::span<const Band> bands, Color colour);
 
-/// A shadow object of that size, drawn see-through and unlit.
+/// A shadow object of that size, drawn see-through and unlit, modelled z-up as BlobShadowMesh is. It is the blob that
+/// FlatBlobShadow lays down, on a child that turns it back.
 Template BlobShadow(std::string name, float radius = 1, float darkness = 0.5f);
+
+/// The same blob lying in the xz plane with no turn of its own: one square faded by a picture, two triangles where
+/// the disc has eighty, for what comes in crowds.
+Template FlatBlobShadow(std::string name, float radius = 1, float darkness = 0.5f);
 
 }  // namespace Kit

@@ -110,12 +110,12 @@ MeshRef RingMesh(float inner);
 /// The figure under the zombie, with its clips and blob shadow.
 Template BonesTemplate(std::string name, const MeshRef& mesh, const ClipSet& clips, std::string_view first, float lift,
                        float shadowRadius, bool halo) {
-    Template shadow = Kit::BlobShadow("Shadow", shadowRadius * FIGURESCALE, 0.38f);
+    Template shadow = Kit::FlatBlobShadow("Shadow", shadowRadius * FIGURESCALE, 0.38f);
     const MeshRef haloMesh = halo ? RingMesh(0.72f) : nullptr;
     return Template(std::move(name), [=, first = std::string(first)](Object& model) {
         model.Add<Renderer>(mesh);
         model.Add<Animator>(clips, first);
-        shadow.SpawnUnder(model, {0, lift + 0.03f, 0}, Passive::MAXROT);
+        shadow.SpawnUnder(model, {0, lift + 0.03f, 0});
         if (haloMesh) {
             Object& ring = model.AddChild("CheetahHalo", Vec3{0, 1.95f, 1.05f} * FIGURESCALE + Vec3{0, lift, 0});
             Object& glow = ring.AddChild("Halo", {}, Passive::MAXROT);
