@@ -175,6 +175,7 @@ class Player {
         log_ << fmt::format("questplayer: {} quests claimed, difficulty {}, {} of {} nights caught, {} gems kept\n",
                             QuestsDone(), difficulty, nightsCaught_, days - 1, gems);
         std::vector<std::string> sides;
+        sides.reserve(defenceIndeces.size());
         for (const int defence : defenceIndeces) {
             sides.push_back(defence == NONE ? std::string("none")
                                             : fmt::format("{} {}", defences[defence].name, defenceVersions[defence]));
@@ -700,24 +701,28 @@ class Player {
         positioning = nullptr;
     }
 
+    /// The segments without a buttress: where the wall fell most first, then the corners, which the fewest turrets
+    /// reach and where two sides' zombies meet.
+    std::vector<Vec3> ButtressSpots() const {
+        std::vector<int> walls;
+        for (int wall = 0; wall < NUMWALLS; ++wall) {
+            if (buttressLevels[static_cast<size_t>(wall)] == NONE) walls.push_back(wall);
+        }
+        const auto fell = [this](int wall) { return breaches_[static_cast<size_t>(wall)]; };
+        const auto out = [](int wall) { return SqrLength(wallPosns[static_cast<size_t>(wall)]); };
+        std::stable_sort(walls.begin(), walls.end(),
+                         [&](int a, int b) { return fell(a) != fell(b) ? fell(a) > fell(b) : out(a) > out(b); });
+        std::vector<Vec3> spots;
+        spots.reserve(walls.size());
+        for (const int wall : walls) spots.push_back(wallPosns[static_cast<size_t>(wall)]);
+        return spots;
+    }
+
     /// Where a player puts things: a turret behind the stretch of wall that the fewest guard, buildings round the
     /// chicken in the middle.
     std::vector<Vec3> Spots(int type) const {
         std::vector<Vec3> spots;
-        if (type == BUTTRESS) {
-            std::vector<int> walls;
-            for (int wall = 0; wall < NUMWALLS; ++wall) {
-                if (buttressLevels[static_cast<size_t>(wall)] == NONE) walls.push_back(wall);
-            }
-            // Where the wall fell most first, then the corners: the fewest turrets reach them, and two sides' zombies
-            // meet there.
-            const auto fell = [this](int wall) { return breaches_[static_cast<size_t>(wall)]; };
-            const auto out = [](int wall) { return SqrLength(wallPosns[static_cast<size_t>(wall)]); };
-            std::stable_sort(walls.begin(), walls.end(),
-                             [&](int a, int b) { return fell(a) != fell(b) ? fell(a) > fell(b) : out(a) > out(b); });
-            for (const int wall : walls) spots.push_back(wallPosns[static_cast<size_t>(wall)]);
-            return spots;
-        }
+        if (type == BUTTRESS) return ButtressSpots();
         if (!buyables[type].offensive) {
             for (const float radius : {9.0f, 13.0f, 17.0f, 21.0f, 25.0f}) {
                 const int steps = static_cast<int>(radius);
