@@ -48,6 +48,8 @@
 #include "game/tutorial/Objectives.h"
 #include "game/ui/UpgradePanel.h"
 #include "game/zombies/InsideWalls.h"
+#include "game/zombies/Waves.h"
+#include "game/zombies/Zombie.h"
 #include "rules/BattleRules.h"
 #include "rules/SecureRecord.h"
 
@@ -158,7 +160,8 @@ class Player {
             error = "the quest player starts on a base that is past the lessons";
             return false;
         }
-        log_ << "day visit difficulty money gems mana energy metal quests power wall% caught | current quest; done\n";
+        log_ << "day visit difficulty money gems mana energy metal quests power wall% blood caught | current quest; "
+                "done\n";
         for (int day = 1; day <= days; ++day) {
             for (int visit = 0; visit < static_cast<int>(std::size(VISITHOURS)); ++visit) {
                 if (!Visit(day, visit, error)) return false;
@@ -171,6 +174,13 @@ class Player {
         }
         log_ << fmt::format("questplayer: {} quests claimed, difficulty {}, {} of {} nights caught, {} gems kept\n",
                             QuestsDone(), difficulty, nightsCaught_, days - 1, gems);
+        std::vector<std::string> sides;
+        sides.reserve(defenceIndeces.size());
+        for (const int defence : defenceIndeces) {
+            sides.push_back(defence == NONE ? std::string("none")
+                                            : fmt::format("{} {}", defences[defence].name, defenceVersions[defence]));
+        }
+        log_ << fmt::format("questplayer: wall {}, defences by side {}\n", wallLevel, fmt::join(sides, ", "));
         return true;
     }
 
@@ -252,6 +262,12 @@ class Player {
                 return false;
             }
             driver_.Step();
+        }
+        // What the base holds as it comes back is what the chicken fell to.
+        if (away_ > 0 && offlineDefeat) catcher_ = Catcher();
+        bloodOnArrival_ = ZombieSpawner::numBloodZombies;
+        for (int wall = 0; wall < NUMWALLS && away_ > 0 && wallLevel > 0; ++wall) {
+            if (wallHealths[static_cast<size_t>(wall)] <= 0) ++breaches_[static_cast<size_t>(wall)];
         }
         driver_.Run(1);
         if (windowState == REPLAY) {
@@ -685,17 +701,28 @@ class Player {
         positioning = nullptr;
     }
 
+    /// The segments without a buttress: where the wall fell most first, then the corners, which the fewest turrets
+    /// reach and where two sides' zombies meet.
+    std::vector<Vec3> ButtressSpots() const {
+        std::vector<int> walls;
+        for (int wall = 0; wall < NUMWALLS; ++wall) {
+            if (buttressLevels[static_cast<size_t>(wall)] == NONE) walls.push_back(wall);
+        }
+        const auto fell = [this](int wall) { return breaches_[static_cast<size_t>(wall)]; };
+        const auto out = [](int wall) { return SqrLength(wallPosns[static_cast<size_t>(wall)]); };
+        std::stable_sort(walls.begin(), walls.end(),
+                         [&](int a, int b) { return fell(a) != fell(b) ? fell(a) > fell(b) : out(a) > out(b); });
+        std::vector<Vec3> spots;
+        spots.reserve(walls.size());
+        for (const int wall : walls) spots.push_back(wallPosns[static_cast<size_t>(wall)]);
+        return spots;
+    }
+
     /// Where a player puts things: a turret behind the stretch of wall that the fewest guard, buildings round the
     /// chicken in the middle.
-    static std::vector<Vec3> Spots(int type) {
+    std::vector<Vec3> Spots(int type) const {
         std::vector<Vec3> spots;
-        if (type == BUTTRESS) {
-            for (int wall = 0; wall < NUMWALLS; ++wall) {
-                if (buttressLevels[static_cast<size_t>(wall)] == NONE)
-                    spots.push_back(wallPosns[static_cast<size_t>(wall)]);
-            }
-            return spots;
-        }
+        if (type == BUTTRESS) return ButtressSpots();
         if (!buyables[type].offensive) {
             for (const float radius : {9.0f, 13.0f, 17.0f, 21.0f, 25.0f}) {
                 const int steps = static_cast<int>(radius);
@@ -752,7 +779,8 @@ class Player {
                 for (int wall = 0; wall < NUMWALLS; ++wall) {
                     if (Length(candidate.spot - wallPosns[static_cast<size_t>(wall)]) >= reach) continue;
                     const float fewer = 1.0f / static_cast<float>(1 + guards[static_cast<size_t>(wall)]);
-                    candidate.cover += fewer * fewer;
+                    // The player remembers where the wall fell before.
+                    candidate.cover += fewer * fewer * static_cast<float>(1 + breaches_[static_cast<size_t>(wall)]);
                 }
                 candidates.push_back(candidate);
             }
@@ -772,7 +800,10 @@ class Player {
         }
         Researcher::SetVisibleList();
         int row = NONE;
-        if (wantedResearch_ != NONE && Offered(wantedResearch_)) row = wantedResearch_;
+        // A wall that fell wants buttresses more than anything else the lab offers.
+        if (const int buttresses = OpenResearchFor(BUTTRESS); fell_ && buttresses != NONE && Offered(buttresses))
+            row = buttresses;
+        if (row == NONE && wantedResearch_ != NONE && Offered(wantedResearch_)) row = wantedResearch_;
         if (row == NONE) {
             // Else the cheapest on offer: the more the base may place, the more the quests can ask.
             for (const int offered : Researcher::ordered) {
@@ -822,6 +853,28 @@ class Player {
 
     // The log.
 
+    /// The zombie nearest the chicken, how many blood zombies are about, and which segments are down.
+    static std::string Catcher() {
+        static constexpr const char* KINDS[] = {"zombie", "giant", "hound",  "gold",  "cheetah",
+                                                "knight", "blood", "shaman", "ladder"};
+        const Zombie* nearest = nullptr;
+        int blood = 0;
+        for (const Zombie* zombie : Zombie::Live()) {
+            if (zombie->dead) continue;
+            if (zombie->zombieType == Zombie::BLOOD) ++blood;
+            if (!nearest || Length(zombie->myPosition - chickenPos) < Length(nearest->myPosition - chickenPos))
+                nearest = zombie;
+        }
+        std::vector<int> down;
+        for (int wall = 0; wall < NUMWALLS; ++wall) {
+            if (wallHealths[static_cast<size_t>(wall)] <= 0) down.push_back(wall);
+        }
+        const int kind = nearest ? nearest->zombieType : NONE;
+        return fmt::format("by a {}, {} blood about, segments {} down",
+                           kind >= 0 && kind < static_cast<int>(std::size(KINDS)) ? KINDS[kind] : "nobody", blood,
+                           down.empty() ? std::string("none") : fmt::format("{}", fmt::join(down, " ")));
+    }
+
     void Note(std::string what) { done_.push_back(std::move(what)); }
 
     static int QuestsDone() {
@@ -847,10 +900,11 @@ class Player {
 
     void Report(int day, int visit, bool caught, int heldFor) {
         std::string current = currentQuest >= 0 ? GetQuestTitle(currentQuest) : "level up for more";
-        std::string away = caught ? fmt::format("caught after {:.1f} h", heldFor / HOUR) : "held";
+        std::string away = caught ? fmt::format("caught after {:.1f} h {}", heldFor / HOUR, catcher_) : "held";
         if (day == 1 && visit == 0) away = "-";
-        log_ << fmt::format("{} {} {} {} {} {} {} {:.0f} {} {:.0f} {} {} | {}; {}\n", day, visit + 1, difficulty, money,
-                            gems, mana, energy, metal, QuestsDone(), turretPower, WallPercent(), away, current,
+        log_ << fmt::format("{} {} {} {} {} {} {} {:.0f} {} {:.0f} {} blood {} {} | {}; {}\n", day, visit + 1,
+                            difficulty, money, gems, mana, energy, metal, QuestsDone(), turretPower, WallPercent(),
+                            bloodOnArrival_, away, current,
                             done_.empty() ? std::string("nothing") : fmt::format("{}", fmt::join(done_, ", ")));
         ++visitOfDay_;
         visitOfDay_ %= static_cast<int>(std::size(VISITHOURS));
@@ -865,7 +919,10 @@ class Player {
     std::string battleError_;  ///< the base did not come back after a battle
     float away_ = 0;
     bool caughtAway_ = false;
-    bool fell_ = false;  ///< the chicken was caught while the player was last away
+    std::string catcher_;
+    int bloodOnArrival_ = 0;                ///< the size of the next blood wave as the base comes back
+    std::array<int, NUMWALLS> breaches_{};  ///< how often each segment was found down on coming back
+    bool fell_ = false;                     ///< the chicken was caught while the player was last away
     int heldFor_ = 0;
     int nightsCaught_ = 0;
     int visitOfDay_ = 0;
