@@ -269,7 +269,7 @@ void SettleDeliveries() {
 }
 
 int64_t AmountInFlight(Currency kind) {
-    int64_t owed = 0;
+    int64_t owed = kind == MONEY ? CoinsInFlight() : 0;
     for (const Flight& flight : flights) {
         if (flight.kind == kind) owed += flight.owed;
     }

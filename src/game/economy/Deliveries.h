@@ -53,7 +53,7 @@ void ExpectCoin(Gold& coin);
 /// recorded or replaced, or what is in the air would be lost, or added on top.
 void SettleDeliveries();
 
-/// What the deliveries of a kind still have to book.
+/// What the deliveries of a kind still have to book, minted coins on their way included.
 int64_t AmountInFlight(Currency kind);
 
 /// Drops the deliveries in flight, unbooked, for a new game.

@@ -14,6 +14,7 @@ void StartSession() {
     presentTally = {};
     questTally = {};
     productionTally = {};
+    offerCredit = {};
 }
 
 void SessionBroken() {

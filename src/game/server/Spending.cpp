@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/Time.h"
@@ -12,6 +13,7 @@
 #include "game/core/Sounds.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/server/Config.h"
 #include "game/server/RequestCipher.h"
@@ -57,6 +59,30 @@ std::string Body(const Spend& spend, int id) {
 
 int64_t& Balance(Family family) { return family == Family::GEMS ? gems : family == Family::MONEY ? money : mana; }
 
+// What the device has credited and the server has not heard of yet.
+int64_t UnsyncedMoney() {
+    return presentTally.rewardMoney + questTally.questMoney + productionTally.minted + productionTally.goldCollected +
+           offerCredit.money;
+}
+
+int64_t UnsyncedGems() { return presentTally.rewardGems + questTally.questGems + offerCredit.gems; }
+
+int64_t UnsyncedMana() { return presentTally.rewardMana + productionTally.manaBrewed + offerCredit.mana; }
+
+// The server's balance holds all that it has credited, money bought with gems that is still flying in included, and
+// nothing of what the device has credited since the last sync. So the device keeps its own credits on top, and takes
+// off what is still in the air, which adds itself as it lands: neither is lost, nor counted twice.
+int64_t BalanceAfter(Family family, int64_t answered) {
+    int64_t balance = answered;
+    switch (family) {
+        case Family::GEMS: balance += UnsyncedGems() - AmountInFlight(GEMS); break;
+        case Family::MONEY: balance += UnsyncedMoney() - AmountInFlight(MONEY); break;
+        case Family::MANA: balance += UnsyncedMana() - AmountInFlight(MANA); break;
+        case Family::ROUTINE: break;
+    }
+    return std::max<int64_t>(0, balance);
+}
+
 void Refuse(Spend& spend) {
     SetError(spend.family == Family::GEMS ? ERROR_GEMS : ERROR_AFFORD);
     Balance(spend.family) = 0;
@@ -87,7 +113,7 @@ void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& respons
     } else {
         SpendAnswer answer;
         if (!ParseSpendAnswer(text, answer)) return;
-        Balance(spend->family) = answer.balance;
+        Balance(spend->family) = BalanceAfter(spend->family, answer.balance);
         if (spend->family != Family::GEMS) Sounds::PlaySound(Sounds::MONEY);
         purpose = answer.purpose;
     }
@@ -97,13 +123,6 @@ void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& respons
     serverCalls = 0;
     if (spend->effect) spend->effect(purpose);
 }
-
-// The money that the device has credited and the server has not heard of.
-int64_t UnsyncedMoney() {
-    return presentTally.rewardMoney + questTally.questMoney + productionTally.minted + productionTally.goldCollected;
-}
-
-int64_t UnsyncedGems() { return presentTally.rewardGems + questTally.questGems; }
 
 // A skill that the base's difficulty has just opened, which the server will not raise until a sync tells it so.
 bool ServerBehindOnDifficulty(int skill) {

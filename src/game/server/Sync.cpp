@@ -37,6 +37,7 @@ struct SentSync {
     Rules::PresentTally presents;
     Rules::QuestTally quests;
     Rules::ProductionTally production;
+    OfferCredit offers;
     int kills = 0;
     int difficulty = 0;
     std::string turretChanges, buttressChanges, defenceChanges;
@@ -83,11 +84,15 @@ void Delivered(const SentSync& sent) {
     Subtract(presentTally, sent.presents);
     Subtract(questTally, sent.quests);
     Subtract(productionTally, sent.production);
+    offerCredit.taken -= sent.offers.taken;
+    offerCredit.money -= sent.offers.money;
+    offerCredit.gems -= sent.offers.gems;
+    offerCredit.mana -= sent.offers.mana;
     lastZombiesKilled += sent.kills;
     syncedDifficulty = sent.difficulty;
     if (sent.chickenMoved && chickenPos == sent.chickenPos) chickenMoved = false;
     // A credit that came while the sync was in flight still waits for the server.
-    if (IsEmpty(presentTally) && IsEmpty(questTally) && IsEmpty(productionTally) && !offerTaken) {
+    if (IsEmpty(presentTally) && IsEmpty(questTally) && IsEmpty(productionTally) && offerCredit == OfferCredit{}) {
         moneyChanged = manaChanged = gemsChanged = timeChanged = potionsChanged = false;
     }
     serverCalls = 0;
@@ -158,7 +163,7 @@ void SyncWithServer(bool duringPurchase) {
     const std::string record = SaveLoad::Save();
     if (record.empty()) return;
 
-    auto sent = std::make_shared<SentSync>(SentSync{presentTally, questTally, productionTally,
+    auto sent = std::make_shared<SentSync>(SentSync{presentTally, questTally, productionTally, offerCredit,
                                                     zombiesKilled - lastZombiesKilled, difficulty, turretChanges,
                                                     buttressChanges, defenceChanges, chickenMoved, chickenPos});
     const std::string body = SyncHeader() + Encode::Encrypt(Encode::Compress(record));

@@ -5,9 +5,11 @@
 #include "game/core/Banners.h"
 #include "game/core/Difficulty.h"
 #include "game/defences/Placement.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/server/Spending.h"
 #include "game/server/Sync.h"
+#include "game/ui/Animations.h"
 #include "rules/Ids.h"
 
 namespace {
@@ -133,6 +135,60 @@ TEST_F(Spending, FiveSilentTriesGiveUp) {
     RunFor(15);
     EXPECT_EQ(windowState, DISCONNECTED);
     EXPECT_EQ(http.Sent().size(), 5u);
+}
+
+// The answer's balance is the server's: it holds what the server has credited, icons still flying included, and none
+// of the device's credits since the last sync. Each case ends, once everything has landed, at the server's balance
+// plus those credits.
+TEST_F(Spending, TheAnswerKeepsUnsyncedCreditsAndCountsFlyingMoneyOnce) {
+    const struct {
+        const char* what;
+        void (*before)();
+        Routine (*spend)(SpendEffect);
+        const char* answer;
+        int64_t* balance;
+        int64_t after;
+    } cases[] = {
+        {"fast cash still flying in, which the server has paid", [] { BigPay(1000); },
+         [](SpendEffect e) { return SpendMoney(MONEY_WALL, "", 100, std::move(e)); }, "1600^4", &money, 1600},
+        {"minted gold that the server has not heard of",
+         [] {
+             money += 200;
+             productionTally.minted = 200;
+             moneyChanged = true;
+         },
+         [](SpendEffect e) { return SpendMoney(MONEY_WALL, "", 100, std::move(e)); }, "600^4", &money, 800},
+        {"present money flying in, which the server has not heard of",
+         [] {
+             presentTally.rewardMoney = 300;
+             moneyChanged = true;
+             BigPay(300);
+         },
+         [](SpendEffect e) { return SpendMoney(MONEY_WALL, "", 100, std::move(e)); }, "600^4", &money, 900},
+        {"gems of an offer before its sync",
+         [] {
+             gems += 10;
+             offerCredit = {1, 0, 10, 0};
+         },
+         [](SpendEffect e) { return SpendGems(GEMS_REVIVE, 100, std::move(e)); }, "390^3", &gems, 400},
+    };
+    for (const auto& c : cases) {
+        ResetDeliveries();
+        presentTally = {};
+        productionTally = {};
+        offerCredit = {};
+        serverCalls = 0;
+        money = 700;
+        gems = 490;
+        c.before();
+        AnswerWith(Success(c.answer));
+        Launch(c.spend(Count()));
+        Exchange();
+        ASSERT_EQ(serverCalls, 0) << c.what << ": the spend was answered";
+        RunFor(10);
+        EXPECT_FALSE(dollarsFlying || gemsFlying) << c.what;
+        EXPECT_EQ(*c.balance, c.after) << c.what;
+    }
 }
 
 TEST_F(Spending, AnUnsyncedCreditSyncsInsteadOfSpending) {

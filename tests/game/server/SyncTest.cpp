@@ -77,6 +77,25 @@ TEST_F(Sync, WhatIsEarnedInFlightGoesWithTheNextSync) {
     EXPECT_FALSE(saving);
 }
 
+// The server learns of a taken offer only from the save: the sync that carried it settles it, and one taken meanwhile
+// waits for the next.
+TEST_F(Sync, ATakenOfferIsSettledByTheSyncThatCarriedIt) {
+    offerCredit = {1, 500, 0, 0};
+    moneyChanged = true;
+    SyncWithServer();
+    offerCredit.taken += 1;
+    offerCredit.money += 2000;
+    AnswerWith(Success("%%%%"));
+    Exchange();
+    EXPECT_EQ(offerCredit, (OfferCredit{1, 2000, 0, 0}));
+    EXPECT_TRUE(moneyChanged);
+
+    SyncWithServer();
+    Exchange();
+    EXPECT_EQ(offerCredit, OfferCredit{});
+    EXPECT_FALSE(moneyChanged) << "nothing is left that the server has not heard of";
+}
+
 TEST_F(Sync, AFailedSyncKeepsItsCountersForTheNext) {
     productionTally.goldCollected = 4;
     AnswerWith("ERROR:busy");
