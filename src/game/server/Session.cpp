@@ -3,10 +3,13 @@
 #include "game/core/WindowState.h"
 #include "game/economy/Earnings.h"
 #include "game/persistence/LoadState.h"
+#include "game/server/Sync.h"
 
 namespace Passive {
 
 void StartSession() {
+    ++sessionNumber;
+    syncUnanswered = false;
     updatingSession = false;
     moneyChanged = manaChanged = gemsChanged = timeChanged = potionsChanged = false;
     requestID = 0;

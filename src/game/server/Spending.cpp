@@ -38,6 +38,7 @@ struct Spend {
     SpendRefusal refused;
     bool applied = false;
     bool refusedNow = false;
+    int session = sessionNumber;
 };
 
 std::string_view Endpoint(Family family) {
@@ -60,27 +61,25 @@ std::string Body(const Spend& spend, int id) {
 int64_t& Balance(Family family) { return family == Family::GEMS ? gems : family == Family::MONEY ? money : mana; }
 
 // What the device has credited and the server has not heard of yet.
-int64_t UnsyncedMoney() {
-    return presentTally.rewardMoney + questTally.questMoney + productionTally.minted + productionTally.goldCollected +
-           offerCredit.money;
+int64_t Unsynced(Family family) {
+    switch (family) {
+        case Family::GEMS: return presentTally.rewardGems + questTally.questGems + offerCredit.gems;
+        case Family::MONEY:
+            return presentTally.rewardMoney + questTally.questMoney + productionTally.minted +
+                   productionTally.goldCollected + offerCredit.money;
+        case Family::MANA: return presentTally.rewardMana + productionTally.manaBrewed + offerCredit.mana;
+        case Family::ROUTINE: return 0;
+    }
+    return 0;
 }
 
-int64_t UnsyncedGems() { return presentTally.rewardGems + questTally.questGems + offerCredit.gems; }
-
-int64_t UnsyncedMana() { return presentTally.rewardMana + productionTally.manaBrewed + offerCredit.mana; }
+Currency Kind(Family family) { return family == Family::GEMS ? GEMS : family == Family::MONEY ? MONEY : MANA; }
 
 // The server's balance holds all that it has credited, money bought with gems that is still flying in included, and
 // nothing of what the device has credited since the last sync. So the device keeps its own credits on top, and takes
 // off what is still in the air, which adds itself as it lands: neither is lost, nor counted twice.
 int64_t BalanceAfter(Family family, int64_t answered) {
-    int64_t balance = answered;
-    switch (family) {
-        case Family::GEMS: balance += UnsyncedGems() - AmountInFlight(GEMS); break;
-        case Family::MONEY: balance += UnsyncedMoney() - AmountInFlight(MONEY); break;
-        case Family::MANA: balance += UnsyncedMana() - AmountInFlight(MANA); break;
-        case Family::ROUTINE: break;
-    }
-    return std::max<int64_t>(0, balance);
+    return std::max<int64_t>(0, answered + Unsynced(family) - AmountInFlight(Kind(family)));
 }
 
 void Refuse(Spend& spend) {
@@ -94,6 +93,7 @@ void Refuse(Spend& spend) {
 // The game stays busy until the spend has ended: a try that failed leaves it going, and a second press meanwhile would
 // start the same spend again, with the same counter, and the server's repeated answer would pay its effect twice.
 void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& response) {
+    if (spend->session != sessionNumber) return;
     if (spend->family == Family::MONEY) waitingForServer = false;
     if (spend->applied || spend->refusedNow) return;
     if (response.status == WWWPHP::State::PHPError) {
@@ -132,9 +132,12 @@ bool ServerBehindOnDifficulty(int skill) {
 }
 
 bool MustSyncFirst(const Spend& spend, int64_t cost) {
+    // Whether the server's balance will hold the device's credits is known only once a sync has been answered: until
+    // then the answer to a spend could not be told apart.
+    if (syncUnanswered && Unsynced(spend.family) > 0) return true;
     switch (spend.family) {
-        case Family::GEMS: return gemsChanged && gems - UnsyncedGems() < cost;
-        case Family::MONEY: return moneyChanged && money - UnsyncedMoney() < cost;
+        case Family::GEMS: return gemsChanged && gems - Unsynced(Family::GEMS) < cost;
+        case Family::MONEY: return moneyChanged && money - Unsynced(Family::MONEY) < cost;
         case Family::MANA: return manaChanged || ServerBehindOnDifficulty(spend.type);
         case Family::ROUTINE:
             return (spend.type == ROUTINE_POTION && potionsChanged) || (spend.type == ROUTINE_SPEEDUPS && timeChanged);
@@ -162,6 +165,11 @@ Routine Try(std::shared_ptr<Spend> spend, int64_t cost) {
     const int id = requestID;
     serverCalls = 0;
     while (!spend->applied && !spend->refusedNow) {
+        if (spend->session != sessionNumber) {
+            // The base has come from the server since, with this spend in it if it was applied.
+            if (spend->family == Family::MONEY) waitingForServer = false;
+            co_return;
+        }
         if (serverCalls >= MAXSERVERCALLS) {
             windowState = DISCONNECTED;
             co_return;

@@ -43,6 +43,7 @@ struct SentSync {
     std::string turretChanges, buttressChanges, defenceChanges;
     bool chickenMoved = false;
     Vec3 chickenPos;
+    int session = sessionNumber;
 };
 
 template <class Tally>
@@ -95,6 +96,7 @@ void Delivered(const SentSync& sent) {
     if (IsEmpty(presentTally) && IsEmpty(questTally) && IsEmpty(productionTally) && offerCredit == OfferCredit{}) {
         moneyChanged = manaChanged = gemsChanged = timeChanged = potionsChanged = false;
     }
+    syncUnanswered = false;
     serverCalls = 0;
     ++requestID;
 }
@@ -107,7 +109,12 @@ void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response&
         CheckSessionBroken(response.data);
         return;
     }
-    if (response.status != WWWPHP::State::PHPSuccess) return;
+    if (response.status != WWWPHP::State::PHPSuccess) {
+        if (sent->session == sessionNumber) syncUnanswered = true;
+        return;
+    }
+    // A base loaded from the server since holds what this sync brought, and counts afresh.
+    if (sent->session != sessionNumber) return;
     const std::string data = SaveLoad::AESDecryptor(response.data, SaveLoad::AESDYNAMIC);
     if (data.empty()) return;
     SaveLoad::ProcessSync("", data);

@@ -123,6 +123,23 @@ TEST_F(Spending, AFailedTryKeepsTheGameBusySoTheSpendCannotStartTwice) {
     EXPECT_FALSE(WWWPHP::IsBusy());
 }
 
+// A long absence loads the base from the server, which holds the spend if it was applied: its late answer, or the
+// repeat that a later try would get, must not pay its effect a second time.
+TEST_F(Spending, ASpendEndsWithItsSession) {
+    waitingForServer = true;
+    Launch(SpendMoney(MONEY_BUYTURRET, "0/1/2", 100, Count()));
+    StartSession();
+    AnswerWith(Success("400^6"));
+    Exchange();
+    RunFor(60);
+    EXPECT_EQ(effects, 0);
+    EXPECT_EQ(money, 1000);
+    EXPECT_EQ(requestID, 0);
+    EXPECT_EQ(http.Sent().size(), 1u) << "no try goes in the new session";
+    EXPECT_FALSE(waitingForServer);
+    EXPECT_NE(windowState, DISCONNECTED);
+}
+
 TEST_F(Spending, FiveSilentTriesGiveUp) {
     Launch(SpendMoney(MONEY_WALL, "", 10, Count()));
     // Tries at 0, 7, 16, 27 and 40 seconds.
@@ -201,6 +218,19 @@ TEST_F(Spending, AnUnsyncedCreditSyncsInsteadOfSpending) {
     Launch(SpendGems(GEMS_REVIVE, 50, Count()));
     ASSERT_FALSE(http.Sent().empty());
     EXPECT_EQ(EndpointOf(http.Sent().back()), "spendgems.php");
+}
+
+// After a sync that had no answer the device cannot tell whether the server's balance holds its credits: they go
+// with a sync first.
+TEST_F(Spending, AfterAnUnansweredSyncTheCreditsGoFirst) {
+    syncUnanswered = true;
+    productionTally.minted = 10;
+    Launch(SpendMoney(MONEY_WALL, "", 100, Count()));
+    for (const HttpRequest& request : http.Sent()) EXPECT_NE(EndpointOf(request), "spendmoney.php");
+    productionTally.minted = 0;  // nothing that the answer could leave out or count twice
+    Launch(SpendMoney(MONEY_WALL, "", 100, Count()));
+    ASSERT_FALSE(http.Sent().empty());
+    EXPECT_EQ(EndpointOf(http.Sent().back()), "spendmoney.php");
 }
 
 // The server checks a skill's requirement against the difficulty that the last sync told it of.

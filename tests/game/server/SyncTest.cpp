@@ -96,6 +96,18 @@ TEST_F(Sync, ATakenOfferIsSettledByTheSyncThatCarriedIt) {
     EXPECT_FALSE(moneyChanged) << "nothing is left that the server has not heard of";
 }
 
+TEST_F(Sync, AnAnswerFromAnEarlierSessionTakesNothingOff) {
+    productionTally.minted = 50;
+    SyncWithServer();
+    StartSession();               // the base came from the server meanwhile, with the 50 in it
+    productionTally.minted = 20;  // and has minted since
+    AnswerWith(Success("%%%%"));
+    Exchange();
+    EXPECT_EQ(productionTally.minted, 20);
+    EXPECT_EQ(requestID, 0);
+    EXPECT_FALSE(saving);
+}
+
 TEST_F(Sync, AFailedSyncKeepsItsCountersForTheNext) {
     productionTally.goldCollected = 4;
     AnswerWith("ERROR:busy");
@@ -103,12 +115,18 @@ TEST_F(Sync, AFailedSyncKeepsItsCountersForTheNext) {
     Exchange();
     productionTally.goldCollected += 3;
     EXPECT_EQ(requestID, 0);
+    EXPECT_FALSE(syncUnanswered) << "the server said no";
+    http.SetAnswer([](const HttpRequest&) { return HttpReply{HttpReply::Outcome::TimedOut, ""}; });
+    SyncWithServer();
+    Exchange();
+    EXPECT_TRUE(syncUnanswered) << "the server may have applied it";
     AnswerWith(Success("%%%%"));
     SyncWithServer();
     EXPECT_NE(SessionBody(http.Sent().back()).find("^7^"), std::string::npos);
     Exchange();
     EXPECT_EQ(productionTally.goldCollected, 0);
     EXPECT_EQ(requestID, 1);
+    EXPECT_FALSE(syncUnanswered);
 }
 
 TEST_F(Sync, OneSyncAtATime) {
