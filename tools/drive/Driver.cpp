@@ -275,6 +275,23 @@ void Driver::DragScreen(Vec2 from, Vec2 to) {
     for (int frame = 0; frame < TAP_FRAMES; ++frame) Step();
 }
 
+void Driver::HoldScreen(Vec2 at, float seconds, std::optional<Vec2> to) {
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, at));
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerDown, at));
+    Run(seconds);
+    Vec2 end = at;
+    if (to) {
+        const int frames = Frames(DRAG_SECONDS);
+        for (int frame = 1; frame <= frames; ++frame) {
+            InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, Lerp(at, *to, float(frame) / float(frames))));
+            Step();
+        }
+        end = *to;
+    }
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerUp, end));
+    Run(1.0f / Time::FRAME_RATE);
+}
+
 void Driver::WheelBy(float notches) {
     InputEvent wheel;
     wheel.kind = InputEvent::Kind::Wheel;
@@ -357,6 +374,11 @@ bool Driver::Sync(bool& synced, std::string& error) {
     // The base waits for the player to watch what happened while away, or to come back from another one.
     if (Passive::loadedOtherPlayer || Passive::windowState == Passive::REPLAY) {
         out_ << "sync: another player's base, or a replay, is on show\n";
+        return true;
+    }
+    // Its one button quits: the next start loads what the server holds.
+    if (Passive::windowState == Passive::DISCONNECTED) {
+        out_ << "sync: the game has given up on its server\n";
         return true;
     }
     // Whatever the game still has in flight is answered first; then one sync of our own must come back applied, with
@@ -472,15 +494,7 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
         case Kind::Wait: Run(n[0]); return true;
         case Kind::Away: Away(n[0]); return true;
         case Kind::Tap: Tap(FromCanvas(n[0], n[1])); return true;
-        case Kind::Hold: {
-            const Vec2 at = FromCanvas(n[0], n[1]);
-            InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, at));
-            InputFeed::Push(Pointer(InputEvent::Kind::PointerDown, at));
-            Run(n[2]);
-            InputFeed::Push(Pointer(InputEvent::Kind::PointerUp, at));
-            Run(1.0f / Time::FRAME_RATE);
-            return true;
-        }
+        case Kind::Hold: HoldScreen(FromCanvas(n[0], n[1]), n[2]); return true;
         case Kind::Drag: DragScreen(FromCanvas(n[0], n[1]), FromCanvas(n[2], n[3])); return true;
         case Kind::Wheel: WheelBy(n[0]); return true;
         case Kind::Type: TypeText(line.text); return true;

@@ -67,6 +67,8 @@ class Driver {
     // What a player does, in screen pixels from the bottom left.
     void TapScreen(Vec2 screen) { Tap(screen); }
     void DragScreen(Vec2 from, Vec2 to);
+    /// Presses and holds still for `seconds`, then lets go where it was, or after a drag to `to`.
+    void HoldScreen(Vec2 at, float seconds, std::optional<Vec2> to = {});
     void WheelBy(float notches);
     void TypeText(const std::string& text);
     void GoAway(float seconds) { Away(seconds); }
