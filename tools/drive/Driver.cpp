@@ -384,7 +384,13 @@ bool Driver::Sync(bool& synced, std::string& error) {
     // Whatever the game still has in flight is answered first; then one sync of our own must come back applied, with
     // nothing credited since that it did not carry.
     std::optional<int> sentAt;
+    int placingTries = 0;
     for (int frame = Frames(SYNC_PATIENCE); frame > 0; --frame) {
+        // Nothing is saved while a piece follows the finger, and there is no way back but to put it down.
+        if (Passive::isPositioning && !Passive::waitingForServer && frame % Frames(1) == 0) {
+            FinishPlacing(placingTries++);
+            continue;
+        }
         const bool idle = !Passive::saving && !WWWPHP::IsBusy() && Passive::serverCalls == 0;
         if (idle && sentAt && Passive::requestID > *sentAt && CreditsUnsent()) sentAt.reset();
         if (idle && sentAt && Passive::requestID > *sentAt) {
@@ -402,6 +408,15 @@ bool Driver::Sync(bool& synced, std::string& error) {
     error = fmt::format("no sync was answered in {:.0f} s (window {}, {} tries of a spend out, positioning {})",
                         SYNC_PATIENCE, Passive::windowState, Passive::serverCalls, Passive::isPositioning);
     return false;
+}
+
+void Driver::FinishPlacing(int tries) {
+    std::string ignored;
+    if (Passive::canPlace && Press("ButtonOk", ignored)) return;
+    // Somewhere else inside the wall, round and round.
+    const float angle = 2.4f * static_cast<float>(tries);
+    const float reach = 8.0f + 4.0f * static_cast<float>(tries % 6);
+    if (!Ground(reach * std::cos(angle), reach * std::sin(angle), ignored)) Step();
 }
 
 bool Driver::Agree(std::string& error) {

@@ -83,6 +83,8 @@ class Driver {
     void Tap(Vec2 screen);
     bool Ground(float x, float z, std::string& error);
     bool Press(const std::string& label, std::string& error);
+    /// Puts down the piece that is being placed, as a player does: OK where it fits, else a tap somewhere else.
+    void FinishPlacing(int tries);
     bool Check(const DriveLine& line, bool& holds, std::string& error) const;
     void Away(float seconds);
     bool See(const std::string& text) const;
