@@ -268,6 +268,11 @@ void SettleDeliveries() {
     SettleCoins();
 }
 
+void EmptyDeliveries() {
+    for (Flight& flight : flights) flight.owed = flight.inc = 0;
+    EmptyCoins();
+}
+
 int64_t AmountInFlight(Currency kind) {
     int64_t owed = kind == MONEY ? CoinsInFlight() : 0;
     for (const Flight& flight : flights) {

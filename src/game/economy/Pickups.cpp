@@ -219,6 +219,12 @@ void Passive::SettleCoins() {
     }
 }
 
+void Passive::EmptyCoins() {
+    for (const Ref<Gold>& coin : expectedCoins) {
+        if (Gold* gold = coin.Get()) gold->mintedValue = 0;
+    }
+}
+
 int64_t Passive::CoinsInFlight() {
     int64_t owed = 0;
     for (const Ref<Gold>& coin : expectedCoins) {

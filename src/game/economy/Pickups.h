@@ -85,6 +85,8 @@ void ClearGolds();
 
 /// Books every minted coin that is still on its way, before a balance is recorded or replaced.
 void SettleCoins();
+/// The minted coins on their way will book nothing.
+void EmptyCoins();
 /// What the minted coins on their way will book.
 int64_t CoinsInFlight();
 

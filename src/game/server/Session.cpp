@@ -1,6 +1,7 @@
 #include "game/server/Session.h"
 
 #include "game/core/WindowState.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/persistence/LoadState.h"
 #include "game/server/Sync.h"
@@ -9,6 +10,8 @@ namespace Passive {
 
 void StartSession() {
     ++sessionNumber;
+    // The balances come from the server now, with all that it has credited.
+    EmptyDeliveries();
     syncUnanswered = false;
     updatingSession = false;
     moneyChanged = manaChanged = gemsChanged = timeChanged = potionsChanged = false;
