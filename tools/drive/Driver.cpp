@@ -412,8 +412,8 @@ bool Driver::Sync(bool& synced, std::string& error) {
 
 void Driver::FinishPlacing(int tries) {
     std::string ignored;
-    if (Passive::canPlace && Press("ButtonOk", ignored)) return;
-    // Somewhere else inside the wall, round and round.
+    if (tries % 2 == 0 && Passive::canPlace && Press("ButtonOk", ignored)) return;
+    // Else somewhere else inside the wall, round and round, which may also close what covers the button.
     const float angle = 2.4f * static_cast<float>(tries);
     const float reach = 8.0f + 4.0f * static_cast<float>(tries % 6);
     if (!Ground(reach * std::cos(angle), reach * std::sin(angle), ignored)) Step();
