@@ -308,20 +308,25 @@ void Driver::TypeText(const std::string& text) {
     Step();
 }
 
-bool Driver::Ground(float x, float z, std::string& error) {
+std::optional<Vec2> Driver::GroundOnScreen(float x, float z, std::string& error) const {
     const std::vector<const Camera*> cameras = Scene::ActiveCameras();
     if (cameras.empty()) {
         error = "no camera looks at the ground";
-        return false;
+        return std::nullopt;
     }
     const Vec3 screen = cameras.front()->WorldToScreen({x, 0, z});
     if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= static_cast<float>(graphics_.Width()) ||
         screen.y >= static_cast<float>(graphics_.Height())) {
         error = "that point of the ground is not on the screen";
-        return false;
+        return std::nullopt;
     }
-    Tap({screen.x, screen.y});
-    return true;
+    return Vec2{screen.x, screen.y};
+}
+
+bool Driver::Ground(float x, float z, std::string& error) {
+    const std::optional<Vec2> screen = GroundOnScreen(x, z, error);
+    if (screen) Tap(*screen);
+    return screen.has_value();
 }
 
 bool Driver::Press(const std::string& label, std::string& error) {
@@ -413,10 +418,14 @@ bool Driver::Sync(bool& synced, std::string& error) {
 void Driver::FinishPlacing(int tries) {
     std::string ignored;
     if (tries % 2 == 0 && Passive::canPlace && Press("ButtonOk", ignored)) return;
-    // Else somewhere else inside the wall, round and round, which may also close what covers the button.
+    // Else held somewhere else inside the wall, round and round, for the piece to follow the finger there.
     const float angle = 2.4f * static_cast<float>(tries);
     const float reach = 8.0f + 4.0f * static_cast<float>(tries % 6);
-    if (!Ground(reach * std::cos(angle), reach * std::sin(angle), ignored)) Step();
+    if (const std::optional<Vec2> at = GroundOnScreen(reach * std::cos(angle), reach * std::sin(angle), ignored)) {
+        HoldScreen(*at, 0.3f);
+    } else {
+        Step();
+    }
 }
 
 bool Driver::Agree(std::string& error) {

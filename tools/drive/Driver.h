@@ -81,6 +81,8 @@ class Driver {
     /// A point of the 1024 x 600 canvas, top left first, in screen pixels from the bottom left.
     Vec2 FromCanvas(float x, float y) const;
     void Tap(Vec2 screen);
+    /// Where a point of the ground is on the screen, if it is.
+    std::optional<Vec2> GroundOnScreen(float x, float z, std::string& error) const;
     bool Ground(float x, float z, std::string& error);
     bool Press(const std::string& label, std::string& error);
     /// Puts down the piece that is being placed, as a player does: OK where it fits, else a tap somewhere else.
