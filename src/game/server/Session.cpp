@@ -10,8 +10,10 @@ namespace Passive {
 
 void StartSession() {
     ++sessionNumber;
-    // The balances come from the server now, with all that it has credited.
+    // The balances and the pieces come from the server now, with all that it has applied: what was in the air, and the
+    // moves of the last base that it never heard of, are gone with that base.
     EmptyDeliveries();
+    ClearChangeLogs();
     syncUnanswered = false;
     updatingSession = false;
     moneyChanged = manaChanged = gemsChanged = timeChanged = potionsChanged = false;

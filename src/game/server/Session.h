@@ -18,7 +18,8 @@ inline int serverCalls = 0;  ///< tries of the spend in flight; no sync goes whi
 /// a request of an earlier session is not applied again.
 inline int sessionNumber = 0;
 
-/// Starts the bookkeeping of a new session: counters, tallies and local-credit flags back to nothing.
+/// Starts the bookkeeping of a new session: counters, tallies, local-credit flags and change logs back to nothing, and
+/// nothing more to book from what is in the air.
 void StartSession();
 
 /// The server says the session is over: the window that asks why, unless one is being set up.

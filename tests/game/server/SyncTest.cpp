@@ -99,7 +99,9 @@ TEST_F(Sync, ATakenOfferIsSettledByTheSyncThatCarriedIt) {
 TEST_F(Sync, AnAnswerFromAnEarlierSessionTakesNothingOff) {
     productionTally.minted = 50;
     SyncWithServer();
-    StartSession();               // the base came from the server meanwhile, with the 50 in it
+    turretChanges = "0,0!1/2";  // a move of the base that is left
+    StartSession();             // the base came from the server meanwhile, with the 50 in it
+    EXPECT_EQ(turretChanges, "");
     productionTally.minted = 20;  // and has minted since
     AnswerWith(Success("%%%%"));
     Exchange();
