@@ -127,6 +127,8 @@ void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response&
 bool MaySync(bool duringPurchase) {
     // Without a session the server could only answer "bad data".
     if (updatingSession || loadedOtherPlayer || windowState == REPLAY || serverCalls != 0 || saving) return false;
+    // A base that is being built has nothing whole to save yet, and no guns: it is no sign of one that was lost.
+    if (SaveLoad::loadState == SaveLoad::LOADING) return false;
     if (isPositioning && !duringPurchase) return false;
     const bool makingAccounts = windowState == ACCOUNTMAKER && !Arena::myName.empty();
     return Objectives::objective > Objectives::MINSAVEOBJECTIVE || makingAccounts || Config::debugBuild;

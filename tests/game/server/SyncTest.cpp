@@ -169,6 +169,11 @@ TEST_F(Sync, ASpendWaitsForTheAnswerOfTheSyncInFlight) {
 TEST_F(Sync, ABaseThatLostItsGunsIsNeverSaved) {
     difficulty = 5;
     placedObjects[MACHINEGUN].clear();
+    SaveLoad::loadState = SaveLoad::LOADING;  // not lost: the base is still being built
+    SyncWithServer();
+    EXPECT_EQ(SyncsSent(), 0u);
+    EXPECT_EQ(windowState, NONE);
+    SaveLoad::loadState = SaveLoad::LOADED;
     SyncWithServer();
     EXPECT_EQ(SyncsSent(), 0u);
     EXPECT_EQ(windowState, DEBUGWARNING);
