@@ -134,8 +134,8 @@ class Player {
             if (!seen.insert(top).second) return;
             const Vec3 at = camera.WorldToScreen(TransformPoint(world, {}));
             if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x >= width || at.y >= height) return;
-            shown.push_back({at.x, at.y});
-            if (DoesSomething(*top)) lively.push_back({at.x, at.y});
+            shown.emplace_back(at.x, at.y);
+            if (DoesSomething(*top)) lively.emplace_back(at.x, at.y);
         });
         if (!lively.empty() && Below(4) != 0) {
             // The eye goes to what has just appeared, such as an arrow, and the scene lists it last.
