@@ -82,7 +82,14 @@ int64_t BalanceAfter(Family family, int64_t answered) {
     return std::max<int64_t>(0, answered + Unsynced(family) - AmountInFlight(Kind(family)));
 }
 
+// A purchase that waits for its answer holds its piece where the request put it; it lets go once the spend has ended.
+// A try that failed does not end it: the next one goes with the same place, and the piece must still be there.
+void LetGo(const Spend& spend) {
+    if (spend.family == Family::MONEY) waitingForServer = false;
+}
+
 void Refuse(Spend& spend) {
+    LetGo(spend);
     SetError(spend.family == Family::GEMS ? ERROR_GEMS : ERROR_AFFORD);
     Balance(spend.family) = 0;
     spend.refusedNow = true;
@@ -94,7 +101,6 @@ void Refuse(Spend& spend) {
 // start the same spend again, with the same counter, and the server's repeated answer would pay its effect twice.
 void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& response) {
     if (spend->session != sessionNumber) return;
-    if (spend->family == Family::MONEY) waitingForServer = false;
     if (spend->applied || spend->refusedNow) return;
     if (response.status == WWWPHP::State::PHPError) {
         if (response.data == "cant afford" && spend->family != Family::ROUTINE) {
@@ -121,6 +127,7 @@ void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& respons
     spend->applied = true;
     ++requestID;
     serverCalls = 0;
+    LetGo(*spend);
     if (spend->effect) spend->effect(purpose);
 }
 
@@ -167,10 +174,11 @@ Routine Try(std::shared_ptr<Spend> spend, int64_t cost) {
     while (!spend->applied && !spend->refusedNow) {
         if (spend->session != sessionNumber) {
             // The base has come from the server since, with this spend in it if it was applied.
-            if (spend->family == Family::MONEY) waitingForServer = false;
+            LetGo(*spend);
             co_return;
         }
         if (serverCalls >= MAXSERVERCALLS) {
+            LetGo(*spend);
             windowState = DISCONNECTED;
             co_return;
         }

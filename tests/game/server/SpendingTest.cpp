@@ -140,6 +140,21 @@ TEST_F(Spending, ASpendEndsWithItsSession) {
     EXPECT_NE(windowState, DISCONNECTED);
 }
 
+// A purchase whose first try goes unanswered is tried again with the same place: the piece must not follow the
+// finger meanwhile, or the server would put it where the device no longer has it.
+TEST_F(Spending, APurchaseHoldsItsPieceUntilTheSpendHasEnded) {
+    waitingForServer = true;
+    http.SetAnswer([](const HttpRequest&) { return HttpReply{HttpReply::Outcome::TimedOut, ""}; });
+    Launch(SpendMoney(MONEY_BUYTURRET, "0/1/2", 100, Count()));
+    Exchange();
+    EXPECT_TRUE(waitingForServer);
+    AnswerWith(Success("900^6"));
+    RunFor(7.1f);
+    Exchange();
+    EXPECT_EQ(effects, 1);
+    EXPECT_FALSE(waitingForServer);
+}
+
 TEST_F(Spending, FiveSilentTriesGiveUp) {
     Launch(SpendMoney(MONEY_WALL, "", 10, Count()));
     // Tries at 0, 7, 16, 27 and 40 seconds.
