@@ -410,8 +410,11 @@ bool Driver::Sync(bool& synced, std::string& error) {
         }
         Step();
     }
-    error = fmt::format("no sync was answered in {:.0f} s (window {}, {} tries of a spend out, positioning {})",
-                        SYNC_PATIENCE, Passive::windowState, Passive::serverCalls, Passive::isPositioning);
+    error = fmt::format(
+        "no sync was answered in {:.0f} s (window {}, {} tries of a spend out, positioning {} of type {}, which can be "
+        "put down {}, with the upgrade panel {})",
+        SYNC_PATIENCE, Passive::windowState, Passive::serverCalls, Passive::isPositioning, Passive::positioningType,
+        Passive::canPlace, Passive::upgraderGUI);
     return false;
 }
 
