@@ -421,9 +421,9 @@ bool Driver::Sync(bool& synced, std::string& error) {
 void Driver::FinishPlacing(int tries) {
     std::string ignored;
     if (tries % 2 == 0 && Passive::canPlace && Press("ButtonOk", ignored)) return;
-    // Else held somewhere else inside the wall, round and round, for the piece to follow the finger there.
+    // Else held somewhere else, round and round, for the piece to follow the finger there.
     const float angle = 2.4f * static_cast<float>(tries);
-    const float reach = 8.0f + 4.0f * static_cast<float>(tries % 6);
+    const float reach = 8.0f + 6.0f * static_cast<float>(tries % 7);  // out to the wall, for a buttress
     if (const std::optional<Vec2> at = GroundOnScreen(reach * std::cos(angle), reach * std::sin(angle), ignored)) {
         HoldScreen(*at, 0.3f);
     } else {
