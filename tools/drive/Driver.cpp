@@ -411,10 +411,11 @@ bool Driver::Sync(bool& synced, std::string& error) {
         Step();
     }
     error = fmt::format(
-        "no sync was answered in {:.0f} s (window {}, {} tries of a spend out, positioning {} of type {}, which can be "
-        "put down {}, with the upgrade panel {})",
-        SYNC_PATIENCE, Passive::windowState, Passive::serverCalls, Passive::isPositioning, Passive::positioningType,
-        Passive::canPlace, Passive::upgraderGUI);
+        "no sync was answered in {:.0f} s (window {}, {} tries of a spend out, busy {}, positioning {} of type {}, "
+        "which "
+        "can be put down {}, with its OK {} and the upgrade panel {})",
+        SYNC_PATIENCE, Passive::windowState, Passive::serverCalls, WWWPHP::IsBusy(), Passive::isPositioning,
+        Passive::positioningType, Passive::canPlace, Passive::confirmWindow, Passive::upgraderGUI);
     return false;
 }
 
