@@ -23,6 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "game/core/Buyables.h"
+#include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
@@ -411,11 +412,11 @@ bool Driver::Sync(bool& synced, std::string& error) {
         Step();
     }
     error = fmt::format(
-        "no sync was answered in {:.0f} s (window {}, {} tries of a spend out, busy {}, positioning {} of type {}, "
-        "which "
-        "can be put down {}, with its OK {} and the upgrade panel {})",
-        SYNC_PATIENCE, Passive::windowState, Passive::serverCalls, WWWPHP::IsBusy(), Passive::isPositioning,
-        Passive::positioningType, Passive::canPlace, Passive::confirmWindow, Passive::upgraderGUI);
+        "no sync was answered in {:.0f} s (window {}, paused {}, {} tries of a spend out, busy {}, positioning {} of "
+        "type {}, which can be put down {}, with its OK {} and the upgrade panel {})",
+        SYNC_PATIENCE, Passive::windowState, Passive::paused, Passive::serverCalls, WWWPHP::IsBusy(),
+        Passive::isPositioning, Passive::positioningType, Passive::canPlace, Passive::confirmWindow,
+        Passive::upgraderGUI);
     return false;
 }
 
