@@ -422,6 +422,8 @@ bool Driver::Sync(bool& synced, std::string& error) {
 
 void Driver::FinishPlacing(int tries) {
     std::string ignored;
+    // Time stands still while the game is paused: the player lets it go on first.
+    if (Passive::paused && Press("Play", ignored)) return;
     if (tries % 2 == 0 && Passive::canPlace && Press("ButtonOk", ignored)) return;
     // Else held somewhere else, round and round, for the piece to follow the finger there.
     const float angle = 2.4f * static_cast<float>(tries);
