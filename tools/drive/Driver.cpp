@@ -428,11 +428,10 @@ void Driver::FinishPlacing(int tries) {
     // Else held somewhere else, round and round, for the piece to follow the finger there.
     const float angle = 2.4f * static_cast<float>(tries);
     const float reach = 8.0f + 6.0f * static_cast<float>(tries % 7);  // out to the wall, for a buttress
-    if (const std::optional<Vec2> at = GroundOnScreen(reach * std::cos(angle), reach * std::sin(angle), ignored)) {
-        HoldScreen(*at, 0.3f);
-    } else {
-        Step();
-    }
+    const std::optional<Vec2> at = GroundOnScreen(reach * std::cos(angle), reach * std::sin(angle), ignored);
+    // With the view scrolled away from the base, somewhere on the screen instead, round its middle.
+    const Vec2 middle{0.5f * static_cast<float>(graphics_.Width()), 0.5f * static_cast<float>(graphics_.Height())};
+    HoldScreen(at.value_or(middle + Vec2{std::cos(angle), std::sin(angle)} * (0.3f * middle.y)), 0.3f);
 }
 
 bool Driver::Agree(std::string& error) {
