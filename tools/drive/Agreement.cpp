@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <vector>
 
 #include "backend/Account.h"
 #include "backend/Store.h"
+#include "engine/Time.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/tutorial/Objectives.h"
@@ -39,6 +41,22 @@ class Comparison {
   private:
     std::string text_;
 };
+
+/// What the server counts as researched, as the game may see it. The server counts a research that has run its time
+/// only once the next one starts; the game counts it once its lab has seen the time run out, which a base just loaded
+/// may not have yet. Either is the server's.
+std::vector<int> ResearchDone(const Backend::Account& account, const std::vector<int>& game) {
+    constexpr double LEEWAY = 2;  // seconds between the two clocks' readings
+    std::vector<int> done = account.base.researchDone;
+    const int running = account.base.researchIndex;
+    const std::optional<int64_t> ready = account.timers.researchReady;
+    if (game != done && ready && static_cast<double>(*ready) <= Time::WallClock() + LEEWAY && running != NONE &&
+        std::ranges::find(done, running) == done.end()) {
+        done.push_back(running);
+        std::ranges::sort(done);
+    }
+    return done;
+}
 
 }  // namespace
 
@@ -83,7 +101,8 @@ bool AgreesWithServer(const Backend::ServerSettings& server, std::string& differ
     compare.Same("defence slots", game.defenceIndeces, held.defenceIndeces);
     compare.Same("skill levels", game.skillLevels, held.skillLevels);
     // The game reads what was researched only into a lab: the reference bases have researched without one.
-    if (!game.objects[RESEARCHER].empty()) compare.Same("research done", game.researchDone, held.researchDone);
+    if (!game.objects[RESEARCHER].empty())
+        compare.Same("research done", game.researchDone, ResearchDone(*account, game.researchDone));
     for (int type = 0; type < NUMOBJECTTYPES; ++type) {
         if (type == BUTTRESS) continue;
         compare.Same(fmt::format("pieces of type {}", type), Pieces(game, type), Pieces(held, type));

@@ -23,6 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "game/core/Buyables.h"
+#include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
@@ -275,6 +276,23 @@ void Driver::DragScreen(Vec2 from, Vec2 to) {
     for (int frame = 0; frame < TAP_FRAMES; ++frame) Step();
 }
 
+void Driver::HoldScreen(Vec2 at, float seconds, std::optional<Vec2> to) {
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, at));
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerDown, at));
+    Run(seconds);
+    Vec2 end = at;
+    if (to) {
+        const int frames = Frames(DRAG_SECONDS);
+        for (int frame = 1; frame <= frames; ++frame) {
+            InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, Lerp(at, *to, float(frame) / float(frames))));
+            Step();
+        }
+        end = *to;
+    }
+    InputFeed::Push(Pointer(InputEvent::Kind::PointerUp, end));
+    Run(1.0f / Time::FRAME_RATE);
+}
+
 void Driver::WheelBy(float notches) {
     InputEvent wheel;
     wheel.kind = InputEvent::Kind::Wheel;
@@ -291,20 +309,25 @@ void Driver::TypeText(const std::string& text) {
     Step();
 }
 
-bool Driver::Ground(float x, float z, std::string& error) {
+std::optional<Vec2> Driver::GroundOnScreen(float x, float z, std::string& error) const {
     const std::vector<const Camera*> cameras = Scene::ActiveCameras();
     if (cameras.empty()) {
         error = "no camera looks at the ground";
-        return false;
+        return std::nullopt;
     }
     const Vec3 screen = cameras.front()->WorldToScreen({x, 0, z});
     if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= static_cast<float>(graphics_.Width()) ||
         screen.y >= static_cast<float>(graphics_.Height())) {
         error = "that point of the ground is not on the screen";
-        return false;
+        return std::nullopt;
     }
-    Tap({screen.x, screen.y});
-    return true;
+    return Vec2{screen.x, screen.y};
+}
+
+bool Driver::Ground(float x, float z, std::string& error) {
+    const std::optional<Vec2> screen = GroundOnScreen(x, z, error);
+    if (screen) Tap(*screen);
+    return screen.has_value();
 }
 
 bool Driver::Press(const std::string& label, std::string& error) {
@@ -359,10 +382,21 @@ bool Driver::Sync(bool& synced, std::string& error) {
         out_ << "sync: another player's base, or a replay, is on show\n";
         return true;
     }
+    // Its one button quits: the next start loads what the server holds.
+    if (Passive::windowState == Passive::DISCONNECTED) {
+        out_ << "sync: the game has given up on its server\n";
+        return true;
+    }
     // Whatever the game still has in flight is answered first; then one sync of our own must come back applied, with
     // nothing credited since that it did not carry.
     std::optional<int> sentAt;
+    int placingTries = 0;
     for (int frame = Frames(SYNC_PATIENCE); frame > 0; --frame) {
+        // Nothing is saved while a piece follows the finger, and there is no way back but to put it down.
+        if (Passive::isPositioning && !Passive::waitingForServer && frame % Frames(1) == 0) {
+            FinishPlacing(placingTries++);
+            continue;
+        }
         const bool idle = !Passive::saving && !WWWPHP::IsBusy() && Passive::serverCalls == 0;
         if (idle && sentAt && Passive::requestID > *sentAt && CreditsUnsent()) sentAt.reset();
         if (idle && sentAt && Passive::requestID > *sentAt) {
@@ -377,9 +411,27 @@ bool Driver::Sync(bool& synced, std::string& error) {
         }
         Step();
     }
-    error = fmt::format("no sync was answered in {:.0f} s (window {}, {} tries of a spend out, positioning {})",
-                        SYNC_PATIENCE, Passive::windowState, Passive::serverCalls, Passive::isPositioning);
+    error = fmt::format(
+        "no sync was answered in {:.0f} s (window {}, paused {}, {} tries of a spend out, busy {}, positioning {} of "
+        "type {}, which can be put down {}, with its OK {} and the upgrade panel {})",
+        SYNC_PATIENCE, Passive::windowState, Passive::paused, Passive::serverCalls, WWWPHP::IsBusy(),
+        Passive::isPositioning, Passive::positioningType, Passive::canPlace, Passive::confirmWindow,
+        Passive::upgraderGUI);
     return false;
+}
+
+void Driver::FinishPlacing(int tries) {
+    std::string ignored;
+    // Time stands still while the game is paused: the player lets it go on first.
+    if (Passive::paused && Press("Play", ignored)) return;
+    if (tries % 2 == 0 && Passive::canPlace && Press("ButtonOk", ignored)) return;
+    // Else held somewhere else, round and round, for the piece to follow the finger there.
+    const float angle = 2.4f * static_cast<float>(tries);
+    const float reach = 8.0f + 6.0f * static_cast<float>(tries % 7);  // out to the wall, for a buttress
+    const std::optional<Vec2> at = GroundOnScreen(reach * std::cos(angle), reach * std::sin(angle), ignored);
+    // With the view scrolled away from the base, somewhere on the screen instead, round its middle.
+    const Vec2 middle{0.5f * static_cast<float>(graphics_.Width()), 0.5f * static_cast<float>(graphics_.Height())};
+    HoldScreen(at.value_or(middle + Vec2{std::cos(angle), std::sin(angle)} * (0.3f * middle.y)), 0.3f);
 }
 
 bool Driver::Agree(std::string& error) {
@@ -472,15 +524,7 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
         case Kind::Wait: Run(n[0]); return true;
         case Kind::Away: Away(n[0]); return true;
         case Kind::Tap: Tap(FromCanvas(n[0], n[1])); return true;
-        case Kind::Hold: {
-            const Vec2 at = FromCanvas(n[0], n[1]);
-            InputFeed::Push(Pointer(InputEvent::Kind::PointerMove, at));
-            InputFeed::Push(Pointer(InputEvent::Kind::PointerDown, at));
-            Run(n[2]);
-            InputFeed::Push(Pointer(InputEvent::Kind::PointerUp, at));
-            Run(1.0f / Time::FRAME_RATE);
-            return true;
-        }
+        case Kind::Hold: HoldScreen(FromCanvas(n[0], n[1]), n[2]); return true;
         case Kind::Drag: DragScreen(FromCanvas(n[0], n[1]), FromCanvas(n[2], n[3])); return true;
         case Kind::Wheel: WheelBy(n[0]); return true;
         case Kind::Type: TypeText(line.text); return true;

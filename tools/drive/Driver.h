@@ -67,6 +67,8 @@ class Driver {
     // What a player does, in screen pixels from the bottom left.
     void TapScreen(Vec2 screen) { Tap(screen); }
     void DragScreen(Vec2 from, Vec2 to);
+    /// Presses and holds still for `seconds`, then lets go where it was, or after a drag to `to`.
+    void HoldScreen(Vec2 at, float seconds, std::optional<Vec2> to = {});
     void WheelBy(float notches);
     void TypeText(const std::string& text);
     void GoAway(float seconds) { Away(seconds); }
@@ -79,8 +81,12 @@ class Driver {
     /// A point of the 1024 x 600 canvas, top left first, in screen pixels from the bottom left.
     Vec2 FromCanvas(float x, float y) const;
     void Tap(Vec2 screen);
+    /// Where a point of the ground is on the screen, if it is.
+    std::optional<Vec2> GroundOnScreen(float x, float z, std::string& error) const;
     bool Ground(float x, float z, std::string& error);
     bool Press(const std::string& label, std::string& error);
+    /// Puts down the piece that is being placed, as a player does: OK where it fits, else a tap somewhere else.
+    void FinishPlacing(int tries);
     bool Check(const DriveLine& line, bool& holds, std::string& error) const;
     void Away(float seconds);
     bool See(const std::string& text) const;

@@ -2,16 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <ostream>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "drive/Driver.h"
 #include "drive/FaultyHttp.h"
+#include "engine/Camera.h"
 #include "engine/GuiDraw.h"
 #include "engine/Input.h"
 #include "engine/InputFeed.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
@@ -31,6 +38,8 @@ constexpr FaultyHttp::Odds BADNETWORK{.lostRequest = 0.08f, .lostReply = 0.08f, 
 
 constexpr const char* TYPED[] = {"Roo", "a@b.c", "hello there", "^#|,:;", "Ünïcødé ✓", "123456789012345678901234567890",
                                  "",    "\n",    "DROP TABLE",  "  "};
+/// How many of the objects that were made last catch the eye most.
+constexpr int NEWEST = 3;
 constexpr int SIZES[][2] = {{1024, 600}, {1920, 1080}, {1024, 768}, {2560, 1080}, {800, 480}};
 
 class Player {
@@ -101,16 +110,71 @@ class Player {
         return {centre.x, static_cast<float>(Screen::Height()) - centre.y};
     }
 
+    /// Whether an object, or a part of it, does more than look: the chicken, a gun, a zombie, an arrow, unlike a rock.
+    static bool DoesSomething(const Object& object) {
+        for (const auto& component : object.Components()) {
+            if (dynamic_cast<const Renderer*>(component.get()) == nullptr) return true;
+        }
+        return std::ranges::any_of(object.Children(), [](const Object* child) { return DoesSomething(*child); });
+    }
+
+    /// Something that the camera shows, as a player taps what they see, most often what does something. Each object
+    /// counts once, however many parts it is drawn with.
+    Vec2 SomethingInTheScene() {
+        const std::vector<const Camera*> cameras = Scene::ActiveCameras();
+        if (cameras.empty()) return AnyPoint();
+        const Camera& camera = *cameras.front();
+        const auto width = static_cast<float>(Screen::Width());
+        const auto height = static_cast<float>(Screen::Height());
+        std::set<const Object*> seen;
+        std::vector<Vec2> shown, lively;
+        Scene::ForEachRenderer([&](const Renderer& renderer, const Mat4& world) {
+            const Object* top = &renderer.Owner();
+            while (top->Parent() != nullptr) top = top->Parent();
+            if (!seen.insert(top).second) return;
+            const Vec3 at = camera.WorldToScreen(TransformPoint(world, {}));
+            if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x >= width || at.y >= height) return;
+            shown.emplace_back(at.x, at.y);
+            if (DoesSomething(*top)) lively.emplace_back(at.x, at.y);
+        });
+        if (!lively.empty() && Below(4) != 0) {
+            // The eye goes to what has just appeared, such as an arrow, and the scene lists it last.
+            const int newest = std::min(static_cast<int>(lively.size()), NEWEST);
+            const int pick = Below(2) == 0 ? static_cast<int>(lively.size()) - 1 - Below(newest)
+                                           : Below(static_cast<int>(lively.size()));
+            return lively[static_cast<size_t>(pick)];
+        }
+        if (shown.empty()) return AnyPoint();
+        return shown[static_cast<size_t>(Below(static_cast<int>(shown.size())))];
+    }
+
+    /// Where a player's finger goes: mostly to what is drawn over the scene or in it.
+    Vec2 SomewhereToTouch() {
+        const int roll = Below(100);
+        if (roll < 65) return SomethingDrawn();
+        if (roll < 84) return SomethingInTheScene();
+        return AnyPoint();
+    }
+
     void Act() {
         const int roll = Below(100);
         if (roll < 62) {
-            const Vec2 at = roll < 45 ? SomethingDrawn() : AnyPoint();
+            const Vec2 at = SomewhereToTouch();
             Trace(fmt::format("tap {:.0f} {:.0f}", at.x, at.y));
             driver_.TapScreen(at);
-        } else if (roll < 72) {
+        } else if (roll < 68) {
             const Vec2 from = AnyPoint(), to = AnyPoint();
             Trace(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
             driver_.DragScreen(from, to);
+        } else if (roll < 72) {
+            // Held still, as a piece is picked up, and now and then moved before it is let go.
+            const Vec2 at = SomewhereToTouch();
+            const float seconds = Uniform(0.4f, 2.5f);
+            const std::optional<Vec2> to = Below(2) == 0 ? std::optional<Vec2>(AnyPoint()) : std::nullopt;
+            Trace(to ? fmt::format("hold {:.0f} {:.0f} {:.1f} then drag to {:.0f} {:.0f}", at.x, at.y, seconds, to->x,
+                                   to->y)
+                     : fmt::format("hold {:.0f} {:.0f} {:.1f}", at.x, at.y, seconds));
+            driver_.HoldScreen(at, seconds, to);
         } else if (roll < 76) {
             const float notches = Uniform(-3, 3);
             Trace(fmt::format("wheel {:.1f}", notches));

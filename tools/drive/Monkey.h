@@ -1,7 +1,8 @@
-// A player who does anything at all: taps on whatever is drawn or anywhere, drags, scrolls, types, changes the
-// window's size and goes away for a while, at random but from a seed, so that whatever it breaks can be played
-// again. Meanwhile the network loses some requests and answers and is slow with others. It fails when the game gets
-// stuck in a state that a player could not leave, or when, synced at the end, it holds other than the server holds.
+// A player who does anything at all: taps on whatever is drawn, on what the scene shows or anywhere, holds and drags
+// pieces, drags, scrolls, types, changes the window's size and goes away for a while, at random but from a seed, so
+// that whatever it breaks can be played again. Meanwhile the network loses some requests and answers and is slow with
+// others. It fails when the game gets stuck in a state that a player could not leave, or when, synced at the end, it
+// holds other than the server holds.
 #pragma once
 
 #include <cstdint>

@@ -87,13 +87,15 @@ void ResetAbsences() {
 
 namespace {
 
-/// The skip itself, once no purchase is waiting for the server: the object that it pays for is put down first, so
-/// that the snapshot holds it and the answer does not come to a base that has been rebuilt meanwhile.
+/// The skip itself, once no spend is waiting for the server: a purchase is put down first, and every spend has been
+/// paid for, so that the snapshot holds both and no answer comes to a base that has been rebuilt meanwhile, whose
+/// records would undo its charge or its effect.
 Routine SkipWhenAnswered(int secs) {
-    if (waitingForServer) {
-        while (waitingForServer && windowState != DISCONNECTED) co_yield NextFrame();
+    const auto waiting = [] { return waitingForServer || serverCalls > 0; };
+    if (waiting()) {
+        while (waiting() && windowState != DISCONNECTED) co_yield NextFrame();
         // Given up on, or the base has come from the server since: that load has counted the time.
-        if (waitingForServer || SaveLoad::loadState != SaveLoad::LOADED) co_return;
+        if (waiting() || SaveLoad::loadState != SaveLoad::LOADED) co_return;
     }
     const float now = Time::Now();
     ClearNotifications();

@@ -268,6 +268,19 @@ void SettleDeliveries() {
     SettleCoins();
 }
 
+void EmptyDeliveries() {
+    for (Flight& flight : flights) flight.owed = flight.inc = 0;
+    EmptyCoins();
+}
+
+int64_t AmountInFlight(Currency kind) {
+    int64_t owed = kind == MONEY ? CoinsInFlight() : 0;
+    for (const Flight& flight : flights) {
+        if (flight.kind == kind) owed += flight.owed;
+    }
+    return owed;
+}
+
 void ResetDeliveries() {
     for (Flight& flight : flights) {
         for (const Ref<Object>& icon : flight.icons) Destroy(icon);

@@ -53,6 +53,13 @@ void ExpectCoin(Gold& coin);
 /// recorded or replaced, or what is in the air would be lost, or added on top.
 void SettleDeliveries();
 
+/// What is still in the air books nothing more; the icons and coins fly on, empty. For balances that come from the
+/// server, which hold whatever of it the server knows of.
+void EmptyDeliveries();
+
+/// What the deliveries of a kind still have to book, minted coins on their way included.
+int64_t AmountInFlight(Currency kind);
+
 /// Drops the deliveries in flight, unbooked, for a new game.
 void ResetDeliveries();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "rules/Tallies.h"
 
 // Earnings show on the device at once and reach the server with the next sync.
@@ -16,7 +18,14 @@ inline bool gemsChanged = false;
 inline bool timeChanged = false;  ///< the speed-up items
 inline bool potionsChanged = false;
 
-/// An offer was taken, which the server learns only from the next save.
-inline bool offerTaken = false;
+/// What taken offers have credited that the server has not heard of yet: it learns of them only from the next save.
+struct OfferCredit {
+    int taken = 0;
+    int64_t money = 0;
+    int64_t gems = 0;
+    int64_t mana = 0;
+    bool operator==(const OfferCredit&) const = default;
+};
+inline OfferCredit offerCredit;
 
 }  // namespace Passive

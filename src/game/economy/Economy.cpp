@@ -51,7 +51,8 @@ void ResetEconomy() {
     presentTally = {};
     questTally = {};
     productionTally = {};
-    moneyChanged = manaChanged = gemsChanged = timeChanged = potionsChanged = offerTaken = false;
+    moneyChanged = manaChanged = gemsChanged = timeChanged = potionsChanged = false;
+    offerCredit = {};
     boostHotPot = {};
 }
 

@@ -155,9 +155,13 @@ void DeliverOffer(int offer) {
     offers[offer].state = OFFERPENDING;
     ++offers[offer].bought;
     GiveEffect(offer);
-    GiveContents(prices.offers[offer]);
+    const Rules::OfferContents& contents = prices.offers[offer];
+    GiveContents(contents);
     // The server hears of a taken offer only through the save, so it gets one at once.
-    offerTaken = true;
+    ++offerCredit.taken;
+    offerCredit.money += contents.gold;
+    offerCredit.gems += contents.gems;
+    offerCredit.mana += contents.mana;
     SyncWithServer();
 }
 

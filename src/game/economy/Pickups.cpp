@@ -219,6 +219,20 @@ void Passive::SettleCoins() {
     }
 }
 
+void Passive::EmptyCoins() {
+    for (const Ref<Gold>& coin : expectedCoins) {
+        if (Gold* gold = coin.Get()) gold->mintedValue = 0;
+    }
+}
+
+int64_t Passive::CoinsInFlight() {
+    int64_t owed = 0;
+    for (const Ref<Gold>& coin : expectedCoins) {
+        if (const Gold* gold = coin.Get()) owed += gold->mintedValue;
+    }
+    return owed;
+}
+
 Energy& Passive::SpawnEnergy(Vec3 position) {
     Object& pickup = myEnergy ? myEnergy.Spawn(position, MAXROT) : Object::Create("Energy", position, MAXROT);
     Energy* energy = pickup.Get<Energy>();

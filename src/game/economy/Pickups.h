@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Component.h"
@@ -84,5 +85,9 @@ void ClearGolds();
 
 /// Books every minted coin that is still on its way, before a balance is recorded or replaced.
 void SettleCoins();
+/// The minted coins on their way will book nothing.
+void EmptyCoins();
+/// What the minted coins on their way will book.
+int64_t CoinsInFlight();
 
 }  // namespace Passive

@@ -1,12 +1,20 @@
 #include "game/server/Session.h"
 
 #include "game/core/WindowState.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/persistence/LoadState.h"
+#include "game/server/Sync.h"
 
 namespace Passive {
 
 void StartSession() {
+    ++sessionNumber;
+    // The balances and the pieces come from the server now, with all that it has applied: what was in the air, and the
+    // moves of the last base that it never heard of, are gone with that base.
+    EmptyDeliveries();
+    ClearChangeLogs();
+    syncUnanswered = false;
     updatingSession = false;
     moneyChanged = manaChanged = gemsChanged = timeChanged = potionsChanged = false;
     requestID = 0;
@@ -14,6 +22,7 @@ void StartSession() {
     presentTally = {};
     questTally = {};
     productionTally = {};
+    offerCredit = {};
 }
 
 void SessionBroken() {

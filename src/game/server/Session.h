@@ -14,8 +14,12 @@ inline int sessionError = 0;  ///< what the broken-session window shows: NONE as
 
 inline int requestID = 0;    ///< carried by every sync and spend; each one that the server applied adds one
 inline int serverCalls = 0;  ///< tries of the spend in flight; no sync goes while it is not 0
+/// Counts the sessions started. A base loaded from the server holds whatever it had applied before, so an answer to
+/// a request of an earlier session is not applied again.
+inline int sessionNumber = 0;
 
-/// Starts the bookkeeping of a new session: counters, tallies and local-credit flags back to nothing.
+/// Starts the bookkeeping of a new session: counters, tallies, local-credit flags and change logs back to nothing, and
+/// nothing more to book from what is in the air.
 void StartSession();
 
 /// The server says the session is over: the window that asks why, unless one is being set up.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/Time.h"
@@ -12,6 +13,7 @@
 #include "game/core/Sounds.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/server/Config.h"
 #include "game/server/RequestCipher.h"
@@ -36,6 +38,7 @@ struct Spend {
     SpendRefusal refused;
     bool applied = false;
     bool refusedNow = false;
+    int session = sessionNumber;
 };
 
 std::string_view Endpoint(Family family) {
@@ -57,7 +60,36 @@ std::string Body(const Spend& spend, int id) {
 
 int64_t& Balance(Family family) { return family == Family::GEMS ? gems : family == Family::MONEY ? money : mana; }
 
+// What the device has credited and the server has not heard of yet.
+int64_t Unsynced(Family family) {
+    switch (family) {
+        case Family::GEMS: return presentTally.rewardGems + questTally.questGems + offerCredit.gems;
+        case Family::MONEY:
+            return presentTally.rewardMoney + questTally.questMoney + productionTally.minted +
+                   productionTally.goldCollected + offerCredit.money;
+        case Family::MANA: return presentTally.rewardMana + productionTally.manaBrewed + offerCredit.mana;
+        case Family::ROUTINE: return 0;
+    }
+    return 0;
+}
+
+Currency Kind(Family family) { return family == Family::GEMS ? GEMS : family == Family::MONEY ? MONEY : MANA; }
+
+// The server's balance holds all that it has credited, money bought with gems that is still flying in included, and
+// nothing of what the device has credited since the last sync. So the device keeps its own credits on top, and takes
+// off what is still in the air, which adds itself as it lands: neither is lost, nor counted twice.
+int64_t BalanceAfter(Family family, int64_t answered) {
+    return std::max<int64_t>(0, answered + Unsynced(family) - AmountInFlight(Kind(family)));
+}
+
+// A purchase that waits for its answer holds its piece where the request put it; it lets go once the spend has ended.
+// A try that failed does not end it: the next one goes with the same place, and the piece must still be there.
+void LetGo(const Spend& spend) {
+    if (spend.family == Family::MONEY) waitingForServer = false;
+}
+
 void Refuse(Spend& spend) {
+    LetGo(spend);
     SetError(spend.family == Family::GEMS ? ERROR_GEMS : ERROR_AFFORD);
     Balance(spend.family) = 0;
     spend.refusedNow = true;
@@ -68,7 +100,7 @@ void Refuse(Spend& spend) {
 // The game stays busy until the spend has ended: a try that failed leaves it going, and a second press meanwhile would
 // start the same spend again, with the same counter, and the server's repeated answer would pay its effect twice.
 void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& response) {
-    if (spend->family == Family::MONEY) waitingForServer = false;
+    if (spend->session != sessionNumber) return;
     if (spend->applied || spend->refusedNow) return;
     if (response.status == WWWPHP::State::PHPError) {
         if (response.data == "cant afford" && spend->family != Family::ROUTINE) {
@@ -87,7 +119,7 @@ void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& respons
     } else {
         SpendAnswer answer;
         if (!ParseSpendAnswer(text, answer)) return;
-        Balance(spend->family) = answer.balance;
+        Balance(spend->family) = BalanceAfter(spend->family, answer.balance);
         if (spend->family != Family::GEMS) Sounds::PlaySound(Sounds::MONEY);
         purpose = answer.purpose;
     }
@@ -95,15 +127,9 @@ void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& respons
     spend->applied = true;
     ++requestID;
     serverCalls = 0;
+    LetGo(*spend);
     if (spend->effect) spend->effect(purpose);
 }
-
-// The money that the device has credited and the server has not heard of.
-int64_t UnsyncedMoney() {
-    return presentTally.rewardMoney + questTally.questMoney + productionTally.minted + productionTally.goldCollected;
-}
-
-int64_t UnsyncedGems() { return presentTally.rewardGems + questTally.questGems; }
 
 // A skill that the base's difficulty has just opened, which the server will not raise until a sync tells it so.
 bool ServerBehindOnDifficulty(int skill) {
@@ -113,9 +139,12 @@ bool ServerBehindOnDifficulty(int skill) {
 }
 
 bool MustSyncFirst(const Spend& spend, int64_t cost) {
+    // Whether the server's balance will hold the device's credits is known only once a sync has been answered: until
+    // then the answer to a spend could not be told apart.
+    if (syncUnanswered && Unsynced(spend.family) > 0) return true;
     switch (spend.family) {
-        case Family::GEMS: return gemsChanged && gems - UnsyncedGems() < cost;
-        case Family::MONEY: return moneyChanged && money - UnsyncedMoney() < cost;
+        case Family::GEMS: return gemsChanged && gems - Unsynced(Family::GEMS) < cost;
+        case Family::MONEY: return moneyChanged && money - Unsynced(Family::MONEY) < cost;
         case Family::MANA: return manaChanged || ServerBehindOnDifficulty(spend.type);
         case Family::ROUTINE:
             return (spend.type == ROUTINE_POTION && potionsChanged) || (spend.type == ROUTINE_SPEEDUPS && timeChanged);
@@ -143,7 +172,13 @@ Routine Try(std::shared_ptr<Spend> spend, int64_t cost) {
     const int id = requestID;
     serverCalls = 0;
     while (!spend->applied && !spend->refusedNow) {
+        if (spend->session != sessionNumber) {
+            // The base has come from the server since, with this spend in it if it was applied.
+            LetGo(*spend);
+            co_return;
+        }
         if (serverCalls >= MAXSERVERCALLS) {
+            LetGo(*spend);
             windowState = DISCONNECTED;
             co_return;
         }

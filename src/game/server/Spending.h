@@ -7,7 +7,8 @@
 #include "engine/Routine.h"
 
 // Every purchase and every action that the server must confirm: a request that carries the counter, tried up to five
-// times with growing waits. The server's answer replaces the balance; then the effect follows, once.
+// times with growing waits. The server's answer gives the balance, on top of which the device keeps what it has
+// credited since the last sync; then the effect follows, once.
 namespace Passive {
 
 inline constexpr int MAXSERVERCALLS = 5;

@@ -37,11 +37,13 @@ struct SentSync {
     Rules::PresentTally presents;
     Rules::QuestTally quests;
     Rules::ProductionTally production;
+    OfferCredit offers;
     int kills = 0;
     int difficulty = 0;
     std::string turretChanges, buttressChanges, defenceChanges;
     bool chickenMoved = false;
     Vec3 chickenPos;
+    int session = sessionNumber;
 };
 
 template <class Tally>
@@ -83,13 +85,18 @@ void Delivered(const SentSync& sent) {
     Subtract(presentTally, sent.presents);
     Subtract(questTally, sent.quests);
     Subtract(productionTally, sent.production);
+    offerCredit.taken -= sent.offers.taken;
+    offerCredit.money -= sent.offers.money;
+    offerCredit.gems -= sent.offers.gems;
+    offerCredit.mana -= sent.offers.mana;
     lastZombiesKilled += sent.kills;
     syncedDifficulty = sent.difficulty;
     if (sent.chickenMoved && chickenPos == sent.chickenPos) chickenMoved = false;
     // A credit that came while the sync was in flight still waits for the server.
-    if (IsEmpty(presentTally) && IsEmpty(questTally) && IsEmpty(productionTally) && !offerTaken) {
+    if (IsEmpty(presentTally) && IsEmpty(questTally) && IsEmpty(productionTally) && offerCredit == OfferCredit{}) {
         moneyChanged = manaChanged = gemsChanged = timeChanged = potionsChanged = false;
     }
+    syncUnanswered = false;
     serverCalls = 0;
     ++requestID;
 }
@@ -102,7 +109,12 @@ void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response&
         CheckSessionBroken(response.data);
         return;
     }
-    if (response.status != WWWPHP::State::PHPSuccess) return;
+    if (response.status != WWWPHP::State::PHPSuccess) {
+        if (sent->session == sessionNumber) syncUnanswered = true;
+        return;
+    }
+    // A base loaded from the server since holds what this sync brought, and counts afresh.
+    if (sent->session != sessionNumber) return;
     const std::string data = SaveLoad::AESDecryptor(response.data, SaveLoad::AESDYNAMIC);
     if (data.empty()) return;
     SaveLoad::ProcessSync("", data);
@@ -115,6 +127,8 @@ void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response&
 bool MaySync(bool duringPurchase) {
     // Without a session the server could only answer "bad data".
     if (updatingSession || loadedOtherPlayer || windowState == REPLAY || serverCalls != 0 || saving) return false;
+    // A base that is being built has nothing whole to save yet, and no guns: it is no sign of one that was lost.
+    if (SaveLoad::loadState == SaveLoad::LOADING) return false;
     if (isPositioning && !duringPurchase) return false;
     const bool makingAccounts = windowState == ACCOUNTMAKER && !Arena::myName.empty();
     return Objectives::objective > Objectives::MINSAVEOBJECTIVE || makingAccounts || Config::debugBuild;
@@ -158,7 +172,7 @@ void SyncWithServer(bool duringPurchase) {
     const std::string record = SaveLoad::Save();
     if (record.empty()) return;
 
-    auto sent = std::make_shared<SentSync>(SentSync{presentTally, questTally, productionTally,
+    auto sent = std::make_shared<SentSync>(SentSync{presentTally, questTally, productionTally, offerCredit,
                                                     zombiesKilled - lastZombiesKilled, difficulty, turretChanges,
                                                     buttressChanges, defenceChanges, chickenMoved, chickenPos});
     const std::string body = SyncHeader() + Encode::Encrypt(Encode::Compress(record));

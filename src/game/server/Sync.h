@@ -14,6 +14,8 @@ inline float syncTimer = NONE;  ///< When the next sync may go; pushed back whil
 inline bool saving = false;     ///< A sync is in flight; no second one goes until it has its answer.
 inline int lastZombiesKilled = 0;
 inline int syncedDifficulty = NONE;  ///< What the server last heard of, which it checks skills by; NONE: unknown.
+/// A sync went without an answer since the last one that had one: the server may hold what it carried, or may not.
+inline bool syncUnanswered = false;
 
 /// Sends the sync when it is due.
 void SyncUpdate();

@@ -13,6 +13,7 @@
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
 #include "game/economy/SpeedUps.h"
+#include "game/server/Session.h"
 #include "game/server/Sync.h"
 #include "game/ui/Animations.h"
 #include "support/SceneFixture.h"
@@ -112,6 +113,17 @@ TEST_F(Deliveries, SettlingBooksWhatIsInTheAirOnceOnly) {
     EXPECT_EQ(money, 1000);
     RunFor(10);
     EXPECT_EQ(money, 1000) << "the icons fly on empty";
+}
+
+// Fast cash that the server has paid, loaded with the base while its icons still fly in.
+TEST_F(Deliveries, ABaseFromTheServerHoldsWhatWasInTheAir) {
+    BigPay(20000);
+    RunFor(0.5f);
+    ASSERT_GT(AmountInFlight(MONEY), 0);
+    StartSession();
+    money = 26600;
+    RunFor(10);
+    EXPECT_EQ(money, 26600);
 }
 
 TEST_F(Deliveries, EnergyComesAsPickupsAndSkipsOnesThatWereCleared) {

@@ -46,7 +46,7 @@ class Offers : public SceneFixture {
         Arena::numWins = 0;
         flyingStart = 0;
         money = gems = mana = energy = 0;
-        offerTaken = false;
+        offerCredit = {};
         for (auto& placed : placedObjects) placed.clear();
     }
     void TearDown() override {
@@ -120,7 +120,7 @@ TEST_F(Offers, TakenOfferHidesUntilItsRefreshAndSendsAnEggToEveryFriend) {
     EXPECT_EQ(offers[offer].bought, 1);
     EXPECT_EQ(offers[offer].state, OFFERPENDING);
     EXPECT_FALSE(OfferVisible(offer));
-    EXPECT_TRUE(offerTaken) << "the server learns of it from the next save, which goes at once";
+    EXPECT_EQ(offerCredit.taken, 1) << "the server learns of it from the next save, which goes at once";
     ASSERT_EQ(rewards.size(), 1u);
     EXPECT_EQ(rewards[0].gifterName, "Me");
     EXPECT_EQ(totalGifts, 4);

@@ -31,6 +31,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/OwnBase.h"
+#include "game/server/Session.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
@@ -281,6 +282,17 @@ TEST_F(CatchUp, ASpeedUpAndAShortAbsenceCatchUpThroughTheLocalSnapshot) {
     skipped(
         [this] {
             Passive::waitingForServer = false;
+            Step();
+        },
+        30);
+    // So is any other spend: its answer would charge a base that the snapshot then puts back uncharged.
+    Passive::serverCalls = 1;
+    Passive::FastForwardEverything(30);
+    Step(3);
+    EXPECT_EQ(loadState, LOADED);
+    skipped(
+        [this] {
+            Passive::serverCalls = 0;
             Step();
         },
         30);

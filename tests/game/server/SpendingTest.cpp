@@ -5,9 +5,11 @@
 #include "game/core/Banners.h"
 #include "game/core/Difficulty.h"
 #include "game/defences/Placement.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/server/Spending.h"
 #include "game/server/Sync.h"
+#include "game/ui/Animations.h"
 #include "rules/Ids.h"
 
 namespace {
@@ -121,6 +123,38 @@ TEST_F(Spending, AFailedTryKeepsTheGameBusySoTheSpendCannotStartTwice) {
     EXPECT_FALSE(WWWPHP::IsBusy());
 }
 
+// A long absence loads the base from the server, which holds the spend if it was applied: its late answer, or the
+// repeat that a later try would get, must not pay its effect a second time.
+TEST_F(Spending, ASpendEndsWithItsSession) {
+    waitingForServer = true;
+    Launch(SpendMoney(MONEY_BUYTURRET, "0/1/2", 100, Count()));
+    StartSession();
+    AnswerWith(Success("400^6"));
+    Exchange();
+    RunFor(60);
+    EXPECT_EQ(effects, 0);
+    EXPECT_EQ(money, 1000);
+    EXPECT_EQ(requestID, 0);
+    EXPECT_EQ(http.Sent().size(), 1u) << "no try goes in the new session";
+    EXPECT_FALSE(waitingForServer);
+    EXPECT_NE(windowState, DISCONNECTED);
+}
+
+// A purchase whose first try goes unanswered is tried again with the same place: the piece must not follow the
+// finger meanwhile, or the server would put it where the device no longer has it.
+TEST_F(Spending, APurchaseHoldsItsPieceUntilTheSpendHasEnded) {
+    waitingForServer = true;
+    http.SetAnswer([](const HttpRequest&) { return HttpReply{HttpReply::Outcome::TimedOut, ""}; });
+    Launch(SpendMoney(MONEY_BUYTURRET, "0/1/2", 100, Count()));
+    Exchange();
+    EXPECT_TRUE(waitingForServer);
+    AnswerWith(Success("900^6"));
+    RunFor(7.1f);
+    Exchange();
+    EXPECT_EQ(effects, 1);
+    EXPECT_FALSE(waitingForServer);
+}
+
 TEST_F(Spending, FiveSilentTriesGiveUp) {
     Launch(SpendMoney(MONEY_WALL, "", 10, Count()));
     // Tries at 0, 7, 16, 27 and 40 seconds.
@@ -135,6 +169,60 @@ TEST_F(Spending, FiveSilentTriesGiveUp) {
     EXPECT_EQ(http.Sent().size(), 5u);
 }
 
+// The answer's balance is the server's: it holds what the server has credited, icons still flying included, and none
+// of the device's credits since the last sync. Each case ends, once everything has landed, at the server's balance
+// plus those credits.
+TEST_F(Spending, TheAnswerKeepsUnsyncedCreditsAndCountsFlyingMoneyOnce) {
+    const struct {
+        const char* what;
+        void (*before)();
+        Routine (*spend)(SpendEffect);
+        const char* answer;
+        int64_t* balance;
+        int64_t after;
+    } cases[] = {
+        {"fast cash still flying in, which the server has paid", [] { BigPay(1000); },
+         [](SpendEffect e) { return SpendMoney(MONEY_WALL, "", 100, std::move(e)); }, "1600^4", &money, 1600},
+        {"minted gold that the server has not heard of",
+         [] {
+             money += 200;
+             productionTally.minted = 200;
+             moneyChanged = true;
+         },
+         [](SpendEffect e) { return SpendMoney(MONEY_WALL, "", 100, std::move(e)); }, "600^4", &money, 800},
+        {"present money flying in, which the server has not heard of",
+         [] {
+             presentTally.rewardMoney = 300;
+             moneyChanged = true;
+             BigPay(300);
+         },
+         [](SpendEffect e) { return SpendMoney(MONEY_WALL, "", 100, std::move(e)); }, "600^4", &money, 900},
+        {"gems of an offer before its sync",
+         [] {
+             gems += 10;
+             offerCredit = {1, 0, 10, 0};
+         },
+         [](SpendEffect e) { return SpendGems(GEMS_REVIVE, 100, std::move(e)); }, "390^3", &gems, 400},
+    };
+    for (const auto& c : cases) {
+        ResetDeliveries();
+        presentTally = {};
+        productionTally = {};
+        offerCredit = {};
+        serverCalls = 0;
+        money = 700;
+        gems = 490;
+        c.before();
+        AnswerWith(Success(c.answer));
+        Launch(c.spend(Count()));
+        Exchange();
+        ASSERT_EQ(serverCalls, 0) << c.what << ": the spend was answered";
+        RunFor(10);
+        EXPECT_FALSE(dollarsFlying || gemsFlying) << c.what;
+        EXPECT_EQ(*c.balance, c.after) << c.what;
+    }
+}
+
 TEST_F(Spending, AnUnsyncedCreditSyncsInsteadOfSpending) {
     gems = 60;
     gemsChanged = true;
@@ -145,6 +233,19 @@ TEST_F(Spending, AnUnsyncedCreditSyncsInsteadOfSpending) {
     Launch(SpendGems(GEMS_REVIVE, 50, Count()));
     ASSERT_FALSE(http.Sent().empty());
     EXPECT_EQ(EndpointOf(http.Sent().back()), "spendgems.php");
+}
+
+// After a sync that had no answer the device cannot tell whether the server's balance holds its credits: they go
+// with a sync first.
+TEST_F(Spending, AfterAnUnansweredSyncTheCreditsGoFirst) {
+    syncUnanswered = true;
+    productionTally.minted = 10;
+    Launch(SpendMoney(MONEY_WALL, "", 100, Count()));
+    for (const HttpRequest& request : http.Sent()) EXPECT_NE(EndpointOf(request), "spendmoney.php");
+    productionTally.minted = 0;  // nothing that the answer could leave out or count twice
+    Launch(SpendMoney(MONEY_WALL, "", 100, Count()));
+    ASSERT_FALSE(http.Sent().empty());
+    EXPECT_EQ(EndpointOf(http.Sent().back()), "spendmoney.php");
 }
 
 // The server checks a skill's requirement against the difficulty that the last sync told it of.

@@ -77,6 +77,39 @@ TEST_F(Sync, WhatIsEarnedInFlightGoesWithTheNextSync) {
     EXPECT_FALSE(saving);
 }
 
+// The server learns of a taken offer only from the save: the sync that carried it settles it, and one taken meanwhile
+// waits for the next.
+TEST_F(Sync, ATakenOfferIsSettledByTheSyncThatCarriedIt) {
+    offerCredit = {1, 500, 0, 0};
+    moneyChanged = true;
+    SyncWithServer();
+    offerCredit.taken += 1;
+    offerCredit.money += 2000;
+    AnswerWith(Success("%%%%"));
+    Exchange();
+    EXPECT_EQ(offerCredit, (OfferCredit{1, 2000, 0, 0}));
+    EXPECT_TRUE(moneyChanged);
+
+    SyncWithServer();
+    Exchange();
+    EXPECT_EQ(offerCredit, OfferCredit{});
+    EXPECT_FALSE(moneyChanged) << "nothing is left that the server has not heard of";
+}
+
+TEST_F(Sync, AnAnswerFromAnEarlierSessionTakesNothingOff) {
+    productionTally.minted = 50;
+    SyncWithServer();
+    turretChanges = "0,0!1/2";  // a move of the base that is left
+    StartSession();             // the base came from the server meanwhile, with the 50 in it
+    EXPECT_EQ(turretChanges, "");
+    productionTally.minted = 20;  // and has minted since
+    AnswerWith(Success("%%%%"));
+    Exchange();
+    EXPECT_EQ(productionTally.minted, 20);
+    EXPECT_EQ(requestID, 0);
+    EXPECT_FALSE(saving);
+}
+
 TEST_F(Sync, AFailedSyncKeepsItsCountersForTheNext) {
     productionTally.goldCollected = 4;
     AnswerWith("ERROR:busy");
@@ -84,12 +117,18 @@ TEST_F(Sync, AFailedSyncKeepsItsCountersForTheNext) {
     Exchange();
     productionTally.goldCollected += 3;
     EXPECT_EQ(requestID, 0);
+    EXPECT_FALSE(syncUnanswered) << "the server said no";
+    http.SetAnswer([](const HttpRequest&) { return HttpReply{HttpReply::Outcome::TimedOut, ""}; });
+    SyncWithServer();
+    Exchange();
+    EXPECT_TRUE(syncUnanswered) << "the server may have applied it";
     AnswerWith(Success("%%%%"));
     SyncWithServer();
     EXPECT_NE(SessionBody(http.Sent().back()).find("^7^"), std::string::npos);
     Exchange();
     EXPECT_EQ(productionTally.goldCollected, 0);
     EXPECT_EQ(requestID, 1);
+    EXPECT_FALSE(syncUnanswered);
 }
 
 TEST_F(Sync, OneSyncAtATime) {
@@ -130,6 +169,11 @@ TEST_F(Sync, ASpendWaitsForTheAnswerOfTheSyncInFlight) {
 TEST_F(Sync, ABaseThatLostItsGunsIsNeverSaved) {
     difficulty = 5;
     placedObjects[MACHINEGUN].clear();
+    SaveLoad::loadState = SaveLoad::LOADING;  // not lost: the base is still being built
+    SyncWithServer();
+    EXPECT_EQ(SyncsSent(), 0u);
+    EXPECT_EQ(windowState, NONE);
+    SaveLoad::loadState = SaveLoad::LOADED;
     SyncWithServer();
     EXPECT_EQ(SyncsSent(), 0u);
     EXPECT_EQ(windowState, DEBUGWARNING);
