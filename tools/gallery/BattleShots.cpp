@@ -138,12 +138,10 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
     for (int i = 0; i < 5; ++i) Frame::Step(false);
     Object* camera = FindObject("Main Camera");
     if (!camera) return false;
-    camera->SetPosition({0, 12, -6});
-    camera->LookAt({0, 0, 4});
-    bool ok = Save(Shoot(graphics, {}), dir / "farm-hall.png");
-    camera->SetPosition({-5, 4, -3});
-    camera->LookAt({0, 1.5f, 4});
-    ok = Save(Shoot(graphics, {}), dir / "farm-hall-low.png") && ok;
+    bool ok = ShootFrom(graphics, *camera, {.position = {0, 12, -6}, .target = Vec3{0, 0, 4}}, dir / "farm-hall.png");
+    ok = ShootFrom(graphics, *camera, {.position = {-5, 4, -3}, .target = Vec3{0, 1.5f, 4}},
+                   dir / "farm-hall-low.png") &&
+         ok;
     return ok;
 }
 
@@ -162,9 +160,9 @@ bool PracticeBaseShots(Graphics& graphics, const fs::path& dir) {
         for (int i = 0; i < 10; ++i) Frame::Step(false);
         Object* camera = FindObject("Main Camera");
         if (!camera) return false;
-        camera->SetRotation(Euler(85, 0, 0));
-        camera->SetPosition({0, 75, -6});
-        ok = Save(Shoot(graphics, {}), dir / fmt::format("battle-reject{}.png", reject)) && ok;
+        ok = ShootFrom(graphics, *camera, {.position = {0, 75, -6}, .rotation = Euler(85, 0, 0)},
+                       dir / fmt::format("battle-reject{}.png", reject)) &&
+             ok;
     }
     Passive::loadedOtherPlayer = false;
     return ok;

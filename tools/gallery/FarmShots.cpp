@@ -42,36 +42,34 @@ bool FarmShots(Graphics& graphics, const fs::path& dir) {
     Frame::Step();
     bool ok = Save(Shoot(graphics, {}), dir / "farm.png");
     if (Object* camera = FindObject("Main Camera")) {
-        camera->SetPosition({0, 60, -5});
-        ok = Save(Shoot(graphics, {}), dir / "farm-far.png") && ok;
+        ok = ShootFrom(graphics, *camera, {.position = {0, 60, -5}}, dir / "farm-far.png") && ok;
         // As close as a pinch comes, over the chicken.
-        camera->SetPosition({-0.8f, 25, 31});
-        ok = Save(Shoot(graphics, {}), dir / "farm-near.png") && ok;
+        ok = ShootFrom(graphics, *camera, {.position = {-0.8f, 25, 31}}, dir / "farm-near.png") && ok;
         // Picked up to be sent somewhere.
         Passive::SelectChicken(true);
         Frame::Step(false);
-        camera->SetPosition({-0.8f, 25, 31});
-        ok = Save(Shoot(graphics, {}), dir / "farm-selected.png") && ok;
+        ok = ShootFrom(graphics, *camera, {.position = {-0.8f, 25, 31}}, dir / "farm-selected.png") && ok;
         Passive::SelectChicken(false);
         // Knocked out, with the stars going round.
         Passive::reviveTimer = Time::Now() + 60;
         for (int i = 0; i < 15; ++i) Frame::Step(false);
-        camera->SetPosition({-4, 9, 26});
-        camera->LookAt(Passive::chicken ? Passive::chicken->Position() : Vec3{});
-        ok = Save(Shoot(graphics, {}), dir / "farm-knocked-out.png") && ok;
+        ok = ShootFrom(graphics, *camera,
+                       {.position = {-4, 9, 26}, .target = Passive::chicken ? Passive::chicken->Position() : Vec3{}},
+                       dir / "farm-knocked-out.png") &&
+             ok;
         Passive::reviveTimer = 0;
         for (int i = 0; i < 3; ++i) Frame::Step(false);
-        camera->SetRotation(Euler(85, 0, 0));
-        camera->SetPosition({-27, 40, 43});
-        ok = Save(Shoot(graphics, {}), dir / "farm-corner.png") && ok;
+        ok = ShootFrom(graphics, *camera, {.position = {-27, 40, 43}, .rotation = Euler(85, 0, 0)},
+                       dir / "farm-corner.png") &&
+             ok;
         // Where the camera swoops when the knocked-out chicken is tapped, with the trees shown for it.
         Passive::ShowTrees(true);
-        camera->SetPosition({-5.3f, 5, 29.2f});
-        camera->LookAt({-4.3f, 0, 34.2f});
-        ok = Save(Shoot(graphics, {}), dir / "farm-revive.png") && ok;
-        camera->SetPosition({0, 5, 20});
-        camera->SetRotation(Euler(22, 0, 0));
-        ok = Save(Shoot(graphics, {}), dir / "farm-low.png") && ok;
+        ok = ShootFrom(graphics, *camera, {.position = {-5.3f, 5, 29.2f}, .target = Vec3{-4.3f, 0, 34.2f}},
+                       dir / "farm-revive.png") &&
+             ok;
+        ok =
+            ShootFrom(graphics, *camera, {.position = {0, 5, 20}, .rotation = Euler(22, 0, 0)}, dir / "farm-low.png") &&
+            ok;
     }
     return ok;
 }
@@ -88,12 +86,12 @@ bool TurretShots(Graphics& graphics, const fs::path& dir) {
         for (int shot = 0; shot < 3; ++shot) {
             Content::RunTurretShowcase(shot == 0 ? 7.8f : 0.35f);
             Frame::Step();
-            camera->SetPosition({0, 36, 17});
-            camera->SetRotation(Euler(85, 0, 0));
-            ok = Save(Shoot(graphics, {}), dir / fmt::format("turrets-{}-{}.png", level, shot)) && ok;
-            camera->SetPosition({0, 13, -9});
-            camera->SetRotation(Euler(27, 0, 0));
-            ok = Save(Shoot(graphics, {}), dir / fmt::format("turrets-{}-{}-side.png", level, shot)) && ok;
+            ok = ShootFrom(graphics, *camera, {.position = {0, 36, 17}, .rotation = Euler(85, 0, 0)},
+                           dir / fmt::format("turrets-{}-{}.png", level, shot)) &&
+                 ok;
+            ok = ShootFrom(graphics, *camera, {.position = {0, 13, -9}, .rotation = Euler(27, 0, 0)},
+                           dir / fmt::format("turrets-{}-{}-side.png", level, shot)) &&
+                 ok;
         }
     }
     return ok;
@@ -116,11 +114,10 @@ bool WallShots(Graphics& graphics, const fs::path& dir) {
     Frame::Step();
     bool ok = true;
     if (Object* camera = FindObject("Main Camera")) {
-        camera->SetPosition({0, 70, 8});
-        ok = Save(Shoot(graphics, {}), dir / "walls.png");
-        camera->SetPosition({0, 32, -24});
-        camera->SetRotation(Euler(38, 0, 0));
-        ok = Save(Shoot(graphics, {}), dir / "walls-low.png") && ok;
+        ok = ShootFrom(graphics, *camera, {.position = {0, 70, 8}}, dir / "walls.png");
+        ok = ShootFrom(graphics, *camera, {.position = {0, 32, -24}, .rotation = Euler(38, 0, 0)},
+                       dir / "walls-low.png") &&
+             ok;
     }
     return ok;
 }
@@ -157,14 +154,12 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
     Frame::Step();
     bool ok = true;
     if (Object* camera = FindObject("Main Camera")) {
-        camera->SetPosition({0, 24, 45});
-        ok = Save(Shoot(graphics, {}), dir / "zombies.png");
+        ok = ShootFrom(graphics, *camera, {.position = {0, 24, 45}}, dir / "zombies.png");
         // As high as the game's camera starts.
-        camera->SetPosition({0, 43, 45});
-        ok = Save(Shoot(graphics, {}), dir / "zombies-far.png") && ok;
-        camera->SetPosition({0, 7, 27});
-        camera->SetRotation(Euler(18, 0, 0));
-        ok = Save(Shoot(graphics, {}), dir / "zombies-low.png") && ok;
+        ok = ShootFrom(graphics, *camera, {.position = {0, 43, 45}}, dir / "zombies-far.png") && ok;
+        ok = ShootFrom(graphics, *camera, {.position = {0, 7, 27}, .rotation = Euler(18, 0, 0)},
+                       dir / "zombies-low.png") &&
+             ok;
     }
     Passive::ClearZombies();
     return ok;
@@ -206,11 +201,10 @@ bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
     Frame::Step();
     bool ok = true;
     if (Object* camera = FindObject("Main Camera")) {
-        camera->SetPosition({0, 43, 27 + 13});
-        ok = Save(Shoot(graphics, {}), dir / "feedback.png");
-        camera->SetPosition({0, 9, 24});
-        camera->SetRotation(Euler(22, 0, 0));
-        ok = Save(Shoot(graphics, {}), dir / "feedback-low.png") && ok;
+        ok = ShootFrom(graphics, *camera, {.position = {0, 43, 27 + 13}}, dir / "feedback.png");
+        ok = ShootFrom(graphics, *camera, {.position = {0, 9, 24}, .rotation = Euler(22, 0, 0)},
+                       dir / "feedback-low.png") &&
+             ok;
     }
     Passive::ClearZombies();
     return ok;

@@ -96,6 +96,13 @@ Image Shoot(Graphics& graphics, const std::vector<GuiDrawCommand>& gui) {
     return graphics.Capture();
 }
 
+bool ShootFrom(Graphics& graphics, Object& camera, const Viewpoint& view, const fs::path& file) {
+    camera.SetPosition(view.position);
+    if (view.rotation) camera.SetRotation(*view.rotation);
+    if (view.target) camera.LookAt(*view.target);
+    return Save(Shoot(graphics, {}), file);
+}
+
 void AddCamera(Vec3 centre, float radius, float pitch, float yaw) {
     const Quat turn = Euler(pitch, yaw, 0);
     const float distance = radius / std::sin(28 * DEG_TO_RAD);

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "content/Catalog.h"
 #include "engine/GuiDraw.h"
 #include "engine/Image.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
 #include "platform/Graphics.h"
 
 namespace Gallery {
@@ -42,6 +45,14 @@ GuiDrawCommand Caption(const std::string& text);
 bool Save(const Image& image, const fs::path& file);
 /// The scene as it stands, with the GUI commands over it.
 Image Shoot(Graphics& graphics, const std::vector<GuiDrawCommand>& gui);
+/// Where the camera stands for a picture, and which way it looks: turned by `rotation`, at `target`, or as it was.
+struct Viewpoint {
+    Vec3 position;
+    std::optional<Quat> rotation;
+    std::optional<Vec3> target;
+};
+/// Moves the camera there, takes the scene as it stands and writes the picture.
+bool ShootFrom(Graphics& graphics, Object& camera, const Viewpoint& view, const fs::path& file);
 /// The GUI commands alone.
 Image ShootGuiOnly(Graphics& graphics, const std::vector<GuiDrawCommand>& gui);
 

@@ -90,12 +90,8 @@ Rect Place(Rect rect, float anchor) {
     return RectBuilderConstrainW(rect, anchor);
 }
 
-ScopedVertical::ScopedVertical(float vertical) : previous_(verticalInUse) { verticalInUse = vertical; }
+ScopedVertical::ScopedVertical(float vertical) : ScopedLayoutValue(verticalInUse, vertical) {}
 
-ScopedVertical::~ScopedVertical() { verticalInUse = previous_; }
-
-ScopedAnchor::ScopedAnchor(float anchor) : previous_(anchorInUse) { anchorInUse = anchor; }
-
-ScopedAnchor::~ScopedAnchor() { anchorInUse = previous_; }
+ScopedAnchor::ScopedAnchor(float anchor) : ScopedLayoutValue(anchorInUse, anchor) {}
 
 }  // namespace Passive

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -105,31 +106,32 @@ float CurrentAnchor();
 /// the list's own corner.
 Rect Place(Rect rect, float anchor = CurrentAnchor());
 
-/// Where, from top (0) to bottom (1), a window that is fitted to a narrow screen stands: in the middle (0.5) outside
-/// any scope. The bars of the interface keep to the edge that they are drawn against.
-class ScopedVertical {
+/// Sets one of the layout's values for all that is drawn in its scope, and gives the old one back at its end.
+class ScopedLayoutValue {
   public:
-    explicit ScopedVertical(float vertical);
-    ~ScopedVertical();
-    ScopedVertical(const ScopedVertical&) = delete;
-    ScopedVertical& operator=(const ScopedVertical&) = delete;
+    ScopedLayoutValue(float& value, float scoped) : value_(value), previous_(std::exchange(value, scoped)) {}
+    ~ScopedLayoutValue() { value_ = previous_; }
+    ScopedLayoutValue(const ScopedLayoutValue&) = delete;
+    ScopedLayoutValue& operator=(const ScopedLayoutValue&) = delete;
 
   private:
+    float& value_;
     float previous_;
+};
+
+/// Where, from top (0) to bottom (1), a window that is fitted to a narrow screen stands: in the middle (0.5) outside
+/// any scope. The bars of the interface keep to the edge that they are drawn against.
+class ScopedVertical : public ScopedLayoutValue {
+  public:
+    explicit ScopedVertical(float vertical);
 };
 inline constexpr float TOP_EDGE = 0;
 inline constexpr float BOTTOM_EDGE = 1;
 
 /// Sets the anchor of all that is drawn in its scope.
-class ScopedAnchor {
+class ScopedAnchor : public ScopedLayoutValue {
   public:
     explicit ScopedAnchor(float anchor);
-    ~ScopedAnchor();
-    ScopedAnchor(const ScopedAnchor&) = delete;
-    ScopedAnchor& operator=(const ScopedAnchor&) = delete;
-
-  private:
-    float previous_;
 };
 
 }  // namespace Passive
