@@ -136,13 +136,9 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
     Object& hall = Passive::buyableObjects[ARENA].Spawn({0, 0, 4}, Passive::INITROT);
     Passive::placedObjects[ARENA].emplace_back(hall);
     for (int i = 0; i < 5; ++i) Frame::Step(false);
-    Object* camera = FindObject("Main Camera");
-    if (!camera) return false;
-    bool ok = ShootFrom(graphics, *camera, {.position = {0, 12, -6}, .target = Vec3{0, 0, 4}}, dir / "farm-hall.png");
-    ok = ShootFrom(graphics, *camera, {.position = {-5, 4, -3}, .target = Vec3{0, 1.5f, 4}},
-                   dir / "farm-hall-low.png") &&
-         ok;
-    return ok;
+    return ShootViews(graphics, dir,
+                      {{{.position = {0, 12, -6}, .target = Vec3{0, 0, 4}}, "farm-hall.png"},
+                       {{.position = {-5, 4, -3}, .target = Vec3{0, 1.5f, 4}}, "farm-hall-low.png"}});
 }
 
 /// Each practice base as an attacker first sees it, from high over the middle.

@@ -112,14 +112,9 @@ bool WallShots(Graphics& graphics, const fs::path& dir) {
     Passive::brokenWall.Spawn({0, 0, 4}, Euler(0, 180, 0));
     for (int i = 0; i < 8; ++i) Frame::Step(false);
     Frame::Step();
-    bool ok = true;
-    if (Object* camera = FindObject("Main Camera")) {
-        ok = ShootFrom(graphics, *camera, {.position = {0, 70, 8}}, dir / "walls.png");
-        ok = ShootFrom(graphics, *camera, {.position = {0, 32, -24}, .rotation = Euler(38, 0, 0)},
-                       dir / "walls-low.png") &&
-             ok;
-    }
-    return ok;
+    return ShootViews(graphics, dir,
+                      {{{.position = {0, 70, 8}}, "walls.png"},
+                       {{.position = {0, 32, -24}, .rotation = Euler(38, 0, 0)}, "walls-low.png"}});
 }
 
 /// One zombie of every kind coming for the farm, close up from the game's camera and from low down.
@@ -152,15 +147,11 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
     }
     for (int i = 0; i < 20; ++i) Frame::Step(false);
     Frame::Step();
-    bool ok = true;
-    if (Object* camera = FindObject("Main Camera")) {
-        ok = ShootFrom(graphics, *camera, {.position = {0, 24, 45}}, dir / "zombies.png");
-        // As high as the game's camera starts.
-        ok = ShootFrom(graphics, *camera, {.position = {0, 43, 45}}, dir / "zombies-far.png") && ok;
-        ok = ShootFrom(graphics, *camera, {.position = {0, 7, 27}, .rotation = Euler(18, 0, 0)},
-                       dir / "zombies-low.png") &&
-             ok;
-    }
+    const bool ok = ShootViews(graphics, dir,
+                               {{{.position = {0, 24, 45}}, "zombies.png"},
+                                // As high as the game's camera starts.
+                                {{.position = {0, 43, 45}}, "zombies-far.png"},
+                                {{.position = {0, 7, 27}, .rotation = Euler(18, 0, 0)}, "zombies-low.png"}});
     Passive::ClearZombies();
     return ok;
 }
@@ -199,13 +190,9 @@ bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
     Content::Shots::DustKick().Spawn({9, 0, 33});
     for (int i = 0; i < 3; ++i) Frame::Step(false);
     Frame::Step();
-    bool ok = true;
-    if (Object* camera = FindObject("Main Camera")) {
-        ok = ShootFrom(graphics, *camera, {.position = {0, 43, 27 + 13}}, dir / "feedback.png");
-        ok = ShootFrom(graphics, *camera, {.position = {0, 9, 24}, .rotation = Euler(22, 0, 0)},
-                       dir / "feedback-low.png") &&
-             ok;
-    }
+    const bool ok = ShootViews(graphics, dir,
+                               {{{.position = {0, 43, 27 + 13}}, "feedback.png"},
+                                {{.position = {0, 9, 24}, .rotation = Euler(22, 0, 0)}, "feedback-low.png"}});
     Passive::ClearZombies();
     return ok;
 }

@@ -103,6 +103,14 @@ bool ShootFrom(Graphics& graphics, Object& camera, const Viewpoint& view, const 
     return Save(Shoot(graphics, {}), file);
 }
 
+bool ShootViews(Graphics& graphics, const fs::path& dir, const std::vector<View>& views) {
+    Object* camera = FindObject("Main Camera");
+    if (!camera) return false;
+    bool ok = true;
+    for (const View& view : views) ok = ShootFrom(graphics, *camera, view.from, dir / view.file) && ok;
+    return ok;
+}
+
 void AddCamera(Vec3 centre, float radius, float pitch, float yaw) {
     const Quat turn = Euler(pitch, yaw, 0);
     const float distance = radius / std::sin(28 * DEG_TO_RAD);

@@ -53,6 +53,13 @@ struct Viewpoint {
 };
 /// Moves the camera there, takes the scene as it stands and writes the picture.
 bool ShootFrom(Graphics& graphics, Object& camera, const Viewpoint& view, const fs::path& file);
+/// One picture of a list: where the main camera stands for it, and its file.
+struct View {
+    Viewpoint from;
+    std::string file;
+};
+/// Takes each in turn from the main camera into `dir`; false when there is no camera or a picture was not written.
+bool ShootViews(Graphics& graphics, const fs::path& dir, const std::vector<View>& views);
 /// The GUI commands alone.
 Image ShootGuiOnly(Graphics& graphics, const std::vector<GuiDrawCommand>& gui);
 
