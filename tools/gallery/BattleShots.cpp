@@ -88,7 +88,7 @@ bool SkillShots(const Shooter& shoot) {
         ClearAttackObjects();
         ClearZombies();
         Crowd(use.at, use.crowdSize);
-        for (int i = 0; i < 2; ++i) Frame::Step(false);
+        RunFrames(2);
         DeployAt(use.skill, use.at, Arena::skillLevels[use.skill]);
         for (int i = 0; i < use.frames; ++i) Frame::Step(false);
         const Vec3 edge = Project({use.at.x, 0, use.at.y}, {}, 0, MAPX, MAPY);
@@ -108,7 +108,7 @@ bool AimingShots(const Shooter& shoot) {
     ClearAttackObjects();
     ClearZombies();
     Crowd({0, 44}, 10);
-    for (int i = 0; i < 2; ++i) Frame::Step(false);
+    RunFrames(2);
     AimSkill(SKILL_SPEED, {0, 44}, 4);
     ok = shoot("attack-aim-accelerate", {0, 0, 44}) && ok;
     StopAiming();
@@ -130,12 +130,10 @@ bool AimingShots(const Shooter& shoot) {
 
 /// The battle hall on the farm, from the game's camera and from low down.
 bool HallShots(Graphics& graphics, const fs::path& dir) {
-    Scene::Clear();
-    Content::BuildHomeScene();
-    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    FreshFarm(5);
     Object& hall = Passive::buyableObjects[ARENA].Spawn({0, 0, 4}, Passive::INITROT);
     Passive::placedObjects[ARENA].emplace_back(hall);
-    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    RunFrames(5);
     return ShootViews(graphics, dir,
                       {{{.position = {0, 12, -6}, .target = Vec3{0, 0, 4}}, "farm-hall.png"},
                        {{.position = {-5, 4, -3}, .target = Vec3{0, 1.5f, 4}}, "farm-hall-low.png"}});
@@ -143,9 +141,7 @@ bool HallShots(Graphics& graphics, const fs::path& dir) {
 
 /// Each practice base as an attacker first sees it, from high over the middle.
 bool PracticeBaseShots(Graphics& graphics, const fs::path& dir) {
-    Scene::Clear();
-    Content::BuildHomeScene();
-    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    FreshFarm(5);
     bool ok = true;
     for (int reject = 1; reject <= Arena::NUMREJECTS; ++reject) {
         const auto base = Rules::ParseSecureRecord(Arena::rejectData[static_cast<size_t>(reject)], Rules::ATTACKING);
@@ -153,7 +149,7 @@ bool PracticeBaseShots(Graphics& graphics, const fs::path& dir) {
         SaveLoad::ClearMap();
         Passive::loadedOtherPlayer = true;
         SaveLoad::Load(nullptr, *base, 0, Rules::ATTACKING);
-        for (int i = 0; i < 10; ++i) Frame::Step(false);
+        RunFrames(10);
         Object* camera = FindObject("Main Camera");
         if (!camera) return false;
         ok = ShootFrom(graphics, *camera, {.position = {0, 75, -6}, .rotation = Euler(85, 0, 0)},
@@ -168,9 +164,7 @@ bool PracticeBaseShots(Graphics& graphics, const fs::path& dir) {
 /// an EMP, and every skill at work a moment after it was placed, each seen with the attack screen over it.
 bool AttackShots(Graphics& graphics, const fs::path& dir) {
     using namespace Passive;
-    Scene::Clear();
-    Content::BuildHomeScene();
-    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    FreshFarm(3);
     BuildReferenceBase(*FindReferenceBase("late"));
     // An attacker meets the turrets and the wall: the buildings of the base's economy stay with its owner.
     for (const int type : {MINTER, RESEARCHER, ARENA}) {
@@ -204,9 +198,9 @@ bool AttackShots(Graphics& graphics, const fs::path& dir) {
     Arena::canFight = true;
     attackInitialized = false;
     windowState = ATTACKING;
-    for (int i = 0; i < 20; ++i) Frame::Step(false);
+    RunFrames(20);
     ok = shoot("attack-countdown", {0, 0, 20}) && ok;
-    for (int i = 0; i < 150; ++i) Frame::Step(false);
+    RunFrames(150);
 
     ok = SkillShots(shoot) && ok;
     ok = AimingShots(shoot) && ok;
@@ -222,7 +216,7 @@ bool BattleEndShots(Graphics& graphics, const fs::path& dir, const fs::path& tun
     Scene::Clear();
     SaveLoad::ApplyPriceFile(tuning.string());
     Content::BuildHomeScene();
-    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    RunFrames(5);
     BuildReferenceBase(*FindReferenceBase("mid"));
     // Past the title screen, as a player who watches a replay is.
     SaveLoad::loadState = SaveLoad::LOADED;

@@ -35,7 +35,7 @@ bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tunin
     // The yields and capacities come from the tuning, as a server would send them.
     SaveLoad::ApplyPriceFile(tuning.string());
     Content::BuildHomeScene();
-    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    RunFrames(5);
     // The base is loaded: the title screen must not come up over the windows.
     SaveLoad::loadState = SaveLoad::LOADED;
     const int rows[] = {MINTER, SPRING, HOTPOT};
@@ -52,7 +52,7 @@ bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tunin
     }
     Passive::buyableObjects[RESEARCHER].Spawn({24, 0, 3}, Passive::INITROT);
     Passive::difficulty = 4;  // a few researches open, a few to come
-    for (int i = 0; i < 40; ++i) Frame::Step(false);
+    RunFrames(40);
     bool ok = true;
     if (Object* camera = FindObject("Main Camera")) {
         camera->SetRotation(Euler(85, 0, 0));
@@ -98,7 +98,7 @@ bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tunin
         }
         tap->flyToObject = false;
         tap->interacting = true;
-        for (int i = 0; i < 40; ++i) Frame::Step(false);
+        RunFrames(40);
         if (auto* lab = tap->Owner().Get<Researcher>(); lab && shot.labRow != NONE) {
             lab->selected = shot.labRow;
             if (shot.running) Researcher::Research(shot.labRow);
@@ -107,7 +107,7 @@ bool EconomyShots(Graphics& graphics, const fs::path& dir, const fs::path& tunin
         std::vector<GuiDrawCommand> gui(Gui::DrawList().begin(), Gui::DrawList().end());
         ok = Save(Shoot(graphics, gui), dir / fmt::format("window-{}.png", shot.name)) && ok;
         if (auto* building = tap->Owner().Get<Building>()) building->Interact(false);
-        for (int i = 0; i < 20; ++i) Frame::Step(false);
+        RunFrames(20);
     }
     return ok;
 }

@@ -36,9 +36,7 @@ namespace Gallery {
 
 /// The farm as the game opens on it, and zoomed out as far as a pinch goes.
 bool FarmShots(Graphics& graphics, const fs::path& dir) {
-    Scene::Clear();
-    Content::BuildHomeScene();
-    for (int i = 0; i < 20; ++i) Frame::Step(false);
+    FreshFarm(20);
     Frame::Step();
     bool ok = Save(Shoot(graphics, {}), dir / "farm.png");
     if (Object* camera = FindObject("Main Camera")) {
@@ -52,13 +50,13 @@ bool FarmShots(Graphics& graphics, const fs::path& dir) {
         Passive::SelectChicken(false);
         // Knocked out, with the stars going round.
         Passive::reviveTimer = Time::Now() + 60;
-        for (int i = 0; i < 15; ++i) Frame::Step(false);
+        RunFrames(15);
         ok = ShootFrom(graphics, *camera,
                        {.position = {-4, 9, 26}, .target = Passive::chicken ? Passive::chicken->Position() : Vec3{}},
                        dir / "farm-knocked-out.png") &&
              ok;
         Passive::reviveTimer = 0;
-        for (int i = 0; i < 3; ++i) Frame::Step(false);
+        RunFrames(3);
         ok = ShootFrom(graphics, *camera, {.position = {-27, 40, 43}, .rotation = Euler(85, 0, 0)},
                        dir / "farm-corner.png") &&
              ok;
@@ -100,9 +98,7 @@ bool TurretShots(Graphics& graphics, const fs::path& dir) {
 /// The wall at every level in a row across the yard, from the game's camera and from low down, so that each level
 /// can be told from the one before it.
 bool WallShots(Graphics& graphics, const fs::path& dir) {
-    Scene::Clear();
-    Content::BuildHomeScene();
-    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    FreshFarm(3);
     const int levels = static_cast<int>(Passive::wallModels.size());
     for (int level = 0; level < levels; ++level) {
         const float x = (static_cast<float>(level) - static_cast<float>(levels - 1) / 2) * 15;
@@ -110,7 +106,7 @@ bool WallShots(Graphics& graphics, const fs::path& dir) {
     }
     // A breach a moment after it fell, in its dust.
     Passive::brokenWall.Spawn({0, 0, 4}, Euler(0, 180, 0));
-    for (int i = 0; i < 8; ++i) Frame::Step(false);
+    RunFrames(8);
     Frame::Step();
     return ShootViews(graphics, dir,
                       {{{.position = {0, 70, 8}}, "walls.png"},
@@ -119,10 +115,7 @@ bool WallShots(Graphics& graphics, const fs::path& dir) {
 
 /// One zombie of every kind coming for the farm, close up from the game's camera and from low down.
 bool ZombieShots(Graphics& graphics, const fs::path& dir) {
-    Scene::Clear();
-    Content::BuildHomeScene();
-    // The game starts up with its first frame, and clears the map as it does.
-    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    FreshFarm(3);
     Objectives::canSpawnZombies = false;
     Passive::ClearZombies();
     struct Walker {
@@ -145,7 +138,7 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
         if (w.armoured) Passive::DressArmour(*zombie);
         zombie->Face(Passive::chickenPos);
     }
-    for (int i = 0; i < 20; ++i) Frame::Step(false);
+    RunFrames(20);
     Frame::Step();
     const bool ok = ShootViews(graphics, dir,
                                {{{.position = {0, 24, 45}}, "zombies.png"},
@@ -159,9 +152,7 @@ bool ZombieShots(Graphics& graphics, const fs::path& dir) {
 /// What a fight leaves to see: blasts at three moments of their lives, sparks, zombies dying into bits and the
 /// energy and gold they drop, from the game's camera and from low down.
 bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
-    Scene::Clear();
-    Content::BuildHomeScene();
-    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    FreshFarm(3);
     Objectives::canSpawnZombies = false;
     Passive::ClearZombies();
     std::vector<Zombie*> doomed;
@@ -174,11 +165,11 @@ bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
         zombie->Face(Passive::chickenPos);
         if (i % 2 == 0) doomed.push_back(zombie);
     }
-    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    RunFrames(5);
     const Vec3 blasts[] = {{-8, 1, 36}, {0, 1, 37}, {8, 1, 36}};
     for (const Vec3& at : blasts) {
         Passive::anExplosion.Spawn(at, Passive::MAXROT);
-        for (int i = 0; i < 6; ++i) Frame::Step(false);
+        RunFrames(6);
     }
     for (Zombie* zombie : doomed) zombie->Damage(Zombie::SHOT, 1e6f);
     // The two sizes of coin that a gold zombie drops, lying where a tap picks them up.
@@ -188,7 +179,7 @@ bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
     // A SAM's rocket bursting, and the dust that a log or a falling wall throws up, at either side.
     Content::Shots::Explosion().Spawn({-9, 0, 33}, Passive::MAXROT);
     Content::Shots::DustKick().Spawn({9, 0, 33});
-    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    RunFrames(3);
     Frame::Step();
     const bool ok = ShootViews(graphics, dir,
                                {{{.position = {0, 43, 27 + 13}}, "feedback.png"},
@@ -199,15 +190,13 @@ bool FeedbackShots(Graphics& graphics, const fs::path& dir) {
 
 /// The screen that brings each new kind of zombie in, over its backdrop.
 bool NewEnemyShots(Graphics& graphics, const fs::path& dir) {
-    Scene::Clear();
-    Content::BuildHomeScene();
-    for (int i = 0; i < 3; ++i) Frame::Step(false);
+    FreshFarm(3);
     bool ok = true;
     for (const int level :
          {Passive::UNLOCK_GIANT, Passive::UNLOCK_GOLD, Passive::UNLOCK_DOG, Passive::UNLOCK_KNIGHTS,
           Passive::UNLOCK_BLOOD, Passive::UNLOCK_LADDERS, Passive::UNLOCK_SHAMAN, Passive::UNLOCK_CHEETAH}) {
         Passive::NewEnemyScreen(level);
-        for (int i = 0; i < 10; ++i) Frame::Step(false);
+        RunFrames(10);
         ok = Save(Shoot(graphics, {}), dir / fmt::format("new-enemy-{}.png", level)) && ok;
     }
     Passive::windowState = NONE;

@@ -224,9 +224,7 @@ bool HallPictureShots(Graphics& graphics, const fs::path& dir) {
 
 /// Each window of the battle hall over the farm, in the states that change its look.
 bool HallWindowShots(Graphics& graphics, const fs::path& dir) {
-    Scene::Clear();
-    Content::BuildHomeScene();
-    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    FreshFarm(5);
     BattleHall& hall = Object::Create("Battle hall").Add<BattleHall>();
     hall.EnsureStarted();
     // The base is loaded: the title screen must not come up over the windows.
@@ -244,7 +242,7 @@ bool HallWindowShots(Graphics& graphics, const fs::path& dir) {
     Arena::interacting = true;
     for (const HallShot& shot : shots) {
         shot.set();
-        for (int i = 0; i < 2; ++i) Frame::Step(false);
+        RunFrames(2);
         hall.qFlash = 0.8f;
         hall.fadeColour = 1;
         Frame::Step();

@@ -118,9 +118,7 @@ bool FontSheet(Graphics& graphics, const fs::path& dir) {
 }
 
 bool TutorialShots(Graphics& graphics, const fs::path& dir) {
-    Scene::Clear();
-    Content::BuildHomeScene();
-    for (int i = 0; i < 5; ++i) Frame::Step(false);
+    FreshFarm(5);
     SaveLoad::loadState = SaveLoad::LOADED;
     Object::Create("Hints").Add<HintsOverlay>();
     Objectives::objectiveText = "Excellent, you can pick up your guns by holding down Press over them for a second.";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "content/Catalog.h"
+#include "content/Scenes.h"
 #include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/GuiDraw.h"
@@ -77,6 +78,16 @@ GuiDrawCommand PictureAt(std::shared_ptr<const Picture> picture, Rect rect, std:
 
 GuiDrawCommand Caption(const std::string& text) {
     return Text(text, {static_cast<float>(WIDTH - HEIGHT) / 2 + 14, HEIGHT - 18.0f}, 34);
+}
+
+void RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Frame::Step(false);
+}
+
+void FreshFarm(int frames) {
+    Scene::Clear();
+    Content::BuildHomeScene();
+    RunFrames(frames);
 }
 
 bool Save(const Image& image, const fs::path& file) {

@@ -41,6 +41,11 @@ GuiDrawCommand PictureAt(std::shared_ptr<const Picture> picture, Rect rect, std:
 /// A caption at the foot of the middle square of the frame, which is what a sheet keeps.
 GuiDrawCommand Caption(const std::string& text);
 
+/// Lets the game run `frames` frames without drawing them.
+void RunFrames(int frames);
+/// Builds the farm anew and lets the game run its first `frames` frames, in which it starts up and clears the map.
+void FreshFarm(int frames);
+
 /// Writes the picture and names it on standard output; false, said on standard error, when it cannot.
 bool Save(const Image& image, const fs::path& file);
 /// The scene as it stands, with the GUI commands over it.
