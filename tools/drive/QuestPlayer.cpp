@@ -70,8 +70,12 @@ constexpr float LOOKSECONDS = 20;
 constexpr float LOADPATIENCE = 180;
 constexpr float SERVERPATIENCE = 30;
 constexpr float REVIVEPATIENCE = 1200;
-/// How near the chicken a turret stands that guards her.
+/// How near the chicken a turret stands that guards her, and how many machine guns do.
 constexpr float CHICKENGUARD = 12;
+constexpr int CHICKENGUNS = 2;
+/// How far outside its segment a zombie stands that attacks it, and how near the ring's corner a corner segment lies.
+constexpr float OUTSIDE = 3;
+constexpr float CORNERREACH = 12;
 /// A turret that guards the wall stands at least this far inside it and at most GUARDBAND, on a grid of GUARDSTEP.
 constexpr float GUARDDEPTH = 8;
 constexpr float GUARDBAND = 16;
@@ -519,10 +523,12 @@ class Player {
             for (const int type : {MACHINEGUN, SNIPER, SAM, CANNON, TAR, LOGTHROWER, MINTER, HOTPOT, SPRING}) {
                 if (!earners && (type == MINTER || type == SPRING)) continue;
                 if (auto deal = NewObject(type)) useful.push_back(std::move(*deal));
-                if (auto deal = UpgradeBelow(type, NUMUPGRADES, 1)) useful.push_back(std::move(*deal));
+                if (auto deal = UpgradeBelow(type, NUMUPGRADES, std::numeric_limits<int>::max(), true))
+                    useful.push_back(std::move(*deal));
             }
             if (auto deal = NewObject(BUTTRESS)) useful.push_back(std::move(*deal));
-            if (auto deal = UpgradeBelow(BUTTRESS, NUMUPGRADES, 1)) useful.push_back(std::move(*deal));
+            if (auto deal = UpgradeBelow(BUTTRESS, NUMUPGRADES, std::numeric_limits<int>::max(), true))
+                useful.push_back(std::move(*deal));
             if (auto deal = WallLevel()) useful.push_back(std::move(*deal));
             for (int defence = 0; defence < NUMDEFENCES; ++defence) {
                 if (auto deal = DefenceLevel(defence)) useful.push_back(std::move(*deal));
@@ -551,7 +557,9 @@ class Player {
                     [this, type] { return Place(type); }};
     }
 
-    std::optional<Deal> UpgradeBelow(int type, int level, int count) {
+    /// An upgrade of one of the objects of that type below the level, while fewer than `count` have it. For a quest
+    /// those nearest the level go first, so that enough of them get there; else the cheapest, the lowest.
+    std::optional<Deal> UpgradeBelow(int type, int level, int count, bool lowestFirst = false) {
         auto& placed = placedObjects[type];
         // A buttress keeps its level with its segment, as the upgrade panel shows it.
         const auto levelOf = [type](const Object& object) { return static_cast<int>(GetTurretLevel(object, type).x); };
@@ -559,21 +567,24 @@ class Player {
         for (const Ref<Object>& object : placed) {
             if (object && levelOf(*object) < level) candidates.push_back(object);
         }
-        // Those nearest the level first, so that three of them get there.
-        std::sort(candidates.begin(), candidates.end(),
-                  [&](const Ref<Object>& a, const Ref<Object>& b) { return levelOf(*a) > levelOf(*b); });
+        std::stable_sort(candidates.begin(), candidates.end(), [&](const Ref<Object>& a, const Ref<Object>& b) {
+            return lowestFirst ? levelOf(*a) < levelOf(*b) : levelOf(*a) > levelOf(*b);
+        });
         const int atLevel = static_cast<int>(placed.size() - candidates.size());
-        if (candidates.empty() || atLevel >= count) return std::nullopt;
-        const Ref<Object> object = candidates.front();
-        const int version = levelOf(*object);
-        if (!HasNextUpgrade(type, version) || difficulty < buyables[type].upgradeReqs[version]) return std::nullopt;
+        if (atLevel >= count) return std::nullopt;
         const auto& costs = prices.objects[type].upgradeCosts;
-        if (version >= static_cast<int>(costs.size())) return std::nullopt;
-        return Deal{fmt::format("upgraded a {} to {}", buyables[type].name, version + 1), costs[version],
-                    [object, type, version] {
-                        SendUpgrade({object, type, version + 1});
-                        return true;
-                    }};
+        for (const Ref<Object>& object : candidates) {
+            // The next level of one may wait for a higher difficulty while another's is open.
+            const int version = levelOf(*object);
+            if (!HasNextUpgrade(type, version) || difficulty < buyables[type].upgradeReqs[version]) continue;
+            if (version >= static_cast<int>(costs.size())) continue;
+            return Deal{fmt::format("upgraded a {} to {}", buyables[type].name, version + 1), costs[version],
+                        [object, type, version] {
+                            SendUpgrade({object, type, version + 1});
+                            return true;
+                        }};
+        }
+        return std::nullopt;
     }
 
     std::optional<Deal> WallLevel() {
@@ -734,29 +745,23 @@ class Player {
             }
             return spots;
         }
-        // Each segment counts the turrets that reach it.
-        std::array<int, NUMWALLS> guards{};
+        // Each segment counts the firepower that reaches the zombies in front of it.
+        std::array<float, NUMWALLS> guards{};
         for (int kind = 0; kind < NUMOBJECTTYPES; ++kind) {
             if (!buyables[kind].offensive) continue;
             for (const Ref<Object>& placed : placedObjects[kind]) {
                 if (!placed) continue;
                 for (int wall = 0; wall < NUMWALLS; ++wall) {
-                    if (Length(placed->Position() - wallPosns[static_cast<size_t>(wall)]) < buyables[kind].range)
-                        ++guards[static_cast<size_t>(wall)];
+                    if (Reaches(kind, placed->Position(), wall)) guards[static_cast<size_t>(wall)] += Firepower(kind);
                 }
             }
         }
-        // Hounds jump the wall: one turret in three stays by the chicken.
-        int guarding = 0, turrets = 0;
-        for (int kind = 0; kind < NUMOBJECTTYPES; ++kind) {
-            if (!buyables[kind].offensive || kind == TAR || kind == LOGTHROWER) continue;
-            for (const Ref<Object>& placed : placedObjects[kind]) {
-                if (!placed) continue;
-                ++turrets;
-                if (Length(placed->Position() - chickenPos) < CHICKENGUARD) ++guarding;
-            }
+        // Hounds jump the wall: a couple of machine guns stay by the chicken.
+        int guarding = 0;
+        for (const Ref<Object>& placed : placedObjects[MACHINEGUN]) {
+            if (placed && Length(placed->Position() - chickenPos) < CHICKENGUARD) ++guarding;
         }
-        if (type != TAR && type != LOGTHROWER && 3 * guarding < turrets) {
+        if (type == MACHINEGUN && guarding < CHICKENGUNS) {
             for (const float radius : {5.0f, 7.0f, 9.0f, 11.0f}) {
                 for (int step = 0; step < 12; ++step) {
                     const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(step) / 12;
@@ -764,23 +769,22 @@ class Player {
                 }
             }
         }
-        // Then behind the wall where the turret reaches most of the segments that the fewest guard: the corners, which
-        // a turret in the middle of a side does not reach, are broken first.
+        // Then behind the wall where the turret reaches most of the segments that the least firepower guards. The
+        // corners, where two sides' zombies meet, need the most.
         struct Candidate {
             Vec3 spot;
             float cover = 0;
         };
         std::vector<Candidate> candidates;
-        const float reach = buyables[type].range > 0 ? buyables[type].range : TARREACH;
         for (float x = GUARDDEPTH - WALLX; x <= WALLX - GUARDDEPTH; x += GUARDSTEP) {
             for (float z = GUARDDEPTH - WALLZ; z <= WALLZ - GUARDDEPTH; z += GUARDSTEP) {
                 if (std::min(WALLX - std::abs(x), WALLZ - std::abs(z)) > GUARDBAND) continue;
                 Candidate candidate{{x, 0, z}};
                 for (int wall = 0; wall < NUMWALLS; ++wall) {
-                    if (Length(candidate.spot - wallPosns[static_cast<size_t>(wall)]) >= reach) continue;
-                    const float fewer = 1.0f / static_cast<float>(1 + guards[static_cast<size_t>(wall)]);
-                    // The player remembers where the wall fell before.
-                    candidate.cover += fewer * fewer * static_cast<float>(1 + breaches_[static_cast<size_t>(wall)]);
+                    if (!Reaches(type, candidate.spot, wall)) continue;
+                    const auto w = static_cast<size_t>(wall);
+                    const float need = (IsCorner(wall) ? 2.0f : 1.0f) + static_cast<float>(breaches_[w]);
+                    candidate.cover += need / ((1 + guards[w]) * (1 + guards[w]));
                 }
                 candidates.push_back(candidate);
             }
@@ -789,6 +793,28 @@ class Player {
                          [](const Candidate& a, const Candidate& b) { return a.cover > b.cover; });
         for (const Candidate& candidate : candidates) spots.push_back(candidate.spot);
         return spots;
+    }
+
+    /// Whether a turret of that kind standing there reaches the zombies that attack a segment, who stand outside it.
+    static bool Reaches(int kind, Vec3 spot, int wall) {
+        const float reach = buyables[kind].range > 0 ? buyables[kind].range : TARREACH;
+        return Length(spot - wallPosns[static_cast<size_t>(wall)]) + OUTSIDE < reach;
+    }
+
+    /// How much a turret of that kind counts for the segments it reaches, against a machine gun's 1.
+    static float Firepower(int kind) {
+        switch (kind) {
+            case MACHINEGUN: return 1;
+            case SNIPER:
+            case SAM: return 0.5f;
+            case CANNON: return 0.3f;
+            default: return 0;  // a tar slick slows, a log thrower aims at its own spot
+        }
+    }
+
+    static bool IsCorner(int wall) {
+        const Vec3& p = wallPosns[static_cast<size_t>(wall)];
+        return std::abs(p.x) > WALLX - CORNERREACH && std::abs(p.z) > WALLZ - CORNERREACH;
     }
 
     // Research.
