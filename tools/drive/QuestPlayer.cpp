@@ -826,9 +826,14 @@ class Player {
         }
         Researcher::SetVisibleList();
         int row = NONE;
-        // A wall that fell wants buttresses more than anything else the lab offers.
+        // A wall that fell wants buttresses more than anything else the lab offers, then more guns.
         if (const int buttresses = OpenResearchFor(BUTTRESS); fell_ && buttresses != NONE && Offered(buttresses))
             row = buttresses;
+        // Then more of the turrets that do the killing.
+        for (const int type : {MACHINEGUN, SNIPER, SAM}) {
+            if (const int more = OpenResearchFor(type); fell_ && row == NONE && more != NONE && Offered(more))
+                row = more;
+        }
         if (row == NONE && wantedResearch_ != NONE && Offered(wantedResearch_)) row = wantedResearch_;
         if (row == NONE) {
             // Else the cheapest on offer: the more the base may place, the more the quests can ask.
