@@ -23,6 +23,7 @@
 #include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
 #include "game/core/Prices.h"
+#include "game/core/Selection.h"
 #include "game/core/WindowState.h"
 #include "game/defences/EnergyTube.h"
 #include "game/defences/Placement.h"
@@ -76,6 +77,8 @@ constexpr int CHICKENGUNS = 2;
 /// How far outside its segment a zombie stands that attacks it, and how near the ring's corner a corner segment lies.
 constexpr float OUTSIDE = 3;
 constexpr float CORNERREACH = 12;
+/// What a corner segment that no machine gun reaches adds to a spot's worth for a machine gun.
+constexpr float UNGUNNEDCORNER = 10;
 /// A turret that guards the wall stands at least this far inside it and at most GUARDBAND, on a grid of GUARDSTEP.
 constexpr float GUARDDEPTH = 8;
 constexpr float GUARDBAND = 16;
@@ -222,6 +225,7 @@ class Player {
         PickUp();
         Collect();
         Repair();
+        MoveGuns();
         BoostPots();
         ClaimQuests();
         WorkOnQuests();
@@ -704,6 +708,55 @@ class Player {
         return false;
     }
 
+    /// A machine gun that reaches no corner, and does not guard the chicken, is carried to a corner that no machine
+    /// gun reaches, as a player drags it there.
+    void MoveGuns() {
+        for (Object* idle = IdleGun(); idle != nullptr; idle = IdleGun()) {
+            const Vec3 was = idle->Position();
+            selectedType = MACHINEGUN;
+            Reposition(*idle);
+            Object* carried = positioning.Get();
+            if (!isPositioning || carried == nullptr) return;
+            bool moved = false;
+            for (const Vec3& spot : Spots(MACHINEGUN)) {
+                if (Length(spot - chickenPos) < CHICKENGUARD) continue;
+                const Vec3 inside = InsideWalls(spot, 1 - WALLMARGIN * buyables[MACHINEGUN].radius);
+                carried->SetPosition({inside.x, 0.0f, inside.z});
+                CanPlace();
+                if ((moved = canPlace)) break;
+            }
+            if (!moved) carried->SetPosition(was);
+            Position();
+            confirmWindow = false;
+            if (!moved) return;
+            Note("moved a Machine Gun to a corner");
+        }
+    }
+
+    /// The first machine gun away from the chicken that reaches no corner, while some corner has none. A base with
+    /// too few guns to give each corner one keeps them where they cover the middles.
+    static Object* IdleGun() {
+        if (placedObjects[MACHINEGUN].size() < static_cast<size_t>(CHICKENGUNS + NUMSIDES)) return nullptr;
+        std::array<bool, NUMWALLS> gunned{};
+        for (const Ref<Object>& gun : placedObjects[MACHINEGUN]) {
+            for (int wall = 0; wall < NUMWALLS && gun; ++wall) {
+                if (Reaches(MACHINEGUN, gun->Position(), wall)) gunned[static_cast<size_t>(wall)] = true;
+            }
+        }
+        bool bare = false;
+        for (int wall = 0; wall < NUMWALLS; ++wall)
+            bare = bare || (IsCorner(wall) && !gunned[static_cast<size_t>(wall)]);
+        if (!bare) return nullptr;
+        for (const Ref<Object>& gun : placedObjects[MACHINEGUN]) {
+            if (!gun || Length(gun->Position() - chickenPos) < CHICKENGUARD) continue;
+            bool corner = false;
+            for (int wall = 0; wall < NUMWALLS; ++wall)
+                corner = corner || (IsCorner(wall) && Reaches(MACHINEGUN, gun->Position(), wall));
+            if (!corner) return gun.Get();
+        }
+        return nullptr;
+    }
+
     void EndPlacing() {
         if (!isPositioning || waitingForServer) return;
         EndPositioning();
@@ -747,12 +800,15 @@ class Player {
         }
         // Each segment counts the firepower that reaches the zombies in front of it.
         std::array<float, NUMWALLS> guards{};
+        std::array<int, NUMWALLS> guns{};
         for (int kind = 0; kind < NUMOBJECTTYPES; ++kind) {
             if (!buyables[kind].offensive) continue;
             for (const Ref<Object>& placed : placedObjects[kind]) {
                 if (!placed) continue;
                 for (int wall = 0; wall < NUMWALLS; ++wall) {
-                    if (Reaches(kind, placed->Position(), wall)) guards[static_cast<size_t>(wall)] += Firepower(kind);
+                    if (!Reaches(kind, placed->Position(), wall)) continue;
+                    guards[static_cast<size_t>(wall)] += Firepower(kind);
+                    if (kind == MACHINEGUN) ++guns[static_cast<size_t>(wall)];
                 }
             }
         }
@@ -785,6 +841,8 @@ class Player {
                     const auto w = static_cast<size_t>(wall);
                     const float need = (IsCorner(wall) ? 2.0f : 1.0f) + static_cast<float>(breaches_[w]);
                     candidate.cover += need / ((1 + guards[w]) * (1 + guards[w]));
+                    // Every corner wants a machine gun of its own: nothing else kills a crowd as fast.
+                    if (type == MACHINEGUN && IsCorner(wall) && guns[w] == 0) candidate.cover += UNGUNNEDCORNER;
                 }
                 candidates.push_back(candidate);
             }
