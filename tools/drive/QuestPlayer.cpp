@@ -765,8 +765,8 @@ class Player {
         positioning = nullptr;
     }
 
-    /// The segments without a buttress: where the wall fell most first, then the corners, which the fewest turrets
-    /// reach and where two sides' zombies meet.
+    /// The segments without a buttress: the corners first, which take the brunt of every wave, those where the wall
+    /// fell most before the others.
     std::vector<Vec3> ButtressSpots() const {
         std::vector<int> walls;
         for (int wall = 0; wall < NUMWALLS; ++wall) {
@@ -774,8 +774,10 @@ class Player {
         }
         const auto fell = [this](int wall) { return breaches_[static_cast<size_t>(wall)]; };
         const auto out = [](int wall) { return SqrLength(wallPosns[static_cast<size_t>(wall)]); };
-        std::stable_sort(walls.begin(), walls.end(),
-                         [&](int a, int b) { return fell(a) != fell(b) ? fell(a) > fell(b) : out(a) > out(b); });
+        std::stable_sort(walls.begin(), walls.end(), [&](int a, int b) {
+            if (IsCorner(a) != IsCorner(b)) return IsCorner(a);
+            return fell(a) != fell(b) ? fell(a) > fell(b) : out(a) > out(b);
+        });
         std::vector<Vec3> spots;
         spots.reserve(walls.size());
         for (const int wall : walls) spots.push_back(wallPosns[static_cast<size_t>(wall)]);
