@@ -723,7 +723,8 @@ class Player {
                 const Vec3 inside = InsideWalls(spot, 1 - WALLMARGIN * buyables[MACHINEGUN].radius);
                 carried->SetPosition({inside.x, 0.0f, inside.z});
                 CanPlace();
-                if ((moved = canPlace)) break;
+                moved = canPlace;
+                if (moved) break;
             }
             if (!moved) carried->SetPosition(was);
             Position();
@@ -736,7 +737,7 @@ class Player {
     /// The first machine gun away from the chicken that reaches no corner, while some corner has none. A base with
     /// too few guns to give each corner one keeps them where they cover the middles.
     static Object* IdleGun() {
-        if (placedObjects[MACHINEGUN].size() < static_cast<size_t>(CHICKENGUNS + NUMSIDES)) return nullptr;
+        if (static_cast<int>(placedObjects[MACHINEGUN].size()) < CHICKENGUNS + NUMSIDES) return nullptr;
         std::array<bool, NUMWALLS> gunned{};
         for (const Ref<Object>& gun : placedObjects[MACHINEGUN]) {
             for (int wall = 0; wall < NUMWALLS && gun; ++wall) {
