@@ -28,6 +28,7 @@
 #include "game/core/Difficulty.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/persistence/LoadState.h"
 #include "game/server/Session.h"
@@ -200,6 +201,11 @@ bool CreditsUnsent() {
         return false;
     };
     return any(Passive::presentTally) || any(Passive::questTally) || any(Passive::productionTally);
+}
+
+/// Whether rewards are still flying to their bars: the server has them already, and the game books them as they land.
+bool RewardsInTheAir() {
+    return Passive::AmountInFlight(MONEY) > 0 || Passive::AmountInFlight(GEMS) > 0 || Passive::AmountInFlight(MANA) > 0;
 }
 
 /// The pieces on the base, buttresses included.
@@ -404,13 +410,18 @@ bool Driver::Sync(bool& synced, std::string& error) {
             continue;
         }
         const bool idle = !Passive::saving && !WWWPHP::IsBusy() && Passive::serverCalls == 0;
-        if (idle && sentAt && Passive::requestID > *sentAt && CreditsUnsent()) sentAt.reset();
-        if (idle && sentAt && Passive::requestID > *sentAt) {
+        bool answered = idle && sentAt && Passive::requestID > *sentAt;
+        if (answered && CreditsUnsent()) {
+            sentAt.reset();
+            answered = false;
+        }
+        // The player lets the rewards in the air reach their bars before looking at the balances.
+        if (answered && !RewardsInTheAir()) {
             WriteClock();
             synced = true;
             return true;
         }
-        if (idle) {
+        if (idle && !answered) {
             const int before = Passive::requestID;
             Passive::SyncWithServer();
             if (Passive::saving) sentAt = before;
