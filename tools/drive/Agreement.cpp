@@ -11,6 +11,8 @@
 #include "backend/Account.h"
 #include "backend/Store.h"
 #include "engine/Time.h"
+#include "game/economy/Deliveries.h"
+#include "game/economy/Earnings.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/tutorial/Objectives.h"
@@ -32,9 +34,11 @@ class Comparison {
   public:
     template <class T>
     void Same(std::string_view what, const T& game, const T& server) {
-        if (game == server) return;
+        if (game != server) Note(fmt::format("{}: the game has {}, the server {}", what, game, server));
+    }
+    void Note(std::string_view text) {
         if (!text_.empty()) text_ += "; ";
-        text_ += fmt::format("{}: the game has {}, the server {}", what, game, server);
+        text_ += text;
     }
     const std::string& Text() const { return text_; }
 
@@ -89,6 +93,14 @@ bool AgreesWithServer(const Backend::ServerSettings& server, std::string& differ
     const Rules::SecureRecord& held = account->base;
     Comparison compare;
     compare.Same("money", game.money, held.money);
+    if (game.money != held.money) {
+        // What the game has yet to book, or to tell the server of, points at which side lost track.
+        const int64_t unsynced = Passive::presentTally.rewardMoney + Passive::questTally.questMoney +
+                                 Passive::productionTally.minted + Passive::productionTally.goldCollected +
+                                 Passive::offerCredit.money;
+        compare.Same("money in the air and unsynced",
+                     fmt::format("{} and {}", Passive::AmountInFlight(MONEY), unsynced), std::string("0 and 0"));
+    }
     compare.Same("gems", game.gems, held.gems);
     compare.Same("mana", game.mana, held.mana);
     compare.Same("speed-ups", game.speedUps, held.speedUps);

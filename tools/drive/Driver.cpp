@@ -19,6 +19,7 @@
 #include "drive/Values.h"
 #include "engine/Camera.h"
 #include "engine/GuiDraw.h"
+#include "engine/Input.h"
 #include "engine/InputFeed.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
@@ -27,6 +28,7 @@
 #include "game/core/Difficulty.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
+#include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/persistence/LoadState.h"
 #include "game/server/Session.h"
@@ -201,6 +203,11 @@ bool CreditsUnsent() {
     return any(Passive::presentTally) || any(Passive::questTally) || any(Passive::productionTally);
 }
 
+/// Whether rewards are still flying to their bars: the server has them already, and the game books them as they land.
+bool RewardsInTheAir() {
+    return Passive::AmountInFlight(MONEY) > 0 || Passive::AmountInFlight(GEMS) > 0 || Passive::AmountInFlight(MANA) > 0;
+}
+
 /// The pieces on the base, buttresses included.
 int64_t Pieces() {
     int64_t pieces = 0;
@@ -252,7 +259,7 @@ void Driver::Run(float seconds) {
 }
 
 Vec2 Driver::FromCanvas(float x, float y) const {
-    const auto width = static_cast<float>(graphics_.Width()), height = static_cast<float>(graphics_.Height());
+    const auto width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
     return {x * width / CANVAS_WIDTH, height - y * height / CANVAS_HEIGHT};
 }
 
@@ -309,6 +316,11 @@ void Driver::TypeText(const std::string& text) {
     Step();
 }
 
+void Driver::Resize(int width, int height) {
+    InputFeed::SetScreenSize(width, height);
+    Run(0.1f);
+}
+
 std::optional<Vec2> Driver::GroundOnScreen(float x, float z, std::string& error) const {
     const std::vector<const Camera*> cameras = Scene::ActiveCameras();
     if (cameras.empty()) {
@@ -316,8 +328,8 @@ std::optional<Vec2> Driver::GroundOnScreen(float x, float z, std::string& error)
         return std::nullopt;
     }
     const Vec3 screen = cameras.front()->WorldToScreen({x, 0, z});
-    if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= static_cast<float>(graphics_.Width()) ||
-        screen.y >= static_cast<float>(graphics_.Height())) {
+    if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x >= static_cast<float>(Screen::Width()) ||
+        screen.y >= static_cast<float>(Screen::Height())) {
         error = "that point of the ground is not on the screen";
         return std::nullopt;
     }
@@ -337,7 +349,7 @@ bool Driver::Press(const std::string& label, std::string& error) {
         return false;
     }
     // The GUI counts from the top left.
-    Tap({centre->x, static_cast<float>(graphics_.Height()) - centre->y});
+    Tap({centre->x, static_cast<float>(Screen::Height()) - centre->y});
     return true;
 }
 
@@ -398,13 +410,18 @@ bool Driver::Sync(bool& synced, std::string& error) {
             continue;
         }
         const bool idle = !Passive::saving && !WWWPHP::IsBusy() && Passive::serverCalls == 0;
-        if (idle && sentAt && Passive::requestID > *sentAt && CreditsUnsent()) sentAt.reset();
-        if (idle && sentAt && Passive::requestID > *sentAt) {
+        bool answered = idle && sentAt && Passive::requestID > *sentAt;
+        if (answered && CreditsUnsent()) {
+            sentAt.reset();
+            answered = false;
+        }
+        // The player lets the rewards in the air reach their bars before looking at the balances.
+        if (answered && !RewardsInTheAir()) {
             WriteClock();
             synced = true;
             return true;
         }
-        if (idle) {
+        if (idle && !answered) {
             const int before = Passive::requestID;
             Passive::SyncWithServer();
             if (Passive::saving) sentAt = before;
@@ -413,24 +430,22 @@ bool Driver::Sync(bool& synced, std::string& error) {
     }
     error = fmt::format(
         "no sync was answered in {:.0f} s (window {}, paused {}, {} tries of a spend out, busy {}, positioning {} of "
-        "type {}, which can be put down {}, with its OK {} and the upgrade panel {})",
+        "type {}, bought {}, which can be put down {}, with its OK {} and the upgrade panel {})",
         SYNC_PATIENCE, Passive::windowState, Passive::paused, Passive::serverCalls, WWWPHP::IsBusy(),
-        Passive::isPositioning, Passive::positioningType, Passive::canPlace, Passive::confirmWindow,
+        Passive::isPositioning, Passive::positioningType, Passive::bought, Passive::canPlace, Passive::confirmWindow,
         Passive::upgraderGUI);
     return false;
 }
 
 void Driver::FinishPlacing(int tries) {
     std::string ignored;
-    // Time stands still while the game is paused: the player lets it go on first.
-    if (Passive::paused && Press("Play", ignored)) return;
     if (tries % 2 == 0 && Passive::canPlace && Press("ButtonOk", ignored)) return;
     // Else held somewhere else, round and round, for the piece to follow the finger there.
     const float angle = 2.4f * static_cast<float>(tries);
     const float reach = 8.0f + 6.0f * static_cast<float>(tries % 7);  // out to the wall, for a buttress
     const std::optional<Vec2> at = GroundOnScreen(reach * std::cos(angle), reach * std::sin(angle), ignored);
     // With the view scrolled away from the base, somewhere on the screen instead, round its middle.
-    const Vec2 middle{0.5f * static_cast<float>(graphics_.Width()), 0.5f * static_cast<float>(graphics_.Height())};
+    const Vec2 middle{0.5f * static_cast<float>(Screen::Width()), 0.5f * static_cast<float>(Screen::Height())};
     HoldScreen(at.value_or(middle + Vec2{std::cos(angle), std::sin(angle)} * (0.3f * middle.y)), 0.3f);
 }
 
@@ -528,6 +543,7 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
         case Kind::Drag: DragScreen(FromCanvas(n[0], n[1]), FromCanvas(n[2], n[3])); return true;
         case Kind::Wheel: WheelBy(n[0]); return true;
         case Kind::Type: TypeText(line.text); return true;
+        case Kind::Size: Resize(static_cast<int>(n[0]), static_cast<int>(n[1])); return true;
         case Kind::Press: return Press(line.text, error);
         case Kind::Ground: {
             std::vector<float> point;

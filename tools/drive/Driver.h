@@ -71,6 +71,8 @@ class Driver {
     void HoldScreen(Vec2 at, float seconds, std::optional<Vec2> to = {});
     void WheelBy(float notches);
     void TypeText(const std::string& text);
+    /// The window takes a new size; the game lays itself out afresh over the next frames.
+    void Resize(int width, int height);
     void GoAway(float seconds) { Away(seconds); }
     /// As many frames as make up the game seconds.
     void Run(float seconds);

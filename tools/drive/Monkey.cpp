@@ -15,7 +15,6 @@
 #include "engine/Camera.h"
 #include "engine/GuiDraw.h"
 #include "engine/Input.h"
-#include "engine/InputFeed.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
@@ -186,8 +185,7 @@ class Player {
         } else if (roll < 83) {
             const auto& size = SIZES[Below(std::size(SIZES))];
             Trace(fmt::format("size {}x{}", size[0], size[1]));
-            InputFeed::SetScreenSize(size[0], size[1]);
-            driver_.Run(0.1f);
+            driver_.Resize(size[0], size[1]);
         } else if (roll < 85) {
             const float seconds = Uniform(5, 8 * 3600);
             Trace(fmt::format("away {:.0f}", seconds));

@@ -15,6 +15,7 @@ struct DriveLine {
         Drag,
         Wheel,
         Type,
+        Size,  ///< The window takes a new size, in pixels, as a player may drag its corner.
         Press,
         Ground,
         Get,

@@ -246,7 +246,10 @@ void Buy(int type) {
     if (!IsType(type)) return;
     turretCost = GetCost(type);
     const int owned = type == RESEARCHER ? 0 : static_cast<int>(placedObjects[type].size());
-    if (owned >= buyables[type].maxOwned) {
+    // A buttress needs a segment of its own: one more than the ring has could be put down nowhere, and placing ends
+    // only with a drop.
+    const bool ringFull = type == BUTTRESS && owned >= NUMWALLS;
+    if (owned >= buyables[type].maxOwned || ringFull) {
         SetError(ERROR_ALLOWED);
         return;
     }

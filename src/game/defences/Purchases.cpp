@@ -28,10 +28,14 @@ void SpendMoney(int purpose, std::string info, int64_t cost) {
             positioning = nullptr;
         };
     }
-    Launch(SpendMoney(purpose, std::move(info), cost, ApplyMoneySpend, std::move(refused)));
+    // The server builds a defence into the slot that the purchase named, though the player may have opened another
+    // slot's page while the answer was on its way.
+    const int slot = selectedWall;
+    Launch(SpendMoney(
+        purpose, std::move(info), cost, [slot](int answered) { ApplyMoneySpend(answered, slot); }, std::move(refused)));
 }
 
-void ApplyMoneySpend(int purpose) {
+void ApplyMoneySpend(int purpose, int slot) {
     switch (purpose) {
         case MONEY_SPIKES:
         case MONEY_ELECTRICITY:
@@ -39,10 +43,10 @@ void ApplyMoneySpend(int purpose) {
         case MONEY_GRINDWHEEL: {
             // The slot must be empty or hold this defence already; a defence that stands elsewhere stays there.
             const int standing = DefenceSlot(purpose);
-            const int slot = standing != NONE ? standing : selectedWall;
-            if (slot < 0 || slot >= NUMDEFENCESLOTS) return;
-            if (defenceIndeces[slot] != NONE && defenceIndeces[slot] != purpose) return;
-            UpgradeDefence(purpose, slot);
+            const int into = standing != NONE ? standing : slot;
+            if (into < 0 || into >= NUMDEFENCESLOTS) return;
+            if (defenceIndeces[into] != NONE && defenceIndeces[into] != purpose) return;
+            UpgradeDefence(purpose, into);
             Sounds::PlaySound(Sounds::POSITIVE);
             PrettyExplosion(512, 300, 25, upgradeStars, 0.03f, 0.98f, false);
             defenceWindow = false;

@@ -15,7 +15,7 @@ inline int selectedWall = NONE;
 /// it. A refused purchase of an object takes the object off the finger.
 void SpendMoney(int purpose, std::string info, int64_t cost = 0);
 
-/// What an agreed spend does to the base.
-void ApplyMoneySpend(int purpose);
+/// What an agreed spend does to the base. A new defence goes into `slot`, the one that its purchase chose.
+void ApplyMoneySpend(int purpose, int slot = selectedWall);
 
 }  // namespace Passive

@@ -135,11 +135,14 @@ TEST_F(Placing, TarDriesThePuddlesNearIt) {
 
 class Buttresses : public DefenceScene {
   protected:
+    /// The research allows more buttresses than the ring has segments.
+    static constexpr int ALLOWED = NUMWALLS + 2;
+
     Buttresses() { BuildWall(3); }
 
     static Object& PlaceNear(int wall) {
         money = 100000;
-        buyables[BUTTRESS].maxOwned = 10;
+        buyables[BUTTRESS].maxOwned = ALLOWED;
         Buy(BUTTRESS);
         positioning->SetPosition(wallPosns[wall] + wallForwards[wall] * 2.0f);
         CanPlace();
@@ -194,6 +197,14 @@ TEST_F(Buttresses, ASegmentTakesOneAtMost) {
     positioning->SetPosition(wallPosns[6] + wallForwards[6]);
     CanPlace();
     EXPECT_FALSE(canPlace);
+}
+
+TEST_F(Buttresses, NoMoreAreSoldThanTheRingHasSegments) {
+    for (int wall = 0; wall < NUMWALLS; ++wall) PlaceNear(wall);
+    // One more could be put down nowhere, and a piece being placed cannot be given back.
+    Buy(BUTTRESS);
+    EXPECT_FALSE(isPositioning);
+    EXPECT_EQ(error, Language::errorTexts[ERROR_ALLOWED]);
 }
 
 }  // namespace

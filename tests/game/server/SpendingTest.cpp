@@ -5,6 +5,8 @@
 #include "game/core/Banners.h"
 #include "game/core/Difficulty.h"
 #include "game/defences/Placement.h"
+#include "game/defences/Purchases.h"
+#include "game/defences/WallDefences.h"
 #include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
 #include "game/server/Spending.h"
@@ -153,6 +155,18 @@ TEST_F(Spending, APurchaseHoldsItsPieceUntilTheSpendHasEnded) {
     Exchange();
     EXPECT_EQ(effects, 1);
     EXPECT_FALSE(waitingForServer);
+}
+
+// The player may close a defence's page while its build is on its way and open another slot's: the server builds it
+// into the slot that the purchase named, and so must the game.
+TEST_F(Spending, ADefenceIsBuiltIntoTheSlotItWasBoughtFor) {
+    selectedWall = 2;
+    Passive::SpendMoney(MONEY_SPIKES, "nn0n", 100);
+    selectedWall = 0;
+    AnswerWith(Success("900^0"));
+    Exchange();
+    EXPECT_EQ(defenceIndeces, (std::array<int, NUMDEFENCESLOTS>{NONE, NONE, DEFENCE_SPIKES, NONE}));
+    EXPECT_EQ(defenceVersions[DEFENCE_SPIKES], 1);
 }
 
 TEST_F(Spending, FiveSilentTriesGiveUp) {
