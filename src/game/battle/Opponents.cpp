@@ -23,6 +23,7 @@
 #include "game/core/WindowState.h"
 #include "game/defences/Turrets.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Deliveries.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
@@ -260,6 +261,7 @@ Routine ViewMap(int theOpponent) {
     }
 
     leftMapTime = Time::Now();
+    Passive::SettleDeliveries();  // on the other base the icons would land on its balances
     myData = SaveLoad::Save();
     interacting = false;
     watchingReplay = false;
@@ -312,6 +314,7 @@ void onGetMap(const WWWPHP::Response& response) {
 }
 
 void LoadRevengeMap() {
+    Passive::SettleDeliveries();  // on the other base the icons would land on its balances
     myData = SaveLoad::Save();
     if (BattleHall* hall = Passive::MyArena.Get()) hall->loadingMap = false;
     revengeAttack = true;

@@ -25,6 +25,7 @@
 #include "game/defences/Turrets.h"
 #include "game/defences/Walls.h"
 #include "game/defences/turrets/Turret.h"
+#include "game/economy/Deliveries.h"
 #include "game/persistence/BattleCheck.h"
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/LoadState.h"
@@ -111,6 +112,7 @@ Routine ShowReplay(bool save) {
     Arena::interacting = false;
     if (save) {
         Arena::leftMapTime = Time::Now();
+        Passive::SettleDeliveries();  // on the other base the icons would land on its balances
         SaveLoad::mySecureData = SaveLoad::SecureData();
         Arena::myData = SaveLoad::Save();
     }

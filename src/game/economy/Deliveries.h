@@ -49,8 +49,8 @@ void GiveGold(int val, bool zombieDrop);
 /// Notes a minted coin that is on its way, for SettleDeliveries.
 void ExpectCoin(Gold& coin);
 
-/// Books at once whatever icons and minted coins are still carrying; they fly on, empty. Call it before a balance is
-/// recorded or replaced, or what is in the air would be lost, or added on top.
+/// Books at once whatever icons and minted coins are still carrying; they fly on, empty. Called before the own base is
+/// kept as a record while another player's base is on the map, whose balances the icons would land on.
 void SettleDeliveries();
 
 /// What is still in the air books nothing more; the icons and coins fly on, empty. For balances that come from the

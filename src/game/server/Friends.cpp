@@ -15,6 +15,7 @@
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Turrets.h"
+#include "game/economy/Deliveries.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/server/Account.h"
@@ -161,6 +162,7 @@ void onViewFriend(const WWWPHP::Response& response) {
 
     // The way back counts the time away from here.
     Arena::leftMapTime = Time::Now();
+    Passive::SettleDeliveries();  // on the other base the icons would land on its balances
     Arena::myData = SaveLoad::Save();
     SaveLoad::mySecureData = Rules::FormatSecureRecord(SaveLoad::SecureState());
     camFlying = false;

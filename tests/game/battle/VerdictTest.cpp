@@ -23,6 +23,7 @@
 #include "game/core/Difficulty.h"
 #include "game/core/WindowState.h"
 #include "game/economy/BattleRefill.h"
+#include "game/economy/Deliveries.h"
 #include "game/persistence/BattleCheck.h"
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/GamePrices.h"
@@ -399,6 +400,23 @@ TEST_F(Verdict, GoingHomePaysTheWinAndCountsTheBattle) {
     leave();
     BackToArena(false, false, false);
     EXPECT_EQ(battlesLeft, 4);
+}
+
+// The own base is kept as a record while another is on the map, whose balances are 0: money still flying to its bar
+// when the player leaves goes into the record, not onto the other base.
+TEST_F(Verdict, MoneyInTheAirWhenTheBaseIsLeftComesHomeWithIt) {
+    ListBob();
+    const int64_t before = Passive::money;
+    Passive::BigPay(1000);
+    RunFor(0.3f);
+    ASSERT_LT(Passive::money, before + 1000) << "some is still in the air";
+    Arena::revengeData = std::string(Arena::rejectData[1]);
+    SaveLoad::attackerName = "bob";
+    Arena::LoadRevengeMap();
+    ASSERT_TRUE(Arena::revengeAttack);
+    RunFor(10);
+    BackToArena(true, false, false);
+    EXPECT_EQ(Passive::money, before + 1000);
 }
 
 TEST_F(Verdict, AWatchedAttackIsDeletedUnlessItTookTheRank) {

@@ -7,8 +7,10 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "game/core/Away.h"
+#include "game/core/Balances.h"
 #include "game/core/Controller.h"
 #include "game/core/WindowState.h"
+#include "game/economy/Deliveries.h"
 #include "game/persistence/LoadState.h"
 #include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
@@ -84,6 +86,18 @@ TEST_F(Away, NothingHappensAwayFromTheOwnQuietBase) {
     SaveLoad::loadState = SaveLoad::LOADING;
     EXPECT_EQ(Absence(30), CATCHUP) << "still loading, as it was";
     EXPECT_EQ(SaveLoad::savedSecondsOffline, 0);
+}
+
+// A speed-up rebuilds the base from a record of it: money still flying to its bar is in that record, not lost.
+TEST_F(Away, MoneyInTheAirWhenTimeIsSkippedIsKept) {
+    const int64_t before = Passive::money;
+    Passive::BigPay(1000);
+    RunFor(0.3f);
+    ASSERT_LT(Passive::money, before + 1000) << "some is still in the air";
+    Passive::FastForwardEverything(600);
+    RunFor(10);
+    ASSERT_EQ(SaveLoad::loadState, SaveLoad::LOADED);
+    EXPECT_EQ(Passive::money, before + 1000);
 }
 
 }  // namespace
