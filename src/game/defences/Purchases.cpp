@@ -11,10 +11,12 @@
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/server/Spending.h"
+#include "game/server/Sync.h"
 #include "game/ui/Celebrations.h"
 #include "game/ui/EnergyBar.h"
 #include "game/ui/UpgradePanel.h"
 #include "rules/Ids.h"
+#include "rules/SecureRecord.h"
 
 namespace Passive {
 
@@ -43,10 +45,18 @@ void ApplyMoneySpend(int purpose, int slot) {
         case MONEY_GRINDWHEEL: {
             // The slot must be empty or hold this defence already; a defence that stands elsewhere stays there.
             const int standing = DefenceSlot(purpose);
-            const int into = standing != NONE ? standing : slot;
+            int into = standing != NONE ? standing : slot;
             if (into < 0 || into >= NUMDEFENCESLOTS) return;
-            if (defenceIndeces[into] != NONE && defenceIndeces[into] != purpose) return;
+            const bool taken = defenceIndeces[into] != NONE && defenceIndeces[into] != purpose;
+            // A swap has moved another defence into the slot while the answer was on its way. The server has built
+            // this one all the same: it goes into the slot that the swap left empty, and the server hears of it.
+            if (taken) into = DefenceSlot(NONE);
+            if (into == NONE) return;
             UpgradeDefence(purpose, into);
+            if (taken) {
+                defenceChanges = Rules::FormatDefenceLayout(defenceIndeces);
+                syncTimer = Time::Now() + 5;
+            }
             Sounds::PlaySound(Sounds::POSITIVE);
             PrettyExplosion(512, 300, 25, upgradeStars, 0.03f, 0.98f, false);
             defenceWindow = false;

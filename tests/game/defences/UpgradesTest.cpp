@@ -102,10 +102,12 @@ TEST_F(Upgrades, WallAndDefencePurchasesApplyTheirLevel) {
     ApplyMoneySpend(MONEY_GRINDWHEEL);
     EXPECT_EQ(defenceIndeces[0], NONE);
     EXPECT_EQ(defenceVersions[DEFENCE_GRINDWHEEL], 2);
-    // A slot that holds another defence takes no second one.
+    // A slot that holds another defence takes no second one: one the server has built goes into an empty slot.
     selectedWall = 3;
     ApplyMoneySpend(MONEY_SPIKES);
-    EXPECT_EQ(defenceVersions[DEFENCE_SPIKES], 0);
+    EXPECT_EQ(defenceIndeces[3], DEFENCE_GRINDWHEEL);
+    EXPECT_EQ(defenceIndeces[0], DEFENCE_SPIKES);
+    EXPECT_EQ(defenceVersions[DEFENCE_SPIKES], 1);
 }
 
 TEST(ShopNumbers, AreWrittenAsThePlayerReadsThem) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerFixture.h"
+#include "engine/Time.h"
 #include "game/core/Balances.h"
 #include "game/core/Banners.h"
 #include "game/core/Difficulty.h"
@@ -167,6 +168,22 @@ TEST_F(Spending, ADefenceIsBuiltIntoTheSlotItWasBoughtFor) {
     Exchange();
     EXPECT_EQ(defenceIndeces, (std::array<int, NUMDEFENCESLOTS>{NONE, NONE, DEFENCE_SPIKES, NONE}));
     EXPECT_EQ(defenceVersions[DEFENCE_SPIKES], 1);
+}
+
+// The player swaps the fence into the slot bought for while the answer is on its way: the server has built the
+// spikes all the same, so they go into the slot the swap left empty, and the server hears of the layout.
+TEST_F(Spending, ADefenceWhoseSlotASwapFilledGoesIntoTheOneLeftEmpty) {
+    defenceIndeces = {DEFENCE_ELECTRICITY, NONE, NONE, NONE};
+    defenceVersions[DEFENCE_ELECTRICITY] = 1;
+    selectedWall = 2;
+    Passive::SpendMoney(MONEY_SPIKES, "1n0n", 100);
+    SwapDefences(0, 2);
+    AnswerWith(Success("900^0"));
+    Exchange();
+    EXPECT_EQ(defenceIndeces, (std::array<int, NUMDEFENCESLOTS>{DEFENCE_SPIKES, NONE, DEFENCE_ELECTRICITY, NONE}));
+    EXPECT_EQ(defenceVersions[DEFENCE_SPIKES], 1);
+    EXPECT_EQ(defenceChanges, "0n1n");
+    EXPECT_NEAR(syncTimer, Time::Now() + 5, 0.1f);
 }
 
 TEST_F(Spending, FiveSilentTriesGiveUp) {
