@@ -129,6 +129,8 @@ Reply ChangeName(Call& call) {
         account.name = name;
         return Reply::Success("n");
     }
+    // The name already held, asked for again after an answer that never came: paid for once.
+    if (name == account.name) return Reply::Success(std::to_string(account.base.gems));
     if (!Charge(call, account.base.gems, RENAMEPRICE)) return Reply::Error("Need more Gems!!");
     account.name = name;
     return Reply::Success(std::to_string(account.base.gems));

@@ -142,6 +142,19 @@ TEST_F(BackendTest, NamesAreUniqueAndTheSecondCostsGems) {
     EXPECT_EQ(hen.Stored().name, "Henrietta");
 }
 
+TEST_F(BackendTest, RenamingToTheNameHeldIsFree) {
+    StartServer();
+    Player hen = NewPlayer();
+    hen.Name("Henrietta");
+    hen.Rewrite([](Account& account) { account.base.gems = 1200; });
+    EXPECT_EQ(hen.Send("changename", "Hen").data, "700");
+    // The same change again, as after a reply that timed out: the answer it got, and nothing charged twice.
+    EXPECT_EQ(hen.Send("changename", "Hen").data, "700");
+    EXPECT_EQ(hen.Stored().base.gems, 700);
+    EXPECT_EQ(hen.Send("changename", "HEN").data, "200") << "another spelling is another name";
+    EXPECT_EQ(hen.Stored().name, "HEN");
+}
+
 // The lessons grant the second battle slot on the device once the giant is learned after the second practice win;
 // the server grants it too, or the next load would take it away.
 TEST_F(BackendTest, TheGiantLearnedAfterTwoPracticeWinsBringsTheSecondSlot) {
