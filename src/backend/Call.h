@@ -38,6 +38,8 @@ inline constexpr std::string_view NOTFOUND = "NOT_FOUND";
 inline constexpr std::string_view DUPLICATE = "Duplicate";
 inline constexpr std::string_view TOOMANY = "TooMany";
 inline constexpr std::string_view INVALID = "invalid";
+/// A stated amount that would take a balance or a stock past what the record holds.
+inline constexpr std::string_view OUTOFRANGE = "out of range";
 
 /// Letters and digits from the system's generator.
 std::string RandomText(size_t length);

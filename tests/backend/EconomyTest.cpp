@@ -184,6 +184,39 @@ TEST_F(EconomyTest, ASyncCreditsEveryCounterAndStoresTheSave) {
     }
 }
 
+TEST_F(EconomyTest, StatedCountsThatWouldPassTheRecordsRangeAreRefused) {
+    // Each sync states a billion, the most that one may; the third would take the stock past what a record holds.
+    SyncFields speedUps;
+    speedUps.presents = "0|0|0|0|0|0|0|0|0|0|1000000000|0|0|0|0|0";
+    for (int request = 0; request < 2; ++request) ASSERT_TRUE(player_.Send("sync", SyncBody(request, speedUps)).Ok());
+    const std::string before = Snapshot();
+    const Answer third = player_.Send("sync", SyncBody(2, speedUps));
+    EXPECT_EQ(third.status, "ERROR");
+    EXPECT_NE(third.data, "bad data") << "the session is sound";
+    EXPECT_EQ(Snapshot(), before) << "refused whole";
+    EXPECT_EQ(player_.Stored().base.speedUps[0], 2'000'000'000);
+    EXPECT_TRUE(player_.Send("sync", SyncBody(2, {})).Ok()) << "and the account goes on answering";
+    EXPECT_TRUE(player_.Load().Ok());
+
+    // An egg for each friend: a billion eggs to three friends is more than the gift total holds.
+    player_.Name("Henny");
+    for (const char* name : {"Foxy", "Gander", "Drake"}) {
+        Player other = NewPlayer();
+        other.Name(name);
+        ASSERT_TRUE(player_.Send("friend", std::string("2") + name).Ok());
+        ASSERT_TRUE(other.Send("friend", "1Henny").Ok());
+    }
+    SyncFields eggs;
+    eggs.presents = "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1000000000";
+    const std::string friends = Snapshot();
+    EXPECT_EQ(player_.Send("sync", SyncBody(0, eggs)).status, "ERROR");
+    EXPECT_EQ(Snapshot(), friends);
+    eggs.presents = "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|700000000";
+    ASSERT_TRUE(player_.Send("sync", SyncBody(0, eggs)).Ok());
+    EXPECT_EQ(player_.Stored().base.totalGifts, 2'100'000'000);
+    EXPECT_TRUE(player_.Send("sync", SyncBody(1, {})).Ok());
+}
+
 TEST_F(EconomyTest, TimersRunOnTheServersClock) {
     // Research: started, hurried with gems, and counted when the next one starts.
     ASSERT_TRUE(player_.Spend("startroutine", "0/0").Ok());
