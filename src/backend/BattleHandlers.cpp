@@ -148,7 +148,12 @@ Reply RequestFight(Call& call) {
             account.Challenged(call.now) && attacker && NameKey(attacker->name) == NameKey(grant.substr(1));
         if (!due && grant != account.fightGrant) grant[0] = '0';
     }
-    // A new fight puts away the attack that was waiting to be watched. Nothing is charged: the request repeats.
+    // The hall offers a title fight once its wait has passed and any other fight while the day's battles last; a
+    // revenge needs neither. Nothing is counted yet: the request repeats until it is answered.
+    const bool offered =
+        grant[0] == '2' || (grant[0] == '1' ? call.now >= account.timers.titleFight : account.base.battlesLeft > 0);
+    if (!offered) return Reply::Error(std::string(REFUSED));
+    // A new fight puts away the attack that was waiting to be watched.
     account.fightGrant = std::move(grant);
     account.video.clear();
     account.videoFrom.clear();
@@ -235,10 +240,13 @@ Reply ShareBattle(Call& call) {
     // The rank as listed cannot be trusted; the defender's own can.
     const int theirs = practice ? 0 : defender->rank;
     const int own = account.rank;
+    // What was granted says what the fight cost; a title is at stake only while the defender still ranks higher.
     const bool revenge = !practice && grant[0] == '2';
+    const bool titleFight = !practice && grant[0] == '1';
+    const bool plainFight = !practice && grant[0] == '0';
     const bool claimedRevenge =
         upload->kind == BATTLE_REVENGE || (upload->moneyMult == 0.0f && upload->manaMult == 0.0f);
-    const bool title = !practice && grant[0] == '1' && theirs > own;
+    const bool title = titleFight && theirs > own;
     // While practising only the next practice base counts; after it, every battle does.
     const bool counts =
         !practice || base.rejectWins >= Rules::PRACTICEWINS || Rules::IsNextReject(upload->name, base.rejectWins);
@@ -250,8 +258,8 @@ Reply ShareBattle(Call& call) {
         base.money += Rules::MoneyReward(stakes, call.prices.moneyPerTitle, Multiplier(upload->moneyMult, most));
         base.mana += Rules::ManaReward(stakes, call.prices.manaPerTitle, Multiplier(upload->manaMult, most));
     }
-    if (!revenge && theirs > 0 && theirs <= own) base.battlesLeft = std::max(0, base.battlesLeft - 1);
-    if (!revenge && theirs > own) account.timers.titleFight = call.now + Rules::TITLEFIGHTWAIT;
+    if (plainFight) base.battlesLeft = std::max(0, base.battlesLeft - 1);
+    if (titleFight) account.timers.titleFight = call.now + Rules::TITLEFIGHTWAIT;
     if (upload->won && counts) {
         if (base.rejectWins < Rules::PRACTICEWINS) {
             ++base.rejectWins;
@@ -282,8 +290,15 @@ Reply DeleteBattle(Call& call) {
 
 Reply RemoveRevengeData(Call& call) {
     Account& account = *call.account;
-    // Declining revenge gives back the rank that the title fight took.
-    if (account.Challenged(call.now)) account.rank = std::min(account.rank + 1, Rules::MAXTITLE);
+    // The defender's game found the attack that took its rank false: the rank goes back, from the attacker who took
+    // it. Only that attack, while it waits to be checked: once it was put away there is nothing to give back.
+    if (account.Challenged(call.now) && !account.video.empty() && !account.videoFrom.empty()) {
+        account.rank = std::min(account.rank + 1, Rules::MAXTITLE);
+        if (std::optional<Account> attacker = LoadAccount(call.store, account.videoFrom)) {
+            attacker->rank = std::max(1, attacker->rank - 1);
+            SaveAccount(call.store, *attacker);
+        }
+    }
     account.challengedUntil = 0;
     account.video.clear();
     account.videoFrom.clear();
