@@ -21,6 +21,7 @@ struct Call {
     std::string endpoint;
     std::string body;            ///< deciphered, or as sent for an endpoint that takes no cipher
     Account* account = nullptr;  ///< the session's, settled to now; none for a call outside a session
+    std::string peer;            ///< the address of the machine that sent the request
 };
 
 struct Reply {
@@ -38,6 +39,8 @@ inline constexpr std::string_view NOTFOUND = "NOT_FOUND";
 inline constexpr std::string_view DUPLICATE = "Duplicate";
 inline constexpr std::string_view TOOMANY = "TooMany";
 inline constexpr std::string_view INVALID = "invalid";
+/// Too many tries of a log-in or a password reset: the next one must wait.
+inline constexpr std::string_view TRYLATER = "try later";
 /// A stated amount that would take a balance or a stock past what the record holds.
 inline constexpr std::string_view OUTOFRANGE = "out of range";
 

@@ -127,18 +127,19 @@ struct Server::Impl {
         for (const Endpoint& endpoint : ENDPOINTS) {
             http.Post(fmt::format("/{}.php", endpoint.name),
                       [this, &endpoint](const httplib::Request& request, httplib::Response& response) {
-                          response.set_content(Serve(endpoint, FormText(request)), "text/plain");
+                          response.set_content(Serve(endpoint, FormText(request), request.remote_addr), "text/plain");
                       });
         }
     }
 
-    std::string Serve(const Endpoint& endpoint, const std::string& data) {
+    std::string Serve(const Endpoint& endpoint, const std::string& data, const std::string& peer) {
         std::string key;
         std::string text;
         try {
             const std::lock_guard lock(serving);
             Transaction transaction(store);
-            Call call{store, settings, prices, priceText, settings.clock(), std::string(endpoint.name), {}, nullptr};
+            Call call{store, settings, prices, priceText, settings.clock(), std::string(endpoint.name),
+                      {},    nullptr,  peer};
             std::optional<Account> owner;
             if (std::optional<std::string> refusal = Open(endpoint.form, data, call, owner, key)) {
                 return "ERROR:" + *refusal;

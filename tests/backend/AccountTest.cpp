@@ -1,4 +1,5 @@
 #include "BackendFixture.h"
+#include "backend/Store.h"
 #include "rules/Cipher.h"
 #include "rules/Text.h"
 
@@ -110,6 +111,49 @@ TEST_F(BackendTest, WrongPasswordsAreThrottledAndResetsNeverRevealOne) {
     }
     EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id) << "a reset leaves the old password working";
     EXPECT_EQ(Snapshot().find("abcdefgh"), std::string::npos) << "no password is stored in the clear";
+}
+
+TEST_F(BackendTest, AStrangerCanNeitherFloodAnInboxNorKeepTheOwnerOut) {
+    StartServer();
+    Player player = NewPlayer();
+    ASSERT_TRUE(player.Send("secureaccount", "8%abcdefghhen@roost.example").Ok());
+    const auto mails = [&] {
+        Store store(folder_ / "store");
+        Statement query = store.Prepare("SELECT COUNT(*) FROM outbox WHERE email = 'hen@roost.example'");
+        query.Step();
+        return query.Int(0);
+    };
+
+    // Resets for one address from forty machines: every one is answered alike, and a few mails go out an hour.
+    const std::string reset = Basic("hen@roost.example");
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(PostFrom("127.0.0." + std::to_string(2 + i), "passwordreset", reset).Ok());
+    EXPECT_EQ(mails(), 3);
+    // One machine asking for address after address is told to wait.
+    int refused = 0;
+    for (int i = 0; i < 30; ++i) {
+        const std::string other = Basic("hen" + std::to_string(i) + "@roost.example");
+        refused += PostFrom("127.0.0.99", "passwordreset", other).data == "try later" ? 1 : 0;
+    }
+    EXPECT_EQ(refused, 20);
+    clock_ += 3600;
+    EXPECT_TRUE(Post("passwordreset", &reset).Ok());
+    EXPECT_EQ(mails(), 4) << "the next hour's";
+
+    // A stranger guessing the password is held up more and more; the owner, elsewhere, is not.
+    const std::string wrong = Basic("8%abcdefgXhen@roost.example");
+    const std::string right = Basic("8%abcdefghhen@roost.example");
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(PostFrom("127.0.0.66", "recoverid", wrong, KEY).status, "ERROR");
+        ++clock_;
+    }
+    EXPECT_EQ(PostFrom("127.0.0.66", "recoverid", right, KEY).data, "try later") << "the stranger still waits";
+    EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id) << "the owner comes in at once";
+
+    // Strangers on many machines together hold the address up for a while, never for long.
+    for (int i = 0; i < 25; ++i) PostFrom("127.0.1." + std::to_string(i + 1), "recoverid", wrong, KEY);
+    EXPECT_EQ(Post("recoverid", &right, KEY).data, "try later");
+    clock_ += 600;
+    EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id);
 }
 
 TEST_F(BackendTest, TheAccountMakerNeedsItsCode) {

@@ -146,7 +146,7 @@ Player BackendTest::NewPlayer() {
 std::string BackendTest::Snapshot() const {
     Store store(folder_ / "store");
     std::string text;
-    for (const char* table : {"accounts", "links", "gifts", "messages", "replies", "login_failures", "outbox"}) {
+    for (const char* table : {"accounts", "links", "gifts", "messages", "replies", "throttles", "outbox"}) {
         Statement query = store.Prepare(std::string("SELECT * FROM ") + table + " ORDER BY 1, 2");
         while (query.Step()) {
             text += table;
