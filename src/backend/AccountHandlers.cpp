@@ -174,7 +174,7 @@ Reply NewGame(Call& call) {
 
 Reply Load(Call& call) {
     const std::vector<std::string> fields = Rules::Split(call.body, '/');
-    if (fields.size() < 3) return Reply::Error(std::string(BADDATA));
+    if (fields.size() < 3) return Reply::Error(std::string(INVALID));
     const std::string& priceVersion = fields.front();
     const std::string& id = fields.back();
     if (id.empty() || id.size() > IDLENGTH) return Reply::Error(std::string(NOTFOUND));
@@ -271,7 +271,7 @@ Reply PasswordReset(Call& call) {
 }
 
 Reply CheckEmail(Call& call) {
-    if (!SameText(call.body, call.settings.proof)) return Reply::Error(std::string(BADDATA));
+    if (!SameText(call.body, call.settings.proof)) return Reply::Error(std::string(INVALID));
     Statement query = call.store.Prepare("SELECT email FROM accounts WHERE id = ? AND email IS NOT NULL");
     query.Bind(call.account->id);
     return Reply::Success(query.Step() ? query.Text(0) : std::string());
@@ -279,7 +279,7 @@ Reply CheckEmail(Call& call) {
 
 Reply SecureAccount(Call& call) {
     const std::optional<Credentials> credentials = ParseCredentials(call.body);
-    if (!credentials) return Reply::Error(std::string(BADDATA));
+    if (!credentials) return Reply::Error(std::string(INVALID));
     Statement taken = call.store.Prepare("SELECT id FROM accounts WHERE email = ? AND id != ?");
     taken.Bind(credentials->email).Bind(call.account->id);
     if (taken.Step()) return Reply::Error(std::string(DUPLICATE));

@@ -72,15 +72,15 @@ Reply RandomData(Call& call) {
     std::vector<std::string> numbers = Rules::Split(call.body, '%');
     // The list ends in "%" unless a title fight or the top rank's count closes it.
     if (numbers.size() % 2 != 0 && numbers.back().empty()) numbers.pop_back();
-    if (numbers.size() % 2 != 0) return Reply::Error(std::string(BADDATA));
+    if (numbers.size() % 2 != 0) return Reply::Error(std::string(INVALID));
     std::vector<std::pair<int, int>> asked;
     int64_t total = 0;
     for (size_t i = 0; i < numbers.size(); i += 2) {
         const std::optional<int64_t> rank = Number(numbers[i], 0, Rules::MAXTITLE + 1);
         const std::optional<int64_t> count = Number(numbers[i + 1], 0, MAXASKED);
-        if (!rank || !count) return Reply::Error(std::string(BADDATA));
+        if (!rank || !count) return Reply::Error(std::string(INVALID));
         total += *count;
-        if (total > MAXASKED) return Reply::Error(std::string(BADDATA));
+        if (total > MAXASKED) return Reply::Error(std::string(INVALID));
         asked.emplace_back(static_cast<int>(*rank), static_cast<int>(*count));
     }
     std::set<std::string> used{call.account->id};
@@ -114,7 +114,7 @@ Reply RandomData(Call& call) {
 
 Reply GetMap(Call& call) {
     const std::optional<Account> other = Opponent(call, call.body);
-    if (!other) return Reply::Error("no such player");
+    if (!other) return Reply::Error(std::string(NOSUCHPLAYER));
     return Reply::Success(RenderRecord(*other, call.now, Rules::ATTACKING));
 }
 
@@ -137,7 +137,7 @@ Reply ChangeName(Call& call) {
 }
 
 Reply RequestFight(Call& call) {
-    if (call.body.empty() || call.body[0] < '0' || call.body[0] > '2') return Reply::Error(std::string(BADDATA));
+    if (call.body.empty() || call.body[0] < '0' || call.body[0] > '2') return Reply::Error(std::string(INVALID));
     Account& account = *call.account;
     std::string grant = call.body;
     // Revenge is only on the player whose attack took the rank, while it may still be taken back.
@@ -214,7 +214,7 @@ void TellDefender(Call& call, Account& defender, const Upload& upload, bool rank
 
 Reply ShareBattle(Call& call) {
     const std::optional<Upload> upload = ReadUpload(call.body);
-    if (!upload) return Reply::Error(std::string(BADDATA));
+    if (!upload) return Reply::Error(std::string(INVALID));
     Account& account = *call.account;
     // The same upload sent again, after its answer was lost, is taken as it was the first time.
     const std::string fingerprint = Rules::Sha256Hex(call.body);

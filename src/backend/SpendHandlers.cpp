@@ -22,7 +22,7 @@ constexpr int MAXFLYINGSTART = 30;
 constexpr int MAXMOTTO = 100;  // UTF-16 units
 
 Reply Refused() { return Reply::Error(std::string(CANTAFFORD)); }
-Reply Invalid() { return Reply::Error(std::string(BADDATA)); }
+Reply Invalid() { return Reply::Error(std::string(INVALID)); }
 
 Rules::SecureRecord& Base(Call& call) { return call.account->base; }
 Timers& Clock(Call& call) { return call.account->timers; }

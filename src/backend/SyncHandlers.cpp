@@ -308,7 +308,7 @@ bool Credit(Call& call, const Reported& earned, int offersTaken) {
 
 Reply Sync(Call& call) {
     std::optional<SyncBody> body = ParseSync(call.body);
-    if (!body) return Reply::Error(std::string(BADDATA));
+    if (!body) return Reply::Error(std::string(INVALID));
     Account& account = *call.account;
     SyncMark& mark = account.sync;
     // A sync older than the last one brings nothing new.
@@ -330,7 +330,7 @@ Reply Sync(Call& call) {
     Rules::SecureRecord& base = account.base;
     if (!MoveObjects(base, body->turretChanges) || !MoveButtresses(base, body->buttressChanges) ||
         !ArrangeDefences(base, body->defenceChanges)) {
-        return Reply::Error(std::string(BADDATA));
+        return Reply::Error(std::string(INVALID));
     }
     const std::optional<int> offersTaken = CreditOffers(call, account.save, *body);
     if (!offersTaken || !Credit(call, credit, *offersTaken)) return Reply::Error(std::string(OUTOFRANGE));
@@ -344,7 +344,7 @@ Reply Sync(Call& call) {
 }
 
 Reply SetAcceptingFlag(Call& call) {
-    if (call.body != "0" && call.body != "1") return Reply::Error(std::string(BADDATA));
+    if (call.body != "0" && call.body != "1") return Reply::Error(std::string(INVALID));
     call.account->accepting = call.body == "1";
     return Reply::Success();
 }

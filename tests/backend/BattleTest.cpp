@@ -76,7 +76,7 @@ TEST_F(BattleTest, OpponentListsHoldExactlyWhatWasAsked) {
     EXPECT_EQ(entries[0].name, "Foxy");
     EXPECT_NE(entries[1].name, "Henny");
     EXPECT_EQ(hen_.Send("randomdata", "").data, "") << "nothing asked: a bare success";
-    for (const char* bad : {"1", "1%x", "1%99", "x%1"}) EXPECT_EQ(hen_.Send("randomdata", bad).data, "bad data") << bad;
+    for (const char* bad : {"1", "1%x", "1%99", "x%1"}) EXPECT_EQ(hen_.Send("randomdata", bad).data, "invalid") << bad;
 }
 
 /// A video as the attacker's game writes it, with one skill in its log.
@@ -330,7 +330,7 @@ TEST_F(BattleTest, FightsAndDeletionsDropOnlyTheWaitingVideo) {
     ASSERT_TRUE(fox.Send("requestfight", "0Henny").Ok());
     EXPECT_TRUE(fox.Stored().video.empty());
     for (const char* bad : {"0%4%1%1%1%0%Fox", "7%4%1%1%1%0%Foxy1%v", "0%4%1%1%1%0%Foxy9%v"}) {
-        EXPECT_EQ(hen_.Send("sharebattle", bad).data, "bad data") << bad;
+        EXPECT_EQ(hen_.Send("sharebattle", bad).data, "invalid") << bad;
     }
 }
 

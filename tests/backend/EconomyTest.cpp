@@ -99,7 +99,7 @@ TEST_F(EconomyTest, SkillRaisesStopAtTheTopAndWaitForTheDifficulty) {
             EXPECT_TRUE(answer.Ok()) << c.skill << " from " << c.level << ": " << answer.data;
             EXPECT_TRUE(after.base.upgradingSkill == c.skill || after.base.skillLevels[c.skill] == c.level + 1);
         } else {
-            EXPECT_EQ(answer.data, "bad data") << c.skill << " from " << c.level;
+            EXPECT_EQ(answer.data, "invalid") << c.skill << " from " << c.level;
             EXPECT_EQ(Snapshot(), before) << c.skill << " from " << c.level;
         }
     }
@@ -180,7 +180,7 @@ TEST_F(EconomyTest, ASyncCreditsEveryCounterAndStoresTheSave) {
     EXPECT_EQ(account[5], FormatDate(clock_)) << "and now";
 
     for (const char* bad : {"0/1^", "x/1^0^0^0^^^^^^0^0^0^0^^5/abcd", "0/1^0^-5^0^^^^^^0^0^0^0^^"}) {
-        EXPECT_EQ(player_.Send("sync", bad).data, "bad data") << bad;
+        EXPECT_EQ(player_.Send("sync", bad).data, "invalid") << bad;
     }
 }
 
