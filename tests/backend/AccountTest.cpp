@@ -138,6 +138,11 @@ TEST_F(BackendTest, AStrangerCanNeitherFloodAnInboxNorKeepTheOwnerOut) {
     clock_ += 3600;
     EXPECT_TRUE(Post("passwordreset", &reset).Ok());
     EXPECT_EQ(mails(), 4) << "the next hour's";
+    // Behind a proxy on the server's machine, the machine is the one that the proxy names last.
+    const std::string junk = Basic("nobody@roost.example");
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(PostFrom("127.0.0.1", "passwordreset", junk, {}, "203.0.113.9").Ok());
+    EXPECT_EQ(PostFrom("127.0.0.1", "passwordreset", junk, {}, "10.1.1.1, 203.0.113.9").data, "try later");
+    EXPECT_TRUE(PostFrom("127.0.0.1", "passwordreset", junk, {}, "203.0.113.9, 198.51.100.4").Ok());
 
     // A stranger guessing the password is held up more and more; the owner, elsewhere, is not.
     const std::string wrong = Basic("8%abcdefgXhen@roost.example");

@@ -91,7 +91,7 @@ Answer BackendTest::Post(const std::string& endpoint, const std::string* data, c
 }
 
 Answer BackendTest::PostFrom(const std::string& peer, const std::string& endpoint, const std::string& data,
-                             const std::string& key) const {
+                             const std::string& key, const std::string& forwardedFor) const {
     // The client library cannot choose its own address, so this one speaks the form by hand.
     Socket connection;
     sockaddr_in own{};
@@ -114,6 +114,7 @@ Answer BackendTest::PostFrom(const std::string& peer, const std::string& endpoin
                              boundary + "\r\nContent-Disposition: form-data; name=\"Data\"\r\n\r\n" + data + "\r\n--" +
                              boundary + "--\r\n";
     const std::string request = "POST /" + endpoint + ".php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+                                (forwardedFor.empty() ? "" : "X-Forwarded-For: " + forwardedFor + "\r\n") +
                                 "Content-Type: multipart/form-data; boundary=" + boundary +
                                 "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     if (send(connection.fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {

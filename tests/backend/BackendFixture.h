@@ -61,9 +61,10 @@ class BackendTest : public ::testing::Test {
   public:
     /// A form with "Data" (when not null), and the transport's file field.
     Answer Post(const std::string& endpoint, const std::string* data, const std::string& key = {}) const;
-    /// The same form from another machine: a loopback address of its own, such as "127.0.0.2".
+    /// The same form from another machine: a loopback address of its own, such as "127.0.0.2", and what a proxy
+    /// would add to "X-Forwarded-For" when not empty.
     Answer PostFrom(const std::string& peer, const std::string& endpoint, const std::string& data,
-                    const std::string& key = {}) const;
+                    const std::string& key = {}, const std::string& forwardedFor = {}) const;
     std::string Basic(const std::string& text) const;
     /// A new account with its first session.
     Player NewPlayer();
