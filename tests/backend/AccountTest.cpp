@@ -161,6 +161,24 @@ TEST_F(BackendTest, AStrangerCanNeitherFloodAnInboxNorKeepTheOwnerOut) {
     EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id);
 }
 
+TEST_F(BackendTest, AStoreOfTheLastVersionIsBroughtUpToDateWithItsAccounts) {
+    StartServer();
+    Player player = NewPlayer();
+    ASSERT_TRUE(player.Send("secureaccount", "8%abcdefghhen@roost.example").Ok());
+    StopServer();
+    {
+        // As the server before this one left it: failures counted by address alone.
+        Store store(folder_ / "store");
+        store.Execute(
+            "DROP TABLE throttles; CREATE TABLE login_failures (email TEXT PRIMARY KEY, failures INTEGER NOT NULL, "
+            "blocked_until INTEGER NOT NULL); INSERT INTO login_failures VALUES ('hen@roost.example', 9, 4000000000); "
+            "PRAGMA user_version = 2;");
+    }
+    StartServer();
+    const std::string right = Basic("8%abcdefghhen@roost.example");
+    EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id) << "the account kept, the old waits gone";
+}
+
 TEST_F(BackendTest, TheAccountMakerNeedsItsCode) {
     ServerSettings settings = MakeSettings();
     settings.makerCode = "makerCodeOf19Chars!";
