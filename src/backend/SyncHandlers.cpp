@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "backend/Ledger.h"
+#include "rules/BattleRules.h"
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
 #include "rules/Offers.h"
@@ -251,7 +252,12 @@ std::optional<int> CreditOffers(Call& call, const std::string& previousSave, con
                 case Rules::OFFER_LIVES:
                     if (!Add(base.revivalPotions, Rules::OFFERPOTIONS)) return std::nullopt;
                     break;
-                case Rules::SKILLMASTER: ++base.skillLevels[SKILL_EXTRASLOT]; break;
+                case Rules::SKILLMASTER: {
+                    // The hall sells no slot past the last; a level beyond it would leave a base that cannot be read.
+                    int& slots = base.skillLevels[SKILL_EXTRASLOT];
+                    slots = std::min(slots + 1, Rules::GetSkillInfo(SKILL_EXTRASLOT).TopLevel());
+                    break;
+                }
                 default: break;
             }
             ++taken;

@@ -6,6 +6,7 @@
 #include "rules/BasePrices.h"
 #include "rules/BattleRules.h"
 #include "rules/Encode.h"
+#include "rules/Offers.h"
 #include "rules/PriceTable.h"
 #include "rules/Text.h"
 
@@ -215,6 +216,17 @@ TEST_F(EconomyTest, StatedCountsThatWouldPassTheRecordsRangeAreRefused) {
     ASSERT_TRUE(player_.Send("sync", SyncBody(0, eggs)).Ok());
     EXPECT_EQ(player_.Stored().base.totalGifts, 2'100'000'000);
     EXPECT_TRUE(player_.Send("sync", SyncBody(1, {})).Ok());
+
+    // Slots bought as offers stop at the hall's last, however many a save says were bought.
+    player_.Rewrite([](Account& account) { account.base.objects[ARENA] = {{0, {20.0f, 20.0f}}}; });
+    for (int request = 2; request < 6; ++request) {
+        SyncFields offers;
+        std::vector<int> bought(Rules::SKILLMASTER + 1, 0);
+        bought[Rules::SKILLMASTER] = 20 * (request - 1);
+        offers.save = SaveText(999, bought);
+        ASSERT_TRUE(player_.Send("sync", SyncBody(request, offers)).Ok()) << request;
+    }
+    EXPECT_EQ(player_.Stored().base.skillLevels[SKILL_EXTRASLOT], Rules::GetSkillInfo(SKILL_EXTRASLOT).TopLevel());
 }
 
 TEST_F(EconomyTest, TimersRunOnTheServersClock) {
