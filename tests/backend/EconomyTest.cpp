@@ -260,7 +260,9 @@ TEST_F(EconomyTest, TimersRunOnTheServersClock) {
     ASSERT_TRUE(player_.Spend("spendmana", "1").status == "ERROR" || Rules::LearningTime(cost) == 0)
         << "one skill at a time";
     clock_ += Rules::LearningTime(cost);
-    ASSERT_TRUE(player_.Send("setacceptingflag", "1").Ok());
+    // Finishing it with gems just as the clock did is no refusal, and costs nothing: the game asked for what is done.
+    const int64_t gems = player_.Stored().base.gems;
+    EXPECT_EQ(player_.Spend("spendgems", "1").data, std::to_string(gems) + "^1");
     EXPECT_EQ(player_.Stored().base.skillLevels[SKILL_ZOMBIES], 1);
 
     // The daily battles come back by themselves.
