@@ -228,6 +228,7 @@ TEST_F(BattleTest, FightsAreGrantedOnlyWhileTheHallWouldOfferThem) {
     Player fox = NewPlayer();
     fox.Name("Foxy");
     fox.Rewrite([](Account& account) { account.rank = 9; });
+    hen_.Rewrite([](Account& account) { account.rank = 8; });
     const auto fight = [&](const std::string& grant, Rules::FightKind kind) {
         const Answer granted = hen_.Send("requestfight", grant + "Foxy");
         EXPECT_NE(granted.data, "bad data") << "a refused fight is no broken session";
@@ -241,10 +242,22 @@ TEST_F(BattleTest, FightsAreGrantedOnlyWhileTheHallWouldOfferThem) {
     EXPECT_TRUE(fight("1", Rules::FIGHT_TITLE));
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(fight("1", Rules::FIGHT_TITLE)) << i;
     EXPECT_EQ(fox.Stored().rank, 8);
-    EXPECT_EQ(hen_.Stored().rank, 2);
+    EXPECT_EQ(hen_.Stored().rank, 9);
     clock_ += Rules::TITLEFIGHTWAIT;
+    fox.Rewrite([](Account& account) { account.rank = 10; });
     EXPECT_TRUE(fight("1", Rules::FIGHT_TITLE)) << "the next day's";
-    EXPECT_EQ(fox.Stored().rank, 7);
+    EXPECT_EQ(fox.Stored().rank, 9);
+    EXPECT_EQ(hen_.Stored().rank, 10);
+
+    // A title fight on a rank far above, which the hall never offers, moves nobody: a fresh account cannot pull down
+    // whom it likes.
+    Player owl = NewPlayer();
+    owl.Name("Owl");
+    ASSERT_TRUE(owl.Send("requestfight", "1Foxy").Ok());
+    ASSERT_TRUE(
+        owl.Send("sharebattle", Report(Rules::FIGHT_TITLE, "Foxy", 9, true, 1, 1, Video("Owl", "Foxy", true))).Ok());
+    EXPECT_EQ(fox.Stored().rank, 9);
+    EXPECT_EQ(owl.Stored().rank, 1);
 
     // Other fights while the day's battles last.
     hen_.Rewrite([](Account& account) { account.base.battlesLeft = 1; });
@@ -258,17 +271,18 @@ TEST_F(BattleTest, FightsAreGrantedOnlyWhileTheHallWouldOfferThem) {
 
     // A request sent again before its answer came is the same fight, counted once.
     clock_ += Rules::TITLEFIGHTWAIT;
-    fox.Rewrite([](Account& account) { account.rank = 9; });
+    fox.Rewrite([](Account& account) { account.rank = 11; });
     ASSERT_TRUE(hen_.Send("requestfight", "1Foxy").Ok());
     EXPECT_TRUE(fight("1", Rules::FIGHT_TITLE));
-    EXPECT_EQ(fox.Stored().rank, 8);
-    EXPECT_EQ(hen_.Stored().rank, 4);
+    EXPECT_EQ(fox.Stored().rank, 10);
+    EXPECT_EQ(hen_.Stored().rank, 11);
 }
 
 TEST_F(BattleTest, ARankIsGivenBackOnlyForTheAttackWaitingToBeChecked) {
     Player fox = NewPlayer();
     fox.Name("Foxy");
     fox.Rewrite([](Account& account) { account.rank = 5; });
+    hen_.Rewrite([](Account& account) { account.rank = 4; });
     ASSERT_TRUE(hen_.Send("requestfight", "1Foxy").Ok());
     ASSERT_TRUE(
         hen_.Send("sharebattle", Report(Rules::FIGHT_TITLE, "Foxy", 5, true, 1, 1, Video("Henny", "Foxy", true))).Ok());
@@ -279,7 +293,7 @@ TEST_F(BattleTest, ARankIsGivenBackOnlyForTheAttackWaitingToBeChecked) {
     ASSERT_TRUE(fox.Send("requestfight", "0Rotgut3").Ok());
     EXPECT_TRUE(fox.Send("removerevengedata", "False").Ok());
     EXPECT_EQ(fox.Stored().rank, 4);
-    EXPECT_EQ(hen_.Stored().rank, 2);
+    EXPECT_EQ(hen_.Stored().rank, 5);
     EXPECT_TRUE(fox.Send("removerevengedata", "False").Ok());
     EXPECT_EQ(fox.Stored().rank, 4) << "nor asking twice";
 }
