@@ -85,7 +85,7 @@ std::string FormText(const httplib::Request& request) {
 /// address that the proxy last added to "X-Forwarded-For" names it; from anywhere else that header is not believed.
 std::string Peer(const httplib::Request& request) {
     const std::string& direct = request.remote_addr;
-    const bool local = direct.starts_with("127.") || direct == "::1";
+    const bool local = direct.starts_with("127.") || direct.starts_with("::ffff:127.") || direct == "::1";
     if (!local || !request.has_header("X-Forwarded-For")) return direct;
     const std::string forwarded = request.get_header_value("X-Forwarded-For");
     const size_t comma = forwarded.rfind(',');
