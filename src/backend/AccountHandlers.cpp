@@ -15,9 +15,7 @@ constexpr size_t TOKENLENGTH = 9;
 constexpr int MINPASSWORD = 8;
 constexpr int MAXPASSWORD = 12;
 constexpr int64_t TEMPORARYLIFE = 3600;  // seconds that a reset's temporary password lasts
-constexpr int64_t FREEFAILURES = 3;      // wrong passwords for an address before the waits begin
-constexpr int64_t LONGESTWAIT = 3600;
-constexpr int64_t MINSAVESTEP = 13;  // the tutorial's step from which the game syncs
+constexpr int64_t MINSAVESTEP = 13;      // the tutorial's step from which the game syncs
 
 /// A fresh token ends the old session on whatever device held it, and the counter starts again.
 void StartSession(Call& call, Account& account) {
@@ -80,26 +78,81 @@ std::optional<Credentials> ParseCredentials(std::string_view body) {
     return Credentials{std::string(*password), email};
 }
 
-int64_t BlockedUntil(Store& store, const std::string& email) {
-    Statement query = store.Prepare("SELECT blocked_until FROM login_failures WHERE email = ?");
-    query.Bind(email);
-    return query.Step() ? query.Int(0) : 0;
+// Log-in tries and password resets are counted against the address, the client that asks (its network address) or
+// the two together, so that a stranger can neither guess for long nor flood an inbox, and cannot keep the owner out
+// for long either: the owner's own tries are counted apart from the stranger's.
+
+/// A count against one key, and the time it ends: the end of a wait, or of the window it counts in.
+struct Tally {
+    int64_t tries = 0;
+    int64_t ends = 0;
+};
+
+Tally ReadTally(Store& store, const std::string& key) {
+    Statement query = store.Prepare("SELECT tries, ends FROM throttles WHERE key = ?");
+    query.Bind(key);
+    return query.Step() ? Tally{query.Int(0), query.Int(1)} : Tally{};
 }
 
-void CountFailure(Call& call, const std::string& email) {
-    // Failures long past are forgotten, so that guessed addresses do not pile up.
-    call.store.Prepare("DELETE FROM login_failures WHERE blocked_until < ?").Bind(call.now - DAY).Run();
-    Statement query = call.store.Prepare("SELECT failures FROM login_failures WHERE email = ?");
-    query.Bind(email);
-    const int64_t failures = (query.Step() ? query.Int(0) : 0) + 1;
-    const int64_t wait = failures <= FREEFAILURES
-                             ? 0
-                             : std::min<int64_t>(LONGESTWAIT, 2LL << std::min<int64_t>(failures - FREEFAILURES, 20));
-    call.store.Prepare("INSERT OR REPLACE INTO login_failures (email, failures, blocked_until) VALUES (?, ?, ?)")
-        .Bind(email)
-        .Bind(failures)
-        .Bind(call.now + wait)
+void WriteTally(Call& call, const std::string& key, const Tally& tally) {
+    // Counts long past are forgotten, so that guessed addresses and passing clients do not pile up.
+    call.store.Prepare("DELETE FROM throttles WHERE ends < ?").Bind(call.now - DAY).Run();
+    call.store.Prepare("INSERT OR REPLACE INTO throttles (key, tries, ends) VALUES (?, ?, ?)")
+        .Bind(key)
+        .Bind(tally.tries)
+        .Bind(tally.ends)
         .Run();
+}
+
+void ForgetTally(Store& store, const std::string& key) {
+    store.Prepare("DELETE FROM throttles WHERE key = ?").Bind(key).Run();
+}
+
+/// Failures that make each next try wait twice as long, after the first few free ones.
+struct Waits {
+    int64_t free;
+    int64_t longest;
+};
+constexpr Waits PAIRWAITS{3, 3600};     // one client on one address: the owner's own slips, or one stranger
+constexpr Waits CLIENTWAITS{10, 3600};  // one client on every address: a stranger trying address after address
+
+bool Waiting(Store& store, const std::string& key, int64_t now) { return ReadTally(store, key).ends > now; }
+
+void CountFailure(Call& call, const std::string& key, const Waits& waits) {
+    const int64_t failures = ReadTally(call.store, key).tries + 1;
+    const int64_t wait = failures <= waits.free
+                             ? 0
+                             : std::min<int64_t>(waits.longest, 2LL << std::min<int64_t>(failures - waits.free, 20));
+    WriteTally(call, key, {failures, call.now + wait});
+}
+
+/// At most `most` in a window of `seconds`; after that nothing until the window has passed.
+struct Window {
+    int64_t most;
+    int64_t seconds;
+};
+// Wrong passwords for one address from every client together: enough for many clients' slips, far more than one
+// stranger's waits let through, and a crowd of strangers holds the owner up for ten minutes at a time at most.
+constexpr Window ADDRESSFAILURES{20, 600};
+constexpr Window RESETMAILS{3, 3600};     // reset mails to one address
+constexpr Window CLIENTRESETS{10, 3600};  // resets that one client asks for, whatever the addresses
+
+bool WindowFull(Store& store, const std::string& key, const Window& window, int64_t now) {
+    const Tally tally = ReadTally(store, key);
+    return tally.ends > now && tally.tries >= window.most;
+}
+
+void CountInWindow(Call& call, const std::string& key, const Window& window) {
+    Tally tally = ReadTally(call.store, key);
+    if (tally.ends <= call.now) tally = {0, call.now + window.seconds};
+    ++tally.tries;
+    WriteTally(call, key, tally);
+}
+
+std::string AddressKey(std::string_view what, const std::string& email) { return fmt::format("{} {}", what, email); }
+std::string ClientKey(std::string_view what, const Call& call) { return fmt::format("{} from {}", what, call.peer); }
+std::string PairKey(std::string_view what, const std::string& email, const Call& call) {
+    return fmt::format("{} {} from {}", what, email, call.peer);
 }
 
 }  // namespace
@@ -121,7 +174,7 @@ Reply NewGame(Call& call) {
 
 Reply Load(Call& call) {
     const std::vector<std::string> fields = Rules::Split(call.body, '/');
-    if (fields.size() < 3) return Reply::Error(std::string(BADDATA));
+    if (fields.size() < 3) return Reply::Error(std::string(INVALID));
     const std::string& priceVersion = fields.front();
     const std::string& id = fields.back();
     if (id.empty() || id.size() > IDLENGTH) return Reply::Error(std::string(NOTFOUND));
@@ -156,7 +209,14 @@ Reply Load(Call& call) {
 Reply RecoverId(Call& call) {
     const std::optional<Credentials> credentials = ParseCredentials(call.body);
     if (!credentials) return Reply::Error(std::string(NOTFOUND));
-    if (BlockedUntil(call.store, credentials->email) > call.now) return Reply::Error("try later");
+    const std::string& email = credentials->email;
+    const std::string pair = PairKey("login", email, call);
+    const std::string client = ClientKey("login", call);
+    const std::string address = AddressKey("login", email);
+    if (Waiting(call.store, pair, call.now) || Waiting(call.store, client, call.now) ||
+        WindowFull(call.store, address, ADDRESSFAILURES, call.now)) {
+        return Reply::Error(std::string(TRYLATER));
+    }
 
     Statement query = call.store.Prepare("SELECT id, pass_hash, temp_hash, temp_expires FROM accounts WHERE email = ?");
     query.Bind(credentials->email);
@@ -166,13 +226,16 @@ Reply RecoverId(Call& call) {
     const bool temporary =
         known && query.Int(3) > call.now && !passed && CheckPassword(credentials->password, query.Text(2));
     if (!passed && !temporary) {
-        CountFailure(call, credentials->email);
+        CountFailure(call, pair, PAIRWAITS);
+        CountFailure(call, client, CLIENTWAITS);
+        CountInWindow(call, address, ADDRESSFAILURES);
         // Remembering the failure must outlast the refusal.
         call.store.Commit();
         call.store.Begin();
         return Reply::Error(std::string(NOTFOUND));
     }
-    call.store.Prepare("DELETE FROM login_failures WHERE email = ?").Bind(credentials->email).Run();
+    ForgetTally(call.store, pair);
+    ForgetTally(call.store, address);
     // A temporary password works once.
     if (temporary)
         call.store.Prepare("UPDATE accounts SET temp_hash = '', temp_expires = 0 WHERE id = ?").Bind(id).Run();
@@ -180,12 +243,19 @@ Reply RecoverId(Call& call) {
 }
 
 Reply PasswordReset(Call& call) {
+    const std::string client = ClientKey("reset", call);
+    if (WindowFull(call.store, client, CLIENTRESETS, call.now)) return Reply::Error(std::string(TRYLATER));
+    CountInWindow(call, client, CLIENTRESETS);
     const std::string email = Rules::ToLower(call.body);
     if (!IsAddress(email)) return Reply::Success();
     Statement query = call.store.Prepare("SELECT id FROM accounts WHERE email = ?");
     query.Bind(email);
     if (!query.Step()) return Reply::Success();
     const std::string id = query.Text(0);
+    // The mails already sent this hour still work: the answer is the same, and nothing more is sent.
+    const std::string address = AddressKey("reset", email);
+    if (WindowFull(call.store, address, RESETMAILS, call.now)) return Reply::Success();
+    CountInWindow(call, address, RESETMAILS);
     // The old password stays good: a reset that someone else asked for locks nobody out.
     const std::string temporary = RandomText(MAXPASSWORD);
     call.store.Prepare("UPDATE accounts SET temp_hash = ?, temp_expires = ? WHERE id = ?")
@@ -201,7 +271,7 @@ Reply PasswordReset(Call& call) {
 }
 
 Reply CheckEmail(Call& call) {
-    if (!SameText(call.body, call.settings.proof)) return Reply::Error(std::string(BADDATA));
+    if (!SameText(call.body, call.settings.proof)) return Reply::Error(std::string(INVALID));
     Statement query = call.store.Prepare("SELECT email FROM accounts WHERE id = ? AND email IS NOT NULL");
     query.Bind(call.account->id);
     return Reply::Success(query.Step() ? query.Text(0) : std::string());
@@ -209,7 +279,7 @@ Reply CheckEmail(Call& call) {
 
 Reply SecureAccount(Call& call) {
     const std::optional<Credentials> credentials = ParseCredentials(call.body);
-    if (!credentials) return Reply::Error(std::string(BADDATA));
+    if (!credentials) return Reply::Error(std::string(INVALID));
     Statement taken = call.store.Prepare("SELECT id FROM accounts WHERE email = ? AND id != ?");
     taken.Bind(credentials->email).Bind(call.account->id);
     if (taken.Step()) return Reply::Error(std::string(DUPLICATE));

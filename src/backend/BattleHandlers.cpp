@@ -72,15 +72,15 @@ Reply RandomData(Call& call) {
     std::vector<std::string> numbers = Rules::Split(call.body, '%');
     // The list ends in "%" unless a title fight or the top rank's count closes it.
     if (numbers.size() % 2 != 0 && numbers.back().empty()) numbers.pop_back();
-    if (numbers.size() % 2 != 0) return Reply::Error(std::string(BADDATA));
+    if (numbers.size() % 2 != 0) return Reply::Error(std::string(INVALID));
     std::vector<std::pair<int, int>> asked;
     int64_t total = 0;
     for (size_t i = 0; i < numbers.size(); i += 2) {
         const std::optional<int64_t> rank = Number(numbers[i], 0, Rules::MAXTITLE + 1);
         const std::optional<int64_t> count = Number(numbers[i + 1], 0, MAXASKED);
-        if (!rank || !count) return Reply::Error(std::string(BADDATA));
+        if (!rank || !count) return Reply::Error(std::string(INVALID));
         total += *count;
-        if (total > MAXASKED) return Reply::Error(std::string(BADDATA));
+        if (total > MAXASKED) return Reply::Error(std::string(INVALID));
         asked.emplace_back(static_cast<int>(*rank), static_cast<int>(*count));
     }
     std::set<std::string> used{call.account->id};
@@ -114,7 +114,7 @@ Reply RandomData(Call& call) {
 
 Reply GetMap(Call& call) {
     const std::optional<Account> other = Opponent(call, call.body);
-    if (!other) return Reply::Error("no such player");
+    if (!other) return Reply::Error(std::string(NOSUCHPLAYER));
     return Reply::Success(RenderRecord(*other, call.now, Rules::ATTACKING));
 }
 
@@ -129,13 +129,15 @@ Reply ChangeName(Call& call) {
         account.name = name;
         return Reply::Success("n");
     }
+    // The name already held, asked for again after an answer that never came: paid for once.
+    if (name == account.name) return Reply::Success(std::to_string(account.base.gems));
     if (!Charge(call, account.base.gems, RENAMEPRICE)) return Reply::Error("Need more Gems!!");
     account.name = name;
     return Reply::Success(std::to_string(account.base.gems));
 }
 
 Reply RequestFight(Call& call) {
-    if (call.body.empty() || call.body[0] < '0' || call.body[0] > '2') return Reply::Error(std::string(BADDATA));
+    if (call.body.empty() || call.body[0] < '0' || call.body[0] > '2') return Reply::Error(std::string(INVALID));
     Account& account = *call.account;
     std::string grant = call.body;
     // Revenge is only on the player whose attack took the rank, while it may still be taken back.
@@ -146,7 +148,12 @@ Reply RequestFight(Call& call) {
             account.Challenged(call.now) && attacker && NameKey(attacker->name) == NameKey(grant.substr(1));
         if (!due && grant != account.fightGrant) grant[0] = '0';
     }
-    // A new fight puts away the attack that was waiting to be watched. Nothing is charged: the request repeats.
+    // The hall offers a title fight once its wait has passed and any other fight while the day's battles last; a
+    // revenge needs neither. Nothing is counted yet: the request repeats until it is answered.
+    const bool offered =
+        grant[0] == '2' || (grant[0] == '1' ? call.now >= account.timers.titleFight : account.base.battlesLeft > 0);
+    if (!offered) return Reply::Error(std::string(REFUSED));
+    // A new fight puts away the attack that was waiting to be watched.
     account.fightGrant = std::move(grant);
     account.video.clear();
     account.videoFrom.clear();
@@ -207,7 +214,7 @@ void TellDefender(Call& call, Account& defender, const Upload& upload, bool rank
 
 Reply ShareBattle(Call& call) {
     const std::optional<Upload> upload = ReadUpload(call.body);
-    if (!upload) return Reply::Error(std::string(BADDATA));
+    if (!upload) return Reply::Error(std::string(INVALID));
     Account& account = *call.account;
     // The same upload sent again, after its answer was lost, is taken as it was the first time.
     const std::string fingerprint = Rules::Sha256Hex(call.body);
@@ -233,10 +240,14 @@ Reply ShareBattle(Call& call) {
     // The rank as listed cannot be trusted; the defender's own can.
     const int theirs = practice ? 0 : defender->rank;
     const int own = account.rank;
+    // What was granted says what the fight cost. The hall offers a title fight against the rank just above, so a rank
+    // is at stake only there: a title fight on anyone higher, which only a changed game asks for, moves nobody.
     const bool revenge = !practice && grant[0] == '2';
+    const bool titleFight = !practice && grant[0] == '1';
+    const bool plainFight = !practice && grant[0] == '0';
     const bool claimedRevenge =
         upload->kind == BATTLE_REVENGE || (upload->moneyMult == 0.0f && upload->manaMult == 0.0f);
-    const bool title = !practice && grant[0] == '1' && theirs > own;
+    const bool title = titleFight && theirs == own + 1;
     // While practising only the next practice base counts; after it, every battle does.
     const bool counts =
         !practice || base.rejectWins >= Rules::PRACTICEWINS || Rules::IsNextReject(upload->name, base.rejectWins);
@@ -248,8 +259,8 @@ Reply ShareBattle(Call& call) {
         base.money += Rules::MoneyReward(stakes, call.prices.moneyPerTitle, Multiplier(upload->moneyMult, most));
         base.mana += Rules::ManaReward(stakes, call.prices.manaPerTitle, Multiplier(upload->manaMult, most));
     }
-    if (!revenge && theirs > 0 && theirs <= own) base.battlesLeft = std::max(0, base.battlesLeft - 1);
-    if (!revenge && theirs > own) account.timers.titleFight = call.now + Rules::TITLEFIGHTWAIT;
+    if (plainFight) base.battlesLeft = std::max(0, base.battlesLeft - 1);
+    if (titleFight) account.timers.titleFight = call.now + Rules::TITLEFIGHTWAIT;
     if (upload->won && counts) {
         if (base.rejectWins < Rules::PRACTICEWINS) {
             ++base.rejectWins;
@@ -280,8 +291,15 @@ Reply DeleteBattle(Call& call) {
 
 Reply RemoveRevengeData(Call& call) {
     Account& account = *call.account;
-    // Declining revenge gives back the rank that the title fight took.
-    if (account.Challenged(call.now)) account.rank = std::min(account.rank + 1, Rules::MAXTITLE);
+    // The defender's game found the attack that took its rank false: the rank goes back, from the attacker who took
+    // it. Only that attack, while it waits to be checked: once it was put away there is nothing to give back.
+    if (account.Challenged(call.now) && !account.video.empty() && !account.videoFrom.empty()) {
+        account.rank = std::min(account.rank + 1, Rules::MAXTITLE);
+        if (std::optional<Account> attacker = LoadAccount(call.store, account.videoFrom)) {
+            attacker->rank = std::max(1, attacker->rank - 1);
+            SaveAccount(call.store, *attacker);
+        }
+    }
     account.challengedUntil = 0;
     account.video.clear();
     account.videoFrom.clear();

@@ -21,6 +21,7 @@ struct Call {
     std::string endpoint;
     std::string body;            ///< deciphered, or as sent for an endpoint that takes no cipher
     Account* account = nullptr;  ///< the session's, settled to now; none for a call outside a session
+    std::string peer;            ///< the address of the machine that sent the request
 };
 
 struct Reply {
@@ -31,13 +32,23 @@ struct Reply {
     static Reply Error(std::string reason) { return {false, std::move(reason)}; }
 };
 
-// The reasons the game knows.
+// The reasons the game knows. "bad data" says that the session is over, and the game then stops the player: it is
+// for a request that does not open under a live session, never for one that the server merely refuses.
 inline constexpr std::string_view BADDATA = "bad data";
 inline constexpr std::string_view CANTAFFORD = "cant afford";
 inline constexpr std::string_view NOTFOUND = "NOT_FOUND";
 inline constexpr std::string_view DUPLICATE = "Duplicate";
 inline constexpr std::string_view TOOMANY = "TooMany";
+/// A request that opened but does not read, or asks for what cannot be: an honest game never sends one.
 inline constexpr std::string_view INVALID = "invalid";
+/// The name belongs to nobody, or no longer: its player may have just taken another.
+inline constexpr std::string_view NOSUCHPLAYER = "no such player";
+/// The invitation to accept was withdrawn, or declined on another device.
+inline constexpr std::string_view NOINVITATION = "no invitation";
+/// Too many tries of a log-in or a password reset: the next one must wait.
+inline constexpr std::string_view TRYLATER = "try later";
+/// A stated amount that would take a balance or a stock past what the record holds.
+inline constexpr std::string_view OUTOFRANGE = "out of range";
 
 /// Letters and digits from the system's generator.
 std::string RandomText(size_t length);

@@ -23,7 +23,7 @@ std::optional<Counted> ParseCounted(std::string_view body) {
 
 Reply ApplyOnce(Call& call, Reply (*apply)(Call&, std::string_view rest)) {
     const std::optional<Counted> counted = ParseCounted(call.body);
-    if (!counted) return Reply::Error(std::string(BADDATA));
+    if (!counted) return Reply::Error(std::string(INVALID));
     Statement earlier =
         call.store.Prepare("SELECT reply FROM replies WHERE account = ? AND request = ? AND endpoint = ? AND body = ?");
     earlier.Bind(call.account->id).Bind(counted->request).Bind(call.endpoint).Bind(call.body);

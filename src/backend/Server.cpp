@@ -81,6 +81,19 @@ std::string FormText(const httplib::Request& request) {
     return request.has_param("Data") ? request.get_param_value("Data") : std::string();
 }
 
+/// The machine a request comes from. Behind a proxy on this machine every request comes from loopback, so there the
+/// address that the proxy last added to "X-Forwarded-For" names it; from anywhere else that header is not believed.
+std::string Peer(const httplib::Request& request) {
+    const std::string& direct = request.remote_addr;
+    const bool local = direct.starts_with("127.") || direct.starts_with("::ffff:127.") || direct == "::1";
+    if (!local || !request.has_header("X-Forwarded-For")) return direct;
+    const std::string forwarded = request.get_header_value("X-Forwarded-For");
+    const size_t comma = forwarded.rfind(',');
+    const std::string last = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
+    const size_t start = last.find_first_not_of(' ');
+    return start == std::string::npos ? direct : last.substr(start, last.find_last_not_of(' ') - start + 1);
+}
+
 }  // namespace
 
 std::string RandomText(size_t length) {
@@ -127,18 +140,19 @@ struct Server::Impl {
         for (const Endpoint& endpoint : ENDPOINTS) {
             http.Post(fmt::format("/{}.php", endpoint.name),
                       [this, &endpoint](const httplib::Request& request, httplib::Response& response) {
-                          response.set_content(Serve(endpoint, FormText(request)), "text/plain");
+                          response.set_content(Serve(endpoint, FormText(request), Peer(request)), "text/plain");
                       });
         }
     }
 
-    std::string Serve(const Endpoint& endpoint, const std::string& data) {
+    std::string Serve(const Endpoint& endpoint, const std::string& data, const std::string& peer) {
         std::string key;
         std::string text;
         try {
             const std::lock_guard lock(serving);
             Transaction transaction(store);
-            Call call{store, settings, prices, priceText, settings.clock(), std::string(endpoint.name), {}, nullptr};
+            Call call{store, settings, prices, priceText, settings.clock(), std::string(endpoint.name),
+                      {},    nullptr,  peer};
             std::optional<Account> owner;
             if (std::optional<std::string> refusal = Open(endpoint.form, data, call, owner, key)) {
                 return "ERROR:" + *refusal;

@@ -110,10 +110,11 @@ std::string SocialData(Call& call, const Account& account) {
 }
 
 Reply Friend(Call& call) {
-    if (call.body.empty() || !Rules::IsDigit(call.body[0])) return Reply::Error(std::string(BADDATA));
+    if (call.body.empty() || !Rules::IsDigit(call.body[0])) return Reply::Error(std::string(INVALID));
     const int change = call.body[0] - '0';
+    if (change > CHANGE_INVITE) return Reply::Error(std::string(INVALID));
     std::optional<Account> other = Other(call, std::string_view(call.body).substr(1));
-    if (!other || change > CHANGE_INVITE) return Reply::Error(std::string(BADDATA));
+    if (!other) return Reply::Error(std::string(NOSUCHPLAYER));
     Store& store = call.store;
     const std::string& me = call.account->id;
     const std::optional<LinkState> mine = Link(store, me, other->id);
@@ -135,7 +136,8 @@ Reply Friend(Call& call) {
             SetLink(store, me, other->id, LINK_INVITED);
             return Reply::Success();
         case CHANGE_ACCEPT:
-            if (theirs != LINK_INVITED) return Reply::Error(std::string(BADDATA));
+            if (mine == LINK_FRIEND) return Reply::Success();  // accepted already, the answer lost
+            if (theirs != LINK_INVITED) return Reply::Error(std::string(NOINVITATION));
             if (Places(store, me) >= MAXFRIENDS) return Reply::Error(std::string(TOOMANY));
             SetLink(store, me, other->id, LINK_FRIEND);
             SetLink(store, other->id, me, LINK_FRIEND);
@@ -170,7 +172,7 @@ Reply Search(Call& call) {
     const std::optional<int64_t> units = length ? Number(*length, 0, 100) : std::nullopt;
     const std::optional<std::string_view> name =
         units ? Rules::TakeUtf16(rest, static_cast<int>(*units)) : std::nullopt;
-    if (!count || !rank || !name) return Reply::Error(std::string(BADDATA));
+    if (!count || !rank || !name) return Reply::Error(std::string(INVALID));
     std::vector<std::string> known;
     for (const std::string& other : Rules::Split(rest, '&')) known.push_back(NameKey(other));
 
@@ -198,7 +200,7 @@ Reply Search(Call& call) {
 Reply ViewMap(Call& call) {
     std::optional<Account> other = Other(call, call.body);
     if (!other) other = StockOpponent(call.body);
-    if (!other) return Reply::Error(std::string(BADDATA));
+    if (!other) return Reply::Error(std::string(NOSUCHPLAYER));
     return Reply::Success(RenderRecord(*other, call.now, Rules::VIEWING));
 }
 
@@ -208,10 +210,11 @@ Reply Message(Call& call) {
     const std::optional<int64_t> units = length ? Number(*length, 1, 100) : std::nullopt;
     const std::optional<std::string_view> name =
         units ? Rules::TakeUtf16(rest, static_cast<int>(*units)) : std::nullopt;
-    const std::optional<Account> other = name ? Other(call, *name) : std::nullopt;
-    if (!other || call.account->name.empty() || rest.empty() || Rules::Utf16Length(rest) > MAXMESSAGE) {
-        return Reply::Error(std::string(BADDATA));
+    if (!name || call.account->name.empty() || rest.empty() || Rules::Utf16Length(rest) > MAXMESSAGE) {
+        return Reply::Error(std::string(INVALID));
     }
+    const std::optional<Account> other = Other(call, *name);
+    if (!other) return Reply::Error(std::string(NOSUCHPLAYER));
     if (Count(call.store, "SELECT COUNT(*) FROM messages WHERE recipient = ?", other->id) >= MAXMESSAGES) {
         return Reply::Error("inbox full");
     }
@@ -225,13 +228,13 @@ Reply Message(Call& call) {
 }
 
 Reply MessageDelete(Call& call) {
-    if (!SameText(call.body, call.settings.proof)) return Reply::Error(std::string(BADDATA));
+    if (!SameText(call.body, call.settings.proof)) return Reply::Error(std::string(INVALID));
     call.store.Prepare("DELETE FROM messages WHERE recipient = ? AND delivered = 1").Bind(call.account->id).Run();
     return Reply::Success();
 }
 
 Reply DeleteGifts(Call& call) {
-    if (!SameText(call.body, call.settings.proof)) return Reply::Error(std::string(BADDATA));
+    if (!SameText(call.body, call.settings.proof)) return Reply::Error(std::string(INVALID));
     const std::string& me = call.account->id;
     // Only what the last reply listed is taken: each confirmation makes eggs on the device.
     if (Count(call.store, "SELECT COUNT(*) FROM gifts WHERE recipient = ? AND reported > 0", me) == 0) {

@@ -22,7 +22,7 @@ constexpr int MAXFLYINGSTART = 30;
 constexpr int MAXMOTTO = 100;  // UTF-16 units
 
 Reply Refused() { return Reply::Error(std::string(CANTAFFORD)); }
-Reply Invalid() { return Reply::Error(std::string(BADDATA)); }
+Reply Invalid() { return Reply::Error(std::string(INVALID)); }
 
 Rules::SecureRecord& Base(Call& call) { return call.account->base; }
 Timers& Clock(Call& call) { return call.account->timers; }
@@ -45,8 +45,8 @@ Reply ApplyGems(Call& call, std::string_view rest) {
     switch (*type) {
         case GEMS_TITLEFIGHT: cost = Rules::RefreshTitleCost(call.account->rank, prices.refreshTitlePrices); break;
         case GEMS_LEARNSKILL:
-            if (base.upgradingSkill == NONE) return Invalid();
-            cost = GemsFor(call, Clock(call).skillReady - call.now);
+            // A skill that finished while the request was on its way costs nothing more.
+            cost = base.upgradingSkill == NONE ? 0 : GemsFor(call, Clock(call).skillReady - call.now);
             break;
         case GEMS_RESEARCH:
             if (const std::optional<int64_t> ready = Clock(call).researchReady) {

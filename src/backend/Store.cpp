@@ -82,6 +82,15 @@ CREATE TABLE outbox (
 ALTER TABLE accounts ADD COLUMN fight_grant TEXT NOT NULL DEFAULT '';
 ALTER TABLE accounts ADD COLUMN last_battle TEXT NOT NULL DEFAULT '';
 )",
+    // Log-in failures and password resets counted against an address, a client or both (see the log-in handlers).
+    R"(
+DROP TABLE login_failures;
+CREATE TABLE throttles (
+    key TEXT PRIMARY KEY,
+    tries INTEGER NOT NULL,
+    ends INTEGER NOT NULL
+);
+)",
 };
 
 void Check(sqlite3* db, int result, std::string_view doing) {
@@ -212,9 +221,12 @@ void Store::Rollback() {
 void Store::LimitPages(int64_t pages) { Execute(fmt::format("PRAGMA max_page_count = {}", pages)); }
 
 void Store::Migrate() {
-    Statement query(db_, "PRAGMA user_version");
-    query.Step();
-    const int64_t version = query.Int(0);
+    // The question is put away before any step runs: a table cannot be dropped while a statement is open.
+    const int64_t version = [&] {
+        Statement query(db_, "PRAGMA user_version");
+        query.Step();
+        return query.Int(0);
+    }();
     constexpr auto LATEST = static_cast<int64_t>(std::size(MIGRATIONS));
     static_assert(LATEST == SCHEMAVERSION);
     if (version > LATEST) throw StoreError("the store was written by a newer server");

@@ -80,7 +80,7 @@ class Store {
     void Commit() { Prepare("COMMIT").Run(); }
     void Rollback();
 
-    static constexpr int SCHEMAVERSION = 2;
+    static constexpr int SCHEMAVERSION = 3;
 
   private:
     struct Kept {

@@ -1,9 +1,11 @@
 // The periodic sync: the device reports what it earned and moved, and stores its save.
 #include <algorithm>
 #include <deque>
+#include <initializer_list>
 #include <mutex>
 
 #include "backend/Ledger.h"
+#include "rules/BattleRules.h"
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
 #include "rules/Offers.h"
@@ -218,8 +220,9 @@ class OffersMemo {
 OffersMemo offersMemo;
 
 /// Offers leave no counter: their only trace is the save's count of each bought, so each rise over the stored save
-/// delivers the offer's contents once more. Gives how many were taken.
-int CreditOffers(Call& call, const std::string& previousSave, const SyncBody& body) {
+/// delivers the offer's contents once more. Gives how many were taken, or nothing when the contents would take a
+/// balance past what the record holds.
+std::optional<int> CreditOffers(Call& call, const std::string& previousSave, const SyncBody& body) {
     constexpr int64_t MOSTATONCE = 20;
     const std::vector<int64_t> before = offersMemo.Of(previousSave);
     const std::vector<int64_t> after = OffersBought(body.plainSave);
@@ -231,12 +234,14 @@ int CreditOffers(Call& call, const std::string& previousSave, const SyncBody& bo
         const int64_t rise = std::clamp<int64_t>(after[row] - (row < before.size() ? before[row] : 0), 0, MOSTATONCE);
         const Rules::OfferContents& offer = call.prices.offers[row];
         for (int64_t n = 0; n < rise; ++n) {
-            base.gems += offer.gems;
-            base.money += offer.gold;
-            base.mana += offer.mana;
+            if (!Add(base.gems, offer.gems) || !Add(base.money, offer.gold) || !Add(base.mana, offer.mana)) {
+                return std::nullopt;
+            }
             for (const Rules::SpeedUpStack& stack : Rules::SpeedUpStacks(offer)) {
                 const int kind = Rules::SpeedUpIndex(stack.minutes);
-                if (kind != NONE) base.speedUps[static_cast<size_t>(kind)] += std::max(0, stack.count);
+                if (kind != NONE && !Add(base.speedUps[static_cast<size_t>(kind)], std::max(0, stack.count))) {
+                    return std::nullopt;
+                }
             }
             switch (static_cast<int>(row)) {
                 case Rules::OFFER_BATTLES:
@@ -244,8 +249,15 @@ int CreditOffers(Call& call, const std::string& previousSave, const SyncBody& bo
                     account.timers.battlesReset = call.now + DAY;
                     account.timers.titleFight = call.now;
                     break;
-                case Rules::OFFER_LIVES: base.revivalPotions += Rules::OFFERPOTIONS; break;
-                case Rules::SKILLMASTER: ++base.skillLevels[SKILL_EXTRASLOT]; break;
+                case Rules::OFFER_LIVES:
+                    if (!Add(base.revivalPotions, Rules::OFFERPOTIONS)) return std::nullopt;
+                    break;
+                case Rules::SKILLMASTER: {
+                    // The hall sells no slot past the last; a level beyond it would leave a base that cannot be read.
+                    int& slots = base.skillLevels[SKILL_EXTRASLOT];
+                    slots = std::min(slots + 1, Rules::GetSkillInfo(SKILL_EXTRASLOT).TopLevel());
+                    break;
+                }
                 default: break;
             }
             ++taken;
@@ -254,25 +266,37 @@ int CreditOffers(Call& call, const std::string& previousSave, const SyncBody& bo
     return taken;
 }
 
-void Credit(Call& call, const Reported& earned, int offersTaken) {
+/// Credits what the device earned, and sends each friend its eggs. False when a sum would pass what the record holds:
+/// the caller then refuses the sync, and the store keeps nothing of it.
+bool Credit(Call& call, const Reported& earned, int offersTaken) {
     Rules::SecureRecord& base = call.account->base;
     const Rules::PresentTally& p = earned.presents;
     const Rules::QuestTally& q = earned.quests;
-    base.gems += p.rewardGems + q.questGems;
-    base.money += p.rewardMoney + q.questMoney + earned.minted + earned.goldCollected;
-    base.mana += p.rewardMana + earned.brewed;
-    for (size_t kind = 0; kind < p.rewardSpeeds.size(); ++kind) base.speedUps[kind] += p.rewardSpeeds[kind];
-    for (size_t kind = 0; kind < q.questSpeeds.size(); ++kind) base.speedUps[kind] += q.questSpeeds[kind];
-    base.revivalPotions += p.numPotionRewards;
+    const auto sum = [](std::initializer_list<int64_t> amounts) {
+        int64_t total = 0;
+        for (const int64_t amount : amounts) total += amount;  // each at most a billion: no overflow
+        return total;
+    };
+    bool fits = Add(base.gems, sum({p.rewardGems, q.questGems})) &&
+                Add(base.money, sum({p.rewardMoney, q.questMoney, earned.minted, earned.goldCollected})) &&
+                Add(base.mana, sum({p.rewardMana, earned.brewed})) && Add(base.revivalPotions, p.numPotionRewards);
+    for (size_t kind = 0; kind < base.speedUps.size(); ++kind) {
+        const int64_t reward = kind < p.rewardSpeeds.size() ? p.rewardSpeeds[kind] : 0;
+        const int64_t quest = kind < q.questSpeeds.size() ? q.questSpeeds[kind] : 0;
+        fits = fits && Add(base.speedUps[kind], reward + quest);
+    }
+    if (!fits) return false;
     base.zombiesKilled = static_cast<int>(std::min<int64_t>(INT32_MAX, base.zombiesKilled + earned.kills));
 
     // Each egg opened and each offer taken sends one to every friend.
-    const int eggs = p.numGiftRewards + offersTaken;
-    if (eggs <= 0) return;
+    const int64_t eggs = sum({p.numGiftRewards, offersTaken});
+    if (eggs <= 0) return true;
     Statement friends = call.store.Prepare("SELECT other FROM links WHERE owner = ? AND state = 1");
     friends.Bind(call.account->id);
     std::vector<std::string> ids;
     while (friends.Step()) ids.push_back(friends.Text(0));
+    // The total bounds every friend's count of this player's eggs too.
+    if (!Add(base.totalGifts, eggs * static_cast<int64_t>(ids.size()))) return false;
     for (const std::string& id : ids) {
         call.store
             .Prepare(
@@ -283,14 +307,14 @@ void Credit(Call& call, const Reported& earned, int offersTaken) {
             .Bind(eggs)
             .Run();
     }
-    base.totalGifts += eggs * static_cast<int>(ids.size());
+    return true;
 }
 
 }  // namespace
 
 Reply Sync(Call& call) {
     std::optional<SyncBody> body = ParseSync(call.body);
-    if (!body) return Reply::Error(std::string(BADDATA));
+    if (!body) return Reply::Error(std::string(INVALID));
     Account& account = *call.account;
     SyncMark& mark = account.sync;
     // A sync older than the last one brings nothing new.
@@ -312,9 +336,10 @@ Reply Sync(Call& call) {
     Rules::SecureRecord& base = account.base;
     if (!MoveObjects(base, body->turretChanges) || !MoveButtresses(base, body->buttressChanges) ||
         !ArrangeDefences(base, body->defenceChanges)) {
-        return Reply::Error(std::string(BADDATA));
+        return Reply::Error(std::string(INVALID));
     }
-    Credit(call, credit, CreditOffers(call, account.save, *body));
+    const std::optional<int> offersTaken = CreditOffers(call, account.save, *body);
+    if (!offersTaken || !Credit(call, credit, *offersTaken)) return Reply::Error(std::string(OUTOFRANGE));
     base.difficulty = body->difficulty;
     if (body->chicken) base.chickenPos = *body->chicken;
     account.save = std::move(body->save);
@@ -325,7 +350,7 @@ Reply Sync(Call& call) {
 }
 
 Reply SetAcceptingFlag(Call& call) {
-    if (call.body != "0" && call.body != "1") return Reply::Error(std::string(BADDATA));
+    if (call.body != "0" && call.body != "1") return Reply::Error(std::string(INVALID));
     call.account->accepting = call.body == "1";
     return Reply::Success();
 }

@@ -1,4 +1,5 @@
 #include "BackendFixture.h"
+#include "backend/Store.h"
 #include "rules/Cipher.h"
 #include "rules/Text.h"
 
@@ -112,6 +113,72 @@ TEST_F(BackendTest, WrongPasswordsAreThrottledAndResetsNeverRevealOne) {
     EXPECT_EQ(Snapshot().find("abcdefgh"), std::string::npos) << "no password is stored in the clear";
 }
 
+TEST_F(BackendTest, AStrangerCanNeitherFloodAnInboxNorKeepTheOwnerOut) {
+    StartServer();
+    Player player = NewPlayer();
+    ASSERT_TRUE(player.Send("secureaccount", "8%abcdefghhen@roost.example").Ok());
+    const auto mails = [&] {
+        Store store(folder_ / "store");
+        Statement query = store.Prepare("SELECT COUNT(*) FROM outbox WHERE email = 'hen@roost.example'");
+        query.Step();
+        return query.Int(0);
+    };
+
+    // Resets for one address from forty machines: every one is answered alike, and a few mails go out an hour.
+    const std::string reset = Basic("hen@roost.example");
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(PostFrom("127.0.0." + std::to_string(2 + i), "passwordreset", reset).Ok());
+    EXPECT_EQ(mails(), 3);
+    // One machine asking for address after address is told to wait.
+    int refused = 0;
+    for (int i = 0; i < 30; ++i) {
+        const std::string other = Basic("hen" + std::to_string(i) + "@roost.example");
+        refused += PostFrom("127.0.0.99", "passwordreset", other).data == "try later" ? 1 : 0;
+    }
+    EXPECT_EQ(refused, 20);
+    clock_ += 3600;
+    EXPECT_TRUE(Post("passwordreset", &reset).Ok());
+    EXPECT_EQ(mails(), 4) << "the next hour's";
+    // Behind a proxy on the server's machine, the machine is the one that the proxy names last.
+    const std::string junk = Basic("nobody@roost.example");
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(PostFrom("127.0.0.1", "passwordreset", junk, {}, "203.0.113.9").Ok());
+    EXPECT_EQ(PostFrom("127.0.0.1", "passwordreset", junk, {}, "10.1.1.1, 203.0.113.9").data, "try later");
+    EXPECT_TRUE(PostFrom("127.0.0.1", "passwordreset", junk, {}, "203.0.113.9, 198.51.100.4").Ok());
+
+    // A stranger guessing the password is held up more and more; the owner, elsewhere, is not.
+    const std::string wrong = Basic("8%abcdefgXhen@roost.example");
+    const std::string right = Basic("8%abcdefghhen@roost.example");
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(PostFrom("127.0.0.66", "recoverid", wrong, KEY).status, "ERROR");
+        ++clock_;
+    }
+    EXPECT_EQ(PostFrom("127.0.0.66", "recoverid", right, KEY).data, "try later") << "the stranger still waits";
+    EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id) << "the owner comes in at once";
+
+    // Strangers on many machines together hold the address up for a while, never for long.
+    for (int i = 0; i < 25; ++i) PostFrom("127.0.1." + std::to_string(i + 1), "recoverid", wrong, KEY);
+    EXPECT_EQ(Post("recoverid", &right, KEY).data, "try later");
+    clock_ += 600;
+    EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id);
+}
+
+TEST_F(BackendTest, AStoreOfTheLastVersionIsBroughtUpToDateWithItsAccounts) {
+    StartServer();
+    Player player = NewPlayer();
+    ASSERT_TRUE(player.Send("secureaccount", "8%abcdefghhen@roost.example").Ok());
+    StopServer();
+    {
+        // As the server before this one left it: failures counted by address alone.
+        Store store(folder_ / "store");
+        store.Execute(
+            "DROP TABLE throttles; CREATE TABLE login_failures (email TEXT PRIMARY KEY, failures INTEGER NOT NULL, "
+            "blocked_until INTEGER NOT NULL); INSERT INTO login_failures VALUES ('hen@roost.example', 9, 4000000000); "
+            "PRAGMA user_version = 2;");
+    }
+    StartServer();
+    const std::string right = Basic("8%abcdefghhen@roost.example");
+    EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id) << "the account kept, the old waits gone";
+}
+
 TEST_F(BackendTest, TheAccountMakerNeedsItsCode) {
     ServerSettings settings = MakeSettings();
     settings.makerCode = "makerCodeOf19Chars!";
@@ -140,6 +207,19 @@ TEST_F(BackendTest, NamesAreUniqueAndTheSecondCostsGems) {
     }
     EXPECT_EQ(hen.Send("changename", "Hen").data, "Need more Gems!!") << "150 gems, 500 needed";
     EXPECT_EQ(hen.Stored().name, "Henrietta");
+}
+
+TEST_F(BackendTest, RenamingToTheNameHeldIsFree) {
+    StartServer();
+    Player hen = NewPlayer();
+    hen.Name("Henrietta");
+    hen.Rewrite([](Account& account) { account.base.gems = 1200; });
+    EXPECT_EQ(hen.Send("changename", "Hen").data, "700");
+    // The same change again, as after a reply that timed out: the answer it got, and nothing charged twice.
+    EXPECT_EQ(hen.Send("changename", "Hen").data, "700");
+    EXPECT_EQ(hen.Stored().base.gems, 700);
+    EXPECT_EQ(hen.Send("changename", "HEN").data, "200") << "another spelling is another name";
+    EXPECT_EQ(hen.Stored().name, "HEN");
 }
 
 // The lessons grant the second battle slot on the device once the giant is learned after the second practice win;

@@ -1,6 +1,9 @@
 #include "BackendFixture.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -15,6 +18,25 @@ namespace Backend {
 namespace {
 
 constexpr Rules::FillerDigits FILLER{3, 1, 4, 1, 5};
+
+/// A reply body read as the game reads it, deciphered with `key` when one is given.
+Answer Read(const std::string& body, const std::string& key) {
+    const size_t colon = body.find(':');
+    Answer answer{body.substr(0, colon), colon == std::string::npos ? "" : body.substr(colon + 1)};
+    if (answer.Ok() && !answer.data.empty() && !key.empty()) {
+        const std::optional<std::string> plain = Rules::Decipher(answer.data, key, IV);
+        answer.data = plain ? *plain : "<undecipherable>";
+    }
+    return answer;
+}
+
+/// Closes the socket when it goes.
+struct Socket {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    ~Socket() {
+        if (fd >= 0) close(fd);
+    }
+};
 
 std::string ReadPrices() {
     std::ifstream file(PRICE_FILE);
@@ -65,13 +87,47 @@ Answer BackendTest::Post(const std::string& endpoint, const std::string* data, c
     const httplib::Result result = client.Post("/" + endpoint + ".php", items);
     if (!result) return {"", "no reply", 0};
     if (result->status != 200) return {"", result->body, result->status};
-    const size_t colon = result->body.find(':');
-    Answer answer{result->body.substr(0, colon), colon == std::string::npos ? "" : result->body.substr(colon + 1)};
-    if (answer.Ok() && !answer.data.empty() && !key.empty()) {
-        const std::optional<std::string> plain = Rules::Decipher(answer.data, key, IV);
-        answer.data = plain ? *plain : "<undecipherable>";
+    return Read(result->body, key);
+}
+
+Answer BackendTest::PostFrom(const std::string& peer, const std::string& endpoint, const std::string& data,
+                             const std::string& key, const std::string& forwardedFor) const {
+    // The client library cannot choose its own address, so this one speaks the form by hand.
+    Socket connection;
+    sockaddr_in own{};
+    own.sin_family = AF_INET;
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<uint16_t>(port_));
+    if (connection.fd < 0 || inet_pton(AF_INET, peer.c_str(), &own.sin_addr) != 1 ||
+        inet_pton(AF_INET, "127.0.0.1", &server.sin_addr) != 1 ||
+        bind(connection.fd, reinterpret_cast<sockaddr*>(&own), sizeof(own)) != 0 ||
+        connect(connection.fd, reinterpret_cast<sockaddr*>(&server), sizeof(server)) != 0) {
+        return {"", "no connection", 0};
     }
-    return answer;
+    timeval wait{20, 0};
+    setsockopt(connection.fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    const std::string boundary = "RoostTestBoundary";
+    const std::string body = "--" + boundary +
+                             "\r\nContent-Disposition: form-data; name=\"binary\"; filename=\"binary\"\r\n"
+                             "Content-Type: application/octet-stream\r\n\r\nhack\r\n--" +
+                             boundary + "\r\nContent-Disposition: form-data; name=\"Data\"\r\n\r\n" + data + "\r\n--" +
+                             boundary + "--\r\n";
+    const std::string request = "POST /" + endpoint + ".php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+                                (forwardedFor.empty() ? "" : "X-Forwarded-For: " + forwardedFor + "\r\n") +
+                                "Content-Type: multipart/form-data; boundary=" + boundary +
+                                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    if (send(connection.fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
+        return {"", "not sent", 0};
+    }
+    std::string reply;
+    std::array<char, 4096> buffer{};
+    for (ssize_t got = 0; (got = recv(connection.fd, buffer.data(), buffer.size(), 0)) > 0;) {
+        reply.append(buffer.data(), static_cast<size_t>(got));
+    }
+    const size_t head = reply.find("\r\n\r\n");
+    if (!reply.starts_with("HTTP/1.1 200") || head == std::string::npos) return {"", reply, 0};
+    return Read(reply.substr(head + 4), key);
 }
 
 std::string BackendTest::Basic(const std::string& text) const { return Rules::Encipher(text, KEY, IV, FILLER); }
@@ -91,7 +147,7 @@ Player BackendTest::NewPlayer() {
 std::string BackendTest::Snapshot() const {
     Store store(folder_ / "store");
     std::string text;
-    for (const char* table : {"accounts", "links", "gifts", "messages", "replies", "login_failures", "outbox"}) {
+    for (const char* table : {"accounts", "links", "gifts", "messages", "replies", "throttles", "outbox"}) {
         Statement query = store.Prepare(std::string("SELECT * FROM ") + table + " ORDER BY 1, 2");
         while (query.Step()) {
             text += table;
@@ -133,6 +189,13 @@ Account Player::Stored() const {
     std::optional<Account> account = LoadAccount(store, id);
     EXPECT_TRUE(account);
     return account ? *account : Account{};
+}
+
+void Player::Rewrite(const std::function<void(Account&)>& change) const {
+    Account account = Stored();
+    change(account);
+    Store store(test->folder_ / "store");
+    SaveAccount(store, account);
 }
 
 void Player::Name(const std::string& name) {

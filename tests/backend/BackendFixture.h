@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ struct Player {
     Answer Load();
     /// The account as the store holds it now.
     Account Stored() const;
+    /// Changes the stored account behind the server's back, as a test's starting point.
+    void Rewrite(const std::function<void(Account&)>& change) const;
     /// Takes an arena name.
     void Name(const std::string& name);
 };
@@ -58,6 +61,10 @@ class BackendTest : public ::testing::Test {
   public:
     /// A form with "Data" (when not null), and the transport's file field.
     Answer Post(const std::string& endpoint, const std::string* data, const std::string& key = {}) const;
+    /// The same form from another machine: a loopback address of its own, such as "127.0.0.2", and what a proxy
+    /// would add to "X-Forwarded-For" when not empty.
+    Answer PostFrom(const std::string& peer, const std::string& endpoint, const std::string& data,
+                    const std::string& key = {}, const std::string& forwardedFor = {}) const;
     std::string Basic(const std::string& text) const;
     /// A new account with its first session.
     Player NewPlayer();

@@ -76,7 +76,7 @@ TEST_F(BattleTest, OpponentListsHoldExactlyWhatWasAsked) {
     EXPECT_EQ(entries[0].name, "Foxy");
     EXPECT_NE(entries[1].name, "Henny");
     EXPECT_EQ(hen_.Send("randomdata", "").data, "") << "nothing asked: a bare success";
-    for (const char* bad : {"1", "1%x", "1%99", "x%1"}) EXPECT_EQ(hen_.Send("randomdata", bad).data, "bad data") << bad;
+    for (const char* bad : {"1", "1%x", "1%99", "x%1"}) EXPECT_EQ(hen_.Send("randomdata", bad).data, "invalid") << bad;
 }
 
 /// A video as the attacker's game writes it, with one skill in its log.
@@ -150,9 +150,10 @@ TEST_F(BattleTest, AWonTitleFightMovesBothRanksAndTheVideoReachesTheDefender) {
     EXPECT_EQ(fox.Send("getmap", "Henny").status, "SUCCESS") << "the revenge target can be fetched";
     EXPECT_EQ(fox.Send("getmap", "Nobody").data, "no such player");
 
-    // Declining revenge gives the rank back and drops the video.
+    // A video that fails the defender's check gives the rank back, from the attacker who took it, and is dropped.
     ASSERT_TRUE(fox.Send("removerevengedata", "False").Ok());
     EXPECT_EQ(fox.Stored().rank, 2);
+    EXPECT_EQ(hen_.Stored().rank, 1);
     EXPECT_TRUE(fox.Stored().video.empty());
 }
 
@@ -223,6 +224,80 @@ TEST_F(BattleTest, OnlyTheGrantedFightOfTheCallerCountsAndOnlyOnce) {
         << "the defender's own rank, and the multiplier at its most";
 }
 
+TEST_F(BattleTest, FightsAreGrantedOnlyWhileTheHallWouldOfferThem) {
+    Player fox = NewPlayer();
+    fox.Name("Foxy");
+    fox.Rewrite([](Account& account) { account.rank = 9; });
+    hen_.Rewrite([](Account& account) { account.rank = 8; });
+    const auto fight = [&](const std::string& grant, Rules::FightKind kind) {
+        const Answer granted = hen_.Send("requestfight", grant + "Foxy");
+        EXPECT_NE(granted.data, "bad data") << "a refused fight is no broken session";
+        const Answer shared = hen_.Send("sharebattle", Report(kind, "Foxy", 9, true, 1, 1,
+                                                              Video("Henny", "Foxy", true) + std::to_string(clock_++)));
+        EXPECT_EQ(granted.Ok(), shared.Ok()) << shared.data;
+        return granted.Ok();
+    };
+
+    // One title fight a day: made-up ones straight after it are refused, and the defender loses one rank.
+    EXPECT_TRUE(fight("1", Rules::FIGHT_TITLE));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(fight("1", Rules::FIGHT_TITLE)) << i;
+    EXPECT_EQ(fox.Stored().rank, 8);
+    EXPECT_EQ(hen_.Stored().rank, 9);
+    clock_ += Rules::TITLEFIGHTWAIT;
+    fox.Rewrite([](Account& account) { account.rank = 10; });
+    EXPECT_TRUE(fight("1", Rules::FIGHT_TITLE)) << "the next day's";
+    EXPECT_EQ(fox.Stored().rank, 9);
+    EXPECT_EQ(hen_.Stored().rank, 10);
+
+    // A title fight on a rank far above, which the hall never offers, moves nobody: a fresh account cannot pull down
+    // whom it likes.
+    Player owl = NewPlayer();
+    owl.Name("Owl");
+    ASSERT_TRUE(owl.Send("requestfight", "1Foxy").Ok());
+    ASSERT_TRUE(
+        owl.Send("sharebattle", Report(Rules::FIGHT_TITLE, "Foxy", 9, true, 1, 1, Video("Owl", "Foxy", true))).Ok());
+    EXPECT_EQ(fox.Stored().rank, 9);
+    EXPECT_EQ(owl.Stored().rank, 1);
+
+    // Other fights while the day's battles last.
+    hen_.Rewrite([](Account& account) { account.base.battlesLeft = 1; });
+    const int64_t money = hen_.Stored().base.money;
+    EXPECT_TRUE(fight("0", Rules::FIGHT_PLAIN));
+    const int64_t paid = hen_.Stored().base.money;
+    EXPECT_GT(paid, money);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(fight("0", Rules::FIGHT_PLAIN)) << i;
+    EXPECT_EQ(hen_.Stored().base.money, paid) << "no made-up win is paid";
+    EXPECT_EQ(hen_.Stored().base.battlesLeft, 0);
+
+    // A request sent again before its answer came is the same fight, counted once.
+    clock_ += Rules::TITLEFIGHTWAIT;
+    fox.Rewrite([](Account& account) { account.rank = 11; });
+    ASSERT_TRUE(hen_.Send("requestfight", "1Foxy").Ok());
+    EXPECT_TRUE(fight("1", Rules::FIGHT_TITLE));
+    EXPECT_EQ(fox.Stored().rank, 10);
+    EXPECT_EQ(hen_.Stored().rank, 11);
+}
+
+TEST_F(BattleTest, ARankIsGivenBackOnlyForTheAttackWaitingToBeChecked) {
+    Player fox = NewPlayer();
+    fox.Name("Foxy");
+    fox.Rewrite([](Account& account) { account.rank = 5; });
+    hen_.Rewrite([](Account& account) { account.rank = 4; });
+    ASSERT_TRUE(hen_.Send("requestfight", "1Foxy").Ok());
+    ASSERT_TRUE(
+        hen_.Send("sharebattle", Report(Rules::FIGHT_TITLE, "Foxy", 5, true, 1, 1, Video("Henny", "Foxy", true))).Ok());
+    ASSERT_EQ(fox.Stored().rank, 4);
+    ASSERT_TRUE(fox.Stored().Challenged(clock_));
+
+    // A fight of the defender's own puts the attack away: asking for the rank back after that gets nothing.
+    ASSERT_TRUE(fox.Send("requestfight", "0Rotgut3").Ok());
+    EXPECT_TRUE(fox.Send("removerevengedata", "False").Ok());
+    EXPECT_EQ(fox.Stored().rank, 4);
+    EXPECT_EQ(hen_.Stored().rank, 5);
+    EXPECT_TRUE(fox.Send("removerevengedata", "False").Ok());
+    EXPECT_EQ(fox.Stored().rank, 4) << "nor asking twice";
+}
+
 TEST_F(BattleTest, PracticeBasesNeedNoGrantAndCountOnlyInOrder) {
     const auto practice = [&](const std::string& name) {
         return hen_.Send("sharebattle", Report(Rules::FIGHT_PLAIN, name, 0, true, 1, 1, Video("Henny", name, true)));
@@ -269,7 +344,7 @@ TEST_F(BattleTest, FightsAndDeletionsDropOnlyTheWaitingVideo) {
     ASSERT_TRUE(fox.Send("requestfight", "0Henny").Ok());
     EXPECT_TRUE(fox.Stored().video.empty());
     for (const char* bad : {"0%4%1%1%1%0%Fox", "7%4%1%1%1%0%Foxy1%v", "0%4%1%1%1%0%Foxy9%v"}) {
-        EXPECT_EQ(hen_.Send("sharebattle", bad).data, "bad data") << bad;
+        EXPECT_EQ(hen_.Send("sharebattle", bad).data, "invalid") << bad;
     }
 }
 

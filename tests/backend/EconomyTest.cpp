@@ -6,6 +6,7 @@
 #include "rules/BasePrices.h"
 #include "rules/BattleRules.h"
 #include "rules/Encode.h"
+#include "rules/Offers.h"
 #include "rules/PriceTable.h"
 #include "rules/Text.h"
 
@@ -99,7 +100,7 @@ TEST_F(EconomyTest, SkillRaisesStopAtTheTopAndWaitForTheDifficulty) {
             EXPECT_TRUE(answer.Ok()) << c.skill << " from " << c.level << ": " << answer.data;
             EXPECT_TRUE(after.base.upgradingSkill == c.skill || after.base.skillLevels[c.skill] == c.level + 1);
         } else {
-            EXPECT_EQ(answer.data, "bad data") << c.skill << " from " << c.level;
+            EXPECT_EQ(answer.data, "invalid") << c.skill << " from " << c.level;
             EXPECT_EQ(Snapshot(), before) << c.skill << " from " << c.level;
         }
     }
@@ -180,8 +181,52 @@ TEST_F(EconomyTest, ASyncCreditsEveryCounterAndStoresTheSave) {
     EXPECT_EQ(account[5], FormatDate(clock_)) << "and now";
 
     for (const char* bad : {"0/1^", "x/1^0^0^0^^^^^^0^0^0^0^^5/abcd", "0/1^0^-5^0^^^^^^0^0^0^0^^"}) {
-        EXPECT_EQ(player_.Send("sync", bad).data, "bad data") << bad;
+        EXPECT_EQ(player_.Send("sync", bad).data, "invalid") << bad;
     }
+}
+
+TEST_F(EconomyTest, StatedCountsThatWouldPassTheRecordsRangeAreRefused) {
+    // Each sync states a billion, the most that one may; the third would take the stock past what a record holds.
+    SyncFields speedUps;
+    speedUps.presents = "0|0|0|0|0|0|0|0|0|0|1000000000|0|0|0|0|0";
+    for (int request = 0; request < 2; ++request) ASSERT_TRUE(player_.Send("sync", SyncBody(request, speedUps)).Ok());
+    const std::string before = Snapshot();
+    const Answer third = player_.Send("sync", SyncBody(2, speedUps));
+    EXPECT_EQ(third.status, "ERROR");
+    EXPECT_NE(third.data, "bad data") << "the session is sound";
+    EXPECT_EQ(Snapshot(), before) << "refused whole";
+    EXPECT_EQ(player_.Stored().base.speedUps[0], 2'000'000'000);
+    EXPECT_TRUE(player_.Send("sync", SyncBody(2, {})).Ok()) << "and the account goes on answering";
+    EXPECT_TRUE(player_.Load().Ok());
+
+    // An egg for each friend: a billion eggs to three friends is more than the gift total holds.
+    player_.Name("Henny");
+    for (const char* name : {"Foxy", "Gander", "Drake"}) {
+        Player other = NewPlayer();
+        other.Name(name);
+        ASSERT_TRUE(player_.Send("friend", std::string("2") + name).Ok());
+        ASSERT_TRUE(other.Send("friend", "1Henny").Ok());
+    }
+    SyncFields eggs;
+    eggs.presents = "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1000000000";
+    const std::string friends = Snapshot();
+    EXPECT_EQ(player_.Send("sync", SyncBody(0, eggs)).status, "ERROR");
+    EXPECT_EQ(Snapshot(), friends);
+    eggs.presents = "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|700000000";
+    ASSERT_TRUE(player_.Send("sync", SyncBody(0, eggs)).Ok());
+    EXPECT_EQ(player_.Stored().base.totalGifts, 2'100'000'000);
+    EXPECT_TRUE(player_.Send("sync", SyncBody(1, {})).Ok());
+
+    // Slots bought as offers stop at the hall's last, however many a save says were bought.
+    player_.Rewrite([](Account& account) { account.base.objects[ARENA] = {{0, {20.0f, 20.0f}}}; });
+    for (int request = 2; request < 6; ++request) {
+        SyncFields offers;
+        std::vector<int> bought(Rules::SKILLMASTER + 1, 0);
+        bought[Rules::SKILLMASTER] = 20 * (request - 1);
+        offers.save = SaveText(999, bought);
+        ASSERT_TRUE(player_.Send("sync", SyncBody(request, offers)).Ok()) << request;
+    }
+    EXPECT_EQ(player_.Stored().base.skillLevels[SKILL_EXTRASLOT], Rules::GetSkillInfo(SKILL_EXTRASLOT).TopLevel());
 }
 
 TEST_F(EconomyTest, TimersRunOnTheServersClock) {
@@ -215,7 +260,9 @@ TEST_F(EconomyTest, TimersRunOnTheServersClock) {
     ASSERT_TRUE(player_.Spend("spendmana", "1").status == "ERROR" || Rules::LearningTime(cost) == 0)
         << "one skill at a time";
     clock_ += Rules::LearningTime(cost);
-    ASSERT_TRUE(player_.Send("setacceptingflag", "1").Ok());
+    // Finishing it with gems just as the clock did is no refusal, and costs nothing: the game asked for what is done.
+    const int64_t gems = player_.Stored().base.gems;
+    EXPECT_EQ(player_.Spend("spendgems", "1").data, std::to_string(gems) + "^1");
     EXPECT_EQ(player_.Stored().base.skillLevels[SKILL_ZOMBIES], 1);
 
     // The daily battles come back by themselves.

@@ -26,7 +26,7 @@ class SocialTest : public BackendTest {
 };
 
 TEST_F(SocialTest, TwoPlayersBefriendWriteSendEggsAndVisit) {
-    EXPECT_EQ(hen_.Send("friend", "1Foxy").data, "bad data") << "nothing to accept yet";
+    EXPECT_EQ(hen_.Send("friend", "1Foxy").data, "no invitation") << "nothing to accept yet";
     ASSERT_TRUE(hen_.Send("friend", "2foxy").Ok());
     EXPECT_EQ(Sections(Sync(hen_))[1], "1!Foxy") << "the invitation waits";
     EXPECT_EQ(Sections(Sync(fox_))[2], "1!Henny");
@@ -101,7 +101,7 @@ TEST_F(SocialTest, SearchFindsTheNameAndSuggestsOthers) {
     EXPECT_EQ(hen_.Send("search", "1%1%3%Cat").data, "#1!Foxy");
     EXPECT_EQ(hen_.Send("search", "10%1%5%Henny").data, "#1!Foxy&1!Owl") << "never oneself";
     for (const char* bad : {"", "10%1%9%short", "a%1%1%x", "10%1%"}) {
-        EXPECT_EQ(hen_.Send("search", bad).data, "bad data") << bad;
+        EXPECT_EQ(hen_.Send("search", bad).data, "invalid") << bad;
     }
 }
 
@@ -113,7 +113,35 @@ TEST_F(SocialTest, MessagesAreCheckedAndQueued) {
     for (int i = 0; i < 10; ++i) ASSERT_TRUE(hen_.Send("message", "4%Foxy" + std::to_string(i)).Ok());
     EXPECT_EQ(hen_.Send("message", "4%Foxyone more").status, "ERROR") << "ten wait already";
     EXPECT_EQ(Rules::Split(Sections(Sync(fox_))[4], '#').size(), 10u);
-    EXPECT_EQ(fox_.Send("messagedelete", "not the proof").data, "bad data");
+    EXPECT_EQ(fox_.Send("messagedelete", "not the proof").data, "invalid");
+}
+
+TEST_F(SocialTest, WhatAnotherDeviceChangedMeanwhileIsRefusedButBreaksNoSession) {
+    // One device renames while the other's lists still show the old name; an invitation is withdrawn before it is
+    // accepted. Each is refused with a reason of its own, changes nothing, and leaves the session as it was.
+    ASSERT_TRUE(fox_.Send("friend", "2Henny").Ok());
+    ASSERT_TRUE(fox_.Send("friend", "0Henny").Ok());
+    fox_.Rewrite([](Account& account) { account.base.gems = 500; });
+    ASSERT_TRUE(fox_.Send("changename", "Vixen").Ok());
+    struct Case {
+        const char* endpoint;
+        const char* body;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"friend", "1Vixen", "no invitation"}, Case{"friend", "2Foxy", "no such player"},
+                          Case{"friend", "0Foxy", "no such player"}, Case{"message", "4%Foxyhello", "no such player"},
+                          Case{"viewmap", "Foxy", "no such player"}}) {
+        const std::string before = Snapshot();
+        EXPECT_EQ(hen_.Send(c.endpoint, c.body).data, c.reason) << c.endpoint << " " << c.body;
+        EXPECT_EQ(Snapshot(), before) << c.endpoint << " " << c.body;
+    }
+    EXPECT_TRUE(Sync(hen_).Ok()) << "the session lives on";
+
+    // An acceptance sent again after its answer was lost is taken as it was.
+    ASSERT_TRUE(fox_.Send("friend", "2Henny").Ok());
+    ASSERT_TRUE(hen_.Send("friend", "1Vixen").Ok());
+    EXPECT_TRUE(hen_.Send("friend", "1Vixen").Ok());
+    EXPECT_EQ(Sections(Sync(hen_))[0], "1!Vixen!0");
 }
 
 }  // namespace

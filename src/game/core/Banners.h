@@ -37,6 +37,7 @@ enum ErrorCode : int {
     ERROR_EMAILTAKEN,
     ERROR_USINGID,
     ERROR_REJECT,
+    ERROR_WITHDRAWN,
 };
 
 /// Seconds that the error banner stays.

@@ -56,6 +56,7 @@ constexpr std::string_view englishErrorTexts[] = {
     "Email already used.",
     "Already logged in!",
     "Beat previous reject!",
+    "Invitation withdrawn",
 };
 
 constexpr std::string_view englishModalDialogTexts[] = {

@@ -116,7 +116,7 @@ void onFriend(const WWWPHP::Response& response) {
     loading = false;
     if (response.status == WWWPHP::State::PHPError) {
         tooManyRequests = response.data == "TooMany";
-        CheckSessionBroken(response.data);
+        CheckRefusal(response.data);
     }
     // A failed change is forgotten, so that a later success cannot apply it.
     if (response.status != WWWPHP::State::PHPSuccess) {
@@ -153,12 +153,18 @@ Routine ViewFriend(std::string record, bool suggestedWindowOpen) {
 
 void onViewFriend(const WWWPHP::Response& response) {
     WWWPHP::clientTimeOut = NONE;
-    if (response.status == WWWPHP::State::PHPError) CheckSessionBroken(response.data);
-    if (response.status != WWWPHP::State::PHPSuccess) return;
+    if (response.status == WWWPHP::State::PHPError) CheckRefusal(response.data);
+    if (response.status != WWWPHP::State::PHPSuccess) {
+        observedName.clear();  // no visit began: the way back from the next battle goes to the hall
+        return;
+    }
     const std::string secure = SaveLoad::AESDecryptor(response.data, SaveLoad::AESDYNAMIC);
     // A base that does not read is not visited: the own one stays as it is.
     const std::optional<Rules::SecureRecord> friendsBase = Rules::ParseSecureRecord(secure, Rules::VIEWING);
-    if (!friendsBase) return;
+    if (!friendsBase) {
+        observedName.clear();
+        return;
+    }
 
     // The way back counts the time away from here.
     Arena::leftMapTime = Time::Now();

@@ -60,6 +60,8 @@ void onSecureAccount(const WWWPHP::Response& response) {
     if (response.status != WWWPHP::State::PHPError) return;
     secureDelay *= BACKOFF;
     if (response.data == "Duplicate") SetError(ERROR_EMAILTAKEN);
+    // The server reads addresses more strictly than the form checks them.
+    if (response.data == "invalid") SetError(ERROR_EMAILINVALID);
     CheckSessionBroken(response.data);
 }
 

@@ -89,7 +89,7 @@ void SendMessage(std::string name, const std::string& text) {
 
 void onMessage(const WWWPHP::Response& response) {
     WWWPHP::clientTimeOut = NONE;
-    if (response.status == WWWPHP::State::PHPError) CheckSessionBroken(response.data);
+    if (response.status == WWWPHP::State::PHPError) CheckRefusal(response.data);
     if (response.status != WWWPHP::State::PHPSuccess) return;
     if (loadedOtherPlayer) {
         windowState = lastWindow;

@@ -1,5 +1,6 @@
 #include "game/server/Session.h"
 
+#include "game/core/Banners.h"
 #include "game/core/WindowState.h"
 #include "game/economy/Deliveries.h"
 #include "game/economy/Earnings.h"
@@ -35,6 +36,13 @@ bool CheckSessionBroken(const std::string& reason) {
     if (reason != "bad data") return false;
     SessionBroken();
     return true;
+}
+
+void CheckRefusal(const std::string& reason) {
+    if (CheckSessionBroken(reason)) return;
+    // The other device may have renamed the player, or the player the invitation came from may have withdrawn it.
+    if (reason == "no such player") SetError(ERROR_NOSUCHACCOUNT);
+    if (reason == "no invitation") SetError(ERROR_WITHDRAWN);
 }
 
 }  // namespace Passive

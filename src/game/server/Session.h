@@ -28,6 +28,10 @@ void SessionBroken();
 /// True for an error reply that means the session is over, after acting on it.
 bool CheckSessionBroken(const std::string& reason);
 
+/// Acts on an error reply to a request about another player: the session's end, or the banner for a name that is
+/// nobody's now or an invitation that was withdrawn. Any other refusal leaves the player where they are.
+void CheckRefusal(const std::string& reason);
+
 }  // namespace Passive
 
 namespace SaveLoad {

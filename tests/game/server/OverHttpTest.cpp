@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "ServerFixture.h"
+#include "backend/Account.h"
 #include "backend/Server.h"
+#include "backend/Store.h"
 #include "content/Assets.h"
 #include "content/Scenes.h"
 #include "engine/Time.h"
@@ -18,6 +20,8 @@
 #include "game/economy/Earnings.h"
 #include "game/persistence/GamePrices.h"
 #include "game/server/Account.h"
+#include "game/server/Friends.h"
+#include "game/server/Messages.h"
 #include "game/server/Spending.h"
 #include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
@@ -109,6 +113,44 @@ TEST_F(OverHttp, APurchaseTheServerRefusesLeavesTheFinger) {
     EXPECT_EQ(error, "Cant Afford!");
     EXPECT_EQ(placedObjects[CANNON].size(), 0u);
     EXPECT_EQ(serverCalls, 0);
+}
+
+TEST_F(OverHttp, ARequestToANameThatIsNobodysNowKeepsThePlayerIn) {
+    ASSERT_TRUE(server);
+    SaveLoad::NewGame();
+    ASSERT_TRUE(Until([] { return !SaveLoad::ID.empty(); }));
+    PastTheLessons();
+    {
+        Backend::Store kept(store);
+        std::optional<Backend::Account> account = Backend::LoadAccount(kept, SaveLoad::ID);
+        ASSERT_TRUE(account);
+        account->name = Arena::myName = "Henny";
+        Backend::SaveAccount(kept, *account);
+    }
+    // As when the other device has renamed the friend that this one still lists by the old name.
+    struct Case {
+        const char* what;
+        std::function<void()> send;
+    };
+    const Case cases[] = {
+        {"an invitation", [] { ChangeFriendState("Foxy", 2); }},
+        {"a message", [] { SendMessage("Foxy", "hello"); }},
+        {"a visit", [] { Launch(ViewFriend("1!Foxy!0", false)); }},
+    };
+    for (const Case& c : cases) {
+        error.clear();
+        windowState = FRIENDS;
+        c.send();
+        EXPECT_TRUE(Until([] { return !error.empty(); })) << c.what;
+        EXPECT_EQ(error, "No accounts matching these details") << c.what;
+        EXPECT_EQ(windowState, FRIENDS) << c.what << ": the player is still in";
+        EXPECT_TRUE(observedName.empty()) << c.what;
+        ASSERT_TRUE(Until([] { return WWWPHP::clientTimeOut == NONE; }));
+    }
+    const int synced = requestID;
+    SyncWithServer();
+    ASSERT_TRUE(Until([] { return !saving; }));
+    EXPECT_EQ(requestID, synced + 1) << "and the session goes on";
 }
 
 }  // namespace

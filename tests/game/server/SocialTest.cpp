@@ -137,6 +137,27 @@ TEST_F(Social, AFailedFriendshipChangeIsNotAppliedByTheNextSuccess) {
     EXPECT_EQ(numIncoming, 0);
 }
 
+TEST_F(Social, ARefusedFriendshipChangeSaysWhyAndOnlyBadDataEndsTheSession) {
+    struct Case {
+        const char* reason;
+        const char* banner;
+        int window;
+    };
+    for (const Case& c : {Case{"no invitation", "Invitation withdrawn", FRIENDS},
+                          Case{"no such player", "No accounts matching these details", FRIENDS},
+                          Case{"invalid", "", FRIENDS}, Case{"bad data", "", SESSIONBROKEN}}) {
+        error.clear();
+        windowState = FRIENDS;
+        acceptFriend = "4!amy";
+        AnswerWith(std::string("ERROR:") + c.reason);
+        ChangeFriendState("amy", STATE_ACCEPT);
+        Exchange();
+        EXPECT_EQ(error, c.banner) << c.reason;
+        EXPECT_EQ(windowState, c.window) << c.reason;
+        EXPECT_EQ(numFriends, 0) << c.reason;
+    }
+}
+
 TEST_F(Social, AnAcceptedFriendTakesTheFirstPlaceAfterTheFriends) {
     SaveLoad::ProcessSync("1", "1!a!0#1!b!0%1!c%%%");
     acceptFriend = "4!amy";
