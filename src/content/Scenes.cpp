@@ -136,11 +136,15 @@ void BuildBareGround() {
     AddGround();
 }
 
-void BuildHomeScene() {
+void BuildFarm() {
     BuildBareGround();
     AddBackdrop();
     AddChicken();
     AddGame();
+}
+
+void BuildHomeScene() {
+    BuildFarm();
     AddBoot();
     AddSocialBridge();
 }

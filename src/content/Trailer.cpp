@@ -81,7 +81,7 @@ MeshRef PulleyMesh() {
 }  // namespace
 
 void BuildTrailerScene() {
-    BuildHomeScene();
+    BuildFarm();
     Object& line = Object::Create("ZipLine");
     line.Add<Renderer>(CableMesh());
     Object& end = Object::Create("ZipEnd", ZIPBOTTOM);

@@ -18,6 +18,7 @@
 // texts back to back and one more line feed. With lengths up front no character needs escaping.
 namespace {
 
+constexpr std::string_view KIND = "Last Roost preferences ";  ///< then the version
 constexpr std::string_view HEADER = "Last Roost preferences 1\n";
 
 bool ReadLength(const std::string& text, size_t& at, char end, size_t& length) {
@@ -27,6 +28,37 @@ bool ReadLength(const std::string& text, size_t& at, char end, size_t& length) {
     if (error != std::errc() || next == first || next == last || *next != end) return false;
     at = static_cast<size_t>(next - text.data()) + 1;
     return true;
+}
+
+/// The entry that starts at `at`, which then moves past it; false, with `at` unmoved, for anything else.
+bool ReadEntry(const std::string& text, size_t& at, std::string& key, std::string& value) {
+    size_t next = at, keyLength = 0, valueLength = 0;
+    if (!ReadLength(text, next, ' ', keyLength) || !ReadLength(text, next, '\n', valueLength)) return false;
+    if (keyLength > text.size() - next || valueLength > text.size() - next - keyLength) return false;
+    const size_t end = next + keyLength + valueLength;
+    if (end >= text.size() || text[end] != '\n') return false;
+    key = text.substr(next, keyLength);
+    value = text.substr(next + keyLength, valueLength);
+    at = end + 1;
+    return true;
+}
+
+/// Reads the entries from `at` on. Where one does not read, reading goes on at the next line, so that a damaged line
+/// loses only itself: true when nothing had to be skipped. Of a key given twice the first stands.
+bool Salvage(const std::string& text, size_t at, std::map<std::string, std::string>& entries) {
+    bool whole = true;
+    std::string key, value;
+    while (at < text.size()) {
+        if (ReadEntry(text, at, key, value)) {
+            if (!entries.emplace(std::move(key), std::move(value)).second) whole = false;
+            continue;
+        }
+        whole = false;
+        const size_t lineEnd = text.find('\n', at);
+        if (lineEnd == std::string::npos) break;
+        at = lineEnd + 1;
+    }
+    return whole;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -72,20 +104,13 @@ std::string FilePreferences::Format(const std::map<std::string, std::string>& en
 
 bool FilePreferences::Parse(const std::string& text, std::map<std::string, std::string>& entries) {
     entries.clear();
-    if (!text.starts_with(HEADER)) return false;
-    size_t at = HEADER.size();
-    while (at < text.size()) {
-        size_t keyLength = 0, valueLength = 0;
-        if (!ReadLength(text, at, ' ', keyLength) || !ReadLength(text, at, '\n', valueLength)) return false;
-        if (keyLength > text.size() - at || valueLength > text.size() - at - keyLength) return false;
-        std::string key = text.substr(at, keyLength);
-        std::string value = text.substr(at + keyLength, valueLength);
-        at += keyLength + valueLength;
-        if (at >= text.size() || text[at] != '\n') return false;
-        ++at;
-        if (!entries.emplace(std::move(key), std::move(value)).second) return false;
+    if (!text.starts_with(HEADER)) {
+        // A later kind of file is not ours to read; any other first line is damage, and the entries may follow it.
+        if (text.starts_with(KIND)) return false;
+        Salvage(text, 0, entries);
+        return false;
     }
-    return true;
+    return Salvage(text, HEADER.size(), entries);
 }
 
 FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
@@ -104,14 +129,18 @@ void FilePreferences::Load() {
     text << in.rdbuf();
     if (Parse(text.str(), entries_)) return;
 
-    entries_.clear();
+    // Whatever still reads is kept: losing the account's identifier would lose the account.
     setAside_ = MoveAside(file_);
     if (setAside_.empty()) {
-        Log("The preferences in {} are damaged and cannot be moved aside; changes will not be kept", file_.string());
+        Log("The preferences in {} are damaged and cannot be moved aside; {} entries read, changes will not be kept",
+            file_.string(), entries_.size());
         writable_ = false;
-    } else {
-        Log("The preferences in {} were damaged; they are kept in {}, and the game starts afresh", file_.string(),
-            setAside_.string());
+        return;
+    }
+    Log("The preferences in {} were damaged; the file is kept in {}, and the {} entries that still read go on",
+        file_.string(), setAside_.string(), entries_.size());
+    if (!entries_.empty() && !Write()) {
+        Log("Could not save the preferences in {}: {}", file_.string(), std::strerror(errno));
     }
 }
 

@@ -11,7 +11,8 @@
 class FilePreferences final : public PreferenceStore {
   public:
     /// Reads the file if there is one. A damaged file is moved aside, under a name of its own, and the store starts
-    /// empty; where it cannot be moved, the store is kept in memory only, so the file is never overwritten.
+    /// with every entry that still reads; where it cannot be moved, the store is kept in memory only, so the file is
+    /// never overwritten.
     explicit FilePreferences(std::filesystem::path file);
 
     std::string Get(const std::string& key) const override;
@@ -20,7 +21,8 @@ class FilePreferences final : public PreferenceStore {
     /// Where a damaged file went, or empty.
     const std::filesystem::path& SetAside() const { return setAside_; }
 
-    /// The file's text for these entries, and back. Parse answers false for a text that is not one of ours.
+    /// The file's text for these entries, and back. Parse answers false for a text that is not whole, and then fills
+    /// `entries` with what still reads of it: nothing of a later kind of file.
     static std::string Format(const std::map<std::string, std::string>& entries);
     static bool Parse(const std::string& text, std::map<std::string, std::string>& entries);
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "platform/FilePreferences.h"
@@ -85,19 +86,30 @@ TEST_F(PreferencesTest, ReplacesTheWholeFileAtOnce) {
     }
 }
 
-TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndNeverOverwritten) {
+TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndWhatStillReadsGoesOn) {
     const std::string header = "Last Roost preferences 1\n";
-    const std::vector<std::string> damaged = {
-        "",
-        "not ours at all",
-        header + "3 4\nabcde",                // cut short
-        header + "1 1\nab\n1 1\nac\n",        // the same key twice
-        header + "1 1\nab",                   // no closing line feed
-        header + "x 1\nab\n",                 // not a length
-        header + "99999999999999999999 1\n",  // a length past any file
-        "Last Roost preferences 2\n",         // a later kind of file
+    const std::string id = "12 10\nVENDRIKAL_IDnAVpkRl7rR\n";
+    const std::string sound = "15 1\nVENDRIKAL_SOUNDf\n";
+    using Entries = std::map<std::string, std::string>;
+    const Entries both{{"VENDRIKAL_ID", "nAVpkRl7rR"}, {"VENDRIKAL_SOUND", "f"}};
+    const Entries justId{{"VENDRIKAL_ID", "nAVpkRl7rR"}};
+    const struct {
+        std::string text;
+        Entries kept;
+    } damaged[] = {
+        {"", {}},
+        {"not ours at all", {}},
+        {header + id + sound + "a junk line\n", both},        // appended by hand
+        {header + id + "a junk line\n" + sound, both},        // between two entries
+        {header + id + sound.substr(0, 10), justId},          // cut short
+        {"Last Roost preferenc\n" + id + sound, both},        // a damaged first line
+        {header + id + "12 3\nVENDRIKAL_IDabc\n", justId},    // the same key twice: the first stands
+        {header + id + "15 1\nVENDRIKAL_SOUNDff\n", justId},  // a length that does not fit
+        {header + "x 1\nab\n" + sound, {{"VENDRIKAL_SOUND", "f"}}},
+        {header + "99999999999999999999 1\n" + id, justId},  // a length past any file
+        {"Last Roost preferences 2\n" + id, {}},             // a later kind of file is not read
     };
-    for (const std::string& text : damaged) {
+    for (const auto& [text, kept] : damaged) {
         SCOPED_TRACE(testing::PrintToString(text));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
@@ -105,13 +117,22 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndNeverOverwritten) {
         WriteFile(folder_ / "preferences.damaged", "an earlier damaged file");
 
         FilePreferences store(file_);
+        for (const auto& [key, value] : kept) EXPECT_EQ(store.Get(key), value) << key;
         EXPECT_EQ(store.Get("a"), "");
         EXPECT_EQ(store.SetAside(), folder_ / "preferences.damaged-2");
-        store.Set("a", "fresh");
-
         EXPECT_EQ(Read(folder_ / "preferences.damaged-2"), text);
         EXPECT_EQ(Read(folder_ / "preferences.damaged"), "an earlier damaged file");
-        EXPECT_EQ(FilePreferences(file_).Get("a"), "fresh");
+
+        // What still read is in the file again at once, whole, with no change made.
+        Entries reread;
+        EXPECT_TRUE(kept.empty() || FilePreferences::Parse(Read(file_), reread));
+        EXPECT_EQ(reread, kept);
+
+        store.Set("a", "fresh");
+        FilePreferences again(file_);
+        EXPECT_EQ(again.Get("a"), "fresh");
+        EXPECT_TRUE(again.SetAside().empty());
+        for (const auto& [key, value] : kept) EXPECT_EQ(again.Get(key), value) << key;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "app/Options.h"
 #include "app/Paths.h"
 #include "app/Start.h"
+#include "drive/Damage.h"
 #include "drive/Driver.h"
 #include "drive/FaultyHttp.h"
 #include "drive/ReferenceAccount.h"
@@ -72,6 +73,7 @@ struct DriveOptions {
     std::string base;
     DriveAccount::BaseChanges changes;
     int64_t killFrame = 0;
+    DriveDamage::Damage damage;
 };
 
 void AddDriveOptions(CLI::App& command, DriveOptions& options) {
@@ -91,6 +93,18 @@ void AddDriveOptions(CLI::App& command, DriveOptions& options) {
                      "Builds the reference base with none of the battle hall's practice bases beaten yet");
     command.add_flag("--no-lab-or-hall", options.changes.noLabOrHall,
                      "Builds the reference base without its research lab and battle hall, which the shop then sells");
+    command
+        .add_option("--cut-save", options.damage.cutSave,
+                    "Before the game starts, cuts the device's account's save in the store to so many characters")
+        ->type_name("CHARACTERS");
+    command
+        .add_option("--replace-save-field", options.damage.replaceSaveField,
+                    "Before the game starts, replaces field N of the device's account's save in the store")
+        ->type_name("N:TEXT");
+    command
+        .add_option("--append-to-preferences", options.damage.preferenceLine,
+                    "Before the game starts, appends the line to the device's preference file")
+        ->type_name("LINE");
 }
 
 /// Pictures need a renderer, though never a display; without them nothing is drawn at all.
@@ -131,6 +145,7 @@ int main(int argc, char** argv) {
     if (!folder) return Refuse(PROGRAM, error);
     // The embedded server keeps its store in the same folder, so that no run touches the player's own saves.
     options.dataFolder = folder->Path();
+    if (!DriveDamage::Apply(drive.damage, folder->Path(), error)) return Refuse(PROGRAM, error);
 
     const std::unique_ptr<Graphics> graphics = OpenGraphics(options, lines, error);
     if (!graphics) return Refuse(PROGRAM, error);

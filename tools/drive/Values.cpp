@@ -129,6 +129,18 @@ std::string ZombieList() {
     return list;
 }
 
+// Where each machine gun stands, as x,z in order, for seeing that one moved stays moved.
+std::string GunPlaces() {
+    std::vector<std::string> places;
+    for (const Ref<Object>& gun : Passive::placedObjects[MACHINEGUN]) {
+        if (const Object* placed = gun.Get()) {
+            places.push_back(fmt::format("{:.1f},{:.1f}", placed->Position().x, placed->Position().z));
+        }
+    }
+    std::sort(places.begin(), places.end());
+    return fmt::format("{}", fmt::join(places, " "));
+}
+
 // Each energy pickup that lies on the ground, as x,z, for tapping it up.
 std::string EnergyOnFloor() {
     std::string list;
@@ -226,6 +238,7 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {  // NOL
         {"maxMetal", Read(Passive::maxMetal)},
         {"defences", DefencesBuilt},
         {"turrets", Turrets},
+        {"gunPlaces", [] { return DriveValues::Value{GunPlaces()}; }},
         {"turretPower", Read(Passive::turretPower)},
         {"wallHealth", WallHealth},
         {"wallHealths", [] { return DriveValues::Value{WallHealths()}; }},

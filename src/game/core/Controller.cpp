@@ -161,4 +161,7 @@ void Controller::DrawGui() { DrawMainScreen(); }
 
 void Controller::OnPause(bool pausing) { OnApplicationPause(pausing); }
 
+// On the desktop, closing the window is the pause that nobody comes back from: it sends the base as a pause would.
+void Controller::OnQuit() { OnApplicationPause(true); }
+
 }  // namespace Passive

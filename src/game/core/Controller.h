@@ -18,6 +18,7 @@ class Controller : public Component {
     void Update() override;
     void DrawGui() override;
     void OnPause(bool pausing) override;
+    void OnQuit() override;
 };
 
 }  // namespace Passive

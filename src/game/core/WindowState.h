@@ -44,6 +44,9 @@ enum WindowId : int {
     FLYINGSTART,
 };
 
+/// No window at all, as the trailer's film has it: the base screen draws only its layers that are always on.
+inline constexpr int NOWINDOW = 999;
+
 inline int windowState = NONE;       ///< The open window, or NONE for the main screen. Assigning it opens one.
 inline int lastWindow = NONE;        ///< Where the message composer returns to.
 inline float openWindowTime = 0.0f;  ///< When the window was opened or last tapped inside.

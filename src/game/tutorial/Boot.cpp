@@ -7,9 +7,11 @@
 #include "engine/Time.h"
 #include "game/core/Clock.h"
 #include "game/core/Sounds.h"
+#include "game/core/WindowState.h"
 #include "game/persistence/BattleCheck.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/LocalStore.h"
+#include "game/screens/Windows.h"
 #include "game/server/Account.h"
 #include "game/server/Config.h"
 #include "game/server/Session.h"
@@ -38,6 +40,16 @@ void Drift(Vec2& offset, Vec2& target) {
         return;
     }
     offset += way / distance * stride;
+}
+
+/// A load that stopped half-way leaves its warning up, and no base comes for the base screen to draw it over: it takes
+/// the loading window's place, so that the player is told instead of kept waiting.
+void DrawLoadingOrWarning() {
+    if (Passive::windowState == Passive::DEBUGWARNING) {
+        Passive::DrawSaveWarningWindow();
+    } else {
+        DrawLoadingWindow();
+    }
 }
 
 }  // namespace
@@ -150,7 +162,7 @@ void DrawBootScreens() {
         case UPDATENEEDED: DrawForcedUpdate(); break;
         case NOTICE: DrawServerNotice(); break;
         case UPDATEAVAILABLE: DrawOptionalUpdate(); break;
-        case LOADING: DrawLoadingWindow(); break;
+        case LOADING: DrawLoadingOrWarning(); break;
         case NOTLOADED: DrawLoadFailedWindow(); break;
         case INTRO: DrawTitleScreen(); break;
         default: break;

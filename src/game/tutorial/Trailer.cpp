@@ -7,6 +7,7 @@
 #include "game/core/Difficulty.h"
 #include "game/core/Rotations.h"
 #include "game/core/WindowState.h"
+#include "game/persistence/LoadState.h"
 #include "game/ui/Layout.h"
 #include "game/zombies/Blasts.h"
 #include "game/zombies/Zombie.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int ZIPLINE = 2;
 constexpr int TRAILERDIFFICULTY = 70;
-/// No window at all: the base screen draws only its always-on layers.
-constexpr int NOWINDOW = 999;
 /// Past this share of the line the rider drops the lift it had near the top.
 constexpr float LIFTEDSHARE = 0.7f;
 constexpr float LIFT = 1.4f;
@@ -50,6 +49,9 @@ float Trailer::ZipHeight(float distance, float length, float top, float bottom) 
 }
 
 void Trailer::Start() {
+    // The film has no base to fetch: the base screen draws at once, and only its layers that are always on.
+    SaveLoad::loadState = SaveLoad::LOADED;
+    Passive::windowState = Passive::NOWINDOW;
     const Object* rider = chicken.Get();
     const Object* end = zipEnd.Get();
     if (!rider || !end) return;
@@ -88,7 +90,7 @@ void Trailer::Begin() {
     }
     for (const Horde& horde : HORDES) ZombieSpawner::SpawnZombiesAtLoc(horde.count, {horde.x, 0, horde.z});
     for (const Vec3& at : GIANTS) ZombieSpawner::SpawnZombie(Zombie::GIANT, at);
-    Passive::windowState = NOWINDOW;
+    Passive::windowState = Passive::NOWINDOW;
 }
 
 void Trailer::Ride() {

@@ -127,6 +127,8 @@ void Zombie::DropRewards() {
 
 void Zombie::KillPlayer() {
     using namespace Passive;
+    // The trailer's hordes reach the farm's chicken while the film runs on: nothing may stop it.
+    if (windowState == NOWINDOW) return;
     if (windowState == REPLAY) {
         if (paused) return;
         Pause(true);

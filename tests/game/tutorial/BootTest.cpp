@@ -201,6 +201,12 @@ TEST_F(Boot, ALoadThatStoppedForItsWindowGoesOnFromIt) {
         EXPECT_EQ(loadState, c.after);
         EXPECT_EQ(Objectives::objective, c.save.empty() ? -9 : NONE) << "the intro starts";
         EXPECT_EQ(Passive::windowState, c.save.empty() ? NONE : Passive::DEBUGWARNING);
+        if (c.save.empty()) continue;
+        // The stopped load says so in the loading window's place, rather than waiting there for ever.
+        Step();
+        EXPECT_THAT(Texts(), Contains("WARNING!!"));
+        EXPECT_THAT(Texts(), Contains("contact"));
+        EXPECT_THAT(Texts(), Not(Contains(testing::MatchesRegex("Loading\\.+"))));
     }
 
     // A notice that came with an optional update is all that shows, and its button goes on without the update.
