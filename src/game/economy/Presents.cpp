@@ -194,11 +194,13 @@ void OpenReward(std::size_t index) {
     if (index >= rewards.size() || rewards[index].opened) return;
     Present& present = rewards[index];
     const int level = present.level;
-    if (timeRewardOverride && present.gifterName.empty()) {
+    // An egg whose reward was set when it was made keeps it: the lessons' first pays what the chicken said it would.
+    const bool drawn = present.type == NONE;
+    if (drawn && timeRewardOverride && present.gifterName.empty()) {
         timeRewardOverride = false;
         present.type = REWARDTIME;
         present.value = OVERRIDEMINUTES;
-    } else {
+    } else if (drawn) {
         SetRewardValue(present, level);
     }
     const int kind = present.type;

@@ -12,12 +12,14 @@
 #include "game/core/Chicken.h"
 #include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
+#include "game/core/Randy.h"
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
 #include "game/economy/BattleRefill.h"
+#include "game/economy/Earnings.h"
 #include "game/economy/Interactable.h"
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
@@ -358,6 +360,28 @@ TEST_F(Lessons, AfterThePracticeAStandingWallSkipsItsLesson) {
         changeTime = Time::Now() - 1;
         Step();
         EXPECT_EQ(objective, wall ? 70 : 68) << wall;
+    }
+}
+
+TEST_F(Lessons, TheFirstEggPaysTheTenThatTheLessonPromises) {
+    // Whatever the reward stream would draw: every seed, opened as the player would open it.
+    for (int32_t seed = 1; seed <= 20; ++seed) {
+        Randy::rewardSeed = Randy::rewardSpaceSeed = seed * 7919;
+        objective = 20;
+        rewardTimeSet = false;
+        canSeeBonus = true;
+        Passive::windowState = NONE;
+        Passive::paused = false;
+        Passive::rewards.clear();
+        // As the step before leaves it.
+        Passive::currentReward = Passive::CreateReward(1);
+        Passive::nextRewardTime = Time::Now() + 100;
+        for (int i = 0; i < 150 && Passive::rewards.empty(); ++i) Step();
+        ASSERT_EQ(Passive::rewards.size(), 1u) << "laid two seconds after the arrow shows";
+        const int64_t paid = Passive::presentTally.rewardMoney;
+        Passive::OpenReward(0);
+        EXPECT_EQ(Passive::rewards[0].type, Passive::REWARDMONEY) << "seed " << seed;
+        EXPECT_EQ(Passive::presentTally.rewardMoney - paid, 10) << "seed " << seed;
     }
 }
 
