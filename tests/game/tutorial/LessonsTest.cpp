@@ -2,6 +2,8 @@
 // fights and the steps whose way on depends on what the player does.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/Time.h"
@@ -18,6 +20,7 @@
 #include "game/defences/Placement.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/defences/turrets/MachineGun.h"
 #include "game/economy/BattleRefill.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/Interactable.h"
@@ -361,6 +364,22 @@ TEST_F(Lessons, AfterThePracticeAStandingWallSkipsItsLesson) {
         Step();
         EXPECT_EQ(objective, wall ? 70 : 68) << wall;
     }
+}
+
+TEST_F(Lessons, TheFirstGunLooksWhereItAims) {
+    InitTurrets();
+    Step(3);
+    const Object* gun = machineGun.Get();
+    ASSERT_NE(gun, nullptr);
+    const MachineGun* script = gun->Get<MachineGun>();
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->myAngle, 130);
+    const Object* turning = gun->Child("Turning");
+    ASSERT_NE(turning, nullptr);
+    const Vec3 facing = turning->Forward();
+    const float radians = 130 * std::numbers::pi_v<float> / 180;
+    EXPECT_NEAR(facing.x, std::sin(radians), 1e-3f) << "its model turned from the first, not only its aim";
+    EXPECT_NEAR(facing.z, std::cos(radians), 1e-3f);
 }
 
 TEST_F(Lessons, TheFirstEggPaysTheTenThatTheLessonPromises) {
