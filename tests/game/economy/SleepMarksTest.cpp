@@ -7,6 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Rotations.h"
 #include "game/core/Selection.h"
@@ -67,18 +68,35 @@ TEST_F(SleepMarksOnTheBase, AMovedMinterLeavesNoMarkWhereItStood) {
     }
 }
 
-TEST_F(SleepMarksOnTheBase, AMinterCarriedWhenTheBaseIsClearedLeavesNoMark) {
-    Object& minter = Passive::buyableObjects[MINTER].Spawn({-10, 0, 18}, Passive::INITROT);
-    Passive::placedObjects[MINTER].emplace_back(minter);
-    Step(60);
-    Passive::selectedType = MINTER;
-    Passive::Reposition(minter);
-    Step(30);
-    ASSERT_FALSE(Marks().empty()) << "the carried minter sleeps on";
-    // As coming back to the game does, with the minter still on the finger.
-    SaveLoad::ClearMap();
-    Step(150);
-    EXPECT_TRUE(Marks().empty()) << Marks().size() << " marks hang where the minter was carried";
+TEST_F(SleepMarksOnTheBase, AMinterOnTheFingerWhenTheBaseIsClearedLeavesNoMark) {
+    const struct {
+        const char* how;
+        void (*pickUp)();
+    } cases[] = {
+        {"moved",
+         [] {
+             Object& minter = Passive::buyableObjects[MINTER].Spawn({-10, 0, 18}, Passive::INITROT);
+             Passive::placedObjects[MINTER].emplace_back(minter);
+             Passive::selectedType = MINTER;
+             Passive::Reposition(minter);
+         }},
+        {"bought",
+         [] {
+             Passive::money = 1'000'000;
+             Passive::buyables[MINTER].maxOwned = 1;
+             Passive::Buy(MINTER);
+         }},
+    };
+    for (const auto& c : cases) {
+        c.pickUp();
+        ASSERT_TRUE(Passive::isPositioning) << c.how;
+        Step(60);
+        ASSERT_FALSE(Marks().empty()) << "the " << c.how << " minter sleeps on the finger";
+        // As coming back to the game does, with the minter still on the finger.
+        SaveLoad::ClearMap();
+        Step(150);
+        EXPECT_TRUE(Marks().empty()) << Marks().size() << " marks hang where the " << c.how << " minter was carried";
+    }
 }
 
 }  // namespace
