@@ -95,6 +95,20 @@ bool IsLit(Shader shader) {
     return shader == Shader::Lit || shader == Shader::Tinted || shader == Shader::LitTransparent;
 }
 
+// How strongly a tint brighter than full colours a lit see-through surface.
+constexpr float OVERBRIGHTHUE = 0.6f;
+
+// A lit see-through surface gives off no light of its own. Multiplied by a tint far brighter than full, such as the
+// electric fence's, every face would come out the same flat colour, its shading and outline gone: such a tint colours
+// the surface by its hue instead, and leaves it its light and shade.
+Color LitTint(Color tint) {
+    const float top = std::max({tint.r, tint.g, tint.b});
+    if (top <= 1) return tint;
+    const Color hue{tint.r / top, tint.g / top, tint.b / top, tint.a};
+    const auto toward = [](float hueOf) { return 1 + (hueOf - 1) * OVERBRIGHTHUE; };
+    return {toward(hue.r), toward(hue.g), toward(hue.b), tint.a};
+}
+
 // What the vertex colours are multiplied by, the paint included; premultiplied in the shader.
 Color ShaderColor(const Material& material) {
     const Color paint = material.paint;
@@ -102,7 +116,7 @@ Color ShaderColor(const Material& material) {
         case Shader::Lit: return paint.WithAlpha(1);
         case Shader::Tinted: return (paint * material.color.Shade(2)).WithAlpha(1);
         case Shader::Unlit: return (paint * material.color).WithAlpha(1);
-        case Shader::LitTransparent:
+        case Shader::LitTransparent: return paint * LitTint(material.color);
         case Shader::UnlitTransparent:
         case Shader::Glow: return paint * material.color;
     }

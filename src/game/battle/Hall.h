@@ -28,6 +28,9 @@ enum HallWindow : int {
     REFRESHTITLE = 8,
 };
 
+/// Canvas units from one skill's place in the main window's strip to the next.
+inline constexpr float SKILLSLOTWIDTH = 90;
+
 /// The tabs of the main window.
 enum HallTab : int {
     MYSKILLS = 0,     ///< the attack skills learnt

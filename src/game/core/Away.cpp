@@ -8,6 +8,7 @@
 #include "game/battle/Attack.h"
 #include "game/battle/Hall.h"
 #include "game/core/Notifications.h"
+#include "game/core/Shadows.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/defences/Turrets.h"
@@ -70,6 +71,7 @@ void ComingBack() {
 }  // namespace
 
 void OnApplicationPause(bool pausing) {
+    RestartFrameWindow();
     if (!HomeAndIdle()) return;
     if (pausing) {
         GoingAway();

@@ -5,17 +5,25 @@
 
 namespace Passive {
 
+// The game's clock moves a thirtieth of a second every step, drawn or not, so it cannot tell a slow machine from a
+// fast one: the meter counts the frames that were drawn, by the wall clock.
 void CalcFrameRate() {
-    const float now = Time::Now();
+    const double now = Time::WallClock();
     if (!SaveLoad::fastForwarding && !SaveLoad::fixedFrameRate && SaveLoad::loadState == SaveLoad::LOADED) {
+        if (!Time::IsFrameRendered()) return;
         if (++framesCounted != FRAMEWINDOW) return;
-        // While time stands still a window takes no time at all, and says nothing of the rate.
-        if (const float span = now - lastCountTime; span > 0) {
-            myFramerate = 0.99f * myFramerate + 0.01f * (static_cast<float>(FRAMEWINDOW) / span);
+        // A wall clock that stands still, as a driven game's may, says nothing of the rate.
+        if (const double span = now - lastCountTime; span > 0) {
+            myFramerate = 0.99f * myFramerate + 0.01f * static_cast<float>(FRAMEWINDOW / span);
         }
     }
     framesCounted = 0;
     lastCountTime = now;
+}
+
+void RestartFrameWindow() {
+    framesCounted = 0;
+    lastCountTime = Time::WallClock();
 }
 
 }  // namespace Passive

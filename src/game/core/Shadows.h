@@ -11,9 +11,9 @@ inline Template aShadow;  ///< A blob on the ground, modelled z-up.
 
 inline bool showingZombieShadows = true;
 inline bool manualOverride = false;  ///< The player switched shadows on, so a low frame rate leaves them alone.
-inline float myFramerate = 30.0f;    ///< Frames shown a second, heavily smoothed.
-inline int framesCounted = 0;        ///< In the present window of FRAMEWINDOW frames.
-inline float lastCountTime = 0.0f;   ///< When that window began.
+inline float myFramerate = 30.0f;    ///< Frames drawn a second of the wall clock, heavily smoothed.
+inline int framesCounted = 0;        ///< Frames drawn in the present window of FRAMEWINDOW.
+inline double lastCountTime = 0.0;   ///< When that window began, by the wall clock.
 inline constexpr int FRAMEWINDOW = 50;
 inline constexpr float SLOWFRAMERATE = 25.0f;  ///< Below it, shadows go for good.
 
@@ -23,6 +23,8 @@ inline int numShadows = 0;
 
 /// Measures uninterrupted live frames of a loaded base.
 void CalcFrameRate();
+/// Starts a new window: the time that the application spends paused is no part of one.
+void RestartFrameWindow();
 
 /// Keeps a shadow under each of the first hundred zombies, and gives shadows up if the game runs slowly.
 void ZombieShadows();

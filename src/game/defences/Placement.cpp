@@ -317,6 +317,16 @@ void EndPositioning() {
     currentRadius = nullptr;
 }
 
+void DiscardPositioning() {
+    EndPositioning();
+    // A building carried is idle, and its sleep marks float free of it.
+    if (Object* object = positioning.Get()) {
+        if (auto* building = object->Get<Building>()) building->ClearSleepMarks();
+    }
+    Destroy(positioning);
+    positioning = nullptr;
+}
+
 void Position() {
     Object* object = positioning.Get();
     const int type = positioningType;

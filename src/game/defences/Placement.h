@@ -79,6 +79,9 @@ void Position();
 
 /// Ends the placement look.
 void EndPositioning();
+/// Ends the placement look and takes the object on the finger away, its sleep marks with it: a purchase refused, or
+/// a base cleared while an object is carried.
+void DiscardPositioning();
 
 /// Drops a buttress of that level against a segment, through the drop, as a base being built or loaded does.
 void PlaceButtress(int wall, int level);

@@ -24,10 +24,8 @@ void SpendMoney(int purpose, std::string info, int64_t cost) {
     SpendRefusal refused;
     if (purpose == MONEY_BUYTURRET) {
         refused = [] {
-            EndPositioning();
+            DiscardPositioning();
             isPositioning = confirmWindow = false;
-            Destroy(positioning);
-            positioning = nullptr;
         };
     }
     // The server builds a defence into the slot that the purchase named, though the player may have opened another

@@ -194,12 +194,20 @@ void OpenReward(std::size_t index) {
     if (index >= rewards.size() || rewards[index].opened) return;
     Present& present = rewards[index];
     const int level = present.level;
-    if (timeRewardOverride && present.gifterName.empty()) {
+    const Present made = present;
+    const bool preset = made.type != NONE;
+    if (!preset && timeRewardOverride && present.gifterName.empty()) {
         timeRewardOverride = false;
         present.type = REWARDTIME;
         present.value = OVERRIDEMINUTES;
     } else {
         SetRewardValue(present, level);
+    }
+    // An egg whose reward was set when it was made pays that: the lessons' first pays what the chicken said it would.
+    // Its draw is made all the same, so that the eggs after it come as they would have.
+    if (preset) {
+        present.type = made.type;
+        present.value = made.value;
     }
     const int kind = present.type;
     const int value = present.value;

@@ -24,7 +24,7 @@ enum RewardType : int {
 
 struct Present {
     std::string colour;  ///< the egg's picture, "Egg1" to "Egg6"
-    int type = NONE;     ///< a RewardType; drawn, like the value, when the egg is opened
+    int type = NONE;     ///< a RewardType; drawn, like the value, when the egg is opened, unless set beforehand
     int value = 0;
     bool opened = false;
     int level = 1;

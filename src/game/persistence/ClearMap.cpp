@@ -68,8 +68,7 @@ void ClearPickups() {
 void CancelPlacement() {
     using namespace Passive;
     if (!isPositioning) return;
-    EndPositioning();
-    Destroy(positioning);
+    DiscardPositioning();
     isPositioning = false;
     repositioning = false;
     confirmWindow = false;

@@ -189,6 +189,10 @@ Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
     if (!LoadSaved()) co_return;
     // The interface opens again where the lessons stood: a base that comes back from the server starts locked.
     UnlockGame();
+    // The span's results start from nothing, whether or not it is fought: a paused one reads no kills and no rise.
+    offlineDifficultyStart = offlineDifficultyEnd = difficulty;
+    offlineBonusStart = offlineBonusEnd = playTimeBonus;
+    offlineZombiesKilled = offlineBonuses = offlineBattleTime = 0;
 
     if (paused) {
         fastPaused = true;
@@ -209,9 +213,6 @@ Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
 
     fastPaused = false;
     numLoadingZombies = 0;
-    offlineDifficultyStart = difficulty;
-    offlineBonusStart = playTimeBonus;
-    offlineZombiesKilled = offlineBonuses = offlineBattleTime = 0;
     Launch(FastForward(CatchUpFrames(secondsOffline, loggedOnTime), loggedOnTime));
     // A run that is over holds the clock for one frame more, so that no live tick runs before what follows it here.
     while (fastForwarding) co_yield NextFrame();

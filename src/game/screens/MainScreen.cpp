@@ -1,7 +1,6 @@
 // The controller's interface pass: the layers that are always on, and the HUD or one window between them.
 #include "game/screens/MainScreen.h"
 
-#include "game/battle/Attack.h"
 #include "game/core/Banners.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
@@ -79,15 +78,13 @@ void DrawWindowChain() {
     }
 }
 
+/// Last of the pass, so that the news lies over every window: the confirmations of the hall's and the buildings' own
+/// windows are read while those windows are open.
 void DrawBottomLayers() {
     DrawNotificationToast();
     DrawErrorBanner();
+    DrawBroadcast();
 }
-
-/// The ticker runs under the windows drawn after it: it must never hide a window's title or its close icon. A
-/// building's window and the battle hall's are drawn before it, and the shop's preview is a view of the world under the
-/// whole interface: the ticker would cross each on top, over its buttons, so it waits while one is open.
-bool TickerShows() { return !interacting && !Arena::interacting && windowState != SHOP; }
 
 }  // namespace
 
@@ -104,7 +101,6 @@ void DrawMainScreen() {
     }
     DrawTopLayers();
     if (Objectives::canCompleteQuests && !UpdateHelpArrow()) return;
-    if (TickerShows()) DrawBroadcast();
     DrawWindowChain();
     if (passEnded) return;
     DrawBottomLayers();

@@ -63,18 +63,18 @@ void RemoveFromSlots(const std::string& record) {
     mySlotTypes.back() = SLOT_EMPTY;
 }
 
-void ApplyInvite() {
+void ApplyInvite(const std::string& record) {
     const auto empty = std::find(mySlotTypes.begin(), mySlotTypes.end(), SLOT_EMPTY);
     // With no room left, the next sync's lists tell the truth; nothing here overflows.
-    if (numOutgoing < MAXREQUESTS) myOutgoing[numOutgoing++] = inviteFriend;
+    if (numOutgoing < MAXREQUESTS) myOutgoing[numOutgoing++] = record;
     if (empty != mySlotTypes.end()) {
         *empty = SLOT_OUTGOING;
-        mySlots[empty - mySlotTypes.begin()] = inviteFriend;
+        mySlots[empty - mySlotTypes.begin()] = record;
     }
 }
 
-void ApplyAccept() {
-    RemoveFromList(myIncoming, numIncoming, acceptFriend);
+void ApplyAccept(const std::string& record) {
+    RemoveFromList(myIncoming, numIncoming, record);
     const auto free =
         std::find_if(mySlotTypes.begin(), mySlotTypes.end(), [](int type) { return type != SLOT_FRIEND; });
     if (free != mySlotTypes.end()) {
@@ -83,10 +83,25 @@ void ApplyAccept() {
             mySlots[i] = mySlots[i - 1];
             mySlotTypes[i] = mySlotTypes[i - 1];
         }
-        mySlots[at] = acceptFriend;
+        mySlots[at] = record;
         mySlotTypes[at] = SLOT_FRIEND;
     }
-    if (numFriends < MAXFRIENDS) myFriends[numFriends++] = acceptFriend;
+    if (numFriends < MAXFRIENDS) myFriends[numFriends++] = record;
+}
+
+/// Makes on the device the one change that the server has agreed to.
+void ApplyChange(const std::string* pending, const std::string& record) {
+    if (pending == &inviteFriend) ApplyInvite(record);
+    if (pending == &withdrawFriend) {
+        RemoveFromList(myOutgoing, numOutgoing, record);
+        RemoveFromSlots(record);
+    }
+    if (pending == &deleteFriend) {
+        RemoveFromList(myFriends, numFriends, record);
+        RemoveFromSlots(record);
+    }
+    if (pending == &acceptFriend) ApplyAccept(record);
+    if (pending == &declineFriend) RemoveFromList(myIncoming, numIncoming, record);
 }
 
 }  // namespace
@@ -106,40 +121,34 @@ int GetFriendGifts(std::string_view record) {
     return Rules::ParseInt(Field(record, 2)).value_or(0);
 }
 
-void ChangeFriendState(std::string name, int state) {
+void ChangeFriendState(std::string name, int state, std::string* pending) {
     WWWPHP::HoldBusy(7.0f);
-    Post("friend.php", fmt::format("{}{}", state, name), onFriend);
+    // The record as it stands now: the player may pick another while the server thinks.
+    std::string record = pending != nullptr ? *pending : std::string();
+    Post("friend.php", fmt::format("{}{}", state, name),
+         [pending, record = std::move(record)](const WWWPHP::Response& response) {
+             onFriend(response, pending, record);
+         });
 }
 
-void onFriend(const WWWPHP::Response& response) {
+void onFriend(const WWWPHP::Response& response, std::string* pending, const std::string& record) {
     WWWPHP::clientTimeOut = NONE;
     loading = false;
     if (response.status == WWWPHP::State::PHPError) {
         tooManyRequests = response.data == "TooMany";
         CheckRefusal(response.data);
     }
-    // A failed change is forgotten, so that a later success cannot apply it.
-    if (response.status != WWWPHP::State::PHPSuccess) {
-        inviteFriend.clear(), withdrawFriend.clear(), deleteFriend.clear(), acceptFriend.clear(), declineFriend.clear();
-        return;
-    }
+    // A failed change stays on its panel, for Yes to be pressed again or the change refused.
+    if (response.status != WWWPHP::State::PHPSuccess) return;
     tooManyRequests = false;
     windowState = FRIENDS;
     scrollPosition.y = 0;
     friendsTab = MYFRIENDS;
     selectedFriend = NONE;
-    if (!inviteFriend.empty()) ApplyInvite();
-    if (!withdrawFriend.empty()) {
-        RemoveFromList(myOutgoing, numOutgoing, withdrawFriend);
-        RemoveFromSlots(withdrawFriend);
-    }
-    if (!deleteFriend.empty()) {
-        RemoveFromList(myFriends, numFriends, deleteFriend);
-        RemoveFromSlots(deleteFriend);
-    }
-    if (!acceptFriend.empty()) ApplyAccept();
-    if (!declineFriend.empty()) RemoveFromList(myIncoming, numIncoming, declineFriend);
-    inviteFriend.clear(), withdrawFriend.clear(), deleteFriend.clear(), acceptFriend.clear(), declineFriend.clear();
+    // Only the change that this request asked for: another panel left open is still waiting for its own Yes.
+    if (pending == nullptr || record.empty()) return;
+    ApplyChange(pending, record);
+    if (*pending == record) pending->clear();
 }
 
 Routine ViewFriend(std::string record, bool suggestedWindowOpen) {

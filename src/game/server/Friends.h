@@ -38,7 +38,8 @@ inline std::array<int, MAXFRIENDS> mySlotTypes = [] {
     return types;
 }();
 
-// The friends window's last confirmed action, applied when the server agrees.
+// The records that the friends windows' confirmation panels ask about. Yes sends the change; its own success applies
+// it.
 inline std::string inviteFriend;
 inline std::string withdrawFriend;
 inline std::string deleteFriend;
@@ -63,8 +64,10 @@ std::string GetFriendName(std::string_view record);
 /// NONE for "".
 int GetFriendGifts(std::string_view record);
 
-void ChangeFriendState(std::string name, int state);
-void onFriend(const WWWPHP::Response& response);
+/// Asks the server for the change, which is made on the device when it agrees. `pending` is the record of the panel
+/// whose Yes sent it (null when nothing waits on the answer): its success applies that record and that alone.
+void ChangeFriendState(std::string name, int state, std::string* pending);
+void onFriend(const WWWPHP::Response& response, std::string* pending, const std::string& record);
 Routine ViewFriend(std::string record, bool suggestedWindowOpen);
 void onViewFriend(const WWWPHP::Response& response);
 void SearchFriend(std::string name, int numSearch);

@@ -39,6 +39,8 @@ void InitTurrets() {
     if (MachineGun* script = gun.Get<MachineGun>()) {
         script->MyStart();
         script->myAngle = FIRSTGUNANGLE;
+        // Its model too, or it would keep the start's heading until its first target and then jump.
+        script->Turn();
     }
     Passive::RefreshPlacedScripts();
 }

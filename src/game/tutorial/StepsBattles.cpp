@@ -1,5 +1,6 @@
 // The practice bases, each with its own lesson about attack skills; then the daily battles, the wall and its metal,
 // and the speed-ups.
+#include <algorithm>
 #include <array>
 
 #include "game/battle/Attack.h"
@@ -35,6 +36,8 @@ constexpr int SECONDLESSONHINTS = 53;
 constexpr int THIRDPRACTICE = 56;
 constexpr int GIANTLEARNED = 58;
 constexpr int WALLSKIPPED = 70;
+/// The arrow's point on the first skill of the hall's strip.
+constexpr Vec2 GIANTARROW{150, 250};
 /// South of this, the second practice base's wall is the weak side.
 constexpr float SOUTHEDGE = -60;
 /// The wall window keeps its metal stock in the screen's top-left corner, laid out at this anchor: the arrow that
@@ -242,6 +245,15 @@ void WinTheSecond() {
 
 int GiantLevel() { return Arena::skillLevels[SKILL_GIANT]; }
 
+/// Points at the giant's icon in the hall's list of skills to learn, which may put the extra slot before it. The
+/// hall's window is laid out like a building's, whatever the arrow's last lesson used.
+void ArrowAtTheGiant(const BattleHall& hall) {
+    const auto& listed = hall.skillsInWindow;
+    const auto giant = std::find(listed.begin(), listed.end(), SKILL_GIANT);
+    const float place = giant == listed.end() ? 0 : static_cast<float>(giant - listed.begin());
+    Arrow(GIANTARROW.x + Arena::SKILLSLOTWIDTH * place, GIANTARROW.y, 130, WIDTH, Passive::PANEL_ANCHOR);
+}
+
 void LearnTheGiant() {
     if (GiantLevel() == 1) {
         Arena::skillLevels[SKILL_EXTRASLOT] = 2;
@@ -256,7 +268,7 @@ void LearnTheGiant() {
     hall->currentTab = Arena::LEARNSKILLS;
     hall->selectedSkill = NONE;
     hall->PutSkillsInWindow(Arena::LEARNSKILLS);
-    Arrow(150, 250, 130, constrain, 0.04f);
+    ArrowAtTheGiant(*hall);
     WaitFor(6);
     Advance();
 }
@@ -275,7 +287,7 @@ void PickTheGiant() {
     if (hall->selectedSkill == SKILL_GIANT) {
         Arrow(490, 470, 170);
     } else {
-        Arrow(150, 250, 130);
+        ArrowAtTheGiant(*hall);
     }
     if (GiantLevel() == 1) {
         objective = THIRDPRACTICE;

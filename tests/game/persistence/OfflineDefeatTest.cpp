@@ -12,6 +12,7 @@
 #include "game/core/Simulation.h"
 #include "game/core/WindowState.h"
 #include "game/defences/ReferenceBases.h"
+#include "game/economy/Presents.h"
 #include "game/persistence/CatchUp.h"
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
@@ -163,6 +164,33 @@ TEST_F(OfflineDefeat, APausedBaseIsNotCaughtUpAndAVeteranSeesTheOffers) {
         EXPECT_EQ(secondsOfflineUnpaused, 0.0f);
         EXPECT_EQ(Passive::windowState == Passive::OFFERS, difficulty > 9) << difficulty;
     }
+}
+
+// A paused span fought nothing: its summary shows none of the span before it, and no new enemy comes of it.
+TEST_F(OfflineDefeat, APausedSpanReadsNothingOfTheSpanBefore) {
+    record_.paused = true;
+    secure_.difficulty = 6;
+    ClearMap();
+    // As half an hour away left them.
+    Passive::offlineZombiesKilled = 1492;
+    Passive::offlineBonuses = 4;
+    Passive::offlineBattleTime = 1800;
+    Passive::offlineBonusStart = 1;
+    Passive::offlineBonusEnd = 3;
+    Passive::offlineDifficultyStart = 2;
+    Passive::offlineDifficultyEnd = 5;
+    savedSecondsOffline = 900;
+    loadState = LOADING;
+    Launch(LoadOwnBase(record_, secure_));
+    ASSERT_EQ(loadState, LOADED);
+    ASSERT_TRUE(Passive::fastPaused);
+    EXPECT_EQ(Passive::offlineZombiesKilled, 0);
+    EXPECT_EQ(Passive::offlineBonuses, 0);
+    EXPECT_EQ(Passive::offlineBattleTime, 0);
+    EXPECT_EQ(Passive::offlineBonusStart, Passive::playTimeBonus);
+    EXPECT_EQ(Passive::offlineBonusEnd, Passive::playTimeBonus);
+    EXPECT_EQ(Passive::offlineDifficultyStart, 6);
+    EXPECT_EQ(Passive::offlineDifficultyEnd, 6);
 }
 
 }  // namespace

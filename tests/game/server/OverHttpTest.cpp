@@ -133,7 +133,7 @@ TEST_F(OverHttp, ARequestToANameThatIsNobodysNowKeepsThePlayerIn) {
         std::function<void()> send;
     };
     const Case cases[] = {
-        {"an invitation", [] { ChangeFriendState("Foxy", 2); }},
+        {"an invitation", [] { ChangeFriendState("Foxy", 2, &inviteFriend); }},
         {"a message", [] { SendMessage("Foxy", "hello"); }},
         {"a visit", [] { Launch(ViewFriend("1!Foxy!0", false)); }},
     };

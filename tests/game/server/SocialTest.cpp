@@ -121,7 +121,7 @@ TEST_F(Social, TheAcceptingFlagFollowsTheFriendCount) {
 TEST_F(Social, AFailedFriendshipChangeIsNotAppliedByTheNextSuccess) {
     inviteFriend = "3!zed";
     AnswerWith("ERROR:TooMany");
-    ChangeFriendState("zed", STATE_REQUEST);
+    ChangeFriendState("zed", STATE_REQUEST, &inviteFriend);
     Exchange();
     EXPECT_TRUE(tooManyRequests);
     EXPECT_EQ(SessionBody(http.Sent()[0]), "2zed");
@@ -130,7 +130,7 @@ TEST_F(Social, AFailedFriendshipChangeIsNotAppliedByTheNextSuccess) {
     myIncoming[0] = "4!amy";
     numIncoming = 1;
     AnswerWith(Success(""));
-    ChangeFriendState("amy", STATE_ACCEPT);
+    ChangeFriendState("amy", STATE_ACCEPT, &acceptFriend);
     Exchange();
     EXPECT_EQ(numOutgoing, 0) << "the refused invitation stays out";
     EXPECT_EQ(numFriends, 1);
@@ -150,7 +150,7 @@ TEST_F(Social, ARefusedFriendshipChangeSaysWhyAndOnlyBadDataEndsTheSession) {
         windowState = FRIENDS;
         acceptFriend = "4!amy";
         AnswerWith(std::string("ERROR:") + c.reason);
-        ChangeFriendState("amy", STATE_ACCEPT);
+        ChangeFriendState("amy", STATE_ACCEPT, &acceptFriend);
         Exchange();
         EXPECT_EQ(error, c.banner) << c.reason;
         EXPECT_EQ(windowState, c.window) << c.reason;
@@ -158,11 +158,46 @@ TEST_F(Social, ARefusedFriendshipChangeSaysWhyAndOnlyBadDataEndsTheSession) {
     }
 }
 
+TEST_F(Social, ASuccessAppliesOnlyTheChangeItWasAskedFor) {
+    SaveLoad::ProcessSync("1", "1!a!0#1!b!0%%3!amy%%");
+    // Accept pressed on a request, then left on the panel for another tab; then a friend is deleted.
+    acceptFriend = myIncoming[0];
+    deleteFriend = mySlots[0];
+    AnswerWith(Success(""));
+    ChangeFriendState("a", STATE_DELETE, &deleteFriend);
+    Exchange();
+    EXPECT_EQ(mySlots[0], "1!b!0");
+    EXPECT_EQ(numFriends, 1) << "the server was never asked to accept amy";
+    EXPECT_EQ(numIncoming, 1);
+    EXPECT_EQ(mySlotTypes[1], SLOT_EMPTY);
+    EXPECT_EQ(acceptFriend, "3!amy") << "still waiting for its own Yes";
+    EXPECT_EQ(deleteFriend, "");
+
+    // A declined slot forgotten at once has no pending record: its success applies nothing else either.
+    ChangeFriendState("zed", STATE_DELETE, nullptr);
+    Exchange();
+    EXPECT_EQ(numFriends, 1);
+    EXPECT_EQ(numIncoming, 1);
+
+    // A failure keeps the record for Yes to be pressed again, and that Yes's success applies it.
+    AnswerWith("ERROR:Busy");
+    ChangeFriendState("amy", STATE_ACCEPT, &acceptFriend);
+    Exchange();
+    EXPECT_EQ(acceptFriend, "3!amy");
+    EXPECT_EQ(numFriends, 1);
+    AnswerWith(Success(""));
+    ChangeFriendState("amy", STATE_ACCEPT, &acceptFriend);
+    Exchange();
+    EXPECT_EQ(numFriends, 2);
+    EXPECT_EQ(numIncoming, 0);
+    EXPECT_EQ(mySlots[1], "3!amy");
+}
+
 TEST_F(Social, AnAcceptedFriendTakesTheFirstPlaceAfterTheFriends) {
     SaveLoad::ProcessSync("1", "1!a!0#1!b!0%1!c%%%");
     acceptFriend = "4!amy";
     AnswerWith(Success(""));
-    ChangeFriendState("amy", STATE_ACCEPT);
+    ChangeFriendState("amy", STATE_ACCEPT, &acceptFriend);
     Exchange();
     EXPECT_EQ(mySlots[2], "4!amy");
     EXPECT_EQ(mySlotTypes[2], SLOT_FRIEND);

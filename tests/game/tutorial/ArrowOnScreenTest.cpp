@@ -13,7 +13,12 @@
 #include "engine/GuiDraw.h"
 #include "engine/InputFeed.h"
 #include "engine/Time.h"
+#include "game/battle/Hall.h"
+#include "game/battle/Skills.h"
+#include "game/core/Balances.h"
 #include "game/core/Buyables.h"
+#include "game/core/Difficulty.h"
+#include "game/core/Rotations.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/defences/Walls.h"
@@ -189,6 +194,48 @@ TEST_F(ArrowOnScreen, TheAttackPromptPointsAtThePreviewsAttackButtonOnScreensOfA
             << at << ": tip " << tip.x << ", " << tip.y << " and the button at " << button.x << ", " << button.y;
         objective = NONE;
         Passive::windowState = NONE;
+    }
+}
+
+// The lesson that teaches the giant points at the giant's icon in the hall's list, wherever the list has put it: past
+// difficulty 12 the extra slot comes first.
+TEST_F(ArrowOnScreen, TheGiantsLessonPointsAtTheGiantWhereverTheListPutsIt) {
+    Object& building = Passive::buyableObjects[ARENA].Spawn({10, 0, 20}, Passive::INITROT);
+    Passive::placedObjects[ARENA].emplace_back(building);
+    Step();
+    BattleHall* hall = Passive::MyArena.Get();
+    ASSERT_NE(hall, nullptr);
+    Arena::skillLevels.fill(0);
+    for (const int learnt : {SKILL_ZOMBIES, SKILL_HORDE, SKILL_SPEED}) Arena::skillLevels[learnt] = 1;
+    Arena::skillLevels[SKILL_WALLDAMAGE] = Arena::skillLevels[SKILL_EXTRASLOT] = 1;
+    Arena::rejectWins = 2;
+    Passive::mana = 1e6f;
+    for (const int difficulty : {3, 12}) {
+        for (const auto& [width, height] : {std::pair{1024, 600}, {1920, 1080}, {2560, 1080}, {1024, 768}}) {
+            Screen(width, height);
+            const std::string at = "difficulty " + std::to_string(difficulty) + " at " + std::to_string(width) + "x" +
+                                   std::to_string(height);
+            Passive::difficulty = difficulty;
+            Arena::Interact(true);
+            objective = 56;
+            Step();
+            ASSERT_EQ(objective, 57) << at;
+            ASSERT_EQ(hall->skillsInWindow.front() == SKILL_EXTRASLOT, difficulty >= 12) << at;
+            Step(25);
+            const GuiDrawCommand* arrow = Drawn({"guiArrow"});
+            const GuiDrawCommand* giant = Drawn({"Giant"});
+            ASSERT_NE(arrow, nullptr) << at;
+            ASSERT_NE(giant, nullptr) << at;
+            const Rect picture = OnScreen(*giant);
+            const Rect near = Passive::Grown(picture, picture.width / 3, picture.height / 3);
+            const Vec2 tip = Tip(*arrow);
+            EXPECT_TRUE(near.Contains(tip))
+                << at << ": tip " << tip.x << ", " << tip.y << " and the giant at " << picture.x << ", " << picture.y
+                << " " << picture.width << " x " << picture.height;
+            Arena::Interact(false);
+            objective = NONE;
+            Step();
+        }
     }
 }
 

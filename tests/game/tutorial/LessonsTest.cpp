@@ -2,6 +2,8 @@
 // fights and the steps whose way on depends on what the player does.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/Time.h"
@@ -12,12 +14,15 @@
 #include "game/core/Chicken.h"
 #include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
+#include "game/core/Randy.h"
 #include "game/core/Selection.h"
 #include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/defences/turrets/MachineGun.h"
 #include "game/economy/BattleRefill.h"
+#include "game/economy/Earnings.h"
 #include "game/economy/Interactable.h"
 #include "game/economy/Pickups.h"
 #include "game/economy/Presents.h"
@@ -358,6 +363,44 @@ TEST_F(Lessons, AfterThePracticeAStandingWallSkipsItsLesson) {
         changeTime = Time::Now() - 1;
         Step();
         EXPECT_EQ(objective, wall ? 70 : 68) << wall;
+    }
+}
+
+TEST_F(Lessons, TheFirstGunLooksWhereItAims) {
+    InitTurrets();
+    Step(3);
+    const Object* gun = machineGun.Get();
+    ASSERT_NE(gun, nullptr);
+    const MachineGun* script = gun->Get<MachineGun>();
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->myAngle, 130);
+    const Object* turning = gun->Child("Turning");
+    ASSERT_NE(turning, nullptr);
+    const Vec3 facing = turning->Forward();
+    const float radians = 130 * std::numbers::pi_v<float> / 180;
+    EXPECT_NEAR(facing.x, std::sin(radians), 1e-3f) << "its model turned from the first, not only its aim";
+    EXPECT_NEAR(facing.z, std::cos(radians), 1e-3f);
+}
+
+TEST_F(Lessons, TheFirstEggPaysTheTenThatTheLessonPromises) {
+    // Whatever the reward stream would draw: every seed, opened as the player would open it.
+    for (int32_t seed = 1; seed <= 20; ++seed) {
+        Randy::rewardSeed = Randy::rewardSpaceSeed = seed * 7919;
+        objective = 20;
+        rewardTimeSet = false;
+        canSeeBonus = true;
+        Passive::windowState = NONE;
+        Passive::paused = false;
+        Passive::rewards.clear();
+        // As the step before leaves it.
+        Passive::currentReward = Passive::CreateReward(1);
+        Passive::nextRewardTime = Time::Now() + 100;
+        for (int i = 0; i < 150 && Passive::rewards.empty(); ++i) Step();
+        ASSERT_EQ(Passive::rewards.size(), 1u) << "laid two seconds after the arrow shows";
+        const int64_t paid = Passive::presentTally.rewardMoney;
+        Passive::OpenReward(0);
+        EXPECT_EQ(Passive::rewards[0].type, Passive::REWARDMONEY) << "seed " << seed;
+        EXPECT_EQ(Passive::presentTally.rewardMoney - paid, 10) << "seed " << seed;
     }
 }
 

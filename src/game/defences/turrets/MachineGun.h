@@ -36,6 +36,8 @@ class MachineGun final : public Turret {
     void HideBullets();
     /// Makes the pool of bullets afresh from `myBullet`. Bullets in the air fly on unseen, and still hit.
     void InitBullets();
+    /// Shows `myAngle` on the part that turns.
+    void Turn();
 
     float myDamage = INITDAMAGE;
     float myAngle = 0;
@@ -65,9 +67,6 @@ class MachineGun final : public Turret {
     void LiveBullets(float now, float step);
     void RemoveBullet(int i, bool live);
     void ShowFlash(Object& barrel) const;
-
-    /// Shows `myAngle` on the part that turns.
-    void Turn();
 
     Ref<Object> turning_;  ///< The body and barrels, above the plinth.
     Ref<Object> body_;

@@ -28,7 +28,6 @@ namespace {
 constexpr Rect FRAME{20, 120, 520, 450};
 constexpr Rect OWNCARD{100, 360, 112, 143};
 constexpr Rect OPPONENTCARD{345, 360, 112, 143};
-constexpr float SLOTWIDTH = 90;
 constexpr float BURSTSECONDS = 2;
 constexpr float RANKUPSECONDS = 10;
 /// The opponent list is waited for this long before the card comes back.
@@ -89,7 +88,7 @@ void SelectSkill(BattleHall& hall, int skill) {
 
 void DrawStripEntry(BattleHall& hall, int index, int skill) {
     const Rules::SkillInfo& info = Rules::GetSkillInfo(skill);
-    const float x = SLOTWIDTH * static_cast<float>(index);
+    const float x = SKILLSLOTWIDTH * static_cast<float>(index);
     const Rect icon{x + 5, 5, 80, 80};
     if (PlainButton(icon, info.name)) SelectSkill(hall, skill);
     if (skill == hall.selectedSkill) {
@@ -110,7 +109,7 @@ void DrawStripEntry(BattleHall& hall, int index, int skill) {
 
 void DrawSkillStrip(BattleHall& hall) {
     Picture({80, 236, 400, 100}, "SkillsBar");
-    const float width = SLOTWIDTH * static_cast<float>(hall.skillsInWindow.size());
+    const float width = SKILLSLOTWIDTH * static_cast<float>(hall.skillsInWindow.size());
     const ScrollList list({85, 240, 380, 350}, {width, 100}, scrollPosition);
     // Each rebuild slides the strip back to its start; one narrower than its view has nowhere to slide from.
     const float overhang = std::max(0.0f, width * ScrollList::Scale() - list.ScreenRect().width);

@@ -149,7 +149,7 @@ void DrawDeclinedRow(int slot, float y, const std::string& record) {
     Picture({70, y + 23, 11.0f * static_cast<float>(name.size()), 20}, "RedLine");
     Label({250, y + 10, 300, ROWHEIGHT}, "Declined", "Font18RedItalic");
     if (HitButton({0, y, 500, ROWHEIGHT})) {
-        ChangeFriendState(name, STATE_DELETE);
+        ChangeFriendState(name, STATE_DELETE, nullptr);
         // Gone at once: the server need not be waited for to forget a refusal.
         mySlotTypes[static_cast<size_t>(slot)] = SLOT_EMPTY;
     }
@@ -199,13 +199,13 @@ void DrawMyFriendsTab() {
     if (!deleteFriend.empty()) {
         if (ConfirmPanel(deleteFriend, "OpponentColourGreen",
                          "End Friendship with " + GetFriendName(deleteFriend) + "?", "No", deleteFriend))
-            ChangeFriendState(GetFriendName(deleteFriend), STATE_DELETE);
+            ChangeFriendState(GetFriendName(deleteFriend), STATE_DELETE, &deleteFriend);
         return;
     }
     if (!withdrawFriend.empty()) {
         if (ConfirmPanel(withdrawFriend, "OpponentColourYellow",
                          "Cancel request to " + GetFriendName(withdrawFriend) + "?", "No", withdrawFriend))
-            ChangeFriendState(GetFriendName(withdrawFriend), STATE_DELETE);
+            ChangeFriendState(GetFriendName(withdrawFriend), STATE_DELETE, &withdrawFriend);
         return;
     }
     const ScrollList list(friendScrollWindow, {100, 81.0f * MAXFRIENDS});

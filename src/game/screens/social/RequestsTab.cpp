@@ -44,7 +44,7 @@ void DrawRequestsTab() {
         const std::string name = GetFriendName(declineFriend);
         if (ConfirmPanel(declineFriend, "OpponentColourYellow", "Decline " + name + "'s Friend Request?", "No",
                          declineFriend))
-            ChangeFriendState(name, STATE_DELETE);
+            ChangeFriendState(name, STATE_DELETE, &declineFriend);
         return;
     }
     if (!acceptFriend.empty()) {
@@ -56,7 +56,7 @@ void DrawRequestsTab() {
         const std::string name = GetFriendName(acceptFriend);
         if (ConfirmPanel(acceptFriend, "OpponentColourYellow", "Accept friendship with " + name + "?", "Not now",
                          acceptFriend))
-            ChangeFriendState(name, STATE_ACCEPT);
+            ChangeFriendState(name, STATE_ACCEPT, &acceptFriend);
         return;
     }
     const ScrollList list(friendScrollWindow, {100, ROWHEIGHT * MAXFRIENDS});

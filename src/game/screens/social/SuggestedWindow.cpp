@@ -57,7 +57,7 @@ void DrawInvitation() {
     if (BusySpinner({460, 450, 80, 80})) return;
     const float e = extraButtonWidth;
     if (DecoratedButton({350, 460, 100, 40}, "ButtonGreen", "Yes", {350 - e / 2, 460 - e / 2, 110 + e, 40 + e}))
-        ChangeFriendState(name, STATE_REQUEST);
+        ChangeFriendState(name, STATE_REQUEST, &inviteFriend);
     if (DecoratedButton({550, 460, 100, 40}, "ButtonRed", "No", {550 - e / 2, 460 - e / 2, 110 + e, 40 + e}))
         inviteFriend.clear();
 }
