@@ -183,9 +183,10 @@ Reply Load(Call& call) {
     Account& account = *found;
     Settle(account, call.now);
     // Nothing is synced before the tutorial's save point, so a game that never passed it starts over from a new base
-    // (and the device restarts the tutorial), whatever it bought on the way.
+    // (and the device restarts the tutorial), whatever it bought on the way. A save that is there but does not read
+    // was synced past that point: its base stays, for the game to warn of and for support to mend.
     const std::optional<int64_t> step = TutorialStep(account.save);
-    if ((!step || *step < MINSAVESTEP) && !account.maker) {
+    if ((account.save.empty() || (step && *step < MINSAVESTEP)) && !account.maker) {
         const Account fresh = NewAccount(account.id, call.now, false);
         account.base = fresh.base;
         account.timers = fresh.timers;

@@ -309,6 +309,31 @@ TEST_F(EconomyTest, ALoadBeforeTheTutorialsSavePointStartsTheBaseAgain) {
     EXPECT_EQ(player_.Stored().base.objects[MACHINEGUN].size(), 2u) << "past the save point the base stays";
 }
 
+// A save damaged in the store says nothing of the tutorial: the game warns of it, and the base must still be there
+// for whoever mends the save.
+TEST_F(EconomyTest, ALoadOfADamagedSaveLeavesTheBaseAsItWas) {
+    ASSERT_TRUE(player_.Spend("spendmoney", "6/0/3.5/-2").Ok());
+    ASSERT_TRUE(player_.Send("sync", SyncBody(player_.request, SyncFields{})).Ok());
+    const std::string whole = SaveText(999);
+    std::string noStep = whole;
+    noStep.replace(noStep.find("/999/"), 5, "/abc/");
+    const std::string damaged[] = {
+        Encode::Encrypt(whole.substr(0, 20)),  // cut short
+        Encode::Encrypt(noStep),               // one field replaced
+        "not a save at all",                   // does not unscramble
+    };
+    for (const std::string& save : damaged) {
+        SCOPED_TRACE(save);
+        player_.Rewrite([&](Account& account) { account.save = save; });
+        const Account before = player_.Stored();
+        ASSERT_TRUE(player_.Load().Ok());
+        const Account after = player_.Stored();
+        EXPECT_EQ(after.base.objects[MACHINEGUN].size(), 2u);
+        EXPECT_EQ(after.base.money, before.base.money);
+        EXPECT_EQ(after.save, save);
+    }
+}
+
 TEST_F(EconomyTest, DailyRewardsArePaidOnlyWhenDue) {
     const Account before = player_.Stored();
     ASSERT_TRUE(player_.Spend("startroutine", "4/").Ok()) << "the first day too";
