@@ -258,7 +258,7 @@ Reply PasswordReset(Call& call) {
     query.Bind(email);
     if (!query.Step()) return Reply::Success();
     const std::string id = query.Text(0);
-    // The mails already sent this hour still work: the answer is the same, and nothing more is sent.
+    // The last mail sent this hour still works: the answer is the same, and nothing more is sent.
     const std::string address = AddressKey("reset", email);
     if (WindowFull(call.store, address, RESETMAILS, call.now)) return Reply::Success();
     CountInWindow(call, address, RESETMAILS);
