@@ -108,18 +108,24 @@ void ForgetTally(Store& store, const std::string& key) {
     store.Prepare("DELETE FROM throttles WHERE key = ?").Bind(key).Run();
 }
 
-/// Failures that make each next try wait twice as long, after the first few free ones.
+/// Failures that make each next try wait twice as long, after the first few free ones. They are counted afresh once
+/// the client has been quiet for a while after its last wait.
 struct Waits {
     int64_t free;
     int64_t longest;
+    int64_t quiet;
 };
-constexpr Waits PAIRWAITS{3, 3600};     // one client on one address: the owner's own slips, or one stranger
-constexpr Waits CLIENTWAITS{10, 3600};  // one client on every address: a stranger trying address after address
+// One client on one address: the owner's own slips, or one stranger.
+constexpr Waits PAIRWAITS{3, 3600, DAY};
+// One client on every address: a stranger trying address after address, or a household's slips, which a night's quiet
+// forgets.
+constexpr Waits CLIENTWAITS{10, 3600, 6 * 3600};
 
 bool Waiting(Store& store, const std::string& key, int64_t now) { return ReadTally(store, key).ends > now; }
 
 void CountFailure(Call& call, const std::string& key, const Waits& waits) {
-    const int64_t failures = ReadTally(call.store, key).tries + 1;
+    const Tally tally = ReadTally(call.store, key);
+    const int64_t failures = (tally.ends + waits.quiet < call.now ? 0 : tally.tries) + 1;
     const int64_t wait = failures <= waits.free
                              ? 0
                              : std::min<int64_t>(waits.longest, 2LL << std::min<int64_t>(failures - waits.free, 20));
@@ -253,7 +259,7 @@ Reply PasswordReset(Call& call) {
     query.Bind(email);
     if (!query.Step()) return Reply::Success();
     const std::string id = query.Text(0);
-    // The mails already sent this hour still work: the answer is the same, and nothing more is sent.
+    // The last mail sent this hour still works: the answer is the same, and nothing more is sent.
     const std::string address = AddressKey("reset", email);
     if (WindowFull(call.store, address, RESETMAILS, call.now)) return Reply::Success();
     CountInWindow(call, address, RESETMAILS);

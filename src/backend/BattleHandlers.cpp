@@ -241,13 +241,14 @@ Reply ShareBattle(Call& call) {
     const int theirs = practice ? 0 : defender->rank;
     const int own = account.rank;
     // What was granted says what the fight cost. The hall offers a title fight against the rank just above, so a rank
-    // is at stake only there: a title fight on anyone higher, which only a changed game asks for, moves nobody.
+    // is at stake only there: a title fight on anyone higher, which only a changed game asks for, moves nobody. A game
+    // learns of a rank taken in a title fight only at its next load, and until then offers the rank above the old one.
     const bool revenge = !practice && grant[0] == '2';
     const bool titleFight = !practice && grant[0] == '1';
     const bool plainFight = !practice && grant[0] == '0';
     const bool claimedRevenge =
         upload->kind == BATTLE_REVENGE || (upload->moneyMult == 0.0f && upload->manaMult == 0.0f);
-    const bool title = titleFight && theirs == own + 1;
+    const bool title = titleFight && (theirs == own + 1 || (account.Challenged(call.now) && theirs == own + 2));
     // While practising only the next practice base counts; after it, every battle does.
     const bool counts =
         !practice || base.rejectWins >= Rules::PRACTICEWINS || Rules::IsNextReject(upload->name, base.rejectWins);

@@ -161,6 +161,29 @@ TEST_F(BackendTest, AStrangerCanNeitherFloodAnInboxNorKeepTheOwnerOut) {
     EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id);
 }
 
+TEST_F(BackendTest, AHouseholdsEverydaySlipsNeverKeepItOut) {
+    // Two players behind one address, each mistyping a password now and then: two slips a day for a fortnight.
+    StartServer();
+    Player hen = NewPlayer();
+    Player fox = NewPlayer();
+    ASSERT_TRUE(hen.Send("secureaccount", "8%abcdefghhen@roost.example").Ok());
+    ASSERT_TRUE(fox.Send("secureaccount", "8%abcdefghfox@roost.example").Ok());
+    const std::string henRight = Basic("8%abcdefghhen@roost.example");
+    const std::string foxWrong = Basic("8%abcdefgXfox@roost.example");
+    const std::string foxRight = Basic("8%abcdefghfox@roost.example");
+    const std::string house = "127.0.0.44";
+    for (int day = 0; day < 14; ++day) {
+        for (int slip = 0; slip < 2; ++slip) {
+            EXPECT_EQ(PostFrom(house, "recoverid", foxWrong, KEY).data, "NOT_FOUND") << day;
+            clock_ += 60;
+            EXPECT_EQ(PostFrom(house, "recoverid", foxRight, KEY).data, fox.id) << day;
+            clock_ += 600;
+            EXPECT_EQ(PostFrom(house, "recoverid", henRight, KEY).data, hen.id) << "day " << day;
+            clock_ += 12 * 3600 - 660;
+        }
+    }
+}
+
 TEST_F(BackendTest, AStoreOfTheLastVersionIsBroughtUpToDateWithItsAccounts) {
     StartServer();
     Player player = NewPlayer();

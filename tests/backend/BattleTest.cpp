@@ -298,6 +298,29 @@ TEST_F(BattleTest, ARankIsGivenBackOnlyForTheAttackWaitingToBeChecked) {
     EXPECT_EQ(fox.Stored().rank, 4) << "nor asking twice";
 }
 
+// A game learns of a rank lost to a title fight only at its next load: until then its hall offers the title fight
+// above the rank it had.
+TEST_F(BattleTest, ATitleFightStillCountsForAPlayerWhoseGameHasNotYetSeenItsRankTaken) {
+    Player fox = NewPlayer();
+    fox.Name("Foxy");
+    Player owl = NewPlayer();
+    owl.Name("Owl");
+    fox.Rewrite([](Account& account) { account.rank = 5; });
+    owl.Rewrite([](Account& account) { account.rank = 6; });
+    hen_.Rewrite([](Account& account) { account.rank = 4; });
+    ASSERT_TRUE(hen_.Send("requestfight", "1Foxy").Ok());
+    ASSERT_TRUE(
+        hen_.Send("sharebattle", Report(Rules::FIGHT_TITLE, "Foxy", 5, true, 1, 1, Video("Henny", "Foxy", true))).Ok());
+    ASSERT_EQ(fox.Stored().rank, 4);
+
+    // Foxy's game, still at rank 5, wins the title fight on the rank above it.
+    ASSERT_TRUE(fox.Send("requestfight", "1Owl").Ok());
+    ASSERT_TRUE(
+        fox.Send("sharebattle", Report(Rules::FIGHT_TITLE, "Owl", 6, true, 1, 1, Video("Foxy", "Owl", true))).Ok());
+    EXPECT_EQ(fox.Stored().rank, 5);
+    EXPECT_EQ(owl.Stored().rank, 5);
+}
+
 TEST_F(BattleTest, PracticeBasesNeedNoGrantAndCountOnlyInOrder) {
     const auto practice = [&](const std::string& name) {
         return hen_.Send("sharebattle", Report(Rules::FIGHT_PLAIN, name, 0, true, 1, 1, Video("Henny", name, true)));
