@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,25 +36,15 @@ inline float smallScreenMult = 1;  ///< The screen's width over the canvas's.
 /// Takes over the screen's size when it has changed, and rescales the fonts and touch areas to it. Once a frame.
 void CheckScreenSize();
 
-/// A style's own sizes, at the 1024 x 600 canvas, which every rescaling starts from.
-struct BaseSizes {
-    int fontSize = 0;
-    float fixedWidth = 0;  ///< Of a style that wraps words.
-    float padding = 0;
-};
-/// By style name; remembered the first time a rescaling meets the style.
-inline std::map<std::string, BaseSizes, std::less<>> baseSizes;
-inline int baseTextField = NONE;
-inline int baseTextArea = NONE;
-
-/// Sets every style's sizes from its canvas sizes, for the screen as it is now: `FontScale` decides, but the text area
-/// follows the height. Started by `CheckScreenSize`; it waits for the end of the frame, which has been drawn at the
-/// old sizes.
+/// Sets every style's sizes from the sizes it was made with, at the canvas, for the screen as it is now: by
+/// `FontScale`, the text controls too, as the boxes that they are drawn in. Started by `CheckScreenSize`; it waits for
+/// the end of the frame, which has been drawn at the old sizes.
 Routine ResizeFonts();
-/// The same, at once.
+/// The same, at once. From then on a style made later is made at the sizes of the rest.
 void RescaleSkin();
-/// The canvas sizes of a style, remembered now if they were not already.
-const BaseSizes& CanvasSizes(std::string_view styleName);
+/// A style's font size as the skin is set for the screen: its canvas size, scaled as every style is. What an
+/// animation grows a text from, each time it draws it.
+int ScreenFontSize(std::string_view styleName);
 
 /// Pixels to a canvas unit, along each axis of the stretched canvas.
 float WidthScale();
