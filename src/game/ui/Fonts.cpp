@@ -38,7 +38,6 @@ void RescaleSkin() {
     skinScale = FontScale();
     Skin::onMade = FitToSkin;
     for (const Style* style : Skin::All()) Fit(Skin::Get(style->name), skinScale);
-    extraButtonWidth = 40 * WidthScale();
 }
 
 Routine ResizeFonts() {

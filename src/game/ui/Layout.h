@@ -28,12 +28,14 @@ inline constexpr float STRETCHED = NONE;  ///< In place of an anchor: fill the s
 inline int screenWidth = BASESCREENWIDTH;
 inline int screenHeight = BASESCREENHEIGHT;
 
-/// How much wider and taller than its picture the touch area of a small button is, in canvas units.
-inline float extraButtonWidth = 40;
+/// How much wider and taller than its picture the touch area of a small button is, in canvas units. It is mapped with
+/// its button, so it stays the same on every screen: grown with the screen as well, it would reach over the button
+/// beside it on a large one.
+inline constexpr float extraButtonWidth = 40;
 
 inline float smallScreenMult = 1;  ///< The screen's width over the canvas's.
 
-/// Takes over the screen's size when it has changed, and rescales the fonts and touch areas to it. Once a frame.
+/// Takes over the screen's size when it has changed, and rescales the fonts to it. Once a frame.
 void CheckScreenSize();
 
 /// Sets every style's sizes from the sizes it was made with, at the canvas, for the screen as it is now: by

@@ -40,7 +40,6 @@ TEST_F(Fonts, SizesFollowTheScreenFromTheCanvasSizes) {
     EXPECT_EQ(Skin::Get("Plain").fontSize, 36);
     EXPECT_EQ(Skin::Get("Wrapped").fixedWidth, 202);
     EXPECT_EQ(Skin::Get("Plain").padding, 12);
-    EXPECT_EQ(extraButtonWidth, 80);
 
     // A screen wider than the canvas sizes its texts by the height, as it does its windows: 18 x 1.8 is 32.4.
     RescaleFor(2560, 1080);
@@ -53,7 +52,6 @@ TEST_F(Fonts, SizesFollowTheScreenFromTheCanvasSizes) {
     EXPECT_EQ(Skin::Get("Plain").fontSize, 18);
     EXPECT_EQ(Skin::Get("Wrapped").fixedWidth, 101);
     EXPECT_EQ(Skin::Get(Skin::TEXT_AREA).fontSize, 20);
-    EXPECT_EQ(extraButtonWidth, 40);
 }
 
 // The text controls are drawn in boxes that the windows scale, and scale as those do, their margins too: on a screen
