@@ -59,6 +59,10 @@ float ShapeScale(float anchor);
 /// Pixels to a canvas unit of a style's sizes: as the windows are scaled, so that their texts fit their plates.
 float FontScale();
 
+/// While set, told of each canvas rectangle as it is mapped to the screen, so that a point of the canvas can be found
+/// where the game drew it, whatever the screen's shape: the driver's taps are. Null in the game.
+inline void (*onMapped)(Rect canvas, Rect screen) = nullptr;
+
 /// Stretches the canvas over the screen.
 Rect RectBuilder(Rect rect);
 /// Stretches the position but keeps the shape, sized by the screen's width.
