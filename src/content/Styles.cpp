@@ -326,15 +326,18 @@ int AddFamilies(const std::filesystem::path& folder) {
 /// The text controls type dark on their light wells, from the left.
 void DressTextControls() {
     for (const std::string_view name : {Skin::TEXT_FIELD, Skin::TEXT_AREA}) {
-        Style* style = Skin::Find(name);
-        if (!style) continue;
-        style->fontSize = 20;
-        style->textColor = OUTLINE;
-        style->outlineColor = {0, 0, 0, 0};
-        style->horizontal = Align::Start;
-        style->vertical = name == Skin::TEXT_AREA ? Align::Start : Align::Center;
-        style->wordWrap = name == Skin::TEXT_AREA;
-        style->padding = 8;
+        const Style* picture = Skin::Find(name);
+        if (!picture) continue;
+        // Made anew, so that the skin knows these sizes for the ones that the text is made at.
+        Style style = *picture;
+        style.fontSize = 20;
+        style.textColor = OUTLINE;
+        style.outlineColor = {0, 0, 0, 0};
+        style.horizontal = Align::Start;
+        style.vertical = name == Skin::TEXT_AREA ? Align::Start : Align::Center;
+        style.wordWrap = name == Skin::TEXT_AREA;
+        style.padding = 8;
+        Skin::Add(std::move(style));
     }
 }
 

@@ -32,13 +32,20 @@ StyleMap& Unknown() {
     return unknown;
 }
 
+/// Keeps the sizes that the style is made with, and lets the game size it.
+Style& Made(Style& style) {
+    style.made = {style.fontSize, style.fixedWidth, style.padding};
+    if (Skin::onMade) Skin::onMade(style);
+    return style;
+}
+
 }  // namespace
 
 namespace Skin {
 
 void Add(Style style) {
     std::string key = style.name;
-    Styles().insert_or_assign(std::move(key), std::move(style));
+    Made(Styles().insert_or_assign(std::move(key), std::move(style)).first->second);
 }
 
 Style* Find(std::string_view name) {
@@ -48,7 +55,7 @@ Style* Find(std::string_view name) {
     std::optional<Style> parsed = parser(name);
     if (!parsed) return nullptr;
     parsed->name = std::string(name);
-    return &Styles().insert_or_assign(std::string(name), std::move(*parsed)).first->second;
+    return &Made(Styles().insert_or_assign(std::string(name), std::move(*parsed)).first->second);
 }
 
 Style& Get(std::string_view name) {
@@ -56,6 +63,7 @@ Style& Get(std::string_view name) {
     const auto [unknown, added] = Unknown().try_emplace(std::string(name));
     if (added) {
         unknown->second.name = std::string(name);
+        Made(unknown->second);
         if (!name.empty()) ReportMissing("style", name);
     }
     return unknown->second;

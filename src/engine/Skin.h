@@ -19,6 +19,13 @@ struct Picture {
 };
 
 enum class Typeface { Text, Horror };
+
+/// The sizes of a style's text, in pixels at Skin::scale 1.
+struct StyleSizes {
+    int fontSize = 20;
+    float fixedWidth = 0;
+    float padding = 0;
+};
 enum class Align { Start, Center, End };
 
 /// How a box looks: a picture, and the manner of its text. Sizes are those at Skin::scale 1.
@@ -37,6 +44,10 @@ struct Style {
     float fixedWidth = 0;  ///< Replaces the box's width when above 0.
     float padding = 0;
     bool shrinksToFit = false;  ///< A label too wide for its picture is set smaller.
+
+    /// The sizes above as the style was made, which the skin keeps whatever is done to them later: what the game
+    /// scales them from. Set by Skin::Add and by the parser's style.
+    StyleSizes made;
 };
 
 /// The named styles. Names ignore case.
@@ -52,6 +63,10 @@ inline float scale = 1;
 
 /// Makes the style of a name that has not been added, if the name describes one.
 inline std::function<std::optional<Style>(std::string_view name)> parser;
+
+/// Called on each style as it is made, added, parsed or made for an unknown name, before anything draws with it: the
+/// game sizes it for the screen as it has sized the rest.
+inline std::function<void(Style& style)> onMade;
 
 void Add(Style style);
 /// Null for an unknown name.

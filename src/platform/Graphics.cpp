@@ -79,6 +79,7 @@ class GlGraphics final : public Graphics {
     void ShowIcon(const std::shared_ptr<const Picture>& picture) override {
         window_->SetIcon(pictures_.Rasterise(picture, ICONSIZE, ICONSIZE));
     }
+    void Resize(int width, int height) override { window_->Resize(width, height); }
     int Width() const override { return window_->DrawableWidth(); }
     int Height() const override { return window_->DrawableHeight(); }
 
@@ -107,6 +108,10 @@ class HeadlessGraphics final : public Graphics {
     FontMetrics& Fonts() override { return *fonts_; }
     SDL_Window* Window() override { return nullptr; }
     void ShowIcon(const std::shared_ptr<const Picture>&) override {}
+    void Resize(int width, int height) override {
+        width_ = width;
+        height_ = height;
+    }
     int Width() const override { return width_; }
     int Height() const override { return height_; }
 

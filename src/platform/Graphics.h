@@ -55,6 +55,9 @@ class Graphics {
     virtual SDL_Window* Window() = 0;
     /// Gives the window the picture that the desktop shows for it; the headless twin has none to give it to.
     virtual void ShowIcon(const std::shared_ptr<const Picture>& picture) = 0;
+    /// Gives the window another size, as a player dragging its corner would: the frames after it are drawn, and their
+    /// pictures taken, at that size.
+    virtual void Resize(int width, int height) = 0;
     /// The drawable's pixels: the screen size that the engine should be told.
     virtual int Width() const = 0;
     virtual int Height() const = 0;

@@ -108,6 +108,8 @@ int Window::DrawableHeight() const {
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
+void Window::Resize(int width, int height) { SDL_SetWindowSize(window_, width, height); }
+
 void Window::SetIcon(const Image& icon) {
     if (icon.width <= 0 || icon.height <= 0) return;
     // SDL takes straight alpha.

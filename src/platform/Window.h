@@ -33,6 +33,8 @@ class Window {
     void Swap();
     /// The picture that the desktop shows for the window.
     void SetIcon(const Image& icon);
+    /// In the desktop's points, as the player would drag it to.
+    void Resize(int width, int height);
 
   private:
     Window() = default;

@@ -162,10 +162,10 @@ class ContentSweep : public SceneFixture {
 // The style arguments of the interface's own calls and of the kit's, wherever a name is written out.
 TEST_F(ContentSweep, EveryStyleTheGameDrawsWithIsMade) {
     const std::map<std::string, int> styleArgument{
-        {"Label", 2},         {"Picture", 1},         {"FadedPicture", 1}, {"PlainButton", 1}, {"DecoratedButton", 1},
-        {"CloseIcon", 2},     {"ServerButton", 1},    {"Gui::Box", 2},     {"Gui::Button", 2}, {"RepeatButton", 2},
-        {"DrawAlphaRect", 1}, {"DrawScreenFrame", 0}, {"Skin::Get", 0},    {"Skin::Find", 0},  {"TextSize", 1},
-        {"TextHeight", 1},    {"CanvasSizes", 0},
+        {"Label", 2},         {"Picture", 1},         {"FadedPicture", 1},   {"PlainButton", 1}, {"DecoratedButton", 1},
+        {"CloseIcon", 2},     {"ServerButton", 1},    {"Gui::Box", 2},       {"Gui::Button", 2}, {"RepeatButton", 2},
+        {"DrawAlphaRect", 1}, {"DrawScreenFrame", 0}, {"Skin::Get", 0},      {"Skin::Find", 0},  {"TextSize", 1},
+        {"TextHeight", 1},    {"ScreenFontSize", 0},  {"ScopedFontSize", 0},
     };
     // The screen frame's badge is a second style of the same call.
     std::map<std::string, std::string> named = NamedInCalls(styleArgument);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "GuiHarness.h"
 #include "engine/Log.h"
 #include "engine/Skin.h"
@@ -24,7 +27,32 @@ TEST(GuiSkin, ParserMakesAStyleFromItsNameOnceWhateverTheCase) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Skin::All().size(), 1u);
     EXPECT_TRUE(MissingContent().empty());
+    EXPECT_EQ(Skin::Get("Font24").made.fontSize, 24) << "the size it was made with stays";
     Skin::parser = nullptr;  // it holds this test's counter
+}
+
+// Whatever makes a style, the game is told before anything draws with it, and the style keeps what it was made with.
+TEST(GuiSkin, EveryStyleIsShownToTheGameAsItIsMade) {
+    std::vector<std::string> made;
+    Skin::onMade = [&](Style& style) {
+        made.push_back(style.name);
+        style.fontSize *= 2;
+    };
+    Skin::parser = [](std::string_view) -> std::optional<Style> { return Style{}; };
+    Style added;
+    added.name = "Added";
+    added.fontSize = 10;
+    added.padding = 3;
+    Skin::Add(added);
+    EXPECT_EQ(Skin::Get("Parsed").fontSize, 40);
+    Skin::parser = nullptr;
+    (void)Skin::Get("Unknown");
+    (void)Skin::Get("Added");
+    EXPECT_EQ(made, (std::vector<std::string>{"Added", "Parsed", "Unknown"}));
+    EXPECT_EQ(Skin::Get("Added").fontSize, 20);
+    EXPECT_EQ(Skin::Get("Added").made.fontSize, 10);
+    EXPECT_EQ(Skin::Get("Added").made.padding, 3);
+    Skin::onMade = nullptr;
 }
 
 TEST(GuiSkin, UnknownStyleIsReportedOnceAndDrawsOnlyItsText) {

@@ -117,6 +117,7 @@ class SlowGraphics final : public Graphics {
     FontMetrics& Fonts() override { return measuring_->Fonts(); }
     SDL_Window* Window() override { return nullptr; }
     void ShowIcon(const std::shared_ptr<const Picture>&) override {}
+    void Resize(int, int) override {}
     int Width() const override { return 1024; }
     int Height() const override { return 600; }
 

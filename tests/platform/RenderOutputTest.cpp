@@ -110,12 +110,17 @@ TEST(RenderOutput, MissingDisplayOrFontIsOneClearLine) {
     EXPECT_TRUE(Graphics::Open(hidden, &error)) << error;
 }
 
-// After the window is resized, the frame is drawn and captured at the new size.
+// After the window is resized, by the desktop or by the driver's hand, the frame is drawn and captured at the new size;
+// the headless twin takes the size too, for the GUI to lay out at.
 TEST(RenderOutput, FollowsTheWindowsSize) {
     auto graphics = OpenHidden();
     ASSERT_TRUE(graphics);
-    for (const auto& [width, height] : {std::pair{300, 120}, std::pair{96, 200}}) {
-        SDL_SetWindowSize(graphics->Window(), width, height);
+    for (const auto& [width, height] : {std::pair{300, 120}, std::pair{96, 200}, std::pair{200, 100}}) {
+        if (width == 200) {
+            graphics->Resize(width, height);
+        } else {
+            SDL_SetWindowSize(graphics->Window(), width, height);
+        }
         ASSERT_EQ(graphics->Width(), width);
         ASSERT_EQ(graphics->Height(), height);
         SceneFrame frame;
@@ -127,4 +132,12 @@ TEST(RenderOutput, FollowsTheWindowsSize) {
         EXPECT_TRUE(Near(image.At(2, height - 2), {255, 0, 0}, 0));
         EXPECT_TRUE(Near(image.At(width - 2, 2), {0, 0, 0}, 0)) << "the right half has no camera";
     }
+    GraphicsOptions headless;
+    headless.mode = GraphicsOptions::Mode::Headless;
+    std::string error;
+    const std::unique_ptr<Graphics> twin = Graphics::Open(headless, &error);
+    ASSERT_TRUE(twin) << error;
+    twin->Resize(800, 600);
+    EXPECT_EQ(twin->Width(), 800);
+    EXPECT_EQ(twin->Height(), 600);
 }

@@ -1,7 +1,8 @@
 # Plays drive scripts one after another, as players who quit and start the game again. Each script's first line
 # "# options: ..." gives its run its options, and a line "# device: NAME" the device that it plays on (one data folder
 # each, "phone" when none is named). The devices reach one server, as players do.
-#   cmake -DDRIVE=lastroost-drive -DFOLDER=dir -DRUNS="a.drive|b.drive" -P PlayInTurn.cmake
+# With -DSIZE=WxH every run plays on a window of that size.
+#   cmake -DDRIVE=lastroost-drive -DFOLDER=dir -DRUNS="a.drive|b.drive" [-DSIZE=WxH] -P PlayInTurn.cmake
 file(REMOVE_RECURSE "${FOLDER}")
 file(MAKE_DIRECTORY "${FOLDER}/server")
 string(REPLACE "|" ";" runs "${RUNS}")
@@ -10,6 +11,9 @@ foreach(script IN LISTS runs)
     set(options "")
     if(first MATCHES "^# options: (.*)$")
         separate_arguments(options UNIX_COMMAND "${CMAKE_MATCH_1}")
+    endif()
+    if(SIZE)
+        list(APPEND options --size ${SIZE})
     endif()
     file(STRINGS "${script}" named REGEX "^# device: [A-Za-z0-9_-]+$" LIMIT_COUNT 1)
     set(device phone)

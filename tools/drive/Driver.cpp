@@ -13,6 +13,7 @@
 
 #include "app/Start.h"
 #include "drive/Agreement.h"
+#include "drive/CanvasPoints.h"
 #include "drive/FaultyHttp.h"
 #include "drive/Monkey.h"
 #include "drive/QuestPlayer.h"
@@ -44,8 +45,6 @@ namespace {
 
 using Kind = DriveLine::Kind;
 
-constexpr float CANVAS_WIDTH = 1024;
-constexpr float CANVAS_HEIGHT = 600;
 /// Frames for a tap to land and for the GUI to answer it.
 constexpr int TAP_FRAMES = 3;
 constexpr float DRAG_SECONDS = 0.5f;
@@ -140,6 +139,7 @@ bool ReadNumbers(const DriveLine& line, std::vector<float>& numbers, std::string
 Driver::Driver(Graphics& graphics, Machine& machine, std::ostream& out)
     : graphics_(graphics), machine_(machine), out_(out) {
     InputFeed::SetScreenSize(graphics_.Width(), graphics_.Height());
+    CanvasPoints::Watch();
 }
 
 void Driver::Step() {
@@ -157,7 +157,9 @@ void Driver::Step() {
     while (http.IsBusy() && std::chrono::steady_clock::now() < giveUp) http.Poll(0.05f);
     http.Poll(0);
     machine_.Tick(false);
+    CanvasPoints::BeginFrame();
     Frame::Step(true);
+    CanvasPoints::EndFrame();
     wallClock_ += 1.0 / Time::FRAME_RATE;
     if (killFrame_ > 0 && Time::Frame() >= killFrame_) KillSoon();
     if (Time::Frame() % CLOCK_NOTE_FRAMES == 0) WriteClock();
@@ -259,8 +261,9 @@ void Driver::Run(float seconds) {
 }
 
 Vec2 Driver::FromCanvas(float x, float y) const {
-    const auto width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
-    return {x * width / CANVAS_WIDTH, height - y * height / CANVAS_HEIGHT};
+    const Vec2 gui = CanvasPoints::ToScreen({x, y});
+    // The GUI counts from the top left.
+    return {gui.x, static_cast<float>(Screen::Height()) - gui.y};
 }
 
 void Driver::Tap(Vec2 screen) {
@@ -317,7 +320,8 @@ void Driver::TypeText(const std::string& text) {
 }
 
 void Driver::Resize(int width, int height) {
-    InputFeed::SetScreenSize(width, height);
+    graphics_.Resize(width, height);
+    InputFeed::SetScreenSize(graphics_.Width(), graphics_.Height());
     Run(0.1f);
 }
 

@@ -4,10 +4,13 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 
+#include "drive/CanvasPoints.h"
 #include "engine/Camera.h"
+#include "engine/GuiDraw.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -165,8 +168,17 @@ std::string WallHealths() {
 
 /// A point of the screen in pixels from the top left, as a point of the canvas that taps are given in.
 double OnCanvas(Vec2 screen, bool x) {
-    const auto width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
-    return static_cast<double>(x ? screen.x * 1024 / width : screen.y * 600 / height);
+    const Vec2 canvas = CanvasPoints::ToCanvas(screen);
+    // To the hundredth, as a script writes it.
+    return std::round(static_cast<double>(x ? canvas.x : canvas.y) * 100) / 100;
+}
+
+/// The size in pixels at which the last frame drew the attack's count-down; 0 while none shows.
+double CountDownSize() {
+    for (const GuiDrawCommand& text : Gui::DrawList()) {
+        if (text.kind == GuiDrawCommand::Kind::Text && text.style == "CountDownFont") return text.size;
+    }
+    return 0;
 }
 
 /// The point of the canvas that the tutorial's arrow points at, as a tap would be given it; -1 while it is off.
@@ -286,6 +298,9 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {  // NOL
         {"rejectWins", Read(Arena::rejectWins)},
         {"battlesLeft", Read(Passive::battlesLeft)},
         {"rank", Read(Arena::myTitle)},
+        // The attack's count-down: its text, and the size in pixels that it was drawn at in the last frame
+        {"countDown", [] { return DriveValues::Value{Passive::countDown}; }},
+        {"countDownSize", CountDownSize},
         {"bestRank", Read(Arena::bestTitle)},
         // The attack on the own base that came with the account: passed its re-fight, and what it claims
         {"videoAccepted", Read(SaveLoad::battleValidated)},

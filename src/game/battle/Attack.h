@@ -27,7 +27,6 @@ inline bool attackInitialized = false;  ///< The start of the attack under way h
 inline float battleStart = NONE;        ///< Engine time of "GO!"; `NONE` before it and after the end.
 inline std::string countDown;           ///< "Get Ready!", "3", "2", "1", "GO!", or "" when nothing shows.
 inline float countDownSetTime = 0;      ///< When `countDown` last changed.
-inline int initCountDownSize = 0;       ///< The count-down style's own font size, which the screen grows.
 
 inline float battleEndTime = 0.0f;  ///< On the engine's clock.
 inline bool iWon = false;           ///< The attacking side won.

@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "engine/Input.h"
-#include "engine/Skin.h"
 #include "engine/Time.h"
 #include "game/battle/Aiming.h"
 #include "game/battle/Attack.h"
@@ -25,8 +24,6 @@
 
 namespace Passive {
 namespace {
-
-constexpr std::string_view COUNTDOWNSTYLE = "CountDownFont";
 
 /// The aimed point as it is logged and placed: to the hundredth, halves to even.
 Vec2 RoundedAim(Vec3 hit) { return {Rules::RoundTo(hit.x, 100), Rules::RoundTo(hit.z, 100)}; }
@@ -118,7 +115,6 @@ void StartAttack() {
 
 Routine CountDown() {
     battleStart = NONE;
-    initCountDownSize = Skin::Get(COUNTDOWNSTYLE).fontSize;
     countDown = "Get Ready!";
     countDownSetTime = Time::Now();
     co_yield Seconds(2);
@@ -131,7 +127,6 @@ Routine CountDown() {
     countDown = "GO!";
     battleStart = Time::Now();
     co_yield Seconds(4);
-    Skin::Get(COUNTDOWNSTYLE).fontSize = initCountDownSize;
     countDown.clear();
 }
 

@@ -24,9 +24,8 @@ void ShowText(std::string text) {
 Routine DifficultyAnim(bool offlineBattle) {
     difficultyAnim = true;
     animEnding = false;
-    // The meter grows the font as each number appears; it gets its size back at the end.
-    const int initDifficultySize = Skin::Get(COUNTDOWNSTYLE).fontSize;
-
+    // The meter grows each text from the style's size on the screen as it draws it, so the style's size is not ours
+    // to keep or give back.
     if (!offlineBattle) {
         for (int count = 5; count >= 1; --count) {
             ShowText(fmt::format("{}", count));
@@ -41,9 +40,7 @@ Routine DifficultyAnim(bool offlineBattle) {
     Sounds::PlaySound(Sounds::HORN);
     co_yield Seconds(ANNOUNCETIME);
 
-    Style& style = Skin::Get(COUNTDOWNSTYLE);
-    style.textColor = normalColour;
-    style.fontSize = initDifficultySize;
+    Skin::Get(COUNTDOWNSTYLE).textColor = normalColour;
     difficultyAnim = false;
 }
 

@@ -59,7 +59,9 @@ Rect PanelOnScreen(Rect rect) {
     const float d = Passive::FontScale();
     const float right = static_cast<float>(Passive::screenWidth) - Passive::BASESCREENWIDTH * d;
     const float bottom = static_cast<float>(Passive::screenHeight) - Passive::BASESCREENHEIGHT * d;
-    return {rect.x * d + right, rect.y * d + bottom, rect.width * d, rect.height * d};
+    const Rect screen{rect.x * d + right, rect.y * d + bottom, rect.width * d, rect.height * d};
+    if (Passive::onMapped) Passive::onMapped(rect, screen);
+    return screen;
 }
 
 void SlideGUI() {

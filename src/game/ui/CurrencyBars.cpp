@@ -99,8 +99,8 @@ void ShowMoneyBar() {
     } else if (windowState != GOLDMENU && Arena::rejectWins >= 1) {
         const float e = extraButtonWidth;
         Rect area{168 - e / 2, 10 - e / 2, e + 38, e + 28};
-        // The enlargement grows with the screen's width: on a wide screen it would reach over the gem bar's "+" just
-        // below, which is checked after this one, and a tap meant for the offers would open Fast Cash.
+        // The enlargement would reach over the top of the gem bar's "+" just below, which is checked after this one,
+        // and a tap meant for the offers would open Fast Cash.
         area.height = std::min(area.height, GEMPLUSTOP - area.y);
         if (PlusButton({168, 10, 28, 28}, area, WOBBLE_GOLDMENU, WOBBLEDURATION)) {
             OpenGoldMenu();

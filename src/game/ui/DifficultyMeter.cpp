@@ -8,7 +8,6 @@
 
 #include "engine/Gui.h"
 #include "engine/Input.h"
-#include "engine/Skin.h"
 #include "engine/Time.h"
 #include "game/battle/Skills.h"
 #include "game/core/Clock.h"
@@ -64,10 +63,7 @@ void DrawCountDown(Vec2 at) {
         Picture(icon, "ZombieDifficulty");
     }
     const float age = Time::Now() - difficultySetTime;
-    const float growth = std::min(age / 0.8f, animEnding ? 3.0f : 1.0f);
-    // Grown from the size that the screen gives the style, which the count-down puts back at its end.
-    const float fullSize = static_cast<float>(CanvasSizes(COUNTDOWNSTYLE).fontSize) * FontScale();
-    Skin::Get(COUNTDOWNSTYLE).fontSize = static_cast<int>(growth * fullSize);
+    const ScopedFontSize grown(COUNTDOWNSTYLE, std::min(age / 0.8f, animEnding ? 3.0f : 1.0f));
     Vec2 textAt = at;
     float alpha = Gui::tint.a;
     if (animEnding) {

@@ -11,52 +11,33 @@ namespace {
 /// Whole pixels, ties to the even one, as the fixed sizes are kept.
 float RoundEven(float value) { return std::nearbyint(value); }
 
-/// The factors that the skin was last set to.
-float skinWidthScale = 1;
-float skinHeightScale = 1;
-size_t stylesSeen = 0;
+/// The factor that the skin was last set to: 1 until the first rescaling, at the canvas's sizes.
+float skinScale = 1;
 
-void Rescale(Style& style, const BaseSizes& base, float mult) {
-    style.fontSize = static_cast<int>(static_cast<float>(base.fontSize) * mult);
-    if (style.wordWrap && base.fixedWidth > 0) style.fixedWidth = RoundEven(base.fixedWidth * mult);
-    style.padding = base.padding * mult;
+/// Every size from the one the style was made with, never from what it holds now: an animation may have grown its
+/// font, and an earlier rescaling has scaled all of them.
+void Fit(Style& style, float mult) {
+    const StyleSizes& canvas = style.made;
+    style.fontSize = static_cast<int>(static_cast<float>(canvas.fontSize) * mult);
+    if (style.wordWrap && canvas.fixedWidth > 0) style.fixedWidth = RoundEven(RoundEven(canvas.fixedWidth) * mult);
+    style.padding = canvas.padding * mult;
 }
 
-const BaseSizes& Remember(const Style& style) {
-    auto found = baseSizes.find(style.name);
-    if (found == baseSizes.end()) {
-        BaseSizes base{style.fontSize, RoundEven(style.fixedWidth), style.padding};
-        found = baseSizes.emplace(style.name, base).first;
-    }
-    return found->second;
-}
-
-void RescaleTextControl(std::string_view name, int& base, float mult) {
-    Style* style = Skin::Find(name);
-    if (!style) return;
-    if (base == NONE) base = style->fontSize;
-    style->fontSize = static_cast<int>(static_cast<float>(base) * mult);
-}
+/// A style made after the rescaling, as the parser makes them when first asked for, is drawn at once at the size
+/// of the rest.
+void FitToSkin(Style& style) { Fit(style, skinScale); }
 
 }  // namespace
 
-const BaseSizes& CanvasSizes(std::string_view styleName) { return Remember(Skin::Get(styleName)); }
+int ScreenFontSize(std::string_view styleName) {
+    return static_cast<int>(static_cast<float>(Skin::Get(styleName).made.fontSize) * skinScale);
+}
 
 void RescaleSkin() {
-    const float w = WidthScale();
-    const float h = HeightScale();
-    skinWidthScale = w;
-    skinHeightScale = h;
-    const auto styles = Skin::All();
-    stylesSeen = styles.size();
-    for (const Style* seen : styles) {
-        if (seen->name == Skin::TEXT_FIELD || seen->name == Skin::TEXT_AREA) continue;
-        Style& style = Skin::Get(seen->name);
-        Rescale(style, Remember(style), FontScale());
-    }
-    RescaleTextControl(Skin::TEXT_FIELD, baseTextField, FontScale());
-    RescaleTextControl(Skin::TEXT_AREA, baseTextArea, h);
-    extraButtonWidth = 40 * w;
+    // The texts are scaled as the windows are, the text controls with them, so that each fits its plate.
+    skinScale = FontScale();
+    Skin::onMade = FitToSkin;
+    for (const Style* style : Skin::All()) Fit(Skin::Get(style->name), skinScale);
 }
 
 Routine ResizeFonts() {
@@ -67,16 +48,11 @@ Routine ResizeFonts() {
 void CheckScreenSize() {
     const int width = Screen::Width();
     const int height = Screen::Height();
-    if (width > 0 && height > 0 && (width != screenWidth || height != screenHeight)) {
-        screenWidth = width;
-        screenHeight = height;
-        smallScreenMult = static_cast<float>(width) / BASESCREENWIDTH;
-        Launch(ResizeFonts());
-        return;
-    }
-    // Styles are made when first asked for, at canvas size: one made since the last rescaling catches up.
-    if (skinWidthScale == 1 && skinHeightScale == 1) return;
-    if (Skin::All().size() != stylesSeen) RescaleSkin();
+    if (width <= 0 || height <= 0 || (width == screenWidth && height == screenHeight)) return;
+    screenWidth = width;
+    screenHeight = height;
+    smallScreenMult = static_cast<float>(width) / BASESCREENWIDTH;
+    Launch(ResizeFonts());
 }
 
 }  // namespace Passive

@@ -22,6 +22,11 @@ float SlackFor(float scale, float anchor) {
     return anchor * (static_cast<float>(screenWidth) - BASESCREENWIDTH * scale);
 }
 
+Rect Mapped(Rect canvas, Rect screen) {
+    if (onMapped) onMapped(canvas, screen);
+    return screen;
+}
+
 }  // namespace
 
 float WidthScale() { return static_cast<float>(screenWidth) * (1.0f / BASESCREENWIDTH); }
@@ -38,23 +43,23 @@ float FontScale() { return std::min(WidthScale(), HeightScale()); }
 Rect RectBuilder(Rect rect) {
     const float sx = WidthScale();
     const float sy = HeightScale();
-    return {rect.x * sx, rect.y * sy, rect.width * sx, rect.height * sy};
+    return Mapped(rect, {rect.x * sx, rect.y * sy, rect.width * sx, rect.height * sy});
 }
 
 Rect RectBuilderConstrain(Rect rect) {
     const float sx = WidthScale();
-    return {rect.x * sx, rect.y * HeightScale(), rect.width * sx, rect.height * sx};
+    return Mapped(rect, {rect.x * sx, rect.y * HeightScale(), rect.width * sx, rect.height * sx});
 }
 
 Rect RectBuilderConstrainW(Rect rect, float anchor) {
     const float d = ShapeScale(anchor);
-    return {rect.x * d + SlackFor(d, anchor), rect.y * d + TopFor(d), rect.width * d, rect.height * d};
+    return Mapped(rect, {rect.x * d + SlackFor(d, anchor), rect.y * d + TopFor(d), rect.width * d, rect.height * d});
 }
 
 Rect RectBuilderConstrainH(Rect rect, float anchor) {
     const float d = WidthScale();
     const float slack = (1 - anchor) * BASESCREENHEIGHT * (HeightScale() - d);
-    return {rect.x * d, rect.y * d + slack, rect.width * d, rect.height * d};
+    return Mapped(rect, {rect.x * d, rect.y * d + slack, rect.width * d, rect.height * d});
 }
 
 Vec2 ScaleTarget(Vec2 point, float anchor) {

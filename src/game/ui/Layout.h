@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,33 +28,25 @@ inline constexpr float STRETCHED = NONE;  ///< In place of an anchor: fill the s
 inline int screenWidth = BASESCREENWIDTH;
 inline int screenHeight = BASESCREENHEIGHT;
 
-/// How much wider and taller than its picture the touch area of a small button is, in canvas units.
-inline float extraButtonWidth = 40;
+/// How much wider and taller than its picture the touch area of a small button is, in canvas units. It is mapped with
+/// its button, so it stays the same on every screen: grown with the screen as well, it would reach over the button
+/// beside it on a large one.
+inline constexpr float extraButtonWidth = 40;
 
 inline float smallScreenMult = 1;  ///< The screen's width over the canvas's.
 
-/// Takes over the screen's size when it has changed, and rescales the fonts and touch areas to it. Once a frame.
+/// Takes over the screen's size when it has changed, and rescales the fonts to it. Once a frame.
 void CheckScreenSize();
 
-/// A style's own sizes, at the 1024 x 600 canvas, which every rescaling starts from.
-struct BaseSizes {
-    int fontSize = 0;
-    float fixedWidth = 0;  ///< Of a style that wraps words.
-    float padding = 0;
-};
-/// By style name; remembered the first time a rescaling meets the style.
-inline std::map<std::string, BaseSizes, std::less<>> baseSizes;
-inline int baseTextField = NONE;
-inline int baseTextArea = NONE;
-
-/// Sets every style's sizes from its canvas sizes, for the screen as it is now: `FontScale` decides, but the text area
-/// follows the height. Started by `CheckScreenSize`; it waits for the end of the frame, which has been drawn at the
-/// old sizes.
+/// Sets every style's sizes from the sizes it was made with, at the canvas, for the screen as it is now: by
+/// `FontScale`, the text controls too, as the boxes that they are drawn in. Started by `CheckScreenSize`; it waits for
+/// the end of the frame, which has been drawn at the old sizes.
 Routine ResizeFonts();
-/// The same, at once.
+/// The same, at once. From then on a style made later is made at the sizes of the rest.
 void RescaleSkin();
-/// The canvas sizes of a style, remembered now if they were not already.
-const BaseSizes& CanvasSizes(std::string_view styleName);
+/// A style's font size as the skin is set for the screen: its canvas size, scaled as every style is. What an
+/// animation grows a text from, each time it draws it.
+int ScreenFontSize(std::string_view styleName);
 
 /// Pixels to a canvas unit, along each axis of the stretched canvas.
 float WidthScale();
@@ -67,6 +58,10 @@ float HeightScale();
 float ShapeScale(float anchor);
 /// Pixels to a canvas unit of a style's sizes: as the windows are scaled, so that their texts fit their plates.
 float FontScale();
+
+/// While set, told of each canvas rectangle as it is mapped to the screen, so that a point of the canvas can be found
+/// where the game drew it, whatever the screen's shape: the driver's taps are. Null in the game.
+inline void (*onMapped)(Rect canvas, Rect screen) = nullptr;
 
 /// Stretches the canvas over the screen.
 Rect RectBuilder(Rect rect);

@@ -1,5 +1,8 @@
 #include "game/ui/Scopes.h"
 
+#include "engine/Skin.h"
+#include "game/ui/Layout.h"
+
 namespace Passive {
 
 ScopedTint::ScopedTint(Color tint) : previous_(Gui::tint) { Gui::tint = tint; }
@@ -17,5 +20,11 @@ ScopedScale::ScopedScale(float scale, Rect screenRect) : previous_(Gui::matrix) 
 }
 
 ScopedScale::~ScopedScale() { Gui::matrix = previous_; }
+
+ScopedFontSize::ScopedFontSize(std::string_view style, float scale) : style_(style) {
+    Skin::Get(style_).fontSize = static_cast<int>(scale * static_cast<float>(ScreenFontSize(style_)));
+}
+
+ScopedFontSize::~ScopedFontSize() { Skin::Get(style_).fontSize = ScreenFontSize(style_); }
 
 }  // namespace Passive

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/Gui.h"
 #include "engine/Math.h"
 
@@ -42,6 +45,19 @@ class ScopedScale {
 
   private:
     GuiMatrix previous_;
+};
+
+/// Draws a style's texts in its scope at a multiple of the size that the screen gives it, as a text that grows on does,
+/// and leaves it at that size afterwards: nothing outside the scope sees the grown size.
+class ScopedFontSize {
+  public:
+    ScopedFontSize(std::string_view style, float scale);
+    ~ScopedFontSize();
+    ScopedFontSize(const ScopedFontSize&) = delete;
+    ScopedFontSize& operator=(const ScopedFontSize&) = delete;
+
+  private:
+    std::string style_;
 };
 
 }  // namespace Passive

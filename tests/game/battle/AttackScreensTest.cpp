@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
@@ -10,6 +14,7 @@
 #include "game/core/Banners.h"
 #include "game/core/WindowState.h"
 #include "game/screens/Windows.h"
+#include "game/ui/Layout.h"
 #include "game/ui/UiFixture.h"
 #include "rules/BattleRules.h"
 #include "rules/Ids.h"
@@ -142,6 +147,75 @@ TEST_F(AttackScreens, SurrenderIsOfferedOnlyOnceTheClockRunsAndAsksFirst) {
     EXPECT_EQ(windowState, TIMEOUT);
     EXPECT_TRUE(surrendered);
     EXPECT_FALSE(iWon);
+}
+
+class CountDownSizes : public AttackScreens {
+  protected:
+    using Sizes = std::map<std::string, float>;
+
+    /// The largest size at which each text of one count-down was drawn, frame by frame as the game plays it: the
+    /// screen's size checked in the update, the attack screen drawn, and a rescaling of the fonts after the frame.
+    /// The window takes the size `resized` at frame `resizeAt` of it.
+    Sizes PlayCountDown(int resizeAt = -1, std::pair<int, int> resized = {}) {
+        windowState = ATTACKING;
+        Arena::canFight = true;
+        attackInitialized = false;
+        Sizes largest;
+        for (int frame = 0; frame < 10 * 30; ++frame) {
+            if (frame == resizeAt) InputFeed::SetScreenSize(resized.first, resized.second);
+            CheckScreenSize();
+            Attacking();
+            for (const GuiDrawCommand& text : Gui::DrawList()) {
+                if (text.kind != GuiDrawCommand::Kind::Text || text.style != "CountDownFont") continue;
+                largest[text.text] = std::max(largest[text.text], text.size);
+            }
+            Step();
+        }
+        EXPECT_EQ(countDown, "");
+        return largest;
+    }
+
+    /// The window opens at that size, and the game has played a moment before the attack.
+    void OpenAt(int width, int height) {
+        InputFeed::SetScreenSize(width, height);
+        CheckScreenSize();
+        Step(3);
+    }
+
+    /// The sizes that the 1024 x 600 game shows, in proportion to the screen.
+    static Sizes InProportion(int width, int height) {
+        const float scale = std::min(static_cast<float>(width) / 1024, static_cast<float>(height) / 600);
+        const float full = std::trunc(CANVASSIZE * scale);
+        return {{"Get Ready!", full}, {"3", full}, {"2", full}, {"1", full}, {"GO!", std::trunc(1.5f * full)}};
+    }
+
+    static constexpr float CANVASSIZE = 80;  // "CountDownFont" on the canvas
+};
+
+// The style is made when the first count-down asks for it, on a window that is not the canvas's size.
+TEST_F(CountDownSizes, EveryCountDownOfEveryAttackIsDrawnAtTheScreensSize) {
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {800, 600}, {1024, 600}}) {
+        SCOPED_TRACE(width);
+        OpenAt(width, height);
+        for (int attack = 1; attack <= 2; ++attack) EXPECT_EQ(PlayCountDown(), InProportion(width, height)) << attack;
+    }
+}
+
+// The window changes its size while "Get Ready!" shows, in a game that started on the canvas's own size as well as on
+// another one: what follows is drawn at the new size, and so is the next attack's count-down.
+TEST_F(CountDownSizes, ACountDownThatTheWindowIsResizedInCarriesOnAtTheNewSize) {
+    for (const auto& [from, to] : {std::pair{std::pair{1024, 600}, std::pair{1920, 1080}},
+                                   {{1920, 1080}, {800, 600}},
+                                   {{800, 600}, {1024, 600}}}) {
+        SCOPED_TRACE(to.first);
+        OpenAt(from.first, from.second);
+        Sizes shown = PlayCountDown(20, to);
+        shown.erase("Get Ready!");
+        Sizes wanted = InProportion(to.first, to.second);
+        wanted.erase("Get Ready!");
+        EXPECT_EQ(shown, wanted);
+        EXPECT_EQ(PlayCountDown(), InProportion(to.first, to.second)) << "the next attack";
+    }
 }
 
 }  // namespace

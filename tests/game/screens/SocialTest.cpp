@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/Devices.h"
 #include "engine/TextLayout.h"
@@ -197,6 +198,25 @@ TEST_F(Composer, ATextTallerThanItsSheetLosesOneCharacterAPassWithTheBanner) {
     GuiHarness::Frame(DrawWriteMessageWindow);
     EXPECT_EQ(message, "short and sweet");
     EXPECT_EQ(error, "");
+}
+
+// The text is scaled as the sheet it is written on: what fills the sheet on the canvas fits it on any screen.
+TEST_F(Composer, WhatFitsTheSheetOnTheCanvasFitsItOnEveryScreen) {
+    WriteTo("eve", FRIENDS);
+    message = std::string(60, '\n') + "end";
+    for (int frame = 0; frame < 100; ++frame) GuiHarness::Frame(DrawWriteMessageWindow);
+    const std::string fits = message;
+    ASSERT_GT(fits.size(), 3u);
+    for (const auto& [width, height] : {std::pair{800, 600}, {1920, 1080}, {2560, 1080}, {1024, 768}}) {
+        SCOPED_TRACE(width);
+        Screen(width, height);
+        RescaleSkin();
+        message = fits;
+        error.clear();
+        GuiHarness::Frame(DrawWriteMessageWindow);
+        EXPECT_EQ(message, fits);
+        EXPECT_EQ(error, "");
+    }
 }
 
 TEST_F(Composer, ACutNeverSplitsALetterThatTakesSeveralBytes) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -92,6 +93,20 @@ TEST_F(Panel, LongTextsAreSetInTheSmallerFont) {
     objectiveText = std::string(68, 'a') + "\xC3\xA9" + "a";
     Draw();
     EXPECT_EQ(Gui::DrawList().back().style, "ObjectiveFont");
+}
+
+// The bubble's font is made the first time the panel asks for it, here after the skin was set for a larger screen: it
+// is drawn at that screen's size from its first frame, and centred in the bubble by that size.
+TEST_F(Panel, TheFirstTextIsDrawnAtTheScreensSize) {
+    Screen(1920, 1080);
+    Passive::RescaleSkin();
+    objectiveText = "Tap the chicken.";
+    Slide(60);
+    Draw();
+    ASSERT_FALSE(GuiHarness::Texts().empty());
+    const GuiDrawCommand& line = Gui::DrawList().back();
+    EXPECT_EQ(line.style, "ObjectiveFont");
+    EXPECT_EQ(line.size, std::trunc(26 * Passive::FontScale()));
 }
 
 TEST_F(Panel, TheLongestHintStaysInsideTheBubbleOnScreensOfAnyShape) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "game/battle/Hall.h"
 #include "game/core/WindowState.h"
 #include "game/server/Transport.h"
@@ -31,12 +34,32 @@ TEST_F(Controls, ADecoratedButtonTakesTapsAroundItsPicture) {
     Tap({470, 320}, draw);
     EXPECT_EQ(presses, 2);
 
-    // The extra width grows with the screen.
+    // The touch area is scaled with its picture, as everything on the canvas is: on a larger screen it takes what the
+    // canvas's would, and no more.
     Screen(2048, 1200);
     RescaleSkin();
     presses = 0;
-    Tap({2 * 465, 2 * 320}, draw);
+    Tap({2 * 485, 2 * 320}, draw);
+    Tap({2 * 470, 2 * 320}, draw);
     EXPECT_EQ(presses, 1);
+}
+
+// As the message reader's delete cross and reply arrow stand: a tap in the middle of either is that one's on every
+// screen, though their touch areas overlap and the first declared takes a tap in both.
+TEST_F(Controls, ATapOnAButtonIsItsOwnBesideANeighbourOnEveryScreen) {
+    for (const auto& [width, height] : {std::pair{1024, 600}, {1920, 1080}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        Screen(width, height);
+        RescaleSkin();
+        std::string pressed;
+        const auto draw = [&] {
+            if (DecoratedButton({665, 120, 32, 32}, "RedCross")) pressed = "RedCross";
+            if (DecoratedButton({715, 120, 32, 32}, "Reply")) pressed = "Reply";
+        };
+        const Rect reply = Place({715, 120, 32, 32});
+        Tap(reply.Center(), draw);
+        EXPECT_EQ(pressed, "Reply");
+    }
 }
 
 TEST_F(Controls, ServerButtonsWaitForTheServer) {

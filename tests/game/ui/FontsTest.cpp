@@ -15,10 +15,7 @@ class Fonts : public SceneFixture {
         Add("Plain", 18, false, 0);
         Add("Wrapped", 18, true, 101);
         Add("Tie", 10, true, 5);
-        Style textArea;
-        textArea.name = std::string(Skin::TEXT_AREA);
-        textArea.fontSize = 20;
-        Skin::Add(textArea);
+        for (const std::string_view name : {Skin::TEXT_FIELD, Skin::TEXT_AREA}) Add(std::string(name), 20, false, 0);
     }
 
     static void Add(std::string name, int fontSize, bool wraps, float fixedWidth) {
@@ -43,9 +40,6 @@ TEST_F(Fonts, SizesFollowTheScreenFromTheCanvasSizes) {
     EXPECT_EQ(Skin::Get("Plain").fontSize, 36);
     EXPECT_EQ(Skin::Get("Wrapped").fixedWidth, 202);
     EXPECT_EQ(Skin::Get("Plain").padding, 12);
-    // The text area follows the height: 20 x 2.56 is 51.2.
-    EXPECT_EQ(Skin::Get(Skin::TEXT_AREA).fontSize, 51);
-    EXPECT_EQ(extraButtonWidth, 80);
 
     // A screen wider than the canvas sizes its texts by the height, as it does its windows: 18 x 1.8 is 32.4.
     RescaleFor(2560, 1080);
@@ -58,7 +52,31 @@ TEST_F(Fonts, SizesFollowTheScreenFromTheCanvasSizes) {
     EXPECT_EQ(Skin::Get("Plain").fontSize, 18);
     EXPECT_EQ(Skin::Get("Wrapped").fixedWidth, 101);
     EXPECT_EQ(Skin::Get(Skin::TEXT_AREA).fontSize, 20);
-    EXPECT_EQ(extraButtonWidth, 40);
+}
+
+// The text controls are drawn in boxes that the windows scale, and scale as those do, their margins too: on a screen
+// narrower than the canvas a text area sized by the height would not fit its box.
+TEST_F(Fonts, TheTextControlsScaleAsTheBoxesTheyAreDrawnIn) {
+    for (const auto& [width, height] : {std::pair{800, 600}, {2048, 1536}, {2560, 1080}}) {
+        SCOPED_TRACE(width);
+        RescaleFor(width, height);
+        const float scale = FontScale();
+        for (const std::string_view control : {Skin::TEXT_FIELD, Skin::TEXT_AREA}) {
+            EXPECT_EQ(Skin::Get(control).fontSize, static_cast<int>(20 * scale)) << control;
+            EXPECT_FLOAT_EQ(Skin::Get(control).padding, 6 * scale) << control;
+        }
+    }
+}
+
+// What a style holds while an animation grows it is no size to scale from: the next rescaling starts from the size it
+// was made with, wherever the animation stood.
+TEST_F(Fonts, ARescalingNeverLearnsASizeThatWasDrawn) {
+    Skin::Get("Plain").fontSize = 3;
+    RescaleFor(2048, 1200);
+    EXPECT_EQ(Skin::Get("Plain").fontSize, 36);
+    Skin::Get("Plain").fontSize = 90;
+    RescaleFor(1024, 600);
+    EXPECT_EQ(Skin::Get("Plain").fontSize, 18);
 }
 
 TEST_F(Fonts, FontSizesDropTheFractionAndFixedSizesRoundToEven) {
@@ -86,10 +104,11 @@ TEST_F(Fonts, ANewScreenSizeRescalesAfterTheFrameHasBeenDrawn) {
     Step();
     EXPECT_EQ(Skin::Get("Plain").fontSize, 36);
 
-    // A style made after the rescaling catches up at the next check.
-    Add("Late", 10, false, 0);
-    CheckScreenSize();
+    // A style made after the rescaling, as the parser makes one the first time it is asked for, is made at the size
+    // of the rest, for the frame that first draws it.
+    Add("Late", 10, true, 50);
     EXPECT_EQ(Skin::Get("Late").fontSize, 20);
+    EXPECT_EQ(Skin::Get("Late").fixedWidth, 100);
 }
 
 }  // namespace

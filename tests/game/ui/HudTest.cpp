@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
+#include "engine/Skin.h"
 #include "game/battle/Hall.h"
 #include "game/battle/Skills.h"
 #include "game/core/Balances.h"
@@ -139,26 +143,38 @@ TEST_F(Hud, InAWindowTheMeterMovesBesideTheSkillSlots) {
     }
 }
 
+// Grown from the size that the screen gives the style, on a screen of any shape; the style itself keeps that size.
 TEST_F(Hud, CountDownDigitsGrowToFullSizeInAMoment) {
-    const int full = Skin::Get("CountDownFont2").fontSize;
-    difficultyAnim = true;
-    difficultyText = "4";
-    difficultySetTime = 100;
-    SetClock(100.4f);
-    GuiHarness::Frame(ShowDifficulty);
-    EXPECT_EQ(Skin::Get("CountDownFont2").fontSize, full / 2);
-    SetClock(101);
-    GuiHarness::Frame(ShowDifficulty);
-    EXPECT_EQ(Skin::Get("CountDownFont2").fontSize, full);
+    const auto drawn = [] {
+        GuiHarness::Frame(ShowDifficulty);
+        for (const GuiDrawCommand& text : Gui::DrawList()) {
+            if (text.kind == GuiDrawCommand::Kind::Text && text.style == "CountDownFont2") return text.size;
+        }
+        return 0.0f;
+    };
+    for (const auto& [width, height] : {std::pair{1024, 600}, {1920, 1080}, {800, 600}}) {
+        SCOPED_TRACE(width);
+        Screen(width, height);
+        RescaleSkin();
+        const float full = std::trunc(40 * FontScale());
+        difficultyAnim = true;
+        animEnding = false;
+        difficultyText = "4";
+        difficultySetTime = 100;
+        SetClock(100.4f);
+        EXPECT_EQ(drawn(), std::trunc(full / 2));
+        SetClock(101);
+        EXPECT_EQ(drawn(), full);
 
-    // The new level grows on as it fades.
-    animEnding = true;
-    difficultyText = "x3";
-    SetClock(102);
-    GuiHarness::Frame(ShowDifficulty);
-    EXPECT_EQ(Skin::Get("CountDownFont2").fontSize, static_cast<int>(2.5f * static_cast<float>(full)));
-    EXPECT_FLOAT_EQ(Gui::DrawList().back().tint.a, 0.5f);
-    difficultyAnim = false;
+        // The new level grows on as it fades.
+        animEnding = true;
+        difficultyText = "x3";
+        SetClock(102);
+        EXPECT_EQ(drawn(), std::trunc(2.5f * full));
+        EXPECT_FLOAT_EQ(Gui::DrawList().back().tint.a, 0.5f);
+        EXPECT_EQ(Skin::Get("CountDownFont2").fontSize, static_cast<int>(full));
+        difficultyAnim = false;
+    }
 }
 
 TEST_F(Hud, TheZombiePageClosesByItsCrossOrATapElsewhere) {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/Gui.h"
-#include "engine/Skin.h"
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
 #include "game/battle/Opponents.h"
@@ -84,7 +83,7 @@ void DrawCountDown() {
         }
     }
     const ScopedTint tint(1 - fade);
-    Skin::Get("CountDownFont").fontSize = static_cast<int>(scale * static_cast<float>(initCountDownSize));
+    const ScopedFontSize grown("CountDownFont", scale);
     Gui::Box(RectBuilderConstrain({0, 200, 1024, 80}), countDown, "CountDownFont");
 }
 
