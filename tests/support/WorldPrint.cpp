@@ -117,7 +117,7 @@ void AddTurret(WorldHasher& h, const Turret& t) {
 void AddGun(WorldHasher& h, const MachineGun& g) {
     AddTurret(h, g);
     h.Add(g.myDamage);
-    h.Add(g.myAngle);
+    h.Add(g.Angle());
     h.Add(g.targetExists);
     Add(h, g.targetZombieScript);
     h.Add(g.nextShootTime);
@@ -150,7 +150,7 @@ void AddSam(WorldHasher& h, const Sam& s) {
 void AddSniper(WorldHasher& h, const Sniper& s) {
     AddTurret(h, s);
     h.Add(s.myShotFreq);
-    h.Add(s.myAngle);
+    h.Add(s.Angle());
     h.Add(s.targetExists);
     h.Add(s.targetLocked);
     Add(h, s.targetZombieScript);
@@ -338,11 +338,11 @@ void AddMotion(WorldHasher& h) {
         h.Add(zombie->state);
     }
     for (const MachineGun* g : Passive::gunScripts) {
-        h.Add(g->myAngle);
+        h.Add(g->Angle());
         h.Add(g->numBullets);
     }
     for (const Sam* s : Passive::samScripts) h.Add(s->ammo);
-    for (const Sniper* s : Passive::sniperScripts) h.Add(s->myAngle);
+    for (const Sniper* s : Passive::sniperScripts) h.Add(s->Angle());
     for (const Cannon* c : Passive::cannonScripts) h.Add(c->myAngle);
     for (const LogThrower* t : Passive::throwerScripts) h.Add(t->ammo);
     for (int32_t seed : Randy::seeds) h.Add(seed);

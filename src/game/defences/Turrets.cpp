@@ -35,6 +35,7 @@ void Gather(int type, std::vector<Kind*>& scripts) {
     for (const Ref<Object>& placed : placedObjects[type]) {
         if (Kind* turret = placed ? placed->Get<Kind>() : nullptr) {
             turret->placedAt = placed->Position();
+            turret->SetRestEntry(static_cast<int>(turretScripts.size()));
             scripts.push_back(turret);
             turretScripts.push_back(turret);
         }
@@ -51,12 +52,26 @@ void Tick(const std::vector<Kind*>& scripts) {
 
 template <class Kind>
 void Start(const std::vector<Kind*>& scripts) {
-    for (Kind* turret : scripts) turret->MyStart();
+    for (Kind* turret : scripts) {
+        turret->MyStart();
+        turret->Wake();
+        turret->SettleAim();
+    }
 }
 
+/// Whether a catch-up may leave out a turret's tick at `now`, as the turret said after its last tick.
+bool Quiet(const TurretRest& rest, float now) {
+    return now <= rest.rest || (now <= rest.watch && nextDistChecks.NoneDue(rest.slot, now));
+}
+
+/// One catch-up step of a kind, whose entries of `turretRests` start at `first`: a turret that has said that its
+/// tick would change nothing is left alone.
 template <class Kind>
-void Step(const std::vector<Kind*>& scripts) {
-    for (size_t i = 0; i < scripts.size(); ++i) scripts[i]->MyUpdate();
+void Step(const std::vector<Kind*>& scripts, size_t first, float now) {
+    const TurretRest* rests = turretRests.data() + first;
+    for (size_t i = 0; i < scripts.size(); ++i) {
+        if (!Quiet(rests[i], now)) scripts[i]->MyUpdate();
+    }
 }
 
 /// The battlefield's effects reach the turrets through these.
@@ -80,6 +95,7 @@ void RefreshPlacedScripts() {
     Gather(CANNON, cannonScripts);
     Gather(TAR, tarScripts);
     Gather(LOGTHROWER, throwerScripts);
+    turretRests.assign(turretScripts.size(), {});
 }
 
 void TurretsUpdate() {
@@ -101,12 +117,20 @@ void StartTurretsForCatchUp() {
 }
 
 void TurretsCatchUpStep() {
-    for (size_t i = 0; i < gunScripts.size(); ++i) gunScripts[i]->EfficientUpdate();
-    Step(samScripts);
-    Step(sniperScripts);
-    Step(cannonScripts);
-    Step(tarScripts);
-    Step(throwerScripts);
+    const float now = SaveLoad::fakeTime;
+    for (size_t i = 0; i < gunScripts.size(); ++i) {
+        if (!Quiet(turretRests[i], now)) gunScripts[i]->EfficientUpdate();
+    }
+    size_t first = gunScripts.size();
+    Step(samScripts, first, now);
+    Step(sniperScripts, first += samScripts.size(), now);
+    Step(cannonScripts, first += sniperScripts.size(), now);
+    Step(tarScripts, first += cannonScripts.size(), now);
+    Step(throwerScripts, first += tarScripts.size(), now);
+}
+
+void SettleTurretAims() {
+    for (Turret* turret : turretScripts) turret->SettleAim();
 }
 
 void TurretsEfficientToReal() {
@@ -124,6 +148,7 @@ void RefillSams() {
         sam->reloadTimer = 0;
         sam->launching = false;
         sam->targetLocked = false;
+        sam->Wake();
     }
 }
 

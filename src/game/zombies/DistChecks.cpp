@@ -14,6 +14,14 @@ void DistChecks::ResetZombie(int index) {
     }
 }
 
+void DistChecks::SetOutForWall(int index) {
+    for (int slot = 0; slot < usedSlots_; ++slot) {
+        if (times_[slot][index] != UNTILWALKING) continue;
+        times_[slot][index] = -NEVER;
+        earliest_[slot] = -NEVER;
+    }
+}
+
 void DistChecks::MoveZombie(int from, int to) {
     // The slot's earliest time stays a lower bound: the moved time was already counted in it.
     for (int slot = 0; slot < usedSlots_; ++slot) times_[slot][to] = times_[slot][from];

@@ -34,6 +34,9 @@ class DistChecks {
   public:
     /// The time of a zombie that is of no interest for the rest of its life.
     static constexpr float NEVER = std::numeric_limits<float>::infinity();
+    /// The time of a zombie that is of no interest until it sets out for the wall again (`SetOutForWall`). No time
+    /// worked out from a distance and a speed comes near it.
+    static constexpr float UNTILWALKING = std::numeric_limits<float>::max();
 
     /// Calls `visit(Zombie&, float& nextCheck)`, in list order, for every zombie whose time in `slot` lies before
     /// `now`. The visitor may set a new time or leave the zombie due; it must neither spawn nor kill.
@@ -53,11 +56,17 @@ class DistChecks {
         earliest_[slot] = earliest;
     }
 
+    /// Whether a scan of `slot` at `now` would look at no zombie. Always false without a slot.
+    bool NoneDue(int slot, float now) const { return slot >= 0 && now <= earliest_[slot]; }
+
     /// Makes one turret look at every zombie again: it is new, or has been moved.
     void ResetSlot(int slot);
 
     /// Makes every turret look at the zombie with this index again: it is new, or has been thrown.
     void ResetZombie(int index);
+
+    /// The zombie with this index has set out for the wall: the turrets that were waiting for that look at it again.
+    void SetOutForWall(int index);
 
     /// Follows the live list when it moves its last entry into a hole.
     void MoveZombie(int from, int to);

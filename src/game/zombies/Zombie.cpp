@@ -133,7 +133,7 @@ void Zombie::MyUpdate() {
         else
             ++spawnFrames;
     }
-    FadeHitFlash();
+    if (hitFlashEnd_ != NONE) FadeHitFlash();
     if (Passive::paused) {
         CrossFade(&ZombieBody::walkAnimation1);
         return;
@@ -385,6 +385,7 @@ void Zombie::SlideClone(float theTime, float deltaTime) {
         myPosition = cloneLoc;
         arrivedAtTarget = false;
         state = cloneState;
+        if (state == MOVETOWALL && myIndex != NONE) nextDistChecks.SetOutForWall(myIndex);
         if (state == ATTACKWALL) {
             GetStandPoint();
             wallHitTimer = theTime;

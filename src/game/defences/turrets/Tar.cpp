@@ -50,4 +50,6 @@ void Tar::MyUpdate() {
             zombie.slowedByTar = true;
         }
     });
+    // Only a zombie that comes due can go into the tar or out of it.
+    Rest(-FOREVER, FOREVER);
 }
