@@ -59,21 +59,6 @@ void Start(const std::vector<Kind*>& scripts) {
     }
 }
 
-/// Whether a catch-up may leave out a turret's tick at `now`, as the turret said after its last tick.
-bool Quiet(const TurretRest& rest, float now) {
-    return now <= rest.rest || (now <= rest.watch && nextDistChecks.NoneDue(rest.slot, now));
-}
-
-/// One catch-up step of a kind, whose entries of `turretRests` start at `first`: a turret that has said that its
-/// tick would change nothing is left alone.
-template <class Kind>
-void Step(const std::vector<Kind*>& scripts, size_t first, float now) {
-    const TurretRest* rests = turretRests.data() + first;
-    for (size_t i = 0; i < scripts.size(); ++i) {
-        if (!Quiet(rests[i], now)) scripts[i]->MyUpdate();
-    }
-}
-
 /// The battlefield's effects reach the turrets through these.
 void HookIntoEffects() {
     onSmokerGone = SmokeCloudGone;
@@ -117,16 +102,22 @@ void StartTurretsForCatchUp() {
 }
 
 void TurretsCatchUpStep() {
+    // All kinds in one pass, in the order of `turretScripts`, which the guns begin; a turret that has said that its
+    // tick would change nothing is left alone. No tick changes the lists.
     const float now = SaveLoad::fakeTime;
-    for (size_t i = 0; i < gunScripts.size(); ++i) {
-        if (!Quiet(turretRests[i], now)) gunScripts[i]->EfficientUpdate();
+    const TurretRest* rests = turretRests.data();
+    const size_t count = turretRests.size();
+    const size_t guns = gunScripts.size();
+    for (size_t i = 0; i < count; ++i) {
+        const TurretRest& rest = rests[i];
+        const bool quiet = (now <= rest.rest) | ((now <= rest.watch) & (now <= nextDistChecks.Earliest(rest.slot)));
+        if (quiet) continue;
+        if (i < guns) {
+            gunScripts[i]->EfficientUpdate();
+        } else {
+            turretScripts[i]->MyUpdate();
+        }
     }
-    size_t first = gunScripts.size();
-    Step(samScripts, first, now);
-    Step(sniperScripts, first += samScripts.size(), now);
-    Step(cannonScripts, first += sniperScripts.size(), now);
-    Step(tarScripts, first += cannonScripts.size(), now);
-    Step(throwerScripts, first += tarScripts.size(), now);
 }
 
 void SettleTurretAims() {

@@ -36,7 +36,7 @@ inline std::vector<Turret*> turretScripts;
 struct TurretRest {
     float rest = -std::numeric_limits<float>::infinity();
     float watch = -std::numeric_limits<float>::infinity();
-    int slot = -1;
+    int slot = 0;  ///< always one that exists, so that the test needs no branch
 };
 /// One for each of `turretScripts`, in the same order, side by side for the catch-up's loop.
 inline std::vector<TurretRest> turretRests;

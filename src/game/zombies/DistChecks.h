@@ -58,6 +58,8 @@ class DistChecks {
 
     /// Whether a scan of `slot` at `now` would look at no zombie. Always false without a slot.
     bool NoneDue(int slot, float now) const { return slot >= 0 && now <= earliest_[slot]; }
+    /// Up to when a scan of `slot` would look at no zombie.
+    float Earliest(int slot) const { return earliest_[slot]; }
 
     /// Makes one turret look at every zombie again: it is new, or has been moved.
     void ResetSlot(int slot);

@@ -2,6 +2,7 @@
 // and one way of finding the nearest zombie in range.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -140,7 +141,9 @@ class Turret : public Component {
     /// due. Outside a catch-up the turret keeps ticking.
     void Rest(float rest, float watch = -std::numeric_limits<float>::infinity()) {
         if (!SaveLoad::fastForwarding || restEntry_ == NONE) return;
-        Passive::turretRests[static_cast<size_t>(restEntry_)] = {rest, watch, nextDistCheckIndex};
+        // Without a slot every scan looks at every zombie, so there is nothing to watch.
+        if (nextDistCheckIndex == NONE) watch = -std::numeric_limits<float>::infinity();
+        Passive::turretRests[static_cast<size_t>(restEntry_)] = {rest, watch, std::max(nextDistCheckIndex, 0)};
     }
     /// The last time before `time`: a timer tested with `now >= time` has nothing due up to it.
     static float Before(float time) { return std::nextafter(time, -std::numeric_limits<float>::infinity()); }
