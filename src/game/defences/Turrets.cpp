@@ -1,5 +1,8 @@
 #include "game/defences/Turrets.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/Time.h"
 #include "game/core/Buyables.h"
 #include "game/core/Rotations.h"
@@ -17,6 +20,9 @@
 
 namespace Passive {
 namespace {
+
+/// The turrets whose tick comes in this step of a catch-up, by their entry of `turretRests`.
+std::vector<uint32_t> dueTurrets;
 
 Ref<Object> throwerRange;
 
@@ -81,6 +87,7 @@ void RefreshPlacedScripts() {
     Gather(TAR, tarScripts);
     Gather(LOGTHROWER, throwerScripts);
     turretRests.assign(turretScripts.size(), {});
+    dueTurrets.assign(turretScripts.size(), 0);
 }
 
 void TurretsUpdate() {
@@ -101,22 +108,49 @@ void StartTurretsForCatchUp() {
     Start(throwerScripts);
 }
 
+/// The turrets' rests as one time each, again whenever a zombie has been made due sooner since they were worked out.
+/// False when they were already true.
+bool KeepRestsTrue() {
+    static int lowerings = 0;
+    if (nextDistChecks.Lowerings() == lowerings) return false;
+    lowerings = nextDistChecks.Lowerings();
+    for (TurretRest& rest : turretRests) {
+        rest.until = std::max(rest.rest, std::min(rest.watch, nextDistChecks.Earliest(rest.slot)));
+    }
+    return true;
+}
+
+/// The entries of `turretRests` from `first` on whose tick at `now` may change something, in order, into `due`; how
+/// many. Without a branch for each, as which are due changes from step to step.
+size_t GatherDue(size_t first, float now) {
+    const TurretRest* rests = turretRests.data();
+    uint32_t* due = dueTurrets.data();
+    size_t count = 0;
+    for (size_t i = first; i < turretRests.size(); ++i) {
+        due[count] = static_cast<uint32_t>(i);
+        count += !(now <= rests[i].until);
+    }
+    return count;
+}
+
 void TurretsCatchUpStep() {
     // All kinds in one pass, in the order of `turretScripts`, which the guns begin; a turret that has said that its
-    // tick would change nothing is left alone. No tick changes the lists.
+    // tick would change nothing is left alone. No tick changes the lists, but one may make zombies due sooner for
+    // the turrets after it, which are then looked at again.
     const float now = SaveLoad::fakeTime;
-    const TurretRest* rests = turretRests.data();
-    const size_t count = turretRests.size();
     const size_t guns = gunScripts.size();
-    for (size_t i = 0; i < count; ++i) {
-        const TurretRest& rest = rests[i];
-        const bool quiet = (now <= rest.rest) | ((now <= rest.watch) & (now <= nextDistChecks.Earliest(rest.slot)));
-        if (quiet) continue;
+    KeepRestsTrue();
+    size_t count = GatherDue(0, now);
+    for (size_t k = 0; k < count; ++k) {
+        const size_t i = dueTurrets[k];
         if (i < guns) {
             gunScripts[i]->EfficientUpdate();
         } else {
             turretScripts[i]->MyUpdate();
         }
+        if (!KeepRestsTrue()) continue;
+        count = GatherDue(i + 1, now);
+        k = static_cast<size_t>(-1);
     }
 }
 

@@ -36,7 +36,10 @@ inline std::vector<Turret*> turretScripts;
 struct TurretRest {
     float rest = -std::numeric_limits<float>::infinity();
     float watch = -std::numeric_limits<float>::infinity();
-    int slot = 0;  ///< always one that exists, so that the test needs no branch
+    int slot = 0;  ///< always one that exists
+    /// Both as one time, for the slot's distance checks as they stood when it was worked out: no tick up to it
+    /// changes anything until a zombie is made due sooner.
+    float until = -std::numeric_limits<float>::infinity();
 };
 /// One for each of `turretScripts`, in the same order, side by side for the catch-up's loop.
 inline std::vector<TurretRest> turretRests;

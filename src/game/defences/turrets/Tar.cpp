@@ -36,7 +36,7 @@ void Tar::MyUpdate() {
     const float range = Range();
     ScanDue(now, [&](Zombie& zombie, float& nextCheck) {
         if (zombie.zombieType == Zombie::CHEETAH) return;
-        d = Length(zombie.myPosition - myPosition);
+        const float d = Length(zombie.myPosition - myPosition);
         nextCheck = now + (d - range) / zombie.currentSpeed;
         if (d >= range && zombie.inTar) {
             zombie.inTar = false;

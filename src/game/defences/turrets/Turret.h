@@ -79,8 +79,8 @@ class Turret : public Component {
     /// Where it was placed, taken when the placed lists are rebuilt. What decides a battle reads this, never the
     /// model, whose parts move only to be seen.
     Vec3 placedAt{0.0f};
-    // The last distance worked out, and its parts.
-    float dx = 0, dz = 0, d = 0;
+    // The way to the cannon's target, worked out afresh before each use.
+    float dx = 0, dz = 0;
 
   protected:
     /// Takes the next free slot, and makes every live zombie due for it. A base that has used every slot gets none:
@@ -143,7 +143,9 @@ class Turret : public Component {
         if (!SaveLoad::fastForwarding || restEntry_ == NONE) return;
         // Without a slot every scan looks at every zombie, so there is nothing to watch.
         if (nextDistCheckIndex == NONE) watch = -std::numeric_limits<float>::infinity();
-        Passive::turretRests[static_cast<size_t>(restEntry_)] = {rest, watch, std::max(nextDistCheckIndex, 0)};
+        const int slot = std::max(nextDistCheckIndex, 0);
+        const float until = std::max(rest, std::min(watch, nextDistChecks.Earliest(slot)));
+        Passive::turretRests[static_cast<size_t>(restEntry_)] = {rest, watch, slot, until};
     }
     /// The last time before `time`: a timer tested with `now >= time` has nothing due up to it.
     static float Before(float time) { return std::nextafter(time, -std::numeric_limits<float>::infinity()); }
