@@ -75,6 +75,29 @@ void HookIntoEffects() {
     crackleAt = [](const Turret* turret) { return turret ? turret->Owner().Position() + Vec3{0, 3, 0} : Vec3{0.0f}; };
 }
 
+/// The turrets' rests as one time each, again whenever a zombie has been made due sooner since they were worked out.
+/// False when they were already true.
+bool KeepRestsTrue() {
+    if (!nextDistChecks.TakeLowered()) return false;
+    for (TurretRest& rest : turretRests) {
+        rest.until = std::max(rest.rest, std::min(rest.watch, nextDistChecks.Earliest(rest.slot)));
+    }
+    return true;
+}
+
+/// The entries of `turretRests` from `first` on whose tick at `now` may change something, in order, into
+/// `dueTurrets`; how many. Without a branch for each, as which are due changes from step to step.
+size_t GatherDue(size_t first, float now) {
+    const TurretRest* rests = turretRests.data();
+    uint32_t* due = dueTurrets.data();
+    size_t count = 0;
+    for (size_t i = first; i < turretRests.size(); ++i) {
+        due[count] = static_cast<uint32_t>(i);
+        count += !(now <= rests[i].until);
+    }
+    return count;
+}
+
 }  // namespace
 
 void RefreshPlacedScripts() {
@@ -106,31 +129,6 @@ void StartTurretsForCatchUp() {
     Start(cannonScripts);
     Start(tarScripts);
     Start(throwerScripts);
-}
-
-/// The turrets' rests as one time each, again whenever a zombie has been made due sooner since they were worked out.
-/// False when they were already true.
-bool KeepRestsTrue() {
-    static int lowerings = 0;
-    if (nextDistChecks.Lowerings() == lowerings) return false;
-    lowerings = nextDistChecks.Lowerings();
-    for (TurretRest& rest : turretRests) {
-        rest.until = std::max(rest.rest, std::min(rest.watch, nextDistChecks.Earliest(rest.slot)));
-    }
-    return true;
-}
-
-/// The entries of `turretRests` from `first` on whose tick at `now` may change something, in order, into `due`; how
-/// many. Without a branch for each, as which are due changes from step to step.
-size_t GatherDue(size_t first, float now) {
-    const TurretRest* rests = turretRests.data();
-    uint32_t* due = dueTurrets.data();
-    size_t count = 0;
-    for (size_t i = first; i < turretRests.size(); ++i) {
-        due[count] = static_cast<uint32_t>(i);
-        count += !(now <= rests[i].until);
-    }
-    return count;
 }
 
 void TurretsCatchUpStep() {

@@ -3,7 +3,7 @@
 void DistChecks::ResetSlot(int slot) {
     times_[slot].fill(0);
     earliest_[slot] = 0;
-    ++lowerings_;
+    lowered_ = true;
     usedSlots_ = std::max(usedSlots_, slot + 1);
 }
 
@@ -13,7 +13,7 @@ void DistChecks::ResetZombie(int index) {
         times_[slot][index] = 0;
         earliest_[slot] = std::min(earliest_[slot], 0.0f);
     }
-    ++lowerings_;
+    lowered_ = true;
 }
 
 void DistChecks::SetOutForWall(int index) {
@@ -21,7 +21,7 @@ void DistChecks::SetOutForWall(int index) {
         if (times_[slot][index] != UNTILWALKING) continue;
         times_[slot][index] = -NEVER;
         earliest_[slot] = -NEVER;
-        ++lowerings_;
+        lowered_ = true;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "game/zombies/Zombie.h"
 
@@ -58,10 +59,10 @@ class DistChecks {
 
     /// Whether a scan of `slot` at `now` would look at no zombie. Always false without a slot.
     bool NoneDue(int slot, float now) const { return slot >= 0 && now <= earliest_[slot]; }
-    /// Up to when a scan of `slot` would look at no zombie. Only a scan of the slot puts it later; anything else
-    /// that makes a zombie due sooner counts one more in `Lowerings`.
+    /// Up to when a scan of `slot` would look at no zombie. Only a scan of the slot puts it later; whether anything
+    /// else has made a zombie due sooner since the last call, as a fresh table has, `TakeLowered` says.
     float Earliest(int slot) const { return earliest_[slot]; }
-    int Lowerings() const { return lowerings_; }
+    bool TakeLowered() { return std::exchange(lowered_, false); }
 
     /// Makes one turret look at every zombie again: it is new, or has been moved.
     void ResetSlot(int slot);
@@ -82,7 +83,7 @@ class DistChecks {
     std::array<std::array<float, Zombie::MAXZOMBIES>, Passive::MAXTURRETS> times_{};
     std::array<float, Passive::MAXTURRETS> earliest_{};  ///< Never later than any live time of the slot.
     int usedSlots_ = 0;                                  ///< No slot from here on has been handed out yet.
-    int lowerings_ = 0;
+    bool lowered_ = true;
 };
 
 inline DistChecks nextDistChecks;

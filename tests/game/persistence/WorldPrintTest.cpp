@@ -170,7 +170,8 @@ TEST_P(WorldPrints, TheCheckOfAnAttackAtEveryRate) {
             deltaTime = 1.0f / static_cast<float>(battleFramerate);
             ResetBattle();
             const std::string rate = "rate " + std::to_string(battleFramerate) + (series ? " loose" : "");
-            StartFastForward(static_cast<int>(Passive::battleReplayDuration * static_cast<float>(battleFramerate)), 0);
+            const int frames = static_cast<int>(Passive::battleReplayDuration * static_cast<float>(battleFramerate));
+            StartFastForward(frames, 0.0f);
             for (int step = 1; Stepped(); ++step) {
                 if (step % (20 * battleFramerate) == 0)
                     Note(rate + " second " + std::to_string(step / battleFramerate));

@@ -34,7 +34,9 @@ class Turret : public Component {
 
     /// Ticks again from the next step of a catch-up: whatever changes a turret from outside its tick says so.
     void Wake() {
-        if (restEntry_ != NONE) Passive::turretRests[static_cast<size_t>(restEntry_)] = {};
+        if (restEntry_ >= 0 && static_cast<size_t>(restEntry_) < Passive::turretRests.size()) {
+            Passive::turretRests[static_cast<size_t>(restEntry_)] = {};
+        }
     }
     /// Its entry in `Passive::turretRests`, given when the placed lists are rebuilt.
     void SetRestEntry(int entry) { restEntry_ = entry; }
@@ -140,7 +142,10 @@ class Turret : public Component {
     /// After a catch-up tick: the ticks up to `rest` change nothing, nor do those up to `watch` in which no zombie is
     /// due. Outside a catch-up the turret keeps ticking.
     void Rest(float rest, float watch = -std::numeric_limits<float>::infinity()) {
-        if (!SaveLoad::fastForwarding || restEntry_ == NONE) return;
+        if (!SaveLoad::fastForwarding || restEntry_ < 0 ||
+            static_cast<size_t>(restEntry_) >= Passive::turretRests.size()) {
+            return;
+        }
         // Without a slot every scan looks at every zombie, so there is nothing to watch.
         if (nextDistCheckIndex == NONE) watch = -std::numeric_limits<float>::infinity();
         const int slot = std::max(nextDistCheckIndex, 0);
