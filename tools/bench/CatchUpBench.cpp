@@ -18,6 +18,8 @@
 #include "engine/Time.h"
 #include "game/battle/Replay.h"
 #include "game/core/Buyables.h"
+#include "game/core/Clock.h"
+#include "game/core/Simulation.h"
 #include "game/core/WindowState.h"
 #include "game/defences/ReferenceBases.h"
 #include "game/persistence/BattleCheck.h"
@@ -25,6 +27,7 @@
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
+#include "game/persistence/OwnBase.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
@@ -34,6 +37,9 @@
 namespace {
 
 constexpr int HOUR = 3600 * SaveLoad::OFFLINEFRAMERATE;
+constexpr float DAY = 24 * 3600;
+constexpr float RETURNTIME = 1000;     // on the engine's clock, when the player comes back
+constexpr int FALLINGDIFFICULTY = 60;  // the late base falls in the last hour of the day
 const std::filesystem::path SOURCE = std::filesystem::path(__FILE__).parent_path() / "../..";
 
 double wallClock = 1.8e9;
@@ -169,6 +175,52 @@ void Validate(benchmark::State& state, const std::string& name) {
     Passive::windowState = NONE;
 }
 
+/// The own base's load after `seconds` away, frame by frame as the game runs it, up to the summary of the time away
+/// or the start of the live replay of its defeat. The step at which the chicken was caught, or NONE.
+int LoadAfter(const Base& base, float seconds) {
+    // The run's clock starts from the same time each time, so that each load is the same run step for step.
+    Time::Detail::now = RETURNTIME;
+    Time::Detail::scaledFrames = static_cast<double>(RETURNTIME) * Time::FRAME_RATE;
+    SaveLoad::ClearMap();
+    SaveLoad::savedSecondsOffline = seconds;
+    SaveLoad::loadState = SaveLoad::LOADING;
+    Launch(SaveLoad::LoadOwnBase(base.record, base.secure));
+    while (SaveLoad::loadState != SaveLoad::LOADED) Frame::Step();
+    const int caught = Passive::offlineDefeat ? SaveLoad::savedKilledFrame : NONE;
+    if (Passive::windowState == Passive::REPLAY) SaveLoad::EndReplay();
+    Passive::windowState = NONE;
+    Passive::paused = false;
+    return caught;
+}
+
+/// The late base at a difficulty that overruns it late in a day away.
+const Base& Overrun() {
+    static std::optional<Base> base;
+    if (base) return *base;
+    base = Prepare("late");
+    base->secure.difficulty = FALLINGDIFFICULTY;
+    return *base;
+}
+
+/// A day away whose last hours see the base fall, beside the same time away ending just before the catch: what
+/// the defeat adds is the replay of its last seconds, and the run-up to them.
+void Away(benchmark::State& state, bool fell) {
+    const Base& base = Overrun();
+    static int caughtAt = NONE;
+    if (caughtAt == NONE) caughtAt = LoadAfter(base, DAY);
+    if (caughtAt == NONE) {
+        state.SkipWithError("the base held out for the whole day");
+        return;
+    }
+    // The time away that ends at the start of the step of the catch.
+    const float seconds = static_cast<float>(caughtAt) / SaveLoad::OFFLINEFRAMERATE;
+    int caught = NONE;
+    for (auto _ : state) caught = LoadAfter(base, fell ? DAY : seconds);
+    if ((caught != NONE) != fell) state.SkipWithError(fell ? "the base did not fall" : "the base fell");
+    state.counters["hours"] = seconds / 3600;
+    state.counters["caught at step"] = caughtAt;
+}
+
 /// What the process holds in memory, in kB.
 long ResidentKb() {
     long pages = 0, resident = 0;
@@ -215,4 +267,6 @@ BENCHMARK_CAPTURE(CatchUp, mid, std::string("mid"))->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(CatchUp, late, std::string("late"))->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Floor, mid, std::string("mid"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Floor, late, std::string("late"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Away, held, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Away, fell, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Week, late, std::string("late"))->Unit(benchmark::kSecond)->Iterations(1);

@@ -29,6 +29,21 @@ float RewardSpaceRandomFloat(float min, float max) { return DrawFloat(rewardSpac
 
 int RewardSpaceRandomInt(int min, int max) { return DrawInt(rewardSpaceSeed, min, max); }
 
+int32_t FirstStateReaching(float min, float max, float value) {
+    // A state from a save record may be negative, down to 1 - M; the float never falls as the state rises.
+    int32_t low = 1 - Detail::M;
+    int32_t high = Detail::M;
+    while (low < high) {
+        const int32_t mid = low + (high - low) / 2;
+        if (Detail::Value(mid, min, max) >= value) {
+            high = mid;
+        } else {
+            low = mid + 1;
+        }
+    }
+    return low;
+}
+
 void SaveSeeds() { savedSeeds = seeds; }
 
 void LoadSeeds() { seeds = savedSeeds; }

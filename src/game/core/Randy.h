@@ -46,15 +46,26 @@ inline constexpr uint32_t C = 28411;
 inline constexpr int32_t M = 134456;
 
 /// In the header, as the per-purpose streams are drawn for every zombie in every tick.
-inline float DrawFloat(int32_t& state, float min, float max) {
+inline int32_t Advance(int32_t& state) {
     // A state from a save record can be anything, so the step wraps at 32 bits.
     state = static_cast<int32_t>(A * static_cast<uint32_t>(state) + C) % M;
+    return state;
+}
+/// The float that a state gives in [min, max). It never falls as the state rises.
+inline float Value(int32_t state, float min, float max) {
     return (max - min) * static_cast<float>(state) / static_cast<float>(M) + min;
 }
+inline float DrawFloat(int32_t& state, float min, float max) { return Value(Advance(state), min, max); }
 
 }  // namespace Detail
 
 inline float LessRandomFloat(float min, float max, Seed seed) { return Detail::DrawFloat(seeds[seed], min, max); }
+/// The same draw as `LessRandomFloat`, as the state that it leaves, for a caller that only compares the float with a
+/// fixed value: `FirstStateReaching` turns that value into a state.
+inline int32_t LessRandomState(Seed seed) { return Detail::Advance(seeds[seed]); }
+/// The least state whose float in [min, max) is `value` or more; one past every state when none is. A state below it
+/// gives a float below `value`, and one at or above it a float that is not, bit for bit as the float itself.
+int32_t FirstStateReaching(float min, float max, float value);
 int LessRandomInt(int min, int max, Seed seed);
 
 /// A present's value, and the time to the next one.

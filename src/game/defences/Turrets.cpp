@@ -1,5 +1,8 @@
 #include "game/defences/Turrets.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/Time.h"
 #include "game/core/Buyables.h"
 #include "game/core/Rotations.h"
@@ -18,6 +21,9 @@
 namespace Passive {
 namespace {
 
+/// The turrets whose tick comes in this step of a catch-up, by their entry of `turretRests`.
+std::vector<uint32_t> dueTurrets;
+
 Ref<Object> throwerRange;
 
 /// Keeps the ring round a thrower's aim only while that thrower stays selected.
@@ -35,6 +41,7 @@ void Gather(int type, std::vector<Kind*>& scripts) {
     for (const Ref<Object>& placed : placedObjects[type]) {
         if (Kind* turret = placed ? placed->Get<Kind>() : nullptr) {
             turret->placedAt = placed->Position();
+            turret->SetRestEntry(static_cast<int>(turretScripts.size()));
             scripts.push_back(turret);
             turretScripts.push_back(turret);
         }
@@ -51,12 +58,11 @@ void Tick(const std::vector<Kind*>& scripts) {
 
 template <class Kind>
 void Start(const std::vector<Kind*>& scripts) {
-    for (Kind* turret : scripts) turret->MyStart();
-}
-
-template <class Kind>
-void Step(const std::vector<Kind*>& scripts) {
-    for (size_t i = 0; i < scripts.size(); ++i) scripts[i]->MyUpdate();
+    for (Kind* turret : scripts) {
+        turret->MyStart();
+        turret->Wake();
+        turret->SettleAim();
+    }
 }
 
 /// The battlefield's effects reach the turrets through these.
@@ -67,6 +73,29 @@ void HookIntoEffects() {
         if (turret) turret->Jam(jammed);
     };
     crackleAt = [](const Turret* turret) { return turret ? turret->Owner().Position() + Vec3{0, 3, 0} : Vec3{0.0f}; };
+}
+
+/// The turrets' rests as one time each, again whenever a zombie has been made due sooner since they were worked out.
+/// False when they were already true.
+bool KeepRestsTrue() {
+    if (!nextDistChecks.TakeLowered()) return false;
+    for (TurretRest& rest : turretRests) {
+        rest.until = std::max(rest.rest, std::min(rest.watch, nextDistChecks.Earliest(rest.slot)));
+    }
+    return true;
+}
+
+/// The entries of `turretRests` from `first` on whose tick at `now` may change something, in order, into
+/// `dueTurrets`; how many. Without a branch for each, as which are due changes from step to step.
+size_t GatherDue(size_t first, float now) {
+    const TurretRest* rests = turretRests.data();
+    uint32_t* due = dueTurrets.data();
+    size_t count = 0;
+    for (size_t i = first; i < turretRests.size(); ++i) {
+        due[count] = static_cast<uint32_t>(i);
+        count += !(now <= rests[i].until);
+    }
+    return count;
 }
 
 }  // namespace
@@ -80,6 +109,8 @@ void RefreshPlacedScripts() {
     Gather(CANNON, cannonScripts);
     Gather(TAR, tarScripts);
     Gather(LOGTHROWER, throwerScripts);
+    turretRests.assign(turretScripts.size(), {});
+    dueTurrets.assign(turretScripts.size(), 0);
 }
 
 void TurretsUpdate() {
@@ -101,12 +132,28 @@ void StartTurretsForCatchUp() {
 }
 
 void TurretsCatchUpStep() {
-    for (size_t i = 0; i < gunScripts.size(); ++i) gunScripts[i]->EfficientUpdate();
-    Step(samScripts);
-    Step(sniperScripts);
-    Step(cannonScripts);
-    Step(tarScripts);
-    Step(throwerScripts);
+    // All kinds in one pass, in the order of `turretScripts`, which the guns begin; a turret that has said that its
+    // tick would change nothing is left alone. No tick changes the lists, but one may make zombies due sooner for
+    // the turrets after it, which are then looked at again.
+    const float now = SaveLoad::fakeTime;
+    const size_t guns = gunScripts.size();
+    KeepRestsTrue();
+    size_t count = GatherDue(0, now);
+    for (size_t k = 0; k < count; ++k) {
+        const size_t i = dueTurrets[k];
+        if (i < guns) {
+            gunScripts[i]->EfficientUpdate();
+        } else {
+            turretScripts[i]->MyUpdate();
+        }
+        if (!KeepRestsTrue()) continue;
+        count = GatherDue(i + 1, now);
+        k = static_cast<size_t>(-1);
+    }
+}
+
+void SettleTurretAims() {
+    for (Turret* turret : turretScripts) turret->SettleAim();
 }
 
 void TurretsEfficientToReal() {
@@ -124,6 +171,7 @@ void RefillSams() {
         sam->reloadTimer = 0;
         sam->launching = false;
         sam->targetLocked = false;
+        sam->Wake();
     }
 }
 

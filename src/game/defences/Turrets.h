@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/Math.h"
@@ -29,6 +30,20 @@ inline std::vector<LogThrower*> throwerScripts;
 /// All of them, kind by kind as above: what the EMP chip can jam.
 inline std::vector<Turret*> turretScripts;
 
+/// What a catch-up knows of a turret without touching it: its ticks up to `rest` would change nothing, nor would
+/// those up to `watch` in which its distance checks (`slot`) have no zombie due. The turret sets it after each tick
+/// of a catch-up, and anything that changes the turret from outside puts it back to this default, which ticks.
+struct TurretRest {
+    float rest = -std::numeric_limits<float>::infinity();
+    float watch = -std::numeric_limits<float>::infinity();
+    int slot = 0;  ///< always one that exists
+    /// Both as one time, for the slot's distance checks as they stood when it was worked out: no tick up to it
+    /// changes anything until a zombie is made due sooner.
+    float until = -std::numeric_limits<float>::infinity();
+};
+/// One for each of `turretScripts`, in the same order, side by side for the catch-up's loop.
+inline std::vector<TurretRest> turretRests;
+
 /// The ring that shows where a tapped log thrower aims, modelled z-up with a radius of 1.
 inline Template aThrowerRange;
 
@@ -41,6 +56,8 @@ void TurretsUpdate();
 void StartTurretsForCatchUp();
 /// One step of a catch-up: machine guns take their cheap tick, the others their own.
 void TurretsCatchUpStep();
+/// At the end of a run: works out the angles that it left to be worked out when needed.
+void SettleTurretAims();
 /// After a catch-up or a replay, shows again the bullets, rockets and logs that it left out.
 void TurretsEfficientToReal();
 

@@ -149,6 +149,7 @@ bool FastForwardStep() {
 
 void EndFastForward() {
     ++numFastForwards;
+    Passive::SettleTurretAims();
     if (!BattleCheck() && killedFrame == NONE && !Passive::paused) {
         secondsOfflineUnpaused = static_cast<float>(run.numFrames / OFFLINEFRAMERATE);
     }

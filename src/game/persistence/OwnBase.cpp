@@ -85,8 +85,13 @@ void Finish() {
     questTitle = GetQuestTitle(currentQuest);
 }
 
-/// Rebuilds the base as the load found it.
-bool LoadSaved() { return Load(&savedRecord, savedSecure, loggedOnTime, Rules::PERSONAL); }
+/// Rebuilds the base as the load found it, with the interface open where the lessons stood: a lesson step that the
+/// load puts back decides whether the difficulty clock runs, so every load that a replay must repeat ends the same.
+bool LoadSaved() {
+    if (!Load(&savedRecord, savedSecure, loggedOnTime, Rules::PERSONAL)) return false;
+    UnlockGame();
+    return true;
+}
 
 /// The egg and the difficulty ran on the catch-up's clock; they carry on from now with what they had left. A timer that
 /// was not running stays so.
@@ -186,9 +191,8 @@ Routine LoadOwnBase(Rules::SaveRecord record, Rules::SecureRecord secure) {
     offlineMintTime = offlineResearchTime = offlineMetalMade = 0;
     offlineManaMade = 0;
     offlineDefeat = false;
-    if (!LoadSaved()) co_return;
     // The interface opens again where the lessons stood: a base that comes back from the server starts locked.
-    UnlockGame();
+    if (!LoadSaved()) co_return;
     // The span's results start from nothing, whether or not it is fought: a paused one reads no kills and no rise.
     offlineDifficultyStart = offlineDifficultyEnd = difficulty;
     offlineBonusStart = offlineBonusEnd = playTimeBonus;
@@ -261,7 +265,7 @@ void EndReplay() {
     // The base as the chicken was caught: what the catch-up made of it, not what the load began with.
     const std::optional<Rules::SaveRecord> atDefeat = Rules::ParseSaveRecord(endData);
     const std::optional<Rules::SecureRecord> defeated = Rules::ParseSecureRecord(mySecureData, Rules::PERSONAL);
-    if (atDefeat && defeated) Load(&*atDefeat, *defeated, Time::Now(), Rules::PERSONAL);
+    if (atDefeat && defeated && Load(&*atDefeat, *defeated, Time::Now(), Rules::PERSONAL)) UnlockGame();
     ClearZombies();
     WallShadows();
     secondsOfflineUnpaused = static_cast<float>(savedKilledFrame / OFFLINEFRAMERATE);

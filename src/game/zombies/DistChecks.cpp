@@ -3,6 +3,7 @@
 void DistChecks::ResetSlot(int slot) {
     times_[slot].fill(0);
     earliest_[slot] = 0;
+    lowered_ = true;
     usedSlots_ = std::max(usedSlots_, slot + 1);
 }
 
@@ -11,6 +12,16 @@ void DistChecks::ResetZombie(int index) {
     for (int slot = 0; slot < usedSlots_; ++slot) {
         times_[slot][index] = 0;
         earliest_[slot] = std::min(earliest_[slot], 0.0f);
+    }
+    lowered_ = true;
+}
+
+void DistChecks::SetOutForWall(int index) {
+    for (int slot = 0; slot < usedSlots_; ++slot) {
+        if (times_[slot][index] != UNTILWALKING) continue;
+        times_[slot][index] = -NEVER;
+        earliest_[slot] = -NEVER;
+        lowered_ = true;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "game/zombies/Zombie.h"
 
@@ -34,6 +35,9 @@ class DistChecks {
   public:
     /// The time of a zombie that is of no interest for the rest of its life.
     static constexpr float NEVER = std::numeric_limits<float>::infinity();
+    /// The time of a zombie that is of no interest until it sets out for the wall again (`SetOutForWall`). No time
+    /// worked out from a distance and a speed comes near it.
+    static constexpr float UNTILWALKING = std::numeric_limits<float>::max();
 
     /// Calls `visit(Zombie&, float& nextCheck)`, in list order, for every zombie whose time in `slot` lies before
     /// `now`. The visitor may set a new time or leave the zombie due; it must neither spawn nor kill.
@@ -53,11 +57,21 @@ class DistChecks {
         earliest_[slot] = earliest;
     }
 
+    /// Whether a scan of `slot` at `now` would look at no zombie. Always false without a slot.
+    bool NoneDue(int slot, float now) const { return slot >= 0 && now <= earliest_[slot]; }
+    /// Up to when a scan of `slot` would look at no zombie. Only a scan of the slot puts it later; whether anything
+    /// else has made a zombie due sooner since the last call, as a fresh table has, `TakeLowered` says.
+    float Earliest(int slot) const { return earliest_[slot]; }
+    bool TakeLowered() { return std::exchange(lowered_, false); }
+
     /// Makes one turret look at every zombie again: it is new, or has been moved.
     void ResetSlot(int slot);
 
     /// Makes every turret look at the zombie with this index again: it is new, or has been thrown.
     void ResetZombie(int index);
+
+    /// The zombie with this index has set out for the wall: the turrets that were waiting for that look at it again.
+    void SetOutForWall(int index);
 
     /// Follows the live list when it moves its last entry into a hole.
     void MoveZombie(int from, int to);
@@ -69,6 +83,7 @@ class DistChecks {
     std::array<std::array<float, Zombie::MAXZOMBIES>, Passive::MAXTURRETS> times_{};
     std::array<float, Passive::MAXTURRETS> earliest_{};  ///< Never later than any live time of the slot.
     int usedSlots_ = 0;                                  ///< No slot from here on has been handed out yet.
+    bool lowered_ = true;
 };
 
 inline DistChecks nextDistChecks;

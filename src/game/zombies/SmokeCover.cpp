@@ -1,5 +1,8 @@
 #include "game/zombies/SmokeCover.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "game/core/Clock.h"
 #include "game/core/Randy.h"
 #include "game/zombies/Zombie.h"
@@ -61,6 +64,20 @@ int Passive::SmokeAt(Vec3 pos) {
 
 namespace {
 
+/// The least state of the smoke's stream whose chance does not hide a zombie under the present cover.
+int32_t UncoveredFrom() {
+    static bool known = false;
+    static uint32_t cover = 0;
+    static int32_t state = 0;
+    const uint32_t now = std::bit_cast<uint32_t>(Passive::smokeCover);
+    if (!known || now != cover) {
+        known = true;
+        cover = now;
+        state = Randy::FirstStateReaching(0, 100, Passive::smokeCover);
+    }
+    return state;
+}
+
 void ExpireSmoke(int i) {
     using namespace Passive;
     --numSmokers;
@@ -88,12 +105,13 @@ void Passive::SmokeUpdate() {
         // The cloud moved in from the end waits for the next tick.
         if (now > smokeTimes[i]) ExpireSmoke(i);
     }
-    // One draw for every zombie in every tick with clouds, near one or not, so that the stream stays in step.
+    // One draw for every zombie in every tick with clouds, near one or not, so that the stream stays in step. The
+    // draw hides the zombie when its chance in [0, 100) falls below the cover, which its state alone tells.
+    const int32_t uncovered = UncoveredFrom();
     for (int i = 0; i < Zombie::numZombies; ++i) {
         Zombie& zombie = *Zombie::spawnedZombieScripts[i];
         zombie.inSmoke = false;
-        const float chance = Randy::LessRandomFloat(0, 100, Randy::SEED_SMOKE);
-        if (chance >= smokeCover) continue;
+        if (Randy::LessRandomState(Randy::SEED_SMOKE) >= uncovered) continue;
         const int cloud = SmokeAt(zombie.myPosition);
         if (cloud == NONE) continue;
         zombie.inSmoke = true;

@@ -133,7 +133,7 @@ void Zombie::MyUpdate() {
         else
             ++spawnFrames;
     }
-    FadeHitFlash();
+    if (hitFlashEnd_ != NONE) FadeHitFlash();
     if (Passive::paused) {
         CrossFade(&ZombieBody::walkAnimation1);
         return;
@@ -182,7 +182,7 @@ void Zombie::SpeedAura(float theTime) {
     }
 }
 
-void Zombie::MoveToTarget(Vec3 target, float arrivedDist, float deltaTime) {
+inline void Zombie::MoveToTarget(Vec3 target, float arrivedDist, float deltaTime) {
     const float dx = target.x - myPosition.x;
     const float dz = target.z - myPosition.z;
     const float leng = std::sqrt(dx * dx + dz * dz);
@@ -193,10 +193,7 @@ void Zombie::MoveToTarget(Vec3 target, float arrivedDist, float deltaTime) {
         myPosition.x += amount * dx;
         myPosition.z += amount * dz;
     }
-    if (!SaveLoad::fastForwarding && myTransform) {
-        TurnToward(dx, dz, TURNSPEED * deltaTime);
-        Place();
-    }
+    if (!SaveLoad::fastForwarding) ShowStep(dx, dz, deltaTime);
 }
 
 void Zombie::MoveToWall(float theTime, float deltaTime) {
@@ -385,6 +382,7 @@ void Zombie::SlideClone(float theTime, float deltaTime) {
         myPosition = cloneLoc;
         arrivedAtTarget = false;
         state = cloneState;
+        if (state == MOVETOWALL && myIndex != NONE) nextDistChecks.SetOutForWall(myIndex);
         if (state == ATTACKWALL) {
             GetStandPoint();
             wallHitTimer = theTime;

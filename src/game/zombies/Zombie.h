@@ -224,6 +224,8 @@ class Zombie : public ZombieLife {
     void CrossFade(ClipName clip) const;
     void AnimChange();
     void TurnToward(float dx, float dz, float fraction) const;
+    /// Turns and moves the scene object after a step of `dx`, `dz` toward a target.
+    void ShowStep(float dx, float dz, float deltaTime) const;
     void PoseForState();
     void ShowWounds();
     /// The look of a zombie under half its health, or null for a kind that shows no wounds.

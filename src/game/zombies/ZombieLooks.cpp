@@ -128,6 +128,12 @@ void Zombie::Place() const {
     if (myTransform) myTransform->SetPosition(myPosition);
 }
 
+void Zombie::ShowStep(float dx, float dz, float deltaTime) const {
+    if (!myTransform) return;
+    TurnToward(dx, dz, TURNSPEED * deltaTime);
+    Place();
+}
+
 void Zombie::TurnToward(float dx, float dz, float fraction) const {
     if (!myTransform || (dx == 0 && dz == 0)) return;
     const Quat wanted = LookRotation({dx, BASEHEIGHT, dz});

@@ -7,6 +7,7 @@
 #include "game/core/Chicken.h"
 #include "game/core/Randy.h"
 #include "game/defences/Walls.h"
+#include "game/zombies/DistChecks.h"
 #include "game/zombies/Ground.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieBody.h"
@@ -63,6 +64,7 @@ void Zombie::ChooseWall() {
     if (targetWall != NONE) {
         state = MOVETOWALL;
         arrivedAtTarget = false;
+        if (myIndex != NONE) nextDistChecks.SetOutForWall(myIndex);
     } else {
         state = FOLLOWING;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 #include "game/core/Randy.h"
@@ -78,6 +79,30 @@ TEST_F(RandomStreams, StatesFromARecordWrapAtThirtyTwoBits) {
         EXPECT_FLOAT_EQ(Randy::RewardRandomFloat(0, 1), c.value) << "from " << c.state;
         EXPECT_EQ(Randy::rewardSeed, c.next) << "from " << c.state;
     }
+}
+
+// A draw that is only compared with a fixed value is judged by the state it leaves: for every state a stream can
+// hold, a saved one's negative states included, the state and the float agree bit for bit, on the edges too.
+TEST_F(RandomStreams, TheFirstStateReachingAValueSplitsTheStatesAsTheirFloatsDo) {
+    struct Case {
+        float min, max, value;
+    };
+    const Case cases[] = {{0, 100, 50},  {0, 100, 0},        {0, 100, 100},
+                          {0, 100, -3},  {0, 100, 33.3333f}, {0, 100, std::nanf("")},
+                          {-2, 2, 0.5f}, {4, 9, 6.00001f},   {0, 1, 1e-9f}};
+    for (const Case& c : cases) {
+        const int32_t first = Randy::FirstStateReaching(c.min, c.max, c.value);
+        int mismatches = 0;
+        for (int32_t state = 1 - Randy::Detail::M; state < Randy::Detail::M; ++state) {
+            mismatches += (state >= first) != (Randy::Detail::Value(state, c.min, c.max) >= c.value);
+        }
+        EXPECT_EQ(mismatches, 0) << c.min << " to " << c.max << " reaching " << c.value;
+    }
+    Randy::seeds[Randy::SEED_SMOKE] = 77;
+    const int32_t state = Randy::LessRandomState(Randy::SEED_SMOKE);
+    Randy::seeds[Randy::SEED_SMOKE] = 77;
+    EXPECT_EQ(Randy::LessRandomFloat(0, 100, Randy::SEED_SMOKE), Randy::Detail::Value(state, 0, 100));
+    EXPECT_EQ(Randy::seeds[Randy::SEED_SMOKE], state);
 }
 
 TEST_F(RandomStreams, AnAttackBorrowsThePurposeStreamsAndGivesThemBack) {

@@ -86,12 +86,12 @@ class TurretCatchUp : public Battlefield {
         const auto flag = [](bool b) { return b ? 1.0f : 0.0f; };
         for (const MachineGun* gun : Passive::gunScripts) {
             trace.insert(trace.end(), {flag(gun->targetExists), static_cast<float>(gun->numBullets), gun->nextShootTime,
-                                       flag(gun->leftShot), gun->myAngle});
+                                       flag(gun->leftShot), gun->Angle()});
             for (int i = 0; i < gun->numBullets; ++i) trace.push_back(gun->bulletHitTimes[i]);
         }
         for (const Sniper* sniper : Passive::sniperScripts) {
             trace.insert(trace.end(), {flag(sniper->targetExists), flag(sniper->targetLocked), sniper->nextShootTime,
-                                       sniper->myAngle});
+                                       sniper->Angle()});
         }
         for (const Cannon* cannon : Passive::cannonScripts) {
             trace.insert(trace.end(), {flag(cannon->targetExists), cannon->targetLockedTime, cannon->nextShootTime,

@@ -370,7 +370,9 @@ TEST_F(TurretEffects, ALogThrowerAimsOnlyAtZombiesWalkingToTheWall) {
     }
     EXPECT_EQ(thrower.launched, 0);
     EXPECT_FALSE(thrower.launching);
+    // It sets out for the wall, as a zombie does when it chooses a segment.
     Zombie::spawnedZombieScripts[0]->state = Zombie::MOVETOWALL;
+    nextDistChecks.SetOutForWall(0);
     int released = 0, most = 0;
     for (; k < 20 * 20; ++k) {
         SetStep(k);

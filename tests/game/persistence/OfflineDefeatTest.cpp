@@ -18,6 +18,8 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/OwnBase.h"
+#include "game/server/Account.h"
+#include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
@@ -50,6 +52,14 @@ Fingerprint Take() {
     return print;
 }
 
+/// A base that falls while the player is away: a reference base, at a difficulty that overruns it, and with the
+/// lesson step that its record carries.
+struct Fallen {
+    const char* base;
+    int difficulty;  ///< NONE for the base's own
+    int objective;   ///< NONE for the step that the base's lessons reached
+};
+
 class OfflineDefeat : public SceneFixture {
   protected:
     OfflineDefeat() {
@@ -58,18 +68,25 @@ class OfflineDefeat : public SceneFixture {
         PlayNewBase();
         Step();
         Passive::windowState = NONE;
-        // The first base falls within minutes.
-        ClearMap();
-        Passive::BuildReferenceBase(*Passive::FindReferenceBase("early"));
-        record_ = *Rules::ParseSaveRecord(Save());
-        secure_ = SecureState();
+        Build({"early", NONE, NONE});  // the first base falls within minutes
     }
 
-    /// The catch-up's own run, step by step, with what each step left.
+    void Build(const Fallen& fallen) {
+        ClearMap();
+        Passive::BuildReferenceBase(*Passive::FindReferenceBase(fallen.base));
+        record_ = *Rules::ParseSaveRecord(Save());
+        secure_ = SecureState();
+        if (fallen.difficulty != NONE) secure_.difficulty = fallen.difficulty;
+        if (fallen.objective != NONE) record_.objective = fallen.objective;
+    }
+
+    /// The catch-up's own run, step by step, with what each step left: the base loaded as the own base's load
+    /// leaves it, the interface open where the lessons stood.
     std::vector<Fingerprint> CatchUpSteps(int frames) {
         ClearMap();
         secondsOffline = AWAY;
         Load(&record_, secure_, Time::Now(), Rules::PERSONAL);
+        UnlockGame();
         std::vector<Fingerprint> prints;
         StartFastForward(frames, Time::Now());
         while (FastForwardStep()) prints.push_back(Take());
@@ -102,10 +119,18 @@ class OfflineDefeat : public SceneFixture {
     Rules::SecureRecord secure_;
 };
 
-TEST_F(OfflineDefeat, TheReplayCatchesTheChickenAtTheStepOfTheCatchUp) {
+class OfflineDefeats : public OfflineDefeat, public ::testing::WithParamInterface<Fallen> {};
+
+// Every load of the replay, the run-up and the skip, opens the interface where the lessons stood as the own base's
+// load does: on a base whose record carries a lesson step that stops the difficulty clock, a run-up that left it
+// running brought stronger zombies and caught the chicken eleven steps early.
+TEST_P(OfflineDefeats, TheReplayCatchesTheChickenAtTheStepOfTheCatchUp) {
+    Build(GetParam());
     const std::vector<Fingerprint> expected = CatchUpSteps(CatchUpFrames(AWAY, 0));
     const int caughtAt = killedFrame;
+    ASSERT_NE(caughtAt, NONE) << "the base must fall";
     ASSERT_GT(caughtAt, MINREPLAY * OFFLINEFRAMERATE) << "the base must hold out longer than the replay";
+    const int objective = Objectives::objective;
 
     ClearMap();
     savedSecondsOffline = AWAY;
@@ -140,13 +165,26 @@ TEST_F(OfflineDefeat, TheReplayCatchesTheChickenAtTheStepOfTheCatchUp) {
         EXPECT_EQ(restartCaught, caughtAt);
     }
 
-    // Skipping leaves the base as at the defeat, paused, with the summary open.
+    // Skipping leaves the base as at the defeat, paused, with the summary open and the lessons where they stood.
     EndReplay();
     EXPECT_EQ(Passive::windowState, Passive::OFFLINEBATTLE);
     EXPECT_TRUE(Passive::paused);
     EXPECT_FALSE(fixedFrameRate);
     EXPECT_EQ(secondsOfflineUnpaused, static_cast<float>(caughtAt / OFFLINEFRAMERATE));
+    EXPECT_EQ(Objectives::objective, objective);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bases, OfflineDefeats,
+                         ::testing::Values(Fallen{"early", NONE, NONE}, Fallen{"early", NONE, 15},
+                                           Fallen{"mid", 60, NONE}, Fallen{"late", 90, NONE}),
+                         [](const ::testing::TestParamInfo<Fallen>& info) {
+                             std::string name = info.param.base;
+                             if (info.param.difficulty != NONE)
+                                 name += "AtDifficulty" + std::to_string(info.param.difficulty);
+                             if (info.param.objective != NONE)
+                                 name += "AtLesson" + std::to_string(info.param.objective);
+                             return name;
+                         });
 
 // The clock of a base saved paused stood still while the player was away: nothing is caught up.
 TEST_F(OfflineDefeat, APausedBaseIsNotCaughtUpAndAVeteranSeesTheOffers) {

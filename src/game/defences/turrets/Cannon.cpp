@@ -61,6 +61,7 @@ void Cannon::Upgrade() {
 }
 
 void Cannon::MyUpdate() {
+    if (empDisabled) Rest(FOREVER);  // until the chip lets it go
     if (empDisabled || Idle()) return;
     const float now = Passive::SimTime();
     const float step = Passive::SimDelta();
@@ -84,7 +85,14 @@ void Cannon::MyUpdate() {
         }
     }
     MoveSmoker(step);
-    if (!SaveLoad::fastForwarding) Animate(now, step);
+    if (!SaveLoad::fastForwarding) {
+        Animate(now, step);
+    } else if (flingingSmoker) {
+        Rest(-FOREVER);
+    } else {
+        // Nothing happens until the next shot is due; then, without a target, until a zombie comes due.
+        Rest(nextShootTime, targetExists ? -FOREVER : FOREVER);
+    }
 }
 
 void Cannon::Blast(float now, float h) {

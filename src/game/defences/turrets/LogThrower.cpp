@@ -90,6 +90,7 @@ void LogThrower::Upgrade() {
 
 void LogThrower::Jam(bool jammed) {
     empDisabled = jammed;
+    Wake();
     if (jammed) ResetThrower();
 }
 
@@ -181,6 +182,29 @@ void LogThrower::MyUpdate() {
         if (ammo < numLogs && now > logReloadTimer) LoadLog(now);
     }
     FlyLogs(now);
+    RestUntilDue();
+}
+
+void LogThrower::RestUntilDue() {
+    float flights = FOREVER;
+    for (int i = 0; i < launched; ++i) {
+        if (startTimes[i] == NONE) continue;
+        const float landed = startTimes[i] + journeyTime;
+        if (!struck[i]) flights = std::min(flights, landed);
+        flights = std::min(flights, landed + LANDED_SECONDS);
+    }
+    float rest = -FOREVER;
+    float watch = -FOREVER;
+    if (launching) {
+        // Aimed: the bunch goes at `launchTime`, each log once `releaseTime` has passed.
+        if (ready) rest = releaseTime >= launchTime ? releaseTime : Before(launchTime);
+    } else {
+        // Reloading: the next log onto the arm, and from `reloadTimer` on a look for a zombie that has come due.
+        const float reloaded = Before(reloadTimer);
+        rest = ammo < numLogs ? std::min(reloaded, logReloadTimer) : reloaded;
+        if (rest == reloaded) watch = FOREVER;
+    }
+    Rest(std::min(rest, flights), std::min(watch, flights));
 }
 
 void LogThrower::GatherLogs(float now, float step) {
@@ -243,7 +267,11 @@ Vec3 LogThrower::AimPoint(const Zombie& zombie, float lead) const {
 void LogThrower::LookForAim(float now) {
     const float nearRadius = std::sqrt(RANGE);
     ScanDue(now, [&](Zombie& zombie, float& nextCheck) {
-        if (zombie.state != Zombie::MOVETOWALL && zombie.zombieType != Zombie::SHAMAN) return;
+        if (zombie.state != Zombie::MOVETOWALL && zombie.zombieType != Zombie::SHAMAN) {
+            // Nothing to aim at until it sets out for the wall again, when the zombie itself makes it due.
+            nextCheck = DistChecks::UNTILWALKING;
+            return;
+        }
         const float e2 = SqrGroundDistance(zombie.myPosition, myTarget);
         nextCheck = now + (std::sqrt(e2) - nearRadius) / zombie.currentSpeed;
         if (e2 >= RANGE) return;

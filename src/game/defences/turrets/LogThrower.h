@@ -64,6 +64,8 @@ class LogThrower final : public Turret {
 
   private:
     void EndBunch(float now);
+    /// During a catch-up: the ticks that would change nothing, up to the next log or look for a zombie.
+    void RestUntilDue();
     void Release(float now);
     void LoadLog(float now);
     void LookForAim(float now);

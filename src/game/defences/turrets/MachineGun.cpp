@@ -12,6 +12,7 @@ namespace {
 
 constexpr float BARREL_SPIN = 2000;  // degrees a second while firing
 constexpr float SOUND_GAP = 0.6f;
+const float SURELOCK = Turret::SureTangent(MachineGun::MINDEGREES);
 
 }  // namespace
 
@@ -37,6 +38,7 @@ void MachineGun::MyStart() {
     numBullets = 0;
     myPosition = Owner().Position();
     soundEndTime = 0;
+    SettleAim();
     InitBullets();
     myAngle = Heading(myPosition.x, myPosition.z);
     Turn();
@@ -86,10 +88,22 @@ void MachineGun::Aim(float now, float step, bool live) {
         return;
     }
     const Vec3 target = targetZombieScript->myPosition;
-    const float h = HeadingOf(target.x - myPosition.x, target.z - myPosition.z);
+    const float toX = target.x - myPosition.x;
+    const float toZ = target.z - myPosition.z;
+    if (!live && onTarget_ && SurelyWithin(sightX_, sightZ_, toX, toZ, SURELOCK)) {
+        // Still locked on: the angle follows the target, and is worked out once it is needed.
+        Sight(toX, toZ);
+        if (now > nextShootTime && numBullets < MAXBULLETS) FireBullet(now, live);
+        return;
+    }
+    SettleAim();
+    const float h = HeadingOf(toX, toZ);
     const float t = Normalised(h);
     if (Locked(myAngle, h, MINDEGREES)) {
         myAngle = t;
+        onTarget_ = true;
+        sightX_ = toX;
+        sightZ_ = toZ;
         if (live) {
             for (Object* barrel : {barrel1_.Get(), barrel2_.Get()}) {
                 if (barrel) barrel->Rotate(0, -BARREL_SPIN * step, 0);
@@ -100,6 +114,12 @@ void MachineGun::Aim(float now, float step, bool live) {
         myAngle = TurnToward(myAngle, t, TURNSPEED * step);
     }
     if (live) Turn();
+}
+
+void MachineGun::SettleAim() {
+    if (anglePending_) myAngle = SightedAngle();
+    anglePending_ = false;
+    onTarget_ = false;
 }
 
 void MachineGun::FireBullet(float now, bool live) {
@@ -197,6 +217,7 @@ void MachineGun::EfficientUpdate() {
     closestZombieDist = static_cast<float>(Range());
     if (empDisabled) {
         numBullets = 0;
+        Rest(FOREVER);  // until the chip lets it go
         return;
     }
     const float now = SaveLoad::fakeTime;
@@ -210,6 +231,12 @@ void MachineGun::EfficientUpdate() {
             bulletHitTimes[i] = bulletHitTimes[numBullets];
             targetScripts[i] = targetScripts[numBullets];
         }
+    }
+    // With nothing in the air and no target, it only waits for a zombie to come due.
+    if (!targetExists && numBullets == 0) {
+        Rest(-FOREVER, FOREVER);
+    } else {
+        Rest(-FOREVER);
     }
 }
 

@@ -28,6 +28,9 @@ class MachineGun final : public Turret {
     void MyStart() override;
     void MyUpdate() override;
     void Upgrade() override;
+    void SettleAim() override;
+    /// Where it points: `myAngle`, or during a catch-up the angle still to be worked out.
+    float Angle() const { return anglePending_ ? SightedAngle() : myAngle; }
     /// The catch-up's tick: the same decisions on the same clock, with nothing to see.
     void EfficientUpdate();
     /// Shows again what the catch-up left out.
@@ -71,6 +74,7 @@ class MachineGun final : public Turret {
     Ref<Object> turning_;  ///< The body and barrels, above the plinth.
     Ref<Object> body_;
     Ref<Object> barrel1_, barrel2_;
+    bool onTarget_ = false;  ///< `myAngle` is the angle of the last sighting, which was locked on.
     bool bulletsSpawned_ = false;
     std::array<Ref<Object>, MAXBULLETS> bullets_;
     std::array<Ref<Renderer>, MAXBULLETS> bulletRends_;

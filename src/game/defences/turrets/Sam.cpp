@@ -129,6 +129,7 @@ void Sam::StartSalvo() {
 }
 
 void Sam::MyUpdate() {
+    if (empDisabled) Rest(FOREVER);  // until the chip lets it go
     if (empDisabled || Idle()) return;
     const float now = Passive::SimTime();
     const float step = Passive::SimDelta();
@@ -172,7 +173,28 @@ void Sam::MyUpdate() {
             }
         }
     }
-    if (!SaveLoad::fastForwarding) Recoil(now, step, lastLanding);
+    if (!SaveLoad::fastForwarding) {
+        Recoil(now, step, lastLanding);
+        return;
+    }
+    RestUntilDue();
+}
+
+void Sam::RestUntilDue() {
+    float landing = FOREVER;
+    for (int i = std::max(ammo, 0); i < MAXROCKETS; ++i) {
+        if (startTimes[i] != NONE) landing = std::min(landing, startTimes[i] + JOURNEYTIME);
+    }
+    float rest = -FOREVER;
+    float watch = -FOREVER;
+    if (launching) {
+        if (ammo >= 1) rest = launchTime;  // the next rocket of the salvo
+    } else if (ammo >= MAXROCKETS) {
+        if (!targetLocked) watch = FOREVER;  // a full rack waits for a zombie
+    } else {
+        rest = reloadTimer;  // the next rocket on the rack
+    }
+    Rest(std::min(rest, landing), std::min(watch, landing));
 }
 
 void Sam::PlaceRocket(int i, float now, Vec3 landing) {

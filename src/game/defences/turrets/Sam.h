@@ -64,6 +64,8 @@ class Sam final : public Turret {
     void MakeRocket(int i);
     void FaceRack(Vec3 point);
     void Recoil(float now, float step, Vec3 lastLanding);
+    /// During a catch-up: the ticks that would change nothing, up to the next rocket to land or to leave the rack.
+    void RestUntilDue();
 
     Ref<Object> rotatingBit_;
     std::array<Ref<Object>, MAXROCKETS> rocketPosns_;

@@ -25,9 +25,15 @@ void Sniper::MyStart() {
     myPosition = rotatingBit_ ? rotatingBit_->Position() : Owner().Position();
     empDisabled = false;
     targetExists = false;
+    SettleAim();
     myAngle = Heading(myPosition.x, myPosition.z);
     if (Object* top = rotatingBit_.Get()) top->SetRotation(Euler(0, myAngle, 0));
     RecalcLoadSpeed();
+}
+
+void Sniper::SettleAim() {
+    if (anglePending_) myAngle = SightedAngle();
+    anglePending_ = false;
 }
 
 void Sniper::RecalcLoadSpeed() {
@@ -61,13 +67,20 @@ void Sniper::Shoot(float now) {
 }
 
 void Sniper::MyUpdate() {
+    if (empDisabled) Rest(FOREVER);  // until the chip lets it go
     if (empDisabled || Idle()) return;
     const float now = Passive::SimTime();
     const float step = Passive::SimDelta();
     if (targetExists && Gone(targetZombieScript)) {
         targetZombieScript = nullptr;
         targetExists = false;
+    } else if (targetExists && targetLocked && SaveLoad::fastForwarding) {
+        // In its sights: the angle follows the target, and is worked out once it is needed.
+        const Vec3 target = targetZombieScript->myPosition;
+        Sight(target.x - myPosition.x, target.z - myPosition.z);
+        if (now > nextShootTime) Shoot(now);
     } else if (targetExists) {
+        SettleAim();
         const Vec3 target = targetZombieScript->myPosition;
         const float h = HeadingOf(target.x - myPosition.x, target.z - myPosition.z);
         const float t = Normalised(h);
@@ -85,7 +98,11 @@ void Sniper::MyUpdate() {
         targetExists = true;
         targetLocked = false;
     }
-    if (SaveLoad::fastForwarding) return;
+    if (SaveLoad::fastForwarding) {
+        // Without a target it only waits for a zombie to come due.
+        Rest(-FOREVER, targetExists ? -FOREVER : FOREVER);
+        return;
+    }
     if (now >= recoilTimer) {
         if (Object* top = rotatingBit_.Get()) top->SetPosition(myPosition);
     } else {

@@ -20,6 +20,9 @@ class Sniper final : public Turret {
     void MyStart() override;
     void MyUpdate() override;
     void Upgrade() override;
+    void SettleAim() override;
+    /// Where it points: `myAngle`, or during a catch-up the angle still to be worked out.
+    float Angle() const { return anglePending_ ? SightedAngle() : myAngle; }
     void RecalcLoadSpeed();
 
     float myShotFreq = INITSHOTFREQ;

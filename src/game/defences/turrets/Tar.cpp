@@ -36,7 +36,7 @@ void Tar::MyUpdate() {
     const float range = Range();
     ScanDue(now, [&](Zombie& zombie, float& nextCheck) {
         if (zombie.zombieType == Zombie::CHEETAH) return;
-        d = Length(zombie.myPosition - myPosition);
+        const float d = Length(zombie.myPosition - myPosition);
         nextCheck = now + (d - range) / zombie.currentSpeed;
         if (d >= range && zombie.inTar) {
             zombie.inTar = false;
@@ -50,4 +50,6 @@ void Tar::MyUpdate() {
             zombie.slowedByTar = true;
         }
     });
+    // Only a zombie that comes due can go into the tar or out of it.
+    Rest(-FOREVER, FOREVER);
 }

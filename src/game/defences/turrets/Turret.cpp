@@ -21,13 +21,14 @@ void Turret::TakeSlot() {
 Zombie* Turret::ScanNearest(float range, float now) {
     Zombie* nearest = nullptr;
     float best = range;
+    const Vec3 at = myPosition;
     ScanDue(now, [&](Zombie& zombie, float& nextCheck) {
-        dx = zombie.myPosition.x - myPosition.x;
-        dz = zombie.myPosition.z - myPosition.z;
-        d = std::sqrt(dx * dx + dz * dz);
-        nextCheck = now + (d - range) / zombie.currentSpeed;
-        if (d < best) {
-            best = d;
+        const float toX = zombie.myPosition.x - at.x;
+        const float toZ = zombie.myPosition.z - at.z;
+        const float dist = std::sqrt(toX * toX + toZ * toZ);
+        nextCheck = now + (dist - range) / zombie.currentSpeed;
+        if (dist < best) {
+            best = dist;
             nearest = &zombie;
         }
     });

@@ -2,13 +2,16 @@
 // and one way of finding the nearest zombie in range.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "game/core/Clock.h"
+#include "game/defences/Turrets.h"
 #include "game/zombies/DistChecks.h"
 #include "game/zombies/Zombie.h"
 #include "rules/None.h"
@@ -24,7 +27,23 @@ class Turret : public Component {
     /// Raises the level by one and applies it; may come before or after the start. Nothing past `MAXVERSION`.
     virtual void Upgrade() = 0;
     /// The EMP chip jams the turret or lets it go. A jammed turret keeps its target and timers.
-    virtual void Jam(bool jammed) { empDisabled = jammed; }
+    virtual void Jam(bool jammed) {
+        empDisabled = jammed;
+        Wake();
+    }
+
+    /// Ticks again from the next step of a catch-up: whatever changes a turret from outside its tick says so.
+    void Wake() {
+        if (restEntry_ >= 0 && static_cast<size_t>(restEntry_) < Passive::turretRests.size()) {
+            Passive::turretRests[static_cast<size_t>(restEntry_)] = {};
+        }
+    }
+    /// Its entry in `Passive::turretRests`, given when the placed lists are rebuilt.
+    void SetRestEntry(int entry) { restEntry_ = entry; }
+
+    /// Works out the angle that a catch-up left to be worked out when needed, and forgets the last sighting: at the
+    /// start and end of every run, as the angle may be set from outside between them.
+    virtual void SettleAim() {}
 
     /// The heading of a ground direction, in (-90, 270]: 0 faces +z, 90 faces +x.
     static float Heading(float dx, float dz) {
@@ -42,6 +61,16 @@ class Turret : public Component {
         if (delta > 180) delta -= 360;
         return std::abs(delta) < threshold;
     }
+    /// The test of `SurelyWithin` for an angle in degrees: the tangent of nine tenths of it, a margin far above
+    /// the rounding of any heading.
+    static float SureTangent(float degrees) { return std::tan(0.9f * degrees * 0.01745329f); }
+    /// Whether ground directions a and b lie so near each other that the headings worked out from them are surely
+    /// less apart than the angle whose `SureTangent` is given. False when in doubt, and for a zero direction.
+    static bool SurelyWithin(float ax, float az, float bx, float bz, float sureTangent) {
+        const float along = ax * bx + az * bz;
+        const float across = ax * bz - az * bx;
+        return along > 0 && std::abs(across) < sureTangent * along;
+    }
 
     int version = 0;
     int nextDistCheckIndex = NONE;  ///< Its slot in every zombie's distance checks; NONE until started, or if full.
@@ -52,8 +81,8 @@ class Turret : public Component {
     /// Where it was placed, taken when the placed lists are rebuilt. What decides a battle reads this, never the
     /// model, whose parts move only to be seen.
     Vec3 placedAt{0.0f};
-    // The last distance worked out, and its parts.
-    float dx = 0, dz = 0, d = 0;
+    // The way to the cannon's target, worked out afresh before each use.
+    float dx = 0, dz = 0;
 
   protected:
     /// Takes the next free slot, and makes every live zombie due for it. A base that has used every slot gets none:
@@ -91,6 +120,18 @@ class Turret : public Component {
         return lastHeading_;
     }
 
+    // A turret that keeps its target in its sights through a catch-up notes where the target was, and leaves the
+    // angle, its heading, to be worked out once something needs it.
+    void Sight(float toX, float toZ) {
+        sightX_ = toX;
+        sightZ_ = toZ;
+        anglePending_ = true;
+    }
+    /// The angle that the last sighting gives, as the tick would have worked it out.
+    float SightedAngle() const { return Normalised(Heading(sightX_, sightZ_)); }
+    float sightX_ = 0, sightZ_ = 0;
+    bool anglePending_ = false;  ///< The angle is that of the last sighting, still to be worked out.
+
     /// The nearest zombie within `range` of `myPosition` on the ground, or null. A zombie outside is left alone
     /// until it could have walked to the edge.
     Zombie* ScanNearest(float range, float now);
@@ -98,7 +139,25 @@ class Turret : public Component {
     /// The level step of the kinds that fight: one more level and the upgrade quests. False at the top level.
     bool RaiseLevel();
 
+    /// After a catch-up tick: the ticks up to `rest` change nothing, nor do those up to `watch` in which no zombie is
+    /// due. Outside a catch-up the turret keeps ticking.
+    void Rest(float rest, float watch = -std::numeric_limits<float>::infinity()) {
+        if (!SaveLoad::fastForwarding || restEntry_ < 0 ||
+            static_cast<size_t>(restEntry_) >= Passive::turretRests.size()) {
+            return;
+        }
+        // Without a slot every scan looks at every zombie, so there is nothing to watch.
+        if (nextDistCheckIndex == NONE) watch = -std::numeric_limits<float>::infinity();
+        const int slot = std::max(nextDistCheckIndex, 0);
+        const float until = std::max(rest, std::min(watch, nextDistChecks.Earliest(slot)));
+        Passive::turretRests[static_cast<size_t>(restEntry_)] = {rest, watch, slot, until};
+    }
+    /// The last time before `time`: a timer tested with `now >= time` has nothing due up to it.
+    static float Before(float time) { return std::nextafter(time, -std::numeric_limits<float>::infinity()); }
+    static constexpr float FOREVER = std::numeric_limits<float>::infinity();
+
   private:
+    int restEntry_ = NONE;
     bool headingKnown_ = false;
     uint32_t lastHeadingX_ = 0;
     uint32_t lastHeadingZ_ = 0;
