@@ -7,6 +7,7 @@
 #include "rules/BattleRules.h"
 #include "rules/Encode.h"
 #include "rules/PriceTable.h"
+#include "rules/SaveRecord.h"
 #include "rules/Text.h"
 
 namespace Backend {
@@ -153,7 +154,10 @@ TEST_F(EconomyTest, ASyncCreditsEveryCounterAndStoresTheSave) {
     fields.chests = 3;
     fields.chicken = "1.5/-2";
     fields.turretChanges = "0,0!-4/6";
-    fields.save = SaveText(999) + "the rest ☃ with ^ and / inside";
+    Rules::SaveRecord save;
+    save.objective = 999;
+    save.rewards.push_back({2, 1, "a gifter ☃ with ^ and / inside", NONE});
+    fields.save = Rules::FormatSaveRecord(save);
     const Account before = player_.Stored();
     const Answer synced = player_.Send("sync", SyncBody(0, fields));
     ASSERT_TRUE(synced.Ok()) << synced.data;
