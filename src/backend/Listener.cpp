@@ -212,14 +212,17 @@ bool Listener::Bind(const std::string& host, int port, std::string& error) {
     const tcp::endpoint endpoint = found.begin()->endpoint();
     tcp::acceptor& acceptor = impl_->acceptor;
     // SO_REUSEADDR alone, never SO_REUSEPORT: a second server on a busy port fails here instead of sharing it unseen.
-    if (!acceptor.open(endpoint.protocol(), failure) &&
-        !acceptor.set_option(tcp::acceptor::reuse_address(true), failure) && !acceptor.bind(endpoint, failure) &&
-        !acceptor.listen(asio::socket_base::max_listen_connections, failure)) {
+    acceptor.open(endpoint.protocol(), failure);
+    if (!failure) acceptor.set_option(tcp::acceptor::reuse_address(true), failure);
+    if (!failure) acceptor.bind(endpoint, failure);
+    if (!failure) acceptor.listen(asio::socket_base::max_listen_connections, failure);
+    if (!failure) {
         impl_->Accept();
         return true;
     }
     error = fmt::format("cannot listen on {} port {}: {}", host, port, failure.message());
-    acceptor.close(failure);
+    beast::error_code ignored;
+    acceptor.close(ignored);
     return false;
 }
 

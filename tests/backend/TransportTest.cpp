@@ -113,7 +113,7 @@ std::string UrlencodedPost(const std::string& endpoint, const std::string& data)
 
 /// The reply's body, deciphered.
 std::string Unsealed(const std::string& reply, const std::string& key) {
-    const std::string body = reply.substr(reply.find("\r\n\r\n") + 4);
+    std::string body = reply.substr(reply.find("\r\n\r\n") + 4);
     if (!body.starts_with("SUCCESS:")) return body;
     return Rules::Decipher(body.substr(8), key, IV).value_or("<undecipherable>");
 }
@@ -155,6 +155,8 @@ TEST_F(BackendTest, SlowAndIdleClientsHoldUpNobodyAndAreCutOff) {
     // Many more than there are cores: 64 clients trickle a request a byte at a time, 200 connect and say nothing.
     std::vector<std::unique_ptr<Socket>> idle;
     std::vector<std::unique_ptr<Socket>> slow;
+    idle.reserve(200);
+    slow.reserve(64);
     for (int i = 0; i < 200; ++i) idle.push_back(std::make_unique<Socket>(port_));
     for (int i = 0; i < 64; ++i) {
         slow.push_back(std::make_unique<Socket>(port_));
@@ -214,10 +216,12 @@ TEST_F(BackendTest, ACrowdIsServedOnKeptAliveConnectionsWithoutStalls) {
     constexpr int CLIENTS = 32;
     constexpr int REQUESTS = 30;
     std::vector<Player> players;
+    players.reserve(CLIENTS);
     for (int i = 0; i < CLIENTS; ++i) players.push_back(NewPlayer());
 
     // A crowd arriving at once finds room in the backlog: no connection waits for a second try.
     std::vector<std::unique_ptr<Socket>> crowd;
+    crowd.reserve(256);
     double slowestConnect = 0;
     for (int i = 0; i < 256; ++i) {
         const Clock::time_point start = Clock::now();
@@ -230,6 +234,7 @@ TEST_F(BackendTest, ACrowdIsServedOnKeptAliveConnectionsWithoutStalls) {
     std::vector<std::vector<double>> times(CLIENTS);
     std::vector<int> answered(CLIENTS, 0);
     std::vector<std::thread> clients;
+    clients.reserve(CLIENTS);
     for (int c = 0; c < CLIENTS; ++c) {
         clients.emplace_back([&, c] {
             Player& player = players[static_cast<size_t>(c)];
