@@ -230,7 +230,10 @@ void Listener::Run() {
     const int cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
     const int threads = impl_->shared.limits.threads > 0 ? impl_->shared.limits.threads : std::max(4, 2 * cores);
     std::vector<std::thread> others;
-    for (int i = 1; i < threads; ++i) others.emplace_back([this] { impl_->io.run(); });
+    others.reserve(static_cast<size_t>(threads));
+    for (int i = 1; i < threads; ++i) {
+        others.emplace_back([this] { impl_->io.run(); });
+    }
     impl_->io.run();
     for (std::thread& thread : others) thread.join();
 }

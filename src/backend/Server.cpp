@@ -1,5 +1,6 @@
 #include "backend/Server.h"
 
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
 
 #include <array>
@@ -119,6 +120,9 @@ struct Server::Impl {
         : settings(std::move(given)),
           store(settings.dataDir),
           listener(Limits(settings), [this](const HttpRequest& request) { return Answer(request); }) {
+        // OpenSSL sets up now, so that its clean-up at the program's end comes after whatever the program registers
+        // later to stop this server.
+        OPENSSL_init_crypto(0, nullptr);
         if (!settings.clock) settings.clock = SystemClock;
         if (settings.maxStorePages > 0) store.LimitPages(settings.maxStorePages);
         store.GroupCommits();

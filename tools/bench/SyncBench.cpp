@@ -171,7 +171,8 @@ void Sync(benchmark::State& state) {
         }
         ++client.request;
     }
-    state.counters["bytes"] = static_cast<double>(posted);
+    // Each player posts as much: the average over them is the size of one post.
+    state.counters["bytes"] = benchmark::Counter(static_cast<double>(posted), benchmark::Counter::kAvgThreads);
 }
 BENCHMARK(Sync)->Apply([](benchmark::internal::Benchmark* bench) { Measured(bench); });
 
@@ -206,8 +207,9 @@ void SyncCrowd(benchmark::State& state) {
         const std::lock_guard lock(timesLock);
         times.insert(times.end(), mine.begin(), mine.end());
     }
-    // Every player has finished its loop here; the others' counters stay 0, so the sums are the first one's.
-    state.counters["bytes"] = state.thread_index() == 0 ? static_cast<double>(SyncForm(client, world.save).size()) : 0;
+    state.counters["bytes"] =
+        benchmark::Counter(static_cast<double>(SyncForm(client, world.save).size()), benchmark::Counter::kAvgThreads);
+    // The first player reports the times of all; the others' counters stay 0, so the sums are its own.
     if (state.thread_index() != 0) return;
     // The others add their times after their loops too: wait until every one has.
     for (int tries = 0; tries < 1000; ++tries) {
@@ -297,7 +299,8 @@ void SyncFloor(benchmark::State& state) {
             break;
         }
     }
-    state.counters["bytes"] = static_cast<double>(SyncForm(client, world.save).size());
+    state.counters["bytes"] =
+        benchmark::Counter(static_cast<double>(SyncForm(client, world.save).size()), benchmark::Counter::kAvgThreads);
 }
 BENCHMARK(SyncFloor)->Apply([](benchmark::internal::Benchmark* bench) { Measured(bench); });
 
