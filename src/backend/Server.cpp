@@ -256,12 +256,9 @@ struct Server::Impl {
         return opened;
     }
 
-    /// The account's session token, read on its own; empty for an account that has none or does not exist.
+    /// The account's session token as last committed; empty for an account that has none or does not exist.
     std::string SessionToken(const std::string& id) {
-        const std::lock_guard lock(serving);
-        Statement query = store.Prepare("SELECT token FROM accounts WHERE id = ?");
-        query.Bind(id);
-        return query.Step() ? query.Text(0) : std::string();
+        return store.Peek("SELECT token FROM accounts WHERE id = ?", id).value_or("");
     }
 };
 

@@ -173,7 +173,13 @@ Store::Store(const std::filesystem::path& folder) {
         Execute("PRAGMA synchronous = FULL");
         Execute("PRAGMA foreign_keys = ON");
         Migrate();
+        if (sqlite3_open_v2(file.c_str(), &reader_, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+            SQLITE_OK) {
+            throw StoreError(fmt::format("cannot open the store in {} to read", folder.string()));
+        }
+        sqlite3_busy_timeout(reader_, 5000);
     } catch (...) {
+        sqlite3_close(reader_);
         sqlite3_close(db_);
         throw;
     }
@@ -181,7 +187,26 @@ Store::Store(const std::filesystem::path& folder) {
 
 Store::~Store() {
     for (auto& [sql, kept] : kept_) sqlite3_finalize(kept.statement);
+    for (auto& [sql, peek] : peeks_) sqlite3_finalize(peek);
+    sqlite3_close(reader_);
     sqlite3_close(db_);
+}
+
+std::optional<std::string> Store::Peek(std::string_view sql, std::string_view parameter) {
+    const std::lock_guard lock(peeking_);
+    auto found = peeks_.find(sql);
+    if (found == peeks_.end()) {
+        sqlite3_stmt* statement = nullptr;
+        Check(reader_,
+              sqlite3_prepare_v3(reader_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                 &statement, nullptr),
+              "prepare");
+        found = peeks_.emplace(std::string(sql), statement).first;
+    }
+    Statement query(reader_, found->second, peekLent_);
+    query.Bind(parameter);
+    if (!query.Step()) return std::nullopt;
+    return query.Text(0);
 }
 
 Statement Store::Prepare(std::string_view sql) {

@@ -77,6 +77,11 @@ class Store {
     Statement Prepare(std::string_view sql);
     void Execute(std::string_view sql);
 
+    /// The first column of the first row of a query with one parameter, as last committed; nothing when there is no
+    /// row. It runs on a connection of its own, so it needs none of the lock that guards the rest of the store, and
+    /// is safe from any thread.
+    std::optional<std::string> Peek(std::string_view sql, std::string_view parameter);
+
     /// For the tests of a full disk: caps the file at that many pages.
     void LimitPages(int64_t pages);
 
@@ -109,7 +114,11 @@ class Store {
 
     sqlite3* db_ = nullptr;
     std::map<std::string, Kept, std::less<>> kept_;  // a map: a lent statement's mark must not move
-    std::filesystem::path log_;                      // the write-ahead log beside the store
+    sqlite3* reader_ = nullptr;                      // for Peek(), read-only
+    std::mutex peeking_;
+    std::map<std::string, sqlite3_stmt*, std::less<>> peeks_;
+    bool peekLent_ = false;      // one peek at a time, under `peeking_`
+    std::filesystem::path log_;  // the write-ahead log beside the store
     std::atomic<uint64_t> commits_ = 0;
     bool grouped_ = false;
     std::mutex syncing_;
