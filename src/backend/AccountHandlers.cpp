@@ -216,13 +216,13 @@ Reply Load(Call& call) {
     if (!found) return Reply::Error(std::string(NOTFOUND));
     Account& account = *found;
     Settle(account, call.now);
-    // A stored save that no longer reads is a fault of the store: the base stays as it is, and the game shows that
-    // the load failed rather than starting the player over.
-    const std::optional<Rules::SaveRecord> save = account.save.empty() ? std::nullopt : ReadSave(account.save);
-    if (!account.save.empty() && !save) return Reply::Error(std::string(DAMAGEDSAVE));
     // Nothing is synced before the tutorial's save point, so a game that never passed it starts over from a new base
-    // (and the device restarts the tutorial), whatever it bought on the way.
-    if ((!save || save->objective < MINSAVESTEP) && !account.maker) {
+    // (and the device restarts the tutorial), whatever it bought on the way. A stored save that no longer reads was
+    // synced past that point: its base stays as it is, and the game, which reads the save as the server does, warns
+    // of it with what support needs to mend it.
+    const std::optional<Rules::SaveRecord> save = account.save.empty() ? std::nullopt : ReadSave(account.save);
+    const bool damaged = !account.save.empty() && !save;
+    if (!damaged && (!save || save->objective < MINSAVESTEP) && !account.maker) {
         const Account fresh = NewAccount(account.id, call.now, false);
         account.base = fresh.base;
         account.timers = fresh.timers;

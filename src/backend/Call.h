@@ -52,7 +52,7 @@ inline constexpr std::string_view NOINVITATION = "no invitation";
 inline constexpr std::string_view TRYLATER = "try later";
 /// A stated amount that would take a balance or a stock past what the record holds.
 inline constexpr std::string_view OUTOFRANGE = "out of range";
-/// A save that does not read, as it arrives or as it is stored: the game shows a failure, and nothing is replaced.
+/// A sync's save that does not read: the game shows a failure, and the stored save is not replaced.
 inline constexpr std::string_view DAMAGEDSAVE = "damaged save";
 
 /// Letters and digits from the system's generator.

@@ -318,18 +318,24 @@ TEST_F(BackendTest, ASaveThatDoesNotReadIsRefusedAndNeverReplacesTheBase) {
     ASSERT_TRUE(loaded.Ok()) << loaded.data;
     EXPECT_EQ(Encode::Decrypt(loaded.data.substr(loaded.data.find('*') + 1)), whole);
 
-    // A stored save cut short on the disk is a fault: the load fails, and the base is not started over.
+    // A stored save cut short on the disk is a fault, not a game that never reached the save point: the base is not
+    // started over, and the save goes to the game as it is, for the game to warn of.
+    std::optional<Account> kept;
     {
         Store store(folder_ / "store");
         store.Prepare("UPDATE accounts SET save = substr(save, 1, length(save) / 2) WHERE id = ?")
             .Bind(player.id)
             .Run();
+        kept = LoadAccount(store, player.id);
     }
-    const std::string damagedStore = Snapshot();
-    const Answer failed = player.Load();
-    EXPECT_EQ(failed.status, "ERROR");
-    EXPECT_EQ(failed.data, "damaged save");
-    EXPECT_EQ(Snapshot(), damagedStore);
+    const Answer damagedLoad = player.Load();
+    ASSERT_TRUE(damagedLoad.Ok()) << damagedLoad.data;
+    EXPECT_EQ(damagedLoad.data.substr(damagedLoad.data.find('*') + 1), kept->save);
+    Store store(folder_ / "store");
+    const std::optional<Account> after = LoadAccount(store, player.id);
+    EXPECT_EQ(after->save, kept->save);
+    EXPECT_EQ(after->base.money, kept->base.money);
+    EXPECT_EQ(after->base.objects, kept->base.objects);
 }
 
 }  // namespace
