@@ -101,7 +101,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
         if (request.method() == http::verb::post) {
             try {
                 text = shared_.responder({path, Std(request[http::field::content_type]), request.body(), peer_,
-                                           Std(request["X-Forwarded-For"])});
+                                          Std(request["X-Forwarded-For"])});
             } catch (const std::exception&) {
                 failed = true;
             }
