@@ -7,6 +7,8 @@ find_package(SQLite3 REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+# Asio and Beast, which carry the server's HTTP: headers only.
+find_package(Boost 1.74 REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(DEVICES REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 librsvg-2.0 cairo libcurl stb)

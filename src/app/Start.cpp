@@ -1,6 +1,7 @@
 #include "app/Start.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -48,6 +49,9 @@ bool StartOwnServer(const GameOptions& options, const Settings& settings, std::s
     embeddedSettings = server;
     embeddedServer = Backend::StartLocalServer(std::move(server), error);
     if (!embeddedServer) return false;
+    // The server's threads draw on OpenSSL, which cleans up when the program ends: they stop before it does, since
+    // what is registered later runs first.
+    std::atexit([] { embeddedServer.reset(); });
     Config::APP_BASE_URL = embeddedServer->Url();
     return true;
 }

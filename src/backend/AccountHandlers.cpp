@@ -5,6 +5,7 @@
 #include "backend/Passwords.h"
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
+#include "rules/SaveRecord.h"
 #include "rules/Text.h"
 
 namespace Backend {
@@ -31,13 +32,11 @@ std::string NewId(Store& store) {
     }
 }
 
-/// The tutorial's step in a scrambled save; nothing when there is no save.
-std::optional<int64_t> TutorialStep(const std::string& save) {
-    constexpr size_t STEPSECTION = 14;
-    if (save.empty()) return std::nullopt;
-    const std::vector<std::string> sections = Rules::Split(Encode::Decrypt(save), '/');
-    if (sections.size() <= STEPSECTION) return std::nullopt;
-    return Rules::ParseInt64(sections[STEPSECTION]);
+/// A scrambled save read as the game reads it; nothing when it does not read.
+std::optional<Rules::SaveRecord> ReadSave(const std::string& save) {
+    const std::string plain = Encode::Decrypt(save);
+    if (plain.empty() || plain == Encode::FAIL) return std::nullopt;
+    return Rules::ParseSaveRecord(Encode::Decompress(plain));
 }
 
 /// The server's "now", never before the last save.
@@ -64,6 +63,22 @@ bool IsAddress(std::string_view email) {
 struct Credentials {
     std::string password;
     std::string email;
+};
+
+/// What a log-in's groundwork found: the address's hashes as they were read, and whether the password matched one.
+struct LoginCheck {
+    std::optional<Credentials> credentials;
+    std::string passHash;
+    std::string tempHash;
+    bool passed = false;
+    bool temporary = false;
+};
+
+/// A new password and its hash, made before the store is opened.
+struct HashedPassword {
+    std::optional<Credentials> credentials;
+    std::string password;
+    std::string hash;
 };
 
 std::optional<Credentials> ParseCredentials(std::string_view body) {
@@ -161,6 +176,19 @@ std::string PairKey(std::string_view what, const std::string& email, const Call&
     return fmt::format("{} {} from {}", what, email, call.peer);
 }
 
+/// A log-in for the address from this client must wait: its own failures, the client's on any address, or a crowd's.
+bool LoginHeldUp(Call& call, const std::string& email) {
+    return Waiting(call.store, PairKey("login", email, call), call.now) ||
+           Waiting(call.store, ClientKey("login", call), call.now) ||
+           WindowFull(call.store, AddressKey("login", email), ADDRESSFAILURES, call.now);
+}
+
+/// This client has asked for its resets of the hour, or the address has had its mails.
+bool ResetHeldUp(Call& call, const std::string& email) {
+    return WindowFull(call.store, ClientKey("reset", call), CLIENTRESETS, call.now) ||
+           WindowFull(call.store, AddressKey("reset", email), RESETMAILS, call.now);
+}
+
 }  // namespace
 
 Reply NewGame(Call& call) {
@@ -189,10 +217,12 @@ Reply Load(Call& call) {
     Account& account = *found;
     Settle(account, call.now);
     // Nothing is synced before the tutorial's save point, so a game that never passed it starts over from a new base
-    // (and the device restarts the tutorial), whatever it bought on the way. A save that is there but does not read
-    // was synced past that point: its base stays, for the game to warn of and for support to mend.
-    const std::optional<int64_t> step = TutorialStep(account.save);
-    if ((account.save.empty() || (step && *step < MINSAVESTEP)) && !account.maker) {
+    // (and the device restarts the tutorial), whatever it bought on the way. A stored save that no longer reads was
+    // synced past that point: its base stays as it is, and the game, which reads the save as the server does, warns
+    // of it with what support needs to mend it.
+    const std::optional<Rules::SaveRecord> save = account.save.empty() ? std::nullopt : ReadSave(account.save);
+    const bool damaged = !account.save.empty() && !save;
+    if (!damaged && (!save || save->objective < MINSAVESTEP) && !account.maker) {
         const Account fresh = NewAccount(account.id, call.now, false);
         account.base = fresh.base;
         account.timers = fresh.timers;
@@ -213,40 +243,87 @@ Reply Load(Call& call) {
     return Reply::Success(std::move(reply));
 }
 
-Reply RecoverId(Call& call) {
-    const std::optional<Credentials> credentials = ParseCredentials(call.body);
-    if (!credentials) return Reply::Error(std::string(NOTFOUND));
-    const std::string& email = credentials->email;
-    const std::string pair = PairKey("login", email, call);
-    const std::string client = ClientKey("login", call);
-    const std::string address = AddressKey("login", email);
-    if (Waiting(call.store, pair, call.now) || Waiting(call.store, client, call.now) ||
-        WindowFull(call.store, address, ADDRESSFAILURES, call.now)) {
-        return Reply::Error(std::string(TRYLATER));
+void PrepareRecoverId(Call& call, StoreLock& storeLock) {
+    LoginCheck check;
+    check.credentials = ParseCredentials(call.body);
+    if (check.credentials) {
+        bool known = false;
+        bool blocked = false;
+        int64_t tempExpires = 0;
+        {
+            const std::lock_guard lock(storeLock);
+            blocked = LoginHeldUp(call, check.credentials->email);
+            Statement query =
+                call.store.Prepare("SELECT pass_hash, temp_hash, temp_expires FROM accounts WHERE email = ?");
+            query.Bind(check.credentials->email);
+            known = query.Step();
+            if (known) {
+                check.passHash = query.Text(0);
+                check.tempHash = query.Text(1);
+                tempExpires = query.Int(2);
+            }
+        }
+        // A blocked address costs no hashing; the handler refuses it.
+        if (!blocked) {
+            check.passed = CheckPassword(check.credentials->password, check.passHash);
+            check.temporary = known && tempExpires > call.now && !check.passed &&
+                              CheckPassword(check.credentials->password, check.tempHash);
+        }
     }
+    call.prepared = std::move(check);
+}
+
+Reply RecoverId(Call& call) {
+    const auto& check = std::any_cast<const LoginCheck&>(call.prepared);
+    if (!check.credentials) return Reply::Error(std::string(NOTFOUND));
+    const Credentials& credentials = *check.credentials;
+    const std::string& email = credentials.email;
+    if (LoginHeldUp(call, email)) return Reply::Error(std::string(TRYLATER));
 
     Statement query = call.store.Prepare("SELECT id, pass_hash, temp_hash, temp_expires FROM accounts WHERE email = ?");
-    query.Bind(credentials->email);
+    query.Bind(credentials.email);
     const bool known = query.Step();
+    // The password was checked against the hashes as they were a moment ago; one set meanwhile makes that check old.
+    if ((known ? query.Text(1) : std::string()) != check.passHash ||
+        (known ? query.Text(2) : std::string()) != check.tempHash) {
+        return Reply::Error(std::string(TRYLATER));
+    }
     const std::string id = known ? query.Text(0) : std::string();
-    const bool passed = CheckPassword(credentials->password, known ? query.Text(1) : std::string());
-    const bool temporary =
-        known && query.Int(3) > call.now && !passed && CheckPassword(credentials->password, query.Text(2));
+    const bool passed = known && check.passed;
+    const bool temporary = known && query.Int(3) > call.now && check.temporary;
     if (!passed && !temporary) {
-        CountFailure(call, pair, PAIRWAITS);
-        CountFailure(call, client, CLIENTWAITS);
-        CountInWindow(call, address, ADDRESSFAILURES);
+        CountFailure(call, PairKey("login", email, call), PAIRWAITS);
+        CountFailure(call, ClientKey("login", call), CLIENTWAITS);
+        CountInWindow(call, AddressKey("login", email), ADDRESSFAILURES);
         // Remembering the failure must outlast the refusal.
         call.store.Commit();
         call.store.Begin();
         return Reply::Error(std::string(NOTFOUND));
     }
-    ForgetTally(call.store, pair);
-    ForgetTally(call.store, address);
+    ForgetTally(call.store, PairKey("login", email, call));
+    ForgetTally(call.store, AddressKey("login", email));
     // A temporary password works once.
     if (temporary)
         call.store.Prepare("UPDATE accounts SET temp_hash = '', temp_expires = 0 WHERE id = ?").Bind(id).Run();
     return Reply::Success(id);
+}
+
+void PreparePasswordReset(Call& call, StoreLock& storeLock) {
+    HashedPassword made;
+    const std::string email = Rules::ToLower(call.body);
+    bool known = false;
+    if (IsAddress(email)) {
+        const std::lock_guard lock(storeLock);
+        Statement query = call.store.Prepare("SELECT id FROM accounts WHERE email = ?");
+        query.Bind(email);
+        known = query.Step() && !ResetHeldUp(call, email);
+    }
+    // Only an address that has an account, and may have a mail, costs a hash.
+    if (known) {
+        made.password = RandomText(MAXPASSWORD);
+        made.hash = HashPassword(made.password);
+    }
+    call.prepared = std::move(made);
 }
 
 Reply PasswordReset(Call& call) {
@@ -259,14 +336,17 @@ Reply PasswordReset(Call& call) {
     query.Bind(email);
     if (!query.Step()) return Reply::Success();
     const std::string id = query.Text(0);
+    // An account that took this address after the groundwork looked gets no mail this time.
+    const auto& made = std::any_cast<const HashedPassword&>(call.prepared);
+    if (made.hash.empty()) return Reply::Success();
     // The last mail sent this hour still works: the answer is the same, and nothing more is sent.
     const std::string address = AddressKey("reset", email);
     if (WindowFull(call.store, address, RESETMAILS, call.now)) return Reply::Success();
     CountInWindow(call, address, RESETMAILS);
     // The old password stays good: a reset that someone else asked for locks nobody out.
-    const std::string temporary = RandomText(MAXPASSWORD);
+    const std::string& temporary = made.password;
     call.store.Prepare("UPDATE accounts SET temp_hash = ?, temp_expires = ? WHERE id = ?")
-        .Bind(HashPassword(temporary))
+        .Bind(made.hash)
         .Bind(call.now + TEMPORARYLIFE)
         .Bind(id)
         .Run();
@@ -284,15 +364,23 @@ Reply CheckEmail(Call& call) {
     return Reply::Success(query.Step() ? query.Text(0) : std::string());
 }
 
+void PrepareSecureAccount(Call& call, StoreLock&) {
+    HashedPassword made;
+    made.credentials = ParseCredentials(call.body);
+    if (made.credentials) made.hash = HashPassword(made.credentials->password);
+    call.prepared = std::move(made);
+}
+
 Reply SecureAccount(Call& call) {
-    const std::optional<Credentials> credentials = ParseCredentials(call.body);
+    const auto& made = std::any_cast<const HashedPassword&>(call.prepared);
+    const std::optional<Credentials>& credentials = made.credentials;
     if (!credentials) return Reply::Error(std::string(INVALID));
     Statement taken = call.store.Prepare("SELECT id FROM accounts WHERE email = ? AND id != ?");
     taken.Bind(credentials->email).Bind(call.account->id);
     if (taken.Step()) return Reply::Error(std::string(DUPLICATE));
     call.store.Prepare("UPDATE accounts SET email = ?, pass_hash = ?, temp_hash = '', temp_expires = 0 WHERE id = ?")
         .Bind(credentials->email)
-        .Bind(HashPassword(credentials->password))
+        .Bind(made.hash)
         .Bind(call.account->id)
         .Run();
     return Reply::Success();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,7 @@ struct Call {
     std::string body;            ///< deciphered, or as sent for an endpoint that takes no cipher
     Account* account = nullptr;  ///< the session's, settled to now; none for a call outside a session
     std::string peer;            ///< the address of the machine that sent the request
+    std::any prepared;           ///< what the endpoint's groundwork made of the request
 };
 
 struct Reply {
@@ -49,11 +52,23 @@ inline constexpr std::string_view NOINVITATION = "no invitation";
 inline constexpr std::string_view TRYLATER = "try later";
 /// A stated amount that would take a balance or a stock past what the record holds.
 inline constexpr std::string_view OUTOFRANGE = "out of range";
+/// A sync's save that does not read: the game shows a failure, and the stored save is not replaced.
+inline constexpr std::string_view DAMAGEDSAVE = "damaged save";
 
 /// Letters and digits from the system's generator.
 std::string RandomText(size_t length);
 
 using Handler = Reply (*)(Call&);
+
+/// An endpoint's work on its request that needs no transaction: reading what it carries and hashing passwords. It
+/// runs before the handler, outside the store's lock, and leaves its results in `call.prepared`; `call.account` is
+/// not there yet. A read of the store takes `storeLock` for the read alone.
+using Groundwork = void (*)(Call& call, StoreLock& storeLock);
+
+void PrepareRecoverId(Call& call, StoreLock& storeLock);
+void PreparePasswordReset(Call& call, StoreLock& storeLock);
+void PrepareSecureAccount(Call& call, StoreLock& storeLock);
+void PrepareSync(Call& call, StoreLock& storeLock);
 
 // One handler an endpoint.
 Reply NewGame(Call& call);

@@ -1,16 +1,15 @@
 #include "backend/Server.h"
 
-#include <httplib.h>
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
-#include <sys/socket.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
 
 #include "backend/Call.h"
+#include "backend/Listener.h"
 #include "rules/Cipher.h"
 #include "rules/PriceTable.h"
 
@@ -29,16 +28,17 @@ struct Endpoint {
     std::string_view name;
     Form form;
     Handler handler;
+    Groundwork groundwork = nullptr;
 };
 
 constexpr std::array ENDPOINTS{
     Endpoint{"newgame", Form::OPEN, NewGame},
     Endpoint{"load", Form::BASIC, Load},
-    Endpoint{"recoverid", Form::BASIC, RecoverId},
-    Endpoint{"passwordreset", Form::BASIC, PasswordReset},
+    Endpoint{"recoverid", Form::BASIC, RecoverId, PrepareRecoverId},
+    Endpoint{"passwordreset", Form::BASIC, PasswordReset, PreparePasswordReset},
     Endpoint{"checkemail", Form::SESSION, CheckEmail},
-    Endpoint{"secureaccount", Form::SESSION, SecureAccount},
-    Endpoint{"sync", Form::SESSION, Sync},
+    Endpoint{"secureaccount", Form::SESSION, SecureAccount, PrepareSecureAccount},
+    Endpoint{"sync", Form::SESSION, Sync, PrepareSync},
     Endpoint{"spendgems", Form::SESSION, SpendGems},
     Endpoint{"spendmoney", Form::SESSION, SpendMoney},
     Endpoint{"spendmana", Form::SESSION, SpendMana},
@@ -74,24 +74,36 @@ int64_t SystemClock() {
         .count();
 }
 
-std::string FormText(const httplib::Request& request) {
-    if (request.is_multipart_form_data()) {
-        return request.has_file("Data") ? request.get_file_value("Data").content : std::string();
-    }
-    return request.has_param("Data") ? request.get_param_value("Data") : std::string();
+/// What a request carries once it is deciphered, before it reaches the store.
+struct Opened {
+    std::string id;     ///< the account it names, if its form names one
+    std::string token;  ///< the session it was enciphered for
+    std::string key;    ///< that seals the reply
+    std::string body;
+};
+
+ListenerLimits Limits(const ServerSettings& settings) {
+    ListenerLimits limits;
+    limits.maxBody = settings.maxBody;
+    limits.maxHeader = settings.maxHeader;
+    limits.requestTime = settings.requestTime;
+    limits.idleTime = settings.idleTime;
+    limits.threads = settings.threads;
+    return limits;
 }
 
 /// The machine a request comes from. Behind a proxy on this machine every request comes from loopback, so there the
 /// address that the proxy last added to "X-Forwarded-For" names it; from anywhere else that header is not believed.
-std::string Peer(const httplib::Request& request) {
-    const std::string& direct = request.remote_addr;
+std::string Peer(const HttpRequest& request) {
+    const std::string& direct = request.peer;
     const bool local = direct.starts_with("127.") || direct.starts_with("::ffff:127.") || direct == "::1";
-    if (!local || !request.has_header("X-Forwarded-For")) return direct;
-    const std::string forwarded = request.get_header_value("X-Forwarded-For");
+    if (!local || request.forwardedFor.empty()) return direct;
+    const std::string_view forwarded = request.forwardedFor;
     const size_t comma = forwarded.rfind(',');
-    const std::string last = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
+    const std::string_view last = forwarded.substr(comma == std::string_view::npos ? 0 : comma + 1);
     const size_t start = last.find_first_not_of(' ');
-    return start == std::string::npos ? direct : last.substr(start, last.find_last_not_of(' ') - start + 1);
+    if (start == std::string_view::npos) return direct;
+    return std::string(last.substr(start, last.find_last_not_of(' ') - start + 1));
 }
 
 }  // namespace
@@ -113,112 +125,155 @@ struct Server::Impl {
     Store store;
     Rules::PriceTable prices;
     std::string priceText;
-    httplib::Server http;
-    std::mutex serving;  // one request at a time reaches the store
+    StoreLock serving;  // one transaction at a time reaches the store
+    Listener listener;
     std::thread thread;
     std::string host;
-    int port = 0;
 
-    explicit Impl(ServerSettings given) : settings(std::move(given)), store(settings.dataDir) {
+    explicit Impl(ServerSettings given)
+        : settings(std::move(given)),
+          store(settings.dataDir),
+          listener(Limits(settings), [this](const HttpRequest& request) { return Answer(request); }) {
+        // OpenSSL sets up now, so that its clean-up at the program's end comes after whatever the program registers
+        // later to stop this server.
+        OPENSSL_init_crypto(0, nullptr);
         if (!settings.clock) settings.clock = SystemClock;
         if (settings.maxStorePages > 0) store.LimitPages(settings.maxStorePages);
+        store.GroupCommits();
         priceText = Rules::PriceTextFromToml(settings.pricesToml);
         std::optional<Rules::PriceTable> table = Rules::ParsePriceTable(priceText);
         if (!table) throw std::runtime_error("the price file does not make a price table");
         prices = std::move(*table);
-        http.set_tcp_nodelay(true);
-        http.set_payload_max_length(settings.maxBody);
-        // A client that sends slowly, or holds its connection idle, cannot keep a worker for long; nor can it hold up
-        // Stop() for more than a moment (callers close their own clients first).
-        http.set_read_timeout(10);
-        http.set_keep_alive_timeout(2);
-        // Without SO_REUSEPORT a second server on a busy port fails to bind instead of sharing it unseen.
-        http.set_socket_options([](socket_t socket) {
-            int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-        });
-        for (const Endpoint& endpoint : ENDPOINTS) {
-            http.Post(fmt::format("/{}.php", endpoint.name),
-                      [this, &endpoint](const httplib::Request& request, httplib::Response& response) {
-                          response.set_content(Serve(endpoint, FormText(request), Peer(request)), "text/plain");
-                      });
-        }
     }
 
+    std::optional<std::string> Answer(const HttpRequest& request) {
+        constexpr std::string_view SUFFIX = ".php";
+        if (!request.path.starts_with('/') || !request.path.ends_with(SUFFIX)) return std::nullopt;
+        const std::string_view name = request.path.substr(1, request.path.size() - 1 - SUFFIX.size());
+        for (const Endpoint& endpoint : ENDPOINTS) {
+            if (name == endpoint.name) {
+                return Serve(endpoint, FormField(request.contentType, request.body, "Data").value_or(""),
+                             Peer(request));
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Deciphering, parsing and hashing happen outside the lock; the lock is held for the transaction alone, so
+    /// requests of other players go on meanwhile on every core.
     std::string Serve(const Endpoint& endpoint, const std::string& data, const std::string& peer) {
         std::string key;
         std::string text;
         try {
-            const std::lock_guard lock(serving);
-            Transaction transaction(store);
-            Call call{store, settings, prices, priceText, settings.clock(), std::string(endpoint.name),
-                      {},    nullptr,  peer};
-            std::optional<Account> owner;
-            if (std::optional<std::string> refusal = Open(endpoint.form, data, call, owner, key)) {
-                return "ERROR:" + *refusal;
-            }
-            Reply reply = endpoint.handler(call);
+            std::optional<Opened> opened = Open(endpoint.form, data);
+            if (!opened) return "ERROR:" + std::string(BADDATA);
+            key = opened->key;
+            Call call{store,
+                      settings,
+                      prices,
+                      priceText,
+                      settings.clock(),
+                      std::string(endpoint.name),
+                      std::move(opened->body),
+                      nullptr,
+                      peer,
+                      {}};
+            if (endpoint.groundwork) endpoint.groundwork(call, serving);
+            uint64_t ticket = 0;
+            Reply reply = Transact(endpoint, *opened, call, ticket);
+            // The disk syncs outside the lock, for this commit and all the others made meanwhile; nothing is
+            // answered before what it answers for is on the disk.
+            store.MakeDurable(ticket);
             if (!reply.ok) return "ERROR:" + reply.text;
-            if (endpoint.form == Form::SESSION && owner) SaveAccount(store, *owner);
-            transaction.Commit();
             text = std::move(reply.text);
         } catch (const StoreError&) {
             return "ERROR:storage fault";
         } catch (const std::exception&) {
             return "ERROR:server fault";
         }
-        // Sealing the reply needs nothing of the store, so the next request goes on meanwhile. An enciphered empty
-        // text would break the session on the device: nothing to say is said plainly.
+        // Sealing the reply needs nothing of the store either. An enciphered empty text would break the session on
+        // the device: nothing to say is said plainly.
         if (text.empty() || key.empty()) return "SUCCESS:" + text;
         const std::string sealed = Rules::Encipher(text, key, settings.iv, RandomFiller());
         if (sealed.empty()) return "ERROR:server fault";
         return "SUCCESS:" + sealed;
     }
 
-    /// Deciphers the form for the endpoint; a reason when it does not open.
-    std::optional<std::string> Open(Form form, const std::string& data, Call& call, std::optional<Account>& owner,
-                                    std::string& key) {
+    /// The part of a request that holds the lock: its account read, its handler and its commit. `ticket` names the
+    /// last commit it saw, which the reply must wait for.
+    Reply Transact(const Endpoint& endpoint, const Opened& opened, Call& call, uint64_t& ticket) {
+        const std::lock_guard lock(serving);
+        Reply reply = TransactLocked(endpoint, opened, call);
+        ticket = store.Commits();
+        return reply;
+    }
+
+    Reply TransactLocked(const Endpoint& endpoint, const Opened& opened, Call& call) {
+        Transaction transaction(store);
+        call.now = settings.clock();
+        std::optional<Account> owner;
+        if (!opened.id.empty()) {
+            owner = LoadAccount(store, opened.id);
+            // A session that ended while its request was deciphered is as gone as it would be a moment later.
+            if (!owner || (endpoint.form == Form::SESSION && owner->token != opened.token)) {
+                return Reply::Error(std::string(BADDATA));
+            }
+            if (endpoint.form == Form::SESSION) Settle(*owner, call.now);
+            call.account = &*owner;
+        }
+        Reply reply = endpoint.handler(call);
+        if (!reply.ok) return reply;
+        if (endpoint.form == Form::SESSION && owner) SaveAccount(store, *owner);
+        transaction.Commit();
+        return reply;
+    }
+
+    /// Deciphers the form for the endpoint; nothing when it does not open.
+    std::optional<Opened> Open(Form form, const std::string& data) {
+        Opened opened;
         switch (form) {
             case Form::OPEN:
-                call.body = data;
-                key = settings.basicKey;
-                return std::nullopt;
+                opened.body = data;
+                opened.key = settings.basicKey;
+                return opened;
             case Form::BASIC: {
                 std::optional<std::string> body = Rules::Decipher(data, settings.basicKey, settings.iv);
-                if (!body) return std::string(BADDATA);
-                call.body = std::move(*body);
-                key = settings.basicKey;
-                return std::nullopt;
+                if (!body) return std::nullopt;
+                opened.body = std::move(*body);
+                opened.key = settings.basicKey;
+                return opened;
             }
             case Form::ACCOUNT: {
                 std::optional<std::string> id = Rules::Decipher(data, settings.basicKey, settings.iv);
-                if (!id || id->empty() || id->size() > MAXIDLENGTH) return std::string(BADDATA);
-                owner = LoadAccount(store, *id);
-                if (!owner) return std::string(BADDATA);
-                call.account = &*owner;
-                return std::nullopt;
+                if (!id || id->empty() || id->size() > MAXIDLENGTH) return std::nullopt;
+                opened.id = std::move(*id);
+                return opened;
             }
-            case Form::SESSION: return OpenSession(data, call, owner, key);
+            case Form::SESSION: return OpenSession(data);
         }
-        return std::string(BADDATA);
+        return std::nullopt;
     }
 
-    std::optional<std::string> OpenSession(const std::string& data, Call& call, std::optional<Account>& owner,
-                                           std::string& key) {
-        if (data.size() <= Rules::ENVELOPEHEAD) return std::string(BADDATA);
+    std::optional<Opened> OpenSession(const std::string& data) {
+        if (data.size() <= Rules::ENVELOPEHEAD) return std::nullopt;
         const std::string head = data.substr(0, Rules::ENVELOPEHEAD) + "=";
         std::optional<std::string> id = Rules::Decipher(head, settings.basicKey, settings.iv);
-        if (!id || id->empty() || id->size() > MAXIDLENGTH) return std::string(BADDATA);
-        owner = LoadAccount(store, *id);
-        if (!owner || owner->token.empty()) return std::string(BADDATA);
-        key = Rules::SessionKey(owner->token, owner->id, settings.dynamicKey);
+        if (!id || id->empty() || id->size() > MAXIDLENGTH) return std::nullopt;
+        Opened opened;
+        opened.id = std::move(*id);
+        opened.token = SessionToken(opened.id);
+        if (opened.token.empty()) return std::nullopt;
+        opened.key = Rules::SessionKey(opened.token, opened.id, settings.dynamicKey);
         std::optional<std::string> body =
-            Rules::Decipher(std::string_view(data).substr(Rules::ENVELOPEHEAD), key, settings.iv);
-        if (!body) return std::string(BADDATA);
-        call.body = std::move(*body);
-        Settle(*owner, call.now);
-        call.account = &*owner;
-        return std::nullopt;
+            Rules::Decipher(std::string_view(data).substr(Rules::ENVELOPEHEAD), opened.key, settings.iv);
+        if (!body) return std::nullopt;
+        opened.body = std::move(*body);
+        return opened;
+    }
+
+    /// The account's session token as last committed; empty for an account that has none or does not exist.
+    std::string SessionToken(const std::string& id) {
+        return store.Peek("SELECT token FROM accounts WHERE id = ?", id).value_or("");
     }
 };
 
@@ -227,38 +282,29 @@ Server::Server(ServerSettings settings) : impl_(std::make_unique<Impl>(std::move
 Server::~Server() { Stop(); }
 
 bool Server::Bind(const std::string& host, int port, std::string& error) {
-    const bool bound = port == 0 ? (impl_->port = impl_->http.bind_to_any_port(host)) > 0
-                                 : impl_->http.bind_to_port(host, port) && (impl_->port = port) > 0;
-    if (!bound) {
-        error = fmt::format("cannot listen on {} port {}", host, port);
-        return false;
-    }
+    if (!impl_->listener.Bind(host, port, error)) return false;
     impl_->host = host;
     return true;
 }
 
-void Server::Run() { impl_->http.listen_after_bind(); }
+void Server::Run() { impl_->listener.Run(); }
 
+// Bind() has the port listening already: a client that comes before the thread runs waits in the backlog.
 void Server::Start() {
-    auto ended = std::make_shared<std::atomic<bool>>(false);
-    impl_->thread = std::thread([this, ended] {
-        Run();
-        *ended = true;
-    });
-    while (!impl_->http.is_running() && !*ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    impl_->thread = std::thread([this] { Run(); });
 }
 
 void Server::Stop() {
     if (!impl_) return;
-    impl_->http.stop();
+    impl_->listener.Stop();
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-int Server::Port() const { return impl_->port; }
+int Server::Port() const { return impl_->listener.Port(); }
 
 std::string Server::Url() const {
     const bool v6 = impl_->host.find(':') != std::string::npos;
-    return fmt::format("http://{}{}{}:{}/", v6 ? "[" : "", impl_->host, v6 ? "]" : "", impl_->port);
+    return fmt::format("http://{}{}{}:{}/", v6 ? "[" : "", impl_->host, v6 ? "]" : "", Port());
 }
 
 std::unique_ptr<Server> StartLocalServer(ServerSettings settings, std::string& error) {

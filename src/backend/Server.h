@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,17 +13,21 @@
 namespace Backend {
 
 struct ServerSettings {
-    std::filesystem::path dataDir;   ///< where the store lives
-    std::string basicKey;            ///< 16, 24 or 32 characters
-    std::string iv;                  ///< 16 characters
-    std::string dynamicKey;          ///< the built-in part of every session key
-    std::string proof;               ///< the fixed text that some session requests carry as their body
-    std::string confirm;             ///< the answer to a gift deletion that took eggs away
-    std::string makerCode;           ///< empty: no account maker
-    std::string pricesToml;          ///< the contents of the price file
-    std::function<int64_t()> clock;  ///< seconds since 1970, UTC; the system's clock when empty
-    size_t maxBody = 512 * 1024;     ///< the largest request taken
-    int64_t maxStorePages = 0;       ///< caps the store at that many pages of 4 KiB; 0 leaves it to the disk
+    std::filesystem::path dataDir;                  ///< where the store lives
+    std::string basicKey;                           ///< 16, 24 or 32 characters
+    std::string iv;                                 ///< 16 characters
+    std::string dynamicKey;                         ///< the built-in part of every session key
+    std::string proof;                              ///< the fixed text that some session requests carry as their body
+    std::string confirm;                            ///< the answer to a gift deletion that took eggs away
+    std::string makerCode;                          ///< empty: no account maker
+    std::string pricesToml;                         ///< the contents of the price file
+    std::function<int64_t()> clock;                 ///< seconds since 1970, UTC; the system's clock when empty
+    size_t maxBody = 512 * 1024;                    ///< the largest request taken
+    size_t maxHeader = 16 * 1024;                   ///< the request line and its headers together
+    std::chrono::milliseconds requestTime{10'000};  ///< for the whole of a request to arrive, headers and body
+    std::chrono::milliseconds idleTime{5'000};      ///< that a kept-alive connection may wait for its next request
+    int threads = 0;                                ///< that answer requests; 0 for two a core
+    int64_t maxStorePages = 0;  ///< caps the store at that many pages of 4 KiB; 0 leaves it to the disk
 };
 
 class Server {

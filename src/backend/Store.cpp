@@ -1,8 +1,10 @@
 #include "backend/Store.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Backend {
 namespace {
@@ -160,6 +162,7 @@ Store::Store(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
     const std::filesystem::path file = folder / STORENAME;
+    log_ = folder / (std::string(STORENAME) + "-wal");
     // Files that SQLite creates beside the store (the log, the shared memory) take the store's own mode.
     const mode_t previous = umask(077);
     const int opened = sqlite3_open_v2(file.c_str(), &db_,
@@ -179,7 +182,13 @@ Store::Store(const std::filesystem::path& folder) {
         Execute("PRAGMA synchronous = FULL");
         Execute("PRAGMA foreign_keys = ON");
         Migrate();
+        if (sqlite3_open_v2(file.c_str(), &reader_, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+            SQLITE_OK) {
+            throw StoreError(fmt::format("cannot open the store in {} to read", folder.string()));
+        }
+        sqlite3_busy_timeout(reader_, 5000);
     } catch (...) {
+        sqlite3_close(reader_);
         sqlite3_close(db_);
         throw;
     }
@@ -187,7 +196,26 @@ Store::Store(const std::filesystem::path& folder) {
 
 Store::~Store() {
     for (auto& [sql, kept] : kept_) sqlite3_finalize(kept.statement);
+    for (auto& [sql, peek] : peeks_) sqlite3_finalize(peek);
+    sqlite3_close(reader_);
     sqlite3_close(db_);
+}
+
+std::optional<std::string> Store::Peek(std::string_view sql, std::string_view parameter) {
+    const std::lock_guard lock(peeking_);
+    auto found = peeks_.find(sql);
+    if (found == peeks_.end()) {
+        sqlite3_stmt* statement = nullptr;
+        Check(reader_,
+              sqlite3_prepare_v3(reader_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                 &statement, nullptr),
+              "prepare");
+        found = peeks_.emplace(std::string(sql), statement).first;
+    }
+    Statement query(reader_, found->second, peekLent_);
+    query.Bind(parameter);
+    if (!query.Step()) return std::nullopt;
+    return query.Text(0);
 }
 
 Statement Store::Prepare(std::string_view sql) {
@@ -216,6 +244,60 @@ void Store::Execute(std::string_view sql) {
 
 void Store::Rollback() {
     if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void StoreLock::lock() {
+    std::unique_lock lock(mutex_);
+    if (!held_) {
+        held_ = true;
+        return;
+    }
+    Waiter waiter;
+    queue_.push_back(&waiter);
+    waiter.turn.wait(lock, [&waiter] { return waiter.admitted; });
+}
+
+// The lock passes straight to the first waiter, so nobody who comes later can take it first.
+void StoreLock::unlock() {
+    const std::lock_guard lock(mutex_);
+    if (queue_.empty()) {
+        held_ = false;
+        return;
+    }
+    Waiter* next = queue_.front();
+    queue_.pop_front();
+    next->admitted = true;
+    next->turn.notify_one();
+}
+
+void Store::GroupCommits() {
+    // In WAL mode a normal sync still syncs the log before each checkpoint and the store after it, so what
+    // MakeDurable() has synced stays on the disk.
+    Execute("PRAGMA synchronous = NORMAL");
+    grouped_ = true;
+}
+
+void Store::MakeDurable(uint64_t ticket) {
+    if (!grouped_) return;
+    std::unique_lock lock(syncing_);
+    while (durable_ < ticket) {
+        if (inSync_) {
+            synced_.wait(lock);
+            continue;
+        }
+        // Every commit counted so far has written its part of the log: one sync covers them all.
+        inSync_ = true;
+        const uint64_t covered = commits_;
+        lock.unlock();
+        const int log = open(log_.c_str(), O_RDWR | O_CLOEXEC);
+        const bool synced = log >= 0 && fdatasync(log) == 0;
+        if (log >= 0) close(log);
+        lock.lock();
+        inSync_ = false;
+        if (synced) durable_ = std::max(durable_, covered);
+        synced_.notify_all();
+        if (!synced) throw StoreError("cannot sync the store's log");
+    }
 }
 
 void Store::LimitPages(int64_t pages) { Execute(fmt::format("PRAGMA max_page_count = {}", pages)); }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -73,12 +77,30 @@ class Store {
     Statement Prepare(std::string_view sql);
     void Execute(std::string_view sql);
 
+    /// The first column of the first row of a query with one parameter, as last committed; nothing when there is no
+    /// row. It runs on a connection of its own, so it needs none of the lock that guards the rest of the store, and
+    /// is safe from any thread.
+    std::optional<std::string> Peek(std::string_view sql, std::string_view parameter);
+
     /// For the tests of a full disk: caps the file at that many pages.
     void LimitPages(int64_t pages);
 
     void Begin() { Prepare("BEGIN IMMEDIATE").Run(); }
-    void Commit() { Prepare("COMMIT").Run(); }
+    void Commit() {
+        Prepare("COMMIT").Run();
+        ++commits_;
+    }
     void Rollback();
+
+    /// From now on a commit leaves its writes in the log unsynced, and MakeDurable() syncs the log once for every
+    /// commit made meanwhile: the server's lock is then not held while the disk syncs, and one sync serves a crowd.
+    /// Without it every commit syncs before it returns.
+    void GroupCommits();
+    /// The commits so far; read right after one's own, under the same lock, it names that commit.
+    uint64_t Commits() const { return commits_; }
+    /// Returns once every commit up to `ticket` has reached the disk. Safe from any thread, and meant to be called
+    /// without the lock that guards the rest of the store. Throws StoreError when the disk fails.
+    void MakeDurable(uint64_t ticket);
 
     static constexpr int SCHEMAVERSION = 3;
 
@@ -92,6 +114,34 @@ class Store {
 
     sqlite3* db_ = nullptr;
     std::map<std::string, Kept, std::less<>> kept_;  // a map: a lent statement's mark must not move
+    sqlite3* reader_ = nullptr;                      // for Peek(), read-only
+    std::mutex peeking_;
+    std::map<std::string, sqlite3_stmt*, std::less<>> peeks_;
+    bool peekLent_ = false;      // one peek at a time, under `peeking_`
+    std::filesystem::path log_;  // the write-ahead log beside the store
+    std::atomic<uint64_t> commits_ = 0;
+    bool grouped_ = false;
+    std::mutex syncing_;
+    std::condition_variable synced_;
+    uint64_t durable_ = 0;  // every commit up to this one is on the disk
+    bool inSync_ = false;   // a caller is syncing the log for the others
+};
+
+/// The lock that lets one request at a time into the store. Waiters go in in the order they came: a request never
+/// waits behind many that came after it, which keeps the slowest answers to a crowd near the usual ones.
+class StoreLock {
+  public:
+    void lock();
+    void unlock();
+
+  private:
+    struct Waiter {
+        std::condition_variable turn;
+        bool admitted = false;
+    };
+    std::mutex mutex_;
+    bool held_ = false;
+    std::deque<Waiter*> queue_;
 };
 
 /// Commits when told to, and rolls back whatever it held if it is left any other way.

@@ -9,6 +9,7 @@
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
 #include "rules/Offers.h"
+#include "rules/SaveRecord.h"
 #include "rules/SpeedUps.h"
 #include "rules/Tallies.h"
 #include "rules/Text.h"
@@ -115,9 +116,14 @@ std::optional<SyncBody> ParseSync(std::string_view text) {
     }
     body.save = rest;
     body.plainSave = Encode::Decrypt(body.save);
-    if (body.plainSave.empty() || body.plainSave == Encode::FAIL) return std::nullopt;
     return body;
 }
+
+/// A sync as it arrived: its fields, and whether its save reads as the game would read it on the next load.
+struct ArrivedSync {
+    std::optional<SyncBody> body;
+    bool saveReads = false;
+};
 
 /// "type,index!x/z,index!x/z|type,..." moves placed objects. An entry past the end of its list is dropped: the
 /// device may report a move of an object that it has not bought yet.
@@ -312,9 +318,22 @@ bool Credit(Call& call, const Reported& earned, int offersTaken) {
 
 }  // namespace
 
+void PrepareSync(Call& call, StoreLock&) {
+    ArrivedSync arrived;
+    arrived.body = ParseSync(call.body);
+    if (arrived.body) {
+        const std::string& plain = arrived.body->plainSave;
+        arrived.saveReads =
+            !plain.empty() && plain != Encode::FAIL && Rules::ParseSaveRecord(Encode::Decompress(plain)).has_value();
+    }
+    call.prepared = std::move(arrived);
+}
+
 Reply Sync(Call& call) {
-    std::optional<SyncBody> body = ParseSync(call.body);
+    std::optional<SyncBody>& body = std::any_cast<ArrivedSync&>(call.prepared).body;
     if (!body) return Reply::Error(std::string(INVALID));
+    // A save that would not load is refused whole, before it can take the place of one that does.
+    if (!std::any_cast<ArrivedSync&>(call.prepared).saveReads) return Reply::Error(std::string(DAMAGEDSAVE));
     Account& account = *call.account;
     SyncMark& mark = account.sync;
     // A sync older than the last one brings nothing new.

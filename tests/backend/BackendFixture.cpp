@@ -12,6 +12,7 @@
 #include "backend/Store.h"
 #include "rules/Cipher.h"
 #include "rules/Encode.h"
+#include "rules/SaveRecord.h"
 #include "rules/Text.h"
 
 namespace Backend {
@@ -158,11 +159,16 @@ std::string BackendTest::Snapshot() const {
     return text;
 }
 
+std::string Player::Key() const { return Rules::SessionKey(token, id, DYNAMIC); }
+
+std::string Player::Envelope(const std::string& body) const {
+    return Rules::Encipher(id, KEY, IV, FILLER).substr(0, Rules::ENVELOPEHEAD) +
+           Rules::Encipher(body, Key(), IV, FILLER);
+}
+
 Answer Player::Send(const std::string& endpoint, const std::string& body) const {
-    const std::string key = Rules::SessionKey(token, id, DYNAMIC);
-    const std::string data =
-        Rules::Encipher(id, KEY, IV, FILLER).substr(0, Rules::ENVELOPEHEAD) + Rules::Encipher(body, key, IV, FILLER);
-    return test->Post(endpoint, &data, key);
+    const std::string data = Envelope(body);
+    return test->Post(endpoint, &data, Key());
 }
 
 Answer Player::Spend(const std::string& endpoint, const std::string& rest) {
@@ -212,11 +218,10 @@ std::string SyncBody(int request, const SyncFields& fields) {
 }
 
 std::string SaveText(int tutorialStep, const std::vector<int>& offersBought) {
-    std::vector<std::string> sections(32, "0");
-    sections[9].clear();
-    for (const int bought : offersBought) sections[9] += std::to_string(bought) + ",0,";
-    sections[14] = std::to_string(tutorialStep);
-    return Rules::Join(sections, '/') + "/";
+    Rules::SaveRecord record;
+    record.objective = tutorialStep;
+    for (const int bought : offersBought) record.offers.push_back({bought, NONE});
+    return Rules::FormatSaveRecord(record);
 }
 
 std::vector<std::string> LoadedSlots(const Answer& load) {

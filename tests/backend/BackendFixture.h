@@ -35,6 +35,9 @@ struct Player {
 
     /// A request of the session; the reply deciphered with its key.
     Answer Send(const std::string& endpoint, const std::string& body) const;
+    /// The form field "Data" of such a request, and the key of its reply.
+    std::string Envelope(const std::string& body) const;
+    std::string Key() const;
     /// A spend or routine with the counter in front, counted when it succeeds.
     Answer Spend(const std::string& endpoint, const std::string& rest);
     /// Starts a new session, as the game does at start; the whole load reply.

@@ -8,6 +8,7 @@
 #include "rules/Encode.h"
 #include "rules/Offers.h"
 #include "rules/PriceTable.h"
+#include "rules/SaveRecord.h"
 #include "rules/Text.h"
 
 namespace Backend {
@@ -154,7 +155,10 @@ TEST_F(EconomyTest, ASyncCreditsEveryCounterAndStoresTheSave) {
     fields.chests = 3;
     fields.chicken = "1.5/-2";
     fields.turretChanges = "0,0!-4/6";
-    fields.save = SaveText(999) + "the rest ☃ with ^ and / inside";
+    Rules::SaveRecord save;
+    save.objective = 999;
+    save.rewards.push_back({2, 1, "a gifter ☃ with ^ and / inside", NONE});
+    fields.save = Rules::FormatSaveRecord(save);
     const Account before = player_.Stored();
     const Answer synced = player_.Send("sync", SyncBody(0, fields));
     ASSERT_TRUE(synced.Ok()) << synced.data;

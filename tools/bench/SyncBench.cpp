@@ -1,6 +1,9 @@
 // A late base's sync over loopback from 8 clients at once, beside the floor under it: a post of the same size to a
 // handler that does nothing but commit it to SQLite. On a shared machine the two are best compared with their runs
 // interleaved: lastroost-bench --benchmark_filter=Sync --benchmark_enable_random_interleaving=true
+//
+// SyncCrowd loads the real server as a crowd does: 1, 8 and 32 players, each on a connection it keeps alive, posting
+// a late base's sync one after another. It reports syncs a second, the 99th percentile and the longest wait.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
@@ -8,7 +11,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -20,12 +25,13 @@
 #include "game/defences/ReferenceBases.h"
 #include "rules/Cipher.h"
 #include "rules/Encode.h"
+#include "rules/SaveRecord.h"
 #include "rules/Text.h"
 
 namespace {
 
 constexpr int CLIENTS = 8;
-constexpr size_t SAVESIZE = 6000;  // characters of a late base's save record, before scrambling
+constexpr int CROWD = 32;
 /// The floor posts as a sync of this number would, one of as many digits as the syncs reach in a run.
 constexpr int FLOORREQUEST = 10000;
 
@@ -57,10 +63,27 @@ Rules::SecureRecord LateBase() {
     return base;
 }
 
+/// The running state of a late base, as its game saves it: a few SAMs with rockets in the air, its minters, the
+/// offers, a row of presents, the quests, the wall and a night's zombies. About 2.6 KB, as the game's own are.
 std::string Save() {
-    std::string save;
-    while (save.size() < SAVESIZE) save += "12,-3.5,0,7,1/";
-    return Encode::Encrypt(save);
+    Rules::SaveRecord record;
+    record.objective = 999;
+    record.metal = 412.5f;
+    record.energy = 18'250;
+    for (int i = 0; i < 4; ++i) record.sams.push_back({5, {0.4f, 1.25f, 2.5f}, {12.5f + i, -30.25f}});
+    for (int i = 0; i < 6; ++i) record.boosts.push_back(i % 2 == 0 ? std::optional<int>(3600 + i) : std::nullopt);
+    for (int i = 0; i < 6; ++i) record.springs.push_back(1800 + 60 * i);
+    for (int i = 0; i < 3; ++i) record.mints.push_back({i, 2400 - 300 * i});
+    for (int i = 0; i < Rules::MAXSAVEDOFFERS; ++i) record.offers.push_back({i % 3, NONE});
+    for (int i = 0; i < 12; ++i) record.rewards.push_back({1 + i % 6, 1 + i % 4, i % 3 == 0 ? "Henrietta" : "", i % 5});
+    record.questStates = std::string(120, '2');
+    for (int i = 0; i < Rules::NUMSAVEDWALLS; ++i)
+        record.wallHealths.push_back(i % 3 == 0 ? std::optional(700) : std::nullopt);
+    for (int i = 0; i < 30; ++i)
+        record.zombies.push_back({i % Rules::NUMZOMBIETYPES, 2, i % Rules::NUMMAPSIDES, 90, -120 + 4 * i, 85 - 3 * i});
+    const std::string text = Rules::FormatSaveRecord(record);
+    if (!Rules::ParseSaveRecord(text)) throw std::runtime_error("the late base's save does not read");
+    return Encode::Encrypt(Encode::Compress(text));
 }
 
 struct Client {
@@ -69,11 +92,11 @@ struct Client {
     int request = 0;
 };
 
-/// The game's server with eight players of a late base.
+/// The game's server with a crowd of players of a late base.
 struct SyncWorld {
     std::filesystem::path folder = Scratch("sync");
     std::unique_ptr<Backend::Server> server;
-    std::array<Client, CLIENTS> clients;
+    std::array<Client, CROWD> clients;
     std::string save = Save();
 
     SyncWorld() {
@@ -148,9 +171,69 @@ void Sync(benchmark::State& state) {
         }
         ++client.request;
     }
-    state.counters["bytes"] = static_cast<double>(posted);
+    // Each player posts as much: the average over them is the size of one post.
+    state.counters["bytes"] = benchmark::Counter(static_cast<double>(posted), benchmark::Counter::kAvgThreads);
 }
 BENCHMARK(Sync)->Apply([](benchmark::internal::Benchmark* bench) { Measured(bench); });
+
+/// Each player posts its syncs on one kept-alive connection, and times each from the post to the whole reply.
+void SyncCrowd(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    static std::mutex timesLock;
+    static std::vector<double> times;
+    if (state.thread_index() == 0) {
+        const std::lock_guard lock(timesLock);
+        times.clear();
+    }
+    SyncWorld& world = TheSyncWorld();
+    Client& client = world.clients[static_cast<size_t>(state.thread_index())];
+    httplib::Client http("127.0.0.1", world.server->Port());
+    http.set_tcp_nodelay(true);
+    http.set_keep_alive(true);
+    std::vector<double> mine;
+    for (auto _ : state) {
+        const std::string form = SyncForm(client, world.save);
+        const Clock::time_point start = Clock::now();
+        const auto reply = http.Post("/sync.php", httplib::MultipartFormDataItems{{"Data", form, "", ""}});
+        mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (!reply || !reply->body.starts_with("SUCCESS:")) {
+            state.SkipWithError("the sync failed");
+            break;
+        }
+        ++client.request;
+    }
+    state.SetItemsProcessed(state.iterations());
+    {
+        const std::lock_guard lock(timesLock);
+        times.insert(times.end(), mine.begin(), mine.end());
+    }
+    state.counters["bytes"] =
+        benchmark::Counter(static_cast<double>(SyncForm(client, world.save).size()), benchmark::Counter::kAvgThreads);
+    // The first player reports the times of all; the others' counters stay 0, so the sums are its own.
+    if (state.thread_index() != 0) return;
+    // The others add their times after their loops too: wait until every one has.
+    for (int tries = 0; tries < 1000; ++tries) {
+        {
+            const std::lock_guard lock(timesLock);
+            if (times.size() >= static_cast<size_t>(state.iterations()) * static_cast<size_t>(state.threads())) break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::lock_guard lock(timesLock);
+    std::ranges::sort(times);
+    if (times.empty()) return;
+    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
+    state.counters["max_ms"] = times.back();
+}
+BENCHMARK(SyncCrowd)
+    ->Threads(1)
+    ->Threads(8)
+    ->Threads(CROWD)
+    ->UseRealTime()
+    ->MinWarmUpTime(1)
+    ->MinTime(2)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 
 /// A server whose only handler stores what it is posted.
 struct FloorWorld {
@@ -216,7 +299,8 @@ void SyncFloor(benchmark::State& state) {
             break;
         }
     }
-    state.counters["bytes"] = static_cast<double>(SyncForm(client, world.save).size());
+    state.counters["bytes"] =
+        benchmark::Counter(static_cast<double>(SyncForm(client, world.save).size()), benchmark::Counter::kAvgThreads);
 }
 BENCHMARK(SyncFloor)->Apply([](benchmark::internal::Benchmark* bench) { Measured(bench); });
 
