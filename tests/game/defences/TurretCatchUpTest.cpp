@@ -64,6 +64,8 @@ class TurretCatchUp : public Battlefield {
         return trace;
     }
 
+    bool jams_ = false;
+
   private:
     static void Place(int type, Turret& turret) { Passive::placedObjects[type].emplace_back(turret.Owner()); }
 
@@ -80,6 +82,13 @@ class TurretCatchUp : public Battlefield {
         if (k % 130 == 65 && Zombie::numZombies > 2) RemoveZombie(*Zombie::spawnedZombieScripts[1]);
         if (k % 170 == 85 && Zombie::numZombies > 0) Zombie::spawnedZombieScripts[0]->justSpawned = true;
         if (k % 170 == 86 && Zombie::numZombies > 0) Zombie::spawnedZombieScripts[0]->justSpawned = false;
+        // The chip jams every turret for a while, whatever each is doing, and lets it go again.
+        if (jams_ && k % 450 == 150) {
+            for (Turret* turret : Passive::turretScripts) turret->Jam(true);
+        }
+        if (jams_ && k % 450 == 330) {
+            for (Turret* turret : Passive::turretScripts) turret->Jam(false);
+        }
     }
 
     static void Record(std::vector<float>& trace) {
@@ -116,6 +125,19 @@ class TurretCatchUp : public Battlefield {
 };
 
 TEST_F(TurretCatchUp, TakesTheSameDecisionsAsTheLiveTick) {
+    const std::vector<float> live = Run(Mode::LIVE);
+    const std::vector<float> caughtUp = Run(Mode::CATCHUP);
+    ASSERT_EQ(live.size(), caughtUp.size());
+    for (size_t i = 0; i < live.size(); ++i) {
+        if (live[i] != caughtUp[i] && (live[i] == live[i] || caughtUp[i] == caughtUp[i])) {
+            FAIL() << "first difference at entry " << i << ": " << live[i] << " live, " << caughtUp[i];
+        }
+    }
+}
+
+// A turret that the chip jams or lets go in a catch-up takes up its ticks again where the live one does.
+TEST_F(TurretCatchUp, TakesTheSameDecisionsAsTheLiveTickThroughTheChipsJams) {
+    jams_ = true;
     const std::vector<float> live = Run(Mode::LIVE);
     const std::vector<float> caughtUp = Run(Mode::CATCHUP);
     ASSERT_EQ(live.size(), caughtUp.size());

@@ -385,6 +385,36 @@ TEST_F(TurretEffects, ALogThrowerAimsOnlyAtZombiesWalkingToTheWall) {
     EXPECT_EQ(most, 1) << "one log a bunch at level 0";
 }
 
+// A zombie that stands at the wall is left alone until it sets out again; choosing a segment, as one does when its
+// segment falls, is what makes the thrower look at it again.
+TEST_F(TurretEffects, ALogThrowerLooksAgainAtAZombieThatChoosesASegment) {
+    LogThrower& thrower = Place<LogThrower>({0, 0, 36});
+    thrower.myTarget = {0, 0, 60};
+    thrower.mySecondTarget = {0, 0, 65};
+    thrower.MyStart();
+    Passive::wallPosns[0] = {0, 0, 40};
+    Zombie& dog = AddZombie({0, 1.8f, 62}, 2, Zombie::DOG, Zombie::ATTACKWALL);
+    int k = 1;
+    for (; k < 20 * 10; ++k) {
+        SetStep(k);
+        thrower.MyUpdate();
+    }
+    ASSERT_FALSE(thrower.launching);
+    const int wallLevel = Passive::wallLevel;
+    Passive::wallLevel = 1;
+    dog.ChooseWall();
+    Passive::wallLevel = wallLevel;
+    ASSERT_EQ(dog.state, Zombie::MOVETOWALL);
+    int released = 0;
+    for (; k < 20 * 20; ++k) {
+        SetStep(k);
+        const int before = thrower.launched;
+        thrower.MyUpdate();
+        released += thrower.launched > before;
+    }
+    EXPECT_GE(released, 1);
+}
+
 TEST_F(TurretEffects, AGiantDrawsTheWholeBunchAndBatsItsLogsBack) {
     LogThrower& thrower = Place<LogThrower>({0, 0, 36});
     thrower.myTarget = {0, 0, 60};

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "EffectsFixture.h"
@@ -83,6 +85,32 @@ TEST_F(EffectsTest, SmokeCoverIsDrawnAfreshForEveryZombieInEveryTick) {
     }
     EXPECT_GT(hidden, 400);
     EXPECT_LT(hidden, 600);
+}
+
+// The chance hides a zombie only while it is below the cover: a draw of the cover itself leaves it seen, the one just
+// under it hides it, for covers that a state's chance meets exactly and for those that fall between two.
+TEST_F(EffectsTest, SmokeHidesAZombieOnlyUnderTheCoverOnItsVeryEdge) {
+    Zombie& zombie = Add({0, 0, 0});
+    // The state that the draw after `before` leaves, found by walking the stream's whole range.
+    const auto before = [](int32_t wanted) {
+        for (int32_t s = 0; s < Randy::Detail::M; ++s) {
+            int32_t next = s;
+            if (Randy::Detail::Advance(next) == wanted) return s;
+        }
+        return int32_t{-1};
+    };
+    const float exact = Randy::Detail::Value(70001, 0, 100);
+    for (const float cover : {exact, std::nextafter(exact, 0.0f), std::nextafter(exact, 100.0f), 50.0f}) {
+        ASSERT_TRUE(Passive::LaySmoke({0, 0}, cover));
+        const int32_t first = Randy::FirstStateReaching(0, 100, cover);
+        for (int32_t state = first - 3; state <= first + 3; ++state) {
+            const int32_t seed = before(state);
+            ASSERT_NE(seed, -1);
+            Randy::seeds[Randy::SEED_SMOKE] = seed;
+            Passive::SmokeUpdate();
+            EXPECT_EQ(zombie.inSmoke, Randy::Detail::Value(state, 0, 100) < cover) << cover << " at " << state;
+        }
+    }
 }
 
 TEST_F(EffectsTest, SmokeExpiresAfterItsTimeAndDrawsOnceMoreAsItGoes) {
