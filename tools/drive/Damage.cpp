@@ -63,13 +63,13 @@ bool DamageSave(const Damage& damage, const std::filesystem::path& folder, std::
     }
     if (damage.cutSave) save = save.substr(0, static_cast<size_t>(std::max(0, *damage.cutSave)));
     if (!damage.replaceSaveField.empty()) {
-        const std::string& spec = damage.replaceSaveField;
-        const size_t colon = spec.find(':');
+        const std::string& given = damage.replaceSaveField;
+        const size_t colon = given.find(':');
         int index = 0;
-        const auto [end, failed] = std::from_chars(spec.data(), spec.data() + std::min(colon, spec.size()), index);
-        if (colon == std::string::npos || failed != std::errc() || end != spec.data() + colon ||
-            !ReplaceField(save, index, spec.substr(colon + 1))) {
-            error = fmt::format("\"{}\" names no field of the save", spec);
+        const auto [end, failed] = std::from_chars(given.data(), given.data() + std::min(colon, given.size()), index);
+        if (colon == std::string::npos || failed != std::errc() || end != given.data() + colon ||
+            !ReplaceField(save, index, given.substr(colon + 1))) {
+            error = fmt::format("\"{}\" names no field of the save", given);
             return false;
         }
     }
