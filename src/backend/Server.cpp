@@ -152,7 +152,8 @@ struct Server::Impl {
         const std::string_view name = request.path.substr(1, request.path.size() - 1 - SUFFIX.size());
         for (const Endpoint& endpoint : ENDPOINTS) {
             if (name == endpoint.name) {
-                return Serve(endpoint, FormField(request.contentType, request.body, "Data").value_or(""), Peer(request));
+                return Serve(endpoint, FormField(request.contentType, request.body, "Data").value_or(""),
+                             Peer(request));
             }
         }
         return std::nullopt;
