@@ -33,6 +33,18 @@ struct Shared {
 
 std::string_view Std(beast::string_view text) { return {text.data(), text.size()}; }
 
+/// Every line of "X-Forwarded-For" as the one list that they are, in their order: a proxy may add a line of its own
+/// below the client's instead of extending it, and its entry must still come last.
+std::string ForwardedFor(const http::request<http::string_body>& request) {
+    std::string list;
+    const auto [first, last] = request.equal_range("X-Forwarded-For");
+    for (auto field = first; field != last; ++field) {
+        if (!list.empty()) list += ", ";
+        list += Std(field->value());
+    }
+    return list;
+}
+
 /// One client's connection: it reads a request, answers it, and waits for the next while the client keeps it alive.
 /// Each step is an event on the connection's own strand, so it holds a thread only while its request is answered.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -100,8 +112,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
         bool failed = false;
         if (request.method() == http::verb::post) {
             try {
-                text = shared_.responder({path, Std(request[http::field::content_type]), request.body(), peer_,
-                                          Std(request["X-Forwarded-For"])});
+                const std::string forwardedFor = ForwardedFor(request);
+                text = shared_.responder(
+                    {path, Std(request[http::field::content_type]), request.body(), peer_, forwardedFor});
             } catch (const std::exception&) {
                 failed = true;
             }

@@ -28,7 +28,7 @@ struct HttpRequest {
     std::string_view contentType;
     std::string_view body;
     const std::string& peer;        ///< the client's address
-    std::string_view forwardedFor;  ///< the "X-Forwarded-For" header, which only a proxy on this machine is believed
+    std::string_view forwardedFor;  ///< every "X-Forwarded-For" line, as one list; believed from this machine only
 };
 
 /// The reply's text, or nothing for a page that does not exist (404). Runs on any of the listener's threads.

@@ -274,6 +274,12 @@ void Store::GroupCommits() {
     // In WAL mode a normal sync still syncs the log before each checkpoint and the store after it, so what
     // MakeDurable() has synced stays on the disk.
     Execute("PRAGMA synchronous = NORMAL");
+    // The log's own syncs below keep its contents; its name in the folder must be on the disk too. SQLite syncs the
+    // folder with a log that it creates only at the log's first full sync, which a normal sync may never come to.
+    const int folder = open(log_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = folder >= 0 && fsync(folder) == 0;
+    if (folder >= 0) close(folder);
+    if (!synced) throw StoreError("cannot sync the store's folder");
     grouped_ = true;
 }
 

@@ -295,6 +295,23 @@ TEST_F(BackendTest, PasswordHashingHoldsUpNoOtherPlayer) {
     EXPECT_LT(MedianAndLongest(times).first, hashTime) << "one hash takes " << hashTime << " ms";
 }
 
+TEST_F(BackendTest, AProxyThatAddsItsOwnForwardedLineNamesTheClient) {
+    StartServer();
+    // A proxy may add its line of "X-Forwarded-For" below the one the client sent, rather than extend it: the two are
+    // one list, and the client's own entries are not believed.
+    const std::string reset = Basic("nobody@roost.example");
+    int refused = 0;
+    for (int i = 0; i < 12; ++i) {
+        std::string request = UrlencodedPost("passwordreset", reset);
+        const std::string lines = fmt::format("X-Forwarded-For: 10.0.0.{}\r\nX-Forwarded-For: 203.0.113.7\r\n", i + 1);
+        request.insert(request.find("\r\n") + 2, lines);
+        Socket socket(port_);
+        ASSERT_TRUE(socket.Send(request));
+        refused += socket.Reply().ends_with("ERROR:try later") ? 1 : 0;
+    }
+    EXPECT_EQ(refused, 2) << "one client, whatever it says it forwards, asks for ten resets an hour";
+}
+
 TEST_F(BackendTest, ASaveThatDoesNotReadIsRefusedAndNeverReplacesTheBase) {
     StartServer();
     Player player = NewPlayer();
