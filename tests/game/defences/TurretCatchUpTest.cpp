@@ -24,6 +24,18 @@ class TurretCatchUp : public Battlefield {
   protected:
     enum class Mode { LIVE, CATCHUP };
 
+    /// The live tick and the catch-up's write down the same decisions, step for step (NaN matching NaN).
+    void ExpectSameDecisions() {
+        const std::vector<float> live = Run(Mode::LIVE);
+        const std::vector<float> caughtUp = Run(Mode::CATCHUP);
+        ASSERT_EQ(live.size(), caughtUp.size());
+        for (size_t i = 0; i < live.size(); ++i) {
+            if (live[i] != caughtUp[i] && (live[i] == live[i] || caughtUp[i] == caughtUp[i])) {
+                FAIL() << "first difference at entry " << i << ": " << live[i] << " live, " << caughtUp[i];
+            }
+        }
+    }
+
     /// Runs one small base against a stream of zombies and writes down every decision of every step.
     std::vector<float> Run(Mode mode) {
         Zombie::numZombies = 0;
@@ -124,28 +136,12 @@ class TurretCatchUp : public Battlefield {
     }
 };
 
-TEST_F(TurretCatchUp, TakesTheSameDecisionsAsTheLiveTick) {
-    const std::vector<float> live = Run(Mode::LIVE);
-    const std::vector<float> caughtUp = Run(Mode::CATCHUP);
-    ASSERT_EQ(live.size(), caughtUp.size());
-    for (size_t i = 0; i < live.size(); ++i) {
-        if (live[i] != caughtUp[i] && (live[i] == live[i] || caughtUp[i] == caughtUp[i])) {
-            FAIL() << "first difference at entry " << i << ": " << live[i] << " live, " << caughtUp[i];
-        }
-    }
-}
+TEST_F(TurretCatchUp, TakesTheSameDecisionsAsTheLiveTick) { ExpectSameDecisions(); }
 
 // A turret that the chip jams or lets go in a catch-up takes up its ticks again where the live one does.
 TEST_F(TurretCatchUp, TakesTheSameDecisionsAsTheLiveTickThroughTheChipsJams) {
     jams_ = true;
-    const std::vector<float> live = Run(Mode::LIVE);
-    const std::vector<float> caughtUp = Run(Mode::CATCHUP);
-    ASSERT_EQ(live.size(), caughtUp.size());
-    for (size_t i = 0; i < live.size(); ++i) {
-        if (live[i] != caughtUp[i] && (live[i] == live[i] || caughtUp[i] == caughtUp[i])) {
-            FAIL() << "first difference at entry " << i << ": " << live[i] << " live, " << caughtUp[i];
-        }
-    }
+    ExpectSameDecisions();
 }
 
 TEST_F(TurretCatchUp, SkippingScansWithNothingDueVisitsExactlyTheZombiesDue) {

@@ -15,25 +15,12 @@
 #include "game/economy/Minter.h"
 #include "game/persistence/LoadState.h"
 #include "rules/Ids.h"
-#include "support/HomeScene.h"
-#include "support/NewBase.h"
-#include "support/SceneFixture.h"
+#include "support/NewBaseScene.h"
 
 namespace {
 
-class SleepMarksOnTheBase : public SceneFixture {
+class SleepMarksOnTheBase : public NewBaseScene {
   protected:
-    SleepMarksOnTheBase() {
-        LoadHomeScene();
-        Step();
-        PlayNewBase();
-        Step();
-    }
-    void TearDown() override {
-        SaveLoad::ClearMap();
-        SceneFixture::TearDown();
-    }
-
     /// Where every sleep mark in the scene is.
     static std::vector<Vec3> Marks() {
         std::vector<Vec3> marks;

@@ -18,27 +18,14 @@
 #include "game/economy/Minter.h"
 #include "game/persistence/LoadState.h"
 #include "rules/Ids.h"
-#include "support/HomeScene.h"
-#include "support/NewBase.h"
-#include "support/SceneFixture.h"
+#include "support/NewBaseScene.h"
 
 namespace {
 
 constexpr std::string_view NEWS = "Learned Giant Skill!";
 
-class TickerOverWindows : public SceneFixture {
+class TickerOverWindows : public NewBaseScene {
   protected:
-    TickerOverWindows() {
-        LoadHomeScene();
-        Step();
-        PlayNewBase();
-        Step();
-    }
-    void TearDown() override {
-        SaveLoad::ClearMap();
-        SceneFixture::TearDown();
-    }
-
     template <class T>
     static T& Place(int type, Vec3 at) {
         Object& object = Passive::buyableObjects[type].Spawn(at, Passive::INITROT);
