@@ -228,6 +228,8 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {  // NOL
         {"energy", Read(Passive::energy)},
         {"metal", Read(Passive::metal)},
         {"difficulty", Read(Passive::difficulty)},
+        // The meter's count-down to a new difficulty: "5" to "1", then "x" and the level it announces
+        {"difficultyText", [] { return DriveValues::Value{Passive::difficultyText}; }},
         {"objective", Read(Objectives::objective)},
         {"tutorialComplete", Read(Objectives::complete)},
         {"tutorialText", [] { return DriveValues::Value{Objectives::objectiveText}; }},
