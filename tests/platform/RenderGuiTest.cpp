@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderTest.h"
 #include "engine/Component.h"
 #include "engine/Devices.h"
@@ -136,6 +138,40 @@ TEST(RenderGui, PicturesFillTheirRectangles) {
             EXPECT_TRUE(Near(image.At(int(point.x), int(point.y)), colour, 8)) << "at " << point.x << ", " << point.y;
         }
     }
+}
+
+// A window is laid from nine pieces that meet on fractions of a pixel once it is scaled: drawn half see-through over
+// black, every pixel of it is covered once, with no seam left open between two pieces and none covered twice.
+TEST(RenderGui, PiecesThatMeetLeaveNoSeam) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    const auto white = Svg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+      <rect width="4" height="4" fill="#fff"/></svg>)");
+    // A window of 120 by 80 with corners of 11, as a screen of 1920 x 1080 scales and places it.
+    constexpr float SCALE = 1.8f, LEFT = 0.384f, TOP = 3.3f, W = 120, H = 80, C = 11;
+    const float xs[] = {0, C, W - C, W}, ys[] = {0, C, H - C, H};
+    std::vector<GuiDrawCommand> pieces;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            GuiDrawCommand piece =
+                PictureAt(white, {LEFT + xs[column] * SCALE, TOP + ys[row] * SCALE,
+                                  (xs[column + 1] - xs[column]) * SCALE, (ys[row + 1] - ys[row]) * SCALE});
+            piece.tint = {1, 1, 1, 0.5f};
+            pieces.push_back(piece);
+        }
+    }
+    const Image image = Draw(*graphics, pieces, "gui-pieces");
+    const int right = static_cast<int>(std::round(LEFT + W * SCALE));
+    const int bottom = static_cast<int>(std::round(TOP + H * SCALE));
+    int seams = 0;
+    for (int y = static_cast<int>(std::round(TOP)); y < bottom; ++y) {
+        for (int x = static_cast<int>(std::round(LEFT)); x < right; ++x) {
+            if (Near(image.At(x, y), {128, 128, 128, 255}, 8)) continue;
+            if (seams++ < 4) ADD_FAILURE() << "at " << x << ", " << y << ": " << int(image.At(x, y)[0]);
+        }
+    }
+    EXPECT_EQ(seams, 0);
+    EXPECT_EQ(Ink(image), (Rect{0, 3, float(right), float(bottom - 3)}));
 }
 
 // A picture painted by a function gets the pixel size it is drawn at, and may use GL to paint it.
