@@ -87,6 +87,36 @@ float MeasuredWidth(const FontMetrics& fonts, Typeface typeface, float size, std
     return width;
 }
 
+/// Pixels that neither the letter nor its outline covers, cut off from the bitmap's edges: the counters that show
+/// the page through the letter.
+int EnclosedGaps(const GlyphBitmap& glyph) {
+    const int w = glyph.width, h = glyph.height;
+    const auto covered = [&](int i) {
+        return std::max(glyph.fill[i], glyph.outline.empty() ? uint8_t{0} : glyph.outline[i]) >= 128;
+    };
+    std::vector<bool> reached(static_cast<size_t>(w) * h, false);
+    std::vector<int> open;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) open.push_back(y * w + x);
+        }
+    }
+    while (!open.empty()) {
+        const int i = open.back();
+        open.pop_back();
+        if (reached[i] || covered(i)) continue;
+        reached[i] = true;
+        const int x = i % w, y = i / w;
+        if (x > 0) open.push_back(i - 1);
+        if (x < w - 1) open.push_back(i + 1);
+        if (y > 0) open.push_back(i - w);
+        if (y < h - 1) open.push_back(i + w);
+    }
+    int gaps = 0;
+    for (int i = 0; i < w * h; ++i) gaps += !reached[i] && !covered(i) ? 1 : 0;
+    return gaps;
+}
+
 struct PictureCase {
     const char* name;
     GuiDrawCommand command;
@@ -234,6 +264,28 @@ TEST(RenderGui, TextCoversTheWidthItWasMeasuredAt) {
         EXPECT_NEAR(ink.Bottom(), 100, slack) << "no letter of it hangs below the baseline";
         EXPECT_LE(100 - ink.y, fonts.Ascent(c.typeface, c.size) * c.scale + slack);
         EXPECT_GE(100 - ink.y, fonts.Ascent(c.typeface, c.size) * c.scale * 0.5f);
+    }
+}
+
+// An outline covers a letter's counters. In the heavy Horror letters, as they lean, the stroke once left a pinhole in
+// the middle of the "o", which showed the page behind "Victory!" as a dot: whatever the letter and its outline enclose
+// is the outline's, and what lies outside them stays clear.
+TEST(RenderGui, AnOutlineLeavesNoPinholeInALetter) {
+    auto fonts = Fonts::Open(FontFiles::Installed(), nullptr);
+    ASSERT_TRUE(fonts);
+    for (const Typeface typeface : {Typeface::Horror, Typeface::Text}) {
+        for (const float size : {14.0f, 20.0f, 47.0f, 60.0f, 108.0f}) {
+            for (const float tilt : {-7.0f, 0.0f, 3.5f, 7.0f}) {
+                for (const char32_t letter : {U'o', U'O', U'e', U'a', U'8'}) {
+                    const GlyphBitmap glyph =
+                        fonts->Rasterise({typeface, size, GlGui::OutlineWidth(size), false, tilt}, letter);
+                    ASSERT_GT(glyph.width, 0);
+                    EXPECT_EQ(EnclosedGaps(glyph), 0) << (typeface == Typeface::Horror ? "Horror " : "") << size
+                                                      << " leaning " << tilt << ": " << char(letter);
+                    EXPECT_LT(std::max(glyph.fill[0], glyph.outline[0]), 128) << "the corner outside stays clear";
+                }
+            }
+        }
     }
 }
 
