@@ -309,7 +309,6 @@ TEST_F(DifficultyScene, NewEnemyStandsInFrontOfTheCameraAndGoesWithIt) {
 }  // namespace
 
 #include "engine/Component.h"
-#include "engine/Object.h"
 #include "engine/Skin.h"
 
 namespace {
