@@ -596,6 +596,10 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
         case Kind::Kept: EnsureAFrame(); return Kept(error);
         case Kind::Agree: return Agree(error);
         case Kind::QuestPlayer: return QuestPlayer::Play(*this, static_cast<int>(n[0]), out_, error);
+        case Kind::Kill:
+            out_.flush();
+            std::raise(SIGKILL);
+            return false;
         case Kind::Repeat:
         case Kind::End: error = "a repeat is played with its lines"; return false;
     }
