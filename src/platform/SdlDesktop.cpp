@@ -18,6 +18,12 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) return true;
+    Log("No window for \"{}\": {}", title, SDL_GetError());
+    return false;
+}
+
 bool IsWebLink(std::string_view url) {
     std::string_view rest;
     if (StartsWithNoCase(url, "https://")) {
