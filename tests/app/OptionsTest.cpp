@@ -104,7 +104,7 @@ TEST_F(AppTest, ASecondCopyIsKeptOutOfTheDataFolder) {
 
     EXPECT_FALSE(DataFolder::Open(folder_ / "data", error));
     EXPECT_NE(error.find("another copy"), std::string::npos) << error;
-    const Run second = Play("", "--data-dir " + (folder_ / "data").string());
+    const Run second = Play("-u DISPLAY -u WAYLAND_DISPLAY", "--data-dir " + (folder_ / "data").string());
     EXPECT_EQ(second.status, 1);
     EXPECT_NE(second.err.find("another copy of the game is already using"), std::string::npos) << second.err;
 
