@@ -600,6 +600,13 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
             out_.flush();
             std::raise(SIGKILL);
             return false;
+        case Kind::Disk:
+            if ((line.text != "full" && line.text != "free") || network_ == nullptr) {
+                error = "disk takes full or free";
+                return false;
+            }
+            network_->SetDiskFull(line.text == "full");
+            return true;
         case Kind::Repeat:
         case Kind::End: error = "a repeat is played with its lines"; return false;
     }
