@@ -59,18 +59,21 @@ int main(int argc, char** argv) {
     const std::unique_ptr<Graphics> graphics = Graphics::Open(screen, &error);
     if (!graphics) return CannotStart(error);
 
-    const std::unique_ptr<Machine> machine = Machine::OnDesktop(folder->Path());
-    machine->Install(&SystemClock);
-    Devices::fonts = &graphics->Fonts();
-
+    std::unique_ptr<Machine> machine;
     bool started = false;
     try {
+        machine = Machine::OnDesktop(folder->Path());
+        machine->Install(&SystemClock);
+        Devices::fonts = &graphics->Fonts();
         started = App::StartGame(options, error);
     } catch (const std::exception& fault) {
         // A disk that fails under the store or the preferences may throw on its way.
         error = fault.what();
     }
-    if (!started) return CannotStart(error, data);
+    if (!started) {
+        Devices::fonts = nullptr;
+        return CannotStart(error, data);
+    }
     if (const Style* icon = Skin::Find("AppIcon"); icon != nullptr && icon->picture) graphics->ShowIcon(icon->picture);
     MainLoop::Run(*graphics, *machine);
 
