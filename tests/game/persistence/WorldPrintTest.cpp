@@ -112,7 +112,9 @@ class WorldPrints : public SceneFixture, public ::testing::WithParamInterface<co
     /// Compares the lines with those recorded under `name`, or records them from a fresh start.
     void Compare(const std::string& name) {
         const std::filesystem::path file = PRINTS / (name + ".txt");
-        if (std::getenv("LASTROOST_RECORD_PRINTS") && !afterOthers_) {
+        if (std::getenv("LASTROOST_RECORD_PRINTS")) {
+            // What runs after other bases is compared with a fresh start's record, which is being written.
+            if (afterOthers_) return;
             std::filesystem::create_directories(PRINTS);
             std::ofstream out(file);
             for (const std::string& line : lines_) out << line << '\n';
