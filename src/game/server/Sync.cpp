@@ -106,6 +106,7 @@ void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response&
     saving = false;
     if (response.status == WWWPHP::State::PHPError) {
         LogLine("onSave error response.data = (" + response.data + ")");
+        if (response.data == STORAGEFAULT && sent->session == sessionNumber) ReportStorageFault(false);
         CheckSessionBroken(response.data);
         return;
     }
@@ -122,6 +123,10 @@ void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response&
     DeleteGifts();
     Delivered(*sent);
     CheckQuestComplete(QKILL);
+    if (storageFault) {
+        storageFault = false;
+        SetBroadcast("Your game is saved again.");
+    }
 }
 
 bool MaySync(bool duringPurchase) {
@@ -135,6 +140,18 @@ bool MaySync(bool duringPurchase) {
 }
 
 }  // namespace
+
+void ReportStorageFault(bool spend) {
+    const bool told = storageFault;
+    storageFault = true;
+    const bool systemWindow =
+        windowState == DEBUGWARNING || windowState == SESSIONBROKEN || windowState == DISCONNECTED;
+    if (!systemWindow && (spend || (!told && windowState == NONE))) {
+        windowState = DISKFULL;
+    } else if (windowState != DISKFULL) {
+        SetError(ERROR_DISKFULL);
+    }
+}
 
 void SyncUpdate() {
     if (Time::Now() <= syncTimer) return;
