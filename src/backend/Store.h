@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -85,6 +86,10 @@ class Store {
     /// For the tests of a full disk: caps the file at that many pages.
     void LimitPages(int64_t pages);
 
+    /// From now on `seen` is told the text of every statement that the store starts, on either connection and from
+    /// whichever thread runs it: the tests read the plans of what each request really runs.
+    void Watch(std::function<void(std::string_view sql)> seen);
+
     void Begin() { Prepare("BEGIN IMMEDIATE").Run(); }
     void Commit() {
         Prepare("COMMIT").Run();
@@ -102,7 +107,7 @@ class Store {
     /// without the lock that guards the rest of the store. Throws StoreError when the disk fails.
     void MakeDurable(uint64_t ticket);
 
-    static constexpr int SCHEMAVERSION = 3;
+    static constexpr int SCHEMAVERSION = 4;
 
   private:
     struct Kept {
@@ -111,6 +116,7 @@ class Store {
     };
 
     void Migrate();
+    static int Traced(unsigned kind, void* store, void* statement, void* text);
 
     sqlite3* db_ = nullptr;
     std::map<std::string, Kept, std::less<>> kept_;  // a map: a lent statement's mark must not move
@@ -125,6 +131,7 @@ class Store {
     std::condition_variable synced_;
     uint64_t durable_ = 0;  // every commit up to this one is on the disk
     bool inSync_ = false;   // a caller is syncing the log for the others
+    std::function<void(std::string_view)> watcher_;
 };
 
 /// The lock that lets one request at a time into the store. Waiters go in in the order they came: a request never

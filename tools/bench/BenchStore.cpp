@@ -24,14 +24,24 @@ namespace Bench {
 namespace {
 
 /// Raised whenever what a kept store holds changes, so that an older one is made again rather than measured.
-constexpr int MAKERVERSION = 1;
+constexpr int MAKERVERSION = 2;
 
 const std::string KEY = "BenchKeyOfThirtyTwoLettersDigit0";
 const std::string IV = "0f1e2d3c4b5a6978";
 const std::string DYNAMIC = "BenchDynamicPart";
 constexpr Rules::FillerDigits FILLER{1, 2, 3, 4, 5};
 
-std::string FillerId(int64_t account) { return fmt::format("p{:09}", account); }
+/// Random-looking, as the server's own identifiers are, and the same in every store: ten letters and digits.
+std::string FillerId(int64_t account) {
+    static constexpr std::string_view SYMBOLS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    uint64_t mixed = static_cast<uint64_t>(account) + 0x9E3779B97F4A7C15ULL;
+    mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBULL;
+    mixed ^= mixed >> 31;
+    std::string id;
+    for (int i = 0; i < 10; ++i, mixed /= SYMBOLS.size()) id += SYMBOLS[mixed % SYMBOLS.size()];
+    return id;
+}
 std::string FillerName(int64_t account) { return fmt::format("Player{}", account); }
 
 /// Half the players are at the first rank, a quarter at the second, and so on up to the last.

@@ -1,0 +1,171 @@
+// What keeps a request's cost the same however many players the store holds: every statement that the frequent
+// requests run finds its rows through an index, never by reading a whole table.
+#include <algorithm>
+#include <mutex>
+#include <set>
+
+#include "BackendFixture.h"
+#include "backend/Store.h"
+#include "rules/Text.h"
+
+namespace Backend {
+namespace {
+
+class StoreScaleTest : public BackendTest {
+  protected:
+    void SetUp() override {
+        ServerSettings settings = MakeSettings();
+        settings.statementWatcher = [this](std::string_view sql) {
+            const std::lock_guard lock(seenLock_);
+            seen_.emplace(sql);
+        };
+        StartServer(settings);
+    }
+
+    /// The statements that one request ran.
+    std::set<std::string> Ran(const std::function<void()>& request) {
+        {
+            const std::lock_guard lock(seenLock_);
+            seen_.clear();
+        }
+        request();
+        const std::lock_guard lock(seenLock_);
+        return seen_;
+    }
+
+    /// Every step of the statement's plan that reads a table or an index whole, or a range of one that it must read
+    /// to its end before the first row comes out, since the rows are sorted afterwards.
+    std::vector<std::string> Scans(const std::string& sql) const {
+        Store store(folder_ / "store");
+        Statement plan = store.Prepare("EXPLAIN QUERY PLAN " + sql);
+        std::vector<std::string> scans;
+        std::vector<std::string> ranges;
+        bool sorted = false;
+        while (plan.Step()) {
+            const std::string step = plan.Text(3);
+            if (step.starts_with("SCAN ") && step != "SCAN CONSTANT ROW") scans.push_back(step);
+            if (step.starts_with("SEARCH ") && step.find('=') == std::string::npos) ranges.push_back(step);
+            sorted = sorted || step.starts_with("USE TEMP B-TREE");
+        }
+        if (sorted) scans.insert(scans.end(), ranges.begin(), ranges.end());
+        return scans;
+    }
+
+    std::mutex seenLock_;
+    std::set<std::string> seen_;
+};
+
+TEST_F(StoreScaleTest, TheFrequentRequestsReadNoTableWhole) {
+    // A player with a friend who sends eggs, invitations both ways, a declined one, messages waiting and a rival
+    // of the same rank with a base: every part of a load, a sync, a search and an opponent list has rows to find.
+    Player hen = NewPlayer();
+    hen.Name("Henny");
+    Player fox = NewPlayer();
+    fox.Name("Foxy");
+    Player owl = NewPlayer();
+    owl.Name("Owl");
+    Player cat = NewPlayer();
+    cat.Name("Cat");
+    ASSERT_TRUE(hen.Send("friend", "2Foxy").Ok());
+    ASSERT_TRUE(fox.Send("friend", "1Henny").Ok());
+    ASSERT_TRUE(owl.Send("friend", "2Henny").Ok());
+    ASSERT_TRUE(hen.Send("friend", "2Cat").Ok());
+    ASSERT_TRUE(cat.Send("friend", "0Henny").Ok());
+    ASSERT_TRUE(fox.Send("message", "5%Henny hello").Ok());
+    SyncFields egg;
+    egg.presents = "1|1|0|0|0|0|0|0|0|0|0|0|0|0|0|1";
+    for (Player* player : {&hen, &fox, &owl}) ASSERT_TRUE(player->Send("sync", SyncBody(0, egg)).Ok());
+
+    const std::vector<std::pair<std::string, std::function<void()>>> requests{
+        {"load", [&] { ASSERT_TRUE(hen.Load().Ok()); }},
+        {"sync", [&] { ASSERT_TRUE(hen.Send("sync", SyncBody(0, egg)).Ok()); }},
+        {"search", [&] { ASSERT_EQ(hen.Send("search", "10%1%3%OwlFoxy").data, "1#1!Cat"); }},
+        {"randomdata", [&] { ASSERT_TRUE(hen.Send("randomdata", "1%4%2%1").Ok()); }},
+    };
+    for (const auto& [name, request] : requests) {
+        const std::set<std::string> ran = Ran(request);
+        EXPECT_GE(ran.size(), 4u) << name << ": the store was not watched";
+        for (const std::string& sql : ran) {
+            EXPECT_EQ(Rules::Join(Scans(sql), ';'), "") << name << " runs " << sql;
+        }
+    }
+}
+
+TEST_F(StoreScaleTest, SuggestionsAreTheNearestRanksFirstThenByName) {
+    // Players of several ranks, named in both cases so that names compare without regard to it.
+    const std::vector<std::pair<std::string, int>> others{{"ant", 1}, {"Bee", 1}, {"cow", 2}, {"Dog", 3},  {"eel", 3},
+                                                          {"Fox", 3}, {"gnu", 5}, {"Hog", 7}, {"ibis", 7}, {"Jay", 9}};
+    for (const auto& [name, rank] : others) {
+        Player player = NewPlayer();
+        player.Name(name);
+        player.Rewrite([rank](Account& account) { account.rank = rank; });
+    }
+    Player hen = NewPlayer();
+    hen.Name("Henny");
+    // What the suggestions must be: every other named player, nearest the rank first, then by name.
+    const auto expected = [&](int count, const std::vector<std::string>& passedOver) {
+        Store store(folder_ / "store");
+        Statement query = store.Prepare(
+            "SELECT rank, name, name_key FROM accounts WHERE name_key IS NOT NULL AND id != ? "
+            "ORDER BY ABS(rank - ?), name_key");
+        query.Bind(hen.id).Bind(hen.Stored().rank);
+        std::vector<std::string> shown;
+        while (static_cast<int>(shown.size()) < count && query.Step()) {
+            if (std::ranges::find(passedOver, query.Text(2)) != passedOver.end()) continue;
+            shown.push_back(query.Text(0) + "!" + query.Text(1));
+        }
+        return Rules::Join(shown, '&');
+    };
+    for (const int rank : {1, 3, 4, 6, 9, 12}) {
+        hen.Rewrite([rank](Account& account) { account.rank = rank; });
+        for (const int count : {1, 3, 10, 20}) {
+            EXPECT_EQ(hen.Send("search", std::to_string(count) + "%1%3%zzz").data, "#" + expected(count, {}))
+                << "rank " << rank << ", " << count;
+            // The searched name comes first on its own; the names listed already are left out.
+            EXPECT_EQ(hen.Send("search", std::to_string(count) + "%1%3%EELdog&hog").data,
+                      "3#" + expected(count, {"eel", "dog", "hog"}))
+                << "rank " << rank << ", " << count;
+        }
+    }
+}
+
+TEST_F(StoreScaleTest, OpponentsOfARankAreAllDrawnInAFreshOrder) {
+    Player hen = NewPlayer();
+    hen.Name("Henny");
+    std::set<std::string> rivals;
+    for (const std::string name : {"Ant", "Bee", "Cow"}) {
+        Player player = NewPlayer();
+        player.Name(name);
+        ASSERT_TRUE(player.Send("sync", SyncBody(0, {})).Ok());
+        player.Rewrite([](Account& account) { account.rank = 3; });
+        rivals.insert(name + "%");
+    }
+    // A player of the rank without a base yet is never offered.
+    Player newcomer = NewPlayer();
+    newcomer.Name("Newcomer");
+    newcomer.Rewrite([](Account& account) { account.rank = 3; });
+    std::set<std::string> firsts;
+    for (int draw = 0; draw < 60; ++draw) {
+        const Answer answer = hen.Send("randomdata", "3%5");
+        ASSERT_TRUE(answer.Ok()) << answer.data;
+        // Each real player once, then the rank's stock: its first is the first of the reply's names after them.
+        std::set<std::string> real;
+        std::string_view rest = answer.data;
+        for (int entry = 0; entry < 3; ++entry) {
+            ASSERT_TRUE(rest.starts_with("3%")) << answer.data.substr(0, 80);
+            rest.remove_prefix(2);
+            const std::string name(rest.substr(0, rest.find('%') + 1));
+            real.insert(name);
+            if (entry == 0) firsts.insert(name);
+            rest.remove_prefix(name.size());
+            const size_t slash = rest.find('/');
+            rest.remove_prefix(slash + 1 + static_cast<size_t>(std::stoi(std::string(rest.substr(0, slash)))));
+        }
+        EXPECT_EQ(real, rivals);
+        EXPECT_TRUE(rest.starts_with("3%Rotgut3%")) << rest.substr(0, 40);
+    }
+    EXPECT_EQ(firsts, rivals) << "each comes first now and then";
+}
+
+}  // namespace
+}  // namespace Backend
