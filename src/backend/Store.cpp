@@ -317,13 +317,14 @@ void Store::MakeDurable(uint64_t ticket) {
 
 void Store::LimitPages(int64_t pages) { Execute(fmt::format("PRAGMA max_page_count = {}", pages)); }
 
-void Store::Watch(std::function<void(std::string_view sql)> seen) {
+void Store::Watch(std::function<void(std::string_view sql, int64_t steps)> seen) {
     watcher_ = std::move(seen);
-    for (sqlite3* connection : {db_, reader_}) sqlite3_trace_v2(connection, SQLITE_TRACE_STMT, Traced, this);
+    for (sqlite3* connection : {db_, reader_}) sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, Traced, this);
 }
 
-int Store::Traced(unsigned /*kind*/, void* store, void* /*statement*/, void* text) {
-    static_cast<Store*>(store)->watcher_(static_cast<const char*>(text));
+int Store::Traced(unsigned /*kind*/, void* store, void* statement, void* /*time*/) {
+    auto* ran = static_cast<sqlite3_stmt*>(statement);
+    static_cast<Store*>(store)->watcher_(sqlite3_sql(ran), sqlite3_stmt_status(ran, SQLITE_STMTSTATUS_VM_STEP, 1));
     return 0;
 }
 

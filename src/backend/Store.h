@@ -86,9 +86,10 @@ class Store {
     /// For the tests of a full disk: caps the file at that many pages.
     void LimitPages(int64_t pages);
 
-    /// From now on `seen` is told the text of every statement that the store starts, on either connection and from
-    /// whichever thread runs it: the tests read the plans of what each request really runs.
-    void Watch(std::function<void(std::string_view sql)> seen);
+    /// From now on `seen` is told of every statement that the store runs, on either connection and from whichever
+    /// thread runs it, as each run ends: its text and the steps it took. The tests read the plans and the cost of what
+    /// each request really runs.
+    void Watch(std::function<void(std::string_view sql, int64_t steps)> seen);
 
     void Begin() { Prepare("BEGIN IMMEDIATE").Run(); }
     void Commit() {
@@ -116,7 +117,7 @@ class Store {
     };
 
     void Migrate();
-    static int Traced(unsigned kind, void* store, void* statement, void* text);
+    static int Traced(unsigned kind, void* store, void* statement, void* time);
 
     sqlite3* db_ = nullptr;
     std::map<std::string, Kept, std::less<>> kept_;  // a map: a lent statement's mark must not move
@@ -131,7 +132,7 @@ class Store {
     std::condition_variable synced_;
     uint64_t durable_ = 0;  // every commit up to this one is on the disk
     bool inSync_ = false;   // a caller is syncing the log for the others
-    std::function<void(std::string_view)> watcher_;
+    std::function<void(std::string_view, int64_t)> watcher_;
 };
 
 /// The lock that lets one request at a time into the store. Waiters go in in the order they came: a request never

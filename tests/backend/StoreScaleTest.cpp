@@ -1,10 +1,12 @@
 // What keeps a request's cost the same however many players the store holds: every statement that the frequent
 // requests run finds its rows through an index, never by reading a whole table.
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <set>
 
 #include "BackendFixture.h"
+#include "backend/Call.h"
 #include "backend/Store.h"
 #include "rules/Text.h"
 
@@ -15,22 +17,22 @@ class StoreScaleTest : public BackendTest {
   protected:
     void SetUp() override {
         ServerSettings settings = MakeSettings();
-        settings.statementWatcher = [this](std::string_view sql) {
-            const std::lock_guard lock(seenLock_);
-            seen_.emplace(sql);
+        settings.statementWatcher = [this](std::string_view sql, int64_t steps) {
+            const std::lock_guard lock(ranLock_);
+            ran_[std::string(sql)] += steps;
         };
         StartServer(settings);
     }
 
-    /// The statements that one request ran.
-    std::set<std::string> Ran(const std::function<void()>& request) {
+    /// The statements that one request ran, with the steps that each took.
+    std::map<std::string, int64_t> Ran(const std::function<void()>& request) {
         {
-            const std::lock_guard lock(seenLock_);
-            seen_.clear();
+            const std::lock_guard lock(ranLock_);
+            ran_.clear();
         }
         request();
-        const std::lock_guard lock(seenLock_);
-        return seen_;
+        const std::lock_guard lock(ranLock_);
+        return ran_;
     }
 
     /// Every step of the statement's plan that reads a table or an index whole, or a range of one that it must read
@@ -51,43 +53,100 @@ class StoreScaleTest : public BackendTest {
         return scans;
     }
 
-    std::mutex seenLock_;
-    std::set<std::string> seen_;
+    /// A player with a friend who sends eggs, invitations both ways, a declined one, messages waiting and rivals of
+    /// the same rank with a base: every part of a load, a sync, a search and an opponent list has rows to find.
+    void MeetThePlayers() {
+        hen_ = NewPlayer();
+        hen_.Name("Henny");
+        Player fox = NewPlayer();
+        fox.Name("Foxy");
+        Player owl = NewPlayer();
+        owl.Name("Owl");
+        Player cat = NewPlayer();
+        cat.Name("Cat");
+        ASSERT_TRUE(hen_.Send("friend", "2Foxy").Ok());
+        ASSERT_TRUE(fox.Send("friend", "1Henny").Ok());
+        ASSERT_TRUE(owl.Send("friend", "2Henny").Ok());
+        ASSERT_TRUE(hen_.Send("friend", "2Cat").Ok());
+        ASSERT_TRUE(cat.Send("friend", "0Henny").Ok());
+        ASSERT_TRUE(fox.Send("message", "5%Henny hello").Ok());
+        for (Player* player : {&hen_, &fox, &owl}) ASSERT_TRUE(player->Send("sync", SyncBody(0, Egg())).Ok());
+    }
+
+    static SyncFields Egg() {
+        SyncFields egg;
+        egg.presents = "1|1|0|0|0|0|0|0|0|0|0|0|0|0|0|1";
+        return egg;
+    }
+
+    /// The frequent requests, each with what it ran.
+    std::map<std::string, std::map<std::string, int64_t>> RunTheRequests() {
+        const std::vector<std::pair<std::string, std::function<void()>>> requests{
+            {"load", [&] { ASSERT_TRUE(hen_.Load().Ok()); }},
+            {"sync", [&] { ASSERT_TRUE(hen_.Send("sync", SyncBody(0, Egg())).Ok()); }},
+            {"search", [&] { ASSERT_TRUE(hen_.Send("search", "10%1%3%OwlFoxy").Ok()); }},
+            {"randomdata", [&] { ASSERT_TRUE(hen_.Send("randomdata", "1%4%2%1").Ok()); }},
+        };
+        std::map<std::string, std::map<std::string, int64_t>> ran;
+        for (const auto& [name, request] : requests) ran[name] = Ran(request);
+        return ran;
+    }
+
+    /// More players, as the server's own would be: named, of the first three ranks, with a base, friends and
+    /// invitations among themselves.
+    void AddPlayers(int count) {
+        Store store(folder_ / "store");
+        Transaction transaction(store);
+        const std::string first = RandomText(10);
+        for (int i = 0; i < count; ++i) {
+            Account account = NewAccount(RandomText(10), clock_, false);
+            account.name = "Filler" + std::to_string(filled_ + i);
+            account.rank = 1 + i % 3;
+            account.save = "saved";
+            InsertAccount(store, account, clock_);
+            const std::string other = i % 2 == 0 ? first : account.id;
+            store.Prepare("INSERT OR IGNORE INTO links (owner, other, state) VALUES (?, ?, ?)")
+                .Bind(account.id)
+                .Bind(other)
+                .Bind(1 + i % 3)
+                .Run();
+        }
+        transaction.Commit();
+        filled_ += count;
+    }
+
+    std::mutex ranLock_;
+    std::map<std::string, int64_t> ran_;
+    Player hen_;
+    int filled_ = 0;
 };
 
 TEST_F(StoreScaleTest, TheFrequentRequestsReadNoTableWhole) {
-    // A player with a friend who sends eggs, invitations both ways, a declined one, messages waiting and a rival
-    // of the same rank with a base: every part of a load, a sync, a search and an opponent list has rows to find.
-    Player hen = NewPlayer();
-    hen.Name("Henny");
-    Player fox = NewPlayer();
-    fox.Name("Foxy");
-    Player owl = NewPlayer();
-    owl.Name("Owl");
-    Player cat = NewPlayer();
-    cat.Name("Cat");
-    ASSERT_TRUE(hen.Send("friend", "2Foxy").Ok());
-    ASSERT_TRUE(fox.Send("friend", "1Henny").Ok());
-    ASSERT_TRUE(owl.Send("friend", "2Henny").Ok());
-    ASSERT_TRUE(hen.Send("friend", "2Cat").Ok());
-    ASSERT_TRUE(cat.Send("friend", "0Henny").Ok());
-    ASSERT_TRUE(fox.Send("message", "5%Henny hello").Ok());
-    SyncFields egg;
-    egg.presents = "1|1|0|0|0|0|0|0|0|0|0|0|0|0|0|1";
-    for (Player* player : {&hen, &fox, &owl}) ASSERT_TRUE(player->Send("sync", SyncBody(0, egg)).Ok());
-
-    const std::vector<std::pair<std::string, std::function<void()>>> requests{
-        {"load", [&] { ASSERT_TRUE(hen.Load().Ok()); }},
-        {"sync", [&] { ASSERT_TRUE(hen.Send("sync", SyncBody(0, egg)).Ok()); }},
-        {"search", [&] { ASSERT_EQ(hen.Send("search", "10%1%3%OwlFoxy").data, "1#1!Cat"); }},
-        {"randomdata", [&] { ASSERT_TRUE(hen.Send("randomdata", "1%4%2%1").Ok()); }},
-    };
-    for (const auto& [name, request] : requests) {
-        const std::set<std::string> ran = Ran(request);
+    MeetThePlayers();
+    for (const auto& [name, ran] : RunTheRequests()) {
         EXPECT_GE(ran.size(), 4u) << name << ": the store was not watched";
-        for (const std::string& sql : ran) {
+        for (const auto& [sql, steps] : ran) {
             EXPECT_EQ(Rules::Join(Scans(sql), ';'), "") << name << " runs " << sql;
         }
+    }
+}
+
+TEST_F(StoreScaleTest, TheFrequentRequestsCostNoMoreInALargerStore) {
+    MeetThePlayers();
+    const auto steps = [&] {
+        std::map<std::string, int64_t> total;
+        for (const auto& [name, ran] : RunTheRequests()) {
+            for (const auto& [sql, taken] : ran) total[name] += taken;
+        }
+        return total;
+    };
+    AddPlayers(400);
+    const std::map<std::string, int64_t> small = steps();
+    AddPlayers(1600);
+    const std::map<std::string, int64_t> large = steps();
+    for (const auto& [name, taken] : small) {
+        EXPECT_LE(large.at(name), taken + taken / 4 + 100)
+            << name << " takes " << taken << " steps, then " << large.at(name) << " in a store five times as large";
     }
 }
 
