@@ -127,10 +127,10 @@ Reply RandomData(Call& call) {
         while (given < count) {
             const std::optional<std::string> id = DrawOpponent(call.store, rank, used);
             if (!id) break;
+            used.insert(*id);
             std::optional<Account> other = LoadAccount(call.store, *id);
             if (!other) continue;
             Settle(*other, call.now);
-            used.insert(*id);
             reply += OpponentEntry(*other, call.now);
             ++given;
         }
