@@ -151,8 +151,11 @@ std::filesystem::path KeptStore(int64_t accounts) {
     const auto start = std::chrono::steady_clock::now();
     std::fprintf(stderr, "making a store of %lld accounts in %s\n", static_cast<long long>(accounts), folder.c_str());
     Fill(making, accounts);
-    std::filesystem::remove_all(folder);
-    std::filesystem::rename(making, folder);
+    if (!std::filesystem::exists(folder / "roost.db")) std::filesystem::remove_all(folder);
+    std::error_code taken;
+    std::filesystem::rename(making, folder, taken);
+    // Another run may have put its own in place meanwhile: that one serves.
+    if (taken) std::filesystem::remove_all(making);
     std::fprintf(stderr, "made in %.1f s\n",
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     return folder;
