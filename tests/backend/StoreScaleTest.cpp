@@ -1,5 +1,6 @@
 // What keeps a request's cost the same however many players the store holds: every statement that the frequent
-// requests run finds its rows through an index, never by reading a whole table.
+// requests run finds its rows through an index, never by reading a whole table, and takes no more steps when the store
+// grows. Search and the opponent lists still give what they gave when they read every player.
 #include <algorithm>
 #include <map>
 #include <mutex>
