@@ -1,13 +1,16 @@
 // What one request costs as the server fills up: a sync, a load, a search and an opponent list, each from one player
 // with the server to itself, on a store of a thousand accounts and on one of a million. The figures should match:
 //   lastroost-bench --benchmark_filter=Store
-// Each reports the median and the fastest request of its run beside the mean.
+// Each reports the median and the fastest request of its run beside the mean. The store is read through once before
+// the first request, as a server that has been running has it in the system's cache.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,8 +29,15 @@ struct StoreWorld {
     std::vector<Bench::Session> sessions;
 
     explicit StoreWorld(int64_t accounts) {
+        const std::filesystem::path folder = Bench::KeptStore(accounts);
+        // A server that has run a while finds its store in the system's cache; a store just made or long unread
+        // would be measured on the disk's reads instead, which a busy machine's other work makes as it pleases.
+        std::ifstream file(folder / "roost.db", std::ios::binary);
+        std::vector<char> chunk(1 << 20);
+        while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) {
+        }
         std::string error;
-        server = Backend::StartLocalServer(Bench::ServerSettingsFor(Bench::KeptStore(accounts)), error);
+        server = Backend::StartLocalServer(Bench::ServerSettingsFor(folder), error);
         if (!server) throw std::runtime_error(error);
         for (int role = SYNCING; role <= CHOOSING; ++role) sessions.push_back(Bench::LoadPlayer(server->Port(), role));
     }
