@@ -116,6 +116,23 @@ class StoreScaleTest : public BackendTest {
         filled_ += count;
     }
 
+    /// The names of an opponent list's entries, each with the "%" that ends it; every entry must be of the rank.
+    static std::vector<std::string> OpponentNames(std::string_view list, int rank) {
+        const std::string head = std::to_string(rank) + "%";
+        std::vector<std::string> names;
+        while (!list.empty()) {
+            EXPECT_TRUE(list.starts_with(head)) << list.substr(0, 40);
+            if (!list.starts_with(head)) break;
+            list.remove_prefix(head.size());
+            const std::string name(list.substr(0, list.find('%') + 1));
+            names.push_back(name);
+            list.remove_prefix(name.size());
+            const size_t slash = list.find('/');
+            list.remove_prefix(slash + 1 + static_cast<size_t>(std::stoi(std::string(list.substr(0, slash)))));
+        }
+        return names;
+    }
+
     std::mutex ranLock_;
     std::map<std::string, int64_t> ran_;
     Player hen_;
@@ -208,23 +225,49 @@ TEST_F(StoreScaleTest, OpponentsOfARankAreAllDrawnInAFreshOrder) {
     for (int draw = 0; draw < 60; ++draw) {
         const Answer answer = hen.Send("randomdata", "3%5");
         ASSERT_TRUE(answer.Ok()) << answer.data;
-        // Each real player once, then the rank's stock: its first is the first of the reply's names after them.
-        std::set<std::string> real;
-        std::string_view rest = answer.data;
-        for (int entry = 0; entry < 3; ++entry) {
-            ASSERT_TRUE(rest.starts_with("3%")) << answer.data.substr(0, 80);
-            rest.remove_prefix(2);
-            const std::string name(rest.substr(0, rest.find('%') + 1));
-            real.insert(name);
-            if (entry == 0) firsts.insert(name);
-            rest.remove_prefix(name.size());
-            const size_t slash = rest.find('/');
-            rest.remove_prefix(slash + 1 + static_cast<size_t>(std::stoi(std::string(rest.substr(0, slash)))));
-        }
-        EXPECT_EQ(real, rivals);
-        EXPECT_TRUE(rest.starts_with("3%Rotgut3%")) << rest.substr(0, 40);
+        // Each real player once, then the rank's stock.
+        const std::vector<std::string> names = OpponentNames(answer.data, 3);
+        ASSERT_EQ(names.size(), 5u) << answer.data.substr(0, 80);
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.begin() + 3), rivals);
+        EXPECT_EQ(names[3], "Rotgut3%");
+        firsts.insert(names.front());
     }
     EXPECT_EQ(firsts, rivals) << "each comes first now and then";
+}
+
+TEST_F(StoreScaleTest, EveryPlayerOfACrowdedRankIsOfferedAboutAsOftenAsAnother) {
+    // Far more players of the rank than one draw looks at.
+    constexpr int RIVALS = 80;
+    {
+        Store store(folder_ / "store");
+        Transaction transaction(store);
+        for (int i = 0; i < RIVALS; ++i) {
+            Account account = NewAccount(RandomText(10), clock_, false);
+            account.name = "Rival" + std::to_string(i);
+            account.rank = 3;
+            account.save = "saved";
+            InsertAccount(store, account, clock_);
+        }
+        transaction.Commit();
+    }
+    Player hen = NewPlayer();
+    hen.Name("Henny");
+    constexpr int LISTS = 400;
+    constexpr int ASKED = 10;
+    std::map<std::string, int> offered;
+    for (int list = 0; list < LISTS; ++list) {
+        const Answer answer = hen.Send("randomdata", "3%" + std::to_string(ASKED));
+        ASSERT_TRUE(answer.Ok()) << answer.data;
+        const std::vector<std::string> names = OpponentNames(answer.data, 3);
+        ASSERT_EQ(names.size(), static_cast<size_t>(ASKED));
+        ASSERT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size()) << "one list, one each";
+        for (const std::string& name : names) ++offered[name];
+    }
+    // Fifty times each on average: a draw that favoured some would leave others out or offer some far more often.
+    EXPECT_EQ(offered.size(), static_cast<size_t>(RIVALS));
+    for (const auto& [name, times] : offered) {
+        EXPECT_LE(times, 3 * LISTS * ASKED / RIVALS) << name;
+    }
 }
 
 }  // namespace
