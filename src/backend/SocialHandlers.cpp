@@ -108,7 +108,7 @@ std::vector<Suggestion> NearestPlayers(Store& store, int64_t rank, int64_t most)
     }
     std::vector<Suggestion> nearest;
     const auto order = [rank](const Suggestion& player) { return std::pair(std::abs(player.rank - rank), player.key); };
-    std::ranges::merge(std::move(up), std::move(down), std::back_inserter(nearest), {}, order, order);
+    std::ranges::merge(up, down, std::back_inserter(nearest), {}, order, order);
     if (static_cast<int64_t>(nearest.size()) > most) nearest.resize(static_cast<size_t>(most));
     return nearest;
 }
