@@ -157,6 +157,9 @@ struct Window {
 constexpr Window ADDRESSFAILURES{20, 600};
 constexpr Window RESETMAILS{3, 3600};     // reset mails to one address
 constexpr Window CLIENTRESETS{10, 3600};  // resets that one client asks for, whatever the addresses
+// New games from one client: room for the players behind one busy shared address (a campus, a carrier's gateway),
+// none for a machine that would fill the store with accounts.
+constexpr Window CLIENTNEWGAMES{500, 3600};
 
 bool WindowFull(Store& store, const std::string& key, const Window& window, int64_t now) {
     const Tally tally = ReadTally(store, key);
@@ -200,6 +203,9 @@ Reply NewGame(Call& call) {
         }
         maker = true;
     }
+    const std::string counted = ClientKey("newgame", call);
+    if (WindowFull(call.store, counted, CLIENTNEWGAMES, call.now)) return Reply::Error(std::string(TRYLATER));
+    CountInWindow(call, counted, CLIENTNEWGAMES);
     Account account = NewAccount(NewId(call.store), call.now, maker);
     StartSession(call, account);
     InsertAccount(call.store, account, call.now);

@@ -93,6 +93,15 @@ CREATE TABLE throttles (
     ends INTEGER NOT NULL
 );
 )",
+    // What every frequent request looks for has an index, so that none costs more as players come: invitations by the
+    // one invited, suggestions by rank and name, opponents by rank and identifier (identifiers are random, so their
+    // order is a shuffled one), and the counts of the throttles by when they end.
+    R"(
+CREATE INDEX IF NOT EXISTS links_by_other ON links (other, state);
+CREATE INDEX IF NOT EXISTS accounts_by_rank ON accounts (rank, name_key) WHERE name_key IS NOT NULL;
+CREATE INDEX IF NOT EXISTS opponents_by_rank ON accounts (rank, id) WHERE name_key IS NOT NULL AND save != '';
+CREATE INDEX IF NOT EXISTS throttles_by_end ON throttles (ends);
+)",
 };
 
 void Check(sqlite3* db, int result, std::string_view doing) {
@@ -307,6 +316,17 @@ void Store::MakeDurable(uint64_t ticket) {
 }
 
 void Store::LimitPages(int64_t pages) { Execute(fmt::format("PRAGMA max_page_count = {}", pages)); }
+
+void Store::Watch(std::function<void(std::string_view sql, int64_t steps)> seen) {
+    watcher_ = std::move(seen);
+    for (sqlite3* connection : {db_, reader_}) sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, Traced, this);
+}
+
+int Store::Traced(unsigned /*kind*/, void* store, void* statement, void* /*time*/) {
+    auto* ran = static_cast<sqlite3_stmt*>(statement);
+    static_cast<Store*>(store)->watcher_(sqlite3_sql(ran), sqlite3_stmt_status(ran, SQLITE_STMTSTATUS_VM_STEP, 1));
+    return 0;
+}
 
 void Store::Migrate() {
     // The question is put away before any step runs: a table cannot be dropped while a statement is open.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -85,6 +86,11 @@ class Store {
     /// For the tests of a full disk: caps the file at that many pages.
     void LimitPages(int64_t pages);
 
+    /// From now on `seen` is told of every statement that the store runs, on either connection and from whichever
+    /// thread runs it, as each run ends: its text and the steps it took. The tests read the plans and the cost of what
+    /// each request really runs.
+    void Watch(std::function<void(std::string_view sql, int64_t steps)> seen);
+
     void Begin() { Prepare("BEGIN IMMEDIATE").Run(); }
     void Commit() {
         Prepare("COMMIT").Run();
@@ -102,7 +108,7 @@ class Store {
     /// without the lock that guards the rest of the store. Throws StoreError when the disk fails.
     void MakeDurable(uint64_t ticket);
 
-    static constexpr int SCHEMAVERSION = 3;
+    static constexpr int SCHEMAVERSION = 4;
 
   private:
     struct Kept {
@@ -111,6 +117,7 @@ class Store {
     };
 
     void Migrate();
+    static int Traced(unsigned kind, void* store, void* statement, void* time);
 
     sqlite3* db_ = nullptr;
     std::map<std::string, Kept, std::less<>> kept_;  // a map: a lent statement's mark must not move
@@ -125,6 +132,7 @@ class Store {
     std::condition_variable synced_;
     uint64_t durable_ = 0;  // every commit up to this one is on the disk
     bool inSync_ = false;   // a caller is syncing the log for the others
+    std::function<void(std::string_view, int64_t)> watcher_;
 };
 
 /// The lock that lets one request at a time into the store. Waiters go in in the order they came: a request never

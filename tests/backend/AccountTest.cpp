@@ -161,6 +161,28 @@ TEST_F(BackendTest, AStrangerCanNeitherFloodAnInboxNorKeepTheOwnerOut) {
     EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id);
 }
 
+TEST_F(BackendTest, OneMachineCannotFillTheStoreWithNewGames) {
+    StartServer();
+    const auto accounts = [&] {
+        Store store(folder_ / "store");
+        Statement query = store.Prepare("SELECT COUNT(*) FROM accounts");
+        query.Step();
+        return query.Int(0);
+    };
+    const std::string machine = "127.0.0.77";
+    for (int i = 0; i < 500; ++i) ASSERT_TRUE(PostFrom(machine, "newgame", "").Ok()) << i;
+    const Answer refused = PostFrom(machine, "newgame", "");
+    EXPECT_EQ(refused.status, "ERROR");
+    EXPECT_EQ(refused.data, "try later");
+    EXPECT_EQ(accounts(), 500) << "a refused new game makes no account";
+    // Others are not held up by it, nor by each other behind a proxy; the machine itself may go on an hour later.
+    EXPECT_TRUE(PostFrom("127.0.0.78", "newgame", "").Ok());
+    EXPECT_TRUE(PostFrom("127.0.0.1", "newgame", "", {}, "203.0.113.9").Ok());
+    EXPECT_EQ(PostFrom("127.0.0.1", "newgame", "", {}, machine).data, "try later") << "the proxy names the machine";
+    clock_ += 3600;
+    EXPECT_TRUE(PostFrom(machine, "newgame", "").Ok());
+}
+
 TEST_F(BackendTest, AHouseholdsEverydaySlipsNeverKeepItOut) {
     // Two players behind one address, each mistyping a password now and then: two slips a day for a fortnight.
     StartServer();

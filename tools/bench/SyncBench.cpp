@@ -20,9 +20,9 @@
 #include <sstream>
 #include <thread>
 
+#include "BenchStore.h"
 #include "app/Paths.h"
 #include "backend/Server.h"
-#include "game/defences/ReferenceBases.h"
 #include "rules/Cipher.h"
 #include "rules/Encode.h"
 #include "rules/SaveRecord.h"
@@ -45,47 +45,6 @@ std::filesystem::path Scratch(std::string_view name) {
     return folder;
 }
 
-Rules::SecureRecord LateBase() {
-    const std::optional<Passive::ReferenceBase> found = Passive::FindReferenceBase("late");
-    if (!found) throw std::runtime_error("there is no late reference base");
-    const Passive::ReferenceBase& late = *found;
-    Rules::SecureRecord base;
-    base.difficulty = late.difficulty;
-    base.wallLevel = late.wallLevel;
-    base.defenceIndeces = late.defences;
-    base.defenceVersions = late.defenceVersions;
-    for (const Passive::BasePiece& piece : late.pieces) {
-        base.objects[static_cast<size_t>(piece.type)].push_back({piece.version, {piece.x, piece.z}});
-    }
-    for (const Passive::BaseButtress& buttress : late.buttresses)
-        base.buttresses.push_back({buttress.level, buttress.wall});
-    base.money = 1'000'000;
-    return base;
-}
-
-/// The running state of a late base, as its game saves it: a few SAMs with rockets in the air, its minters, the
-/// offers, a row of presents, the quests, the wall and a night's zombies. About 2.6 KB, as the game's own are.
-std::string Save() {
-    Rules::SaveRecord record;
-    record.objective = 999;
-    record.metal = 412.5f;
-    record.energy = 18'250;
-    for (int i = 0; i < 4; ++i) record.sams.push_back({5, {0.4f, 1.25f, 2.5f}, {12.5f + i, -30.25f}});
-    for (int i = 0; i < 6; ++i) record.boosts.push_back(i % 2 == 0 ? std::optional<int>(3600 + i) : std::nullopt);
-    for (int i = 0; i < 6; ++i) record.springs.push_back(1800 + 60 * i);
-    for (int i = 0; i < 3; ++i) record.mints.push_back({i, 2400 - 300 * i});
-    for (int i = 0; i < Rules::MAXSAVEDOFFERS; ++i) record.offers.push_back({i % 3, NONE});
-    for (int i = 0; i < 12; ++i) record.rewards.push_back({1 + i % 6, 1 + i % 4, i % 3 == 0 ? "Henrietta" : "", i % 5});
-    record.questStates = std::string(120, '2');
-    for (int i = 0; i < Rules::NUMSAVEDWALLS; ++i)
-        record.wallHealths.push_back(i % 3 == 0 ? std::optional(700) : std::nullopt);
-    for (int i = 0; i < 30; ++i)
-        record.zombies.push_back({i % Rules::NUMZOMBIETYPES, 2, i % Rules::NUMMAPSIDES, 90, -120 + 4 * i, 85 - 3 * i});
-    const std::string text = Rules::FormatSaveRecord(record);
-    if (!Rules::ParseSaveRecord(text)) throw std::runtime_error("the late base's save does not read");
-    return Encode::Encrypt(Encode::Compress(text));
-}
-
 struct Client {
     std::string id;
     std::string token;
@@ -97,7 +56,7 @@ struct SyncWorld {
     std::filesystem::path folder = Scratch("sync");
     std::unique_ptr<Backend::Server> server;
     std::array<Client, CROWD> clients;
-    std::string save = Save();
+    std::string save = Bench::LateSave();
 
     SyncWorld() {
         std::ifstream prices(Paths::PriceFile());
@@ -111,7 +70,7 @@ struct SyncWorld {
         settings.proof = "proof";
         settings.confirm = "confirm";
         settings.pricesToml = text.str();
-        const Rules::SecureRecord base = LateBase();
+        const Rules::SecureRecord base = Bench::LateBase();
         for (Client& client : clients) {
             client.id = Backend::CreateAccountWithBase(settings, base, save);
         }
@@ -243,7 +202,7 @@ struct FloorWorld {
     httplib::Server http;
     std::thread thread;
     int port = 0;
-    std::string save = Save();
+    std::string save = Bench::LateSave();
 
     FloorWorld() {
         std::filesystem::create_directories(folder);
