@@ -4,8 +4,11 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -207,6 +210,53 @@ void Player::Rewrite(const std::function<void(Account&)>& change) const {
 void Player::Name(const std::string& name) {
     const Answer answer = Send("changename", name);
     ASSERT_TRUE(answer.Ok()) << answer.data;
+}
+
+Program::Program(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+    std::vector<char*> argv{const_cast<char*>(SERVER_PROGRAM)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    // A variable given takes the place of the one of the same name.
+    const auto given = [&](std::string_view variable) {
+        return std::ranges::any_of(environment, [&](const std::string& mine) {
+            return variable.substr(0, variable.find('=')) == std::string_view(mine).substr(0, mine.find('='));
+        });
+    };
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!given(*variable)) envp.push_back(*variable);
+    }
+    for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        execve(SERVER_PROGRAM, argv.data(), envp.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    output = fdopen(pipeEnds[0], "r");
+}
+
+std::string Program::Line() const {
+    char line[512] = {};
+    return output != nullptr && std::fgets(line, sizeof(line), output) != nullptr ? line : "";
+}
+
+int Program::Stop(int signal) {
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    char rest[4096] = {};
+    if (output != nullptr) rest[std::fread(rest, 1, sizeof(rest) - 1, output)] = '\0';
+    after = rest;
+    if (output != nullptr) std::fclose(output);
+    output = nullptr;
+    return status;
 }
 
 std::string SyncBody(int request, const SyncFields& fields) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -78,6 +80,19 @@ class BackendTest : public ::testing::Test {
     std::atomic<int64_t> clock_{1'800'000'000};
     int port_ = 0;
     std::unique_ptr<Server> server_;
+};
+
+/// The server program, run as a player would run it, with more of the environment when given ("NAME=value"); its
+/// first line of output.
+struct Program {
+    pid_t pid = -1;
+    FILE* output = nullptr;
+    std::string after;  ///< what it wrote after its first line, once stopped
+
+    explicit Program(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
+    std::string Line() const;
+    /// Sends the signal, waits for the program to end and gives its status.
+    int Stop(int signal);
 };
 
 /// A save record of the game's form: its sections are empty but for the offers bought and the tutorial's step.
