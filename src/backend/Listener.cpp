@@ -31,7 +31,44 @@ struct Shared {
     std::atomic<size_t> open = 0;
 };
 
+constexpr std::string_view HEADEREND = "\r\n\r\n";
+
 std::string_view Std(beast::string_view text) { return {text.data(), text.size()}; }
+
+/// Whether a request line reads as one, as the parser would read it.
+bool StartLineReads(std::string_view line) {
+    http::request_parser<http::empty_body> probe;
+    beast::error_code error;
+    const std::string alone = std::string(line) + std::string(HEADEREND);
+    probe.put(asio::buffer(alone), error);
+    return !error;
+}
+
+/// A line of the header section that begins with a space or a tab: a folded line, which one reader joins to the line
+/// above and another takes for a line of its own.
+bool Folded(std::string_view header) {
+    for (size_t end = header.find("\r\n"); end != std::string_view::npos && end + 2 < header.size();
+         end = header.find("\r\n", end + 2)) {
+        if (header[end + 2] == ' ' || header[end + 2] == '\t') return true;
+    }
+    return false;
+}
+
+/// What is refused of a request whose framing two readers could read two ways: a transfer coding other than chunked
+/// alone (the body's end would be anybody's guess), and a request of HTTP/1.1 without one host, or any with two.
+std::optional<http::status> Unframed(const http::request<http::string_body>& request) {
+    const size_t hosts = request.count(http::field::host);
+    if (hosts > 1 || (request.version() >= 11 && hosts == 0)) return http::status::bad_request;
+    std::vector<beast::string_view> codings;
+    const auto [first, last] = request.equal_range(http::field::transfer_encoding);
+    for (auto field = first; field != last; ++field) {
+        for (const beast::string_view coding : http::token_list(field->value())) codings.push_back(coding);
+    }
+    if (first != last && (codings.size() != 1 || !beast::iequals(codings.front(), "chunked"))) {
+        return http::status::not_implemented;
+    }
+    return std::nullopt;
+}
 
 /// Every line of "X-Forwarded-For" as the one list that they are, in their order: a proxy may add a line of its own
 /// below the client's instead of extending it, and its entry must still come last.
@@ -77,24 +114,57 @@ class Connection : public std::enable_shared_from_this<Connection> {
     }
 
   private:
+    /// The header section is read whole before it is parsed, so that its limit counts the request line and every
+    /// header together, and its lines can be checked as they came.
     void ReadHeader() {
         parser_.emplace();
         parser_->header_limit(static_cast<uint32_t>(shared_.limits.maxHeader));
         parser_->body_limit(shared_.limits.maxBody);
+        scanned_ = 0;
+        startChecked_ = false;
         stream_.expires_after(shared_.limits.requestTime);
-        http::async_read_header(
-            stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, size_t) {
-                if (error) return self->Refuse(error);
-                if (beast::iequals(self->parser_->get()[http::field::expect], "100-continue")) {
-                    self->interim_.emplace(http::status::continue_, self->parser_->get().version());
-                    http::async_write(self->stream_, *self->interim_, [self](beast::error_code written, size_t) {
-                        if (written) return self->Close();
-                        self->ReadBody();
-                    });
-                    return;
-                }
+        AwaitHeaderEnd();
+    }
+
+    void AwaitHeaderEnd() {
+        const std::string_view seen(static_cast<const char*>(buffer_.data().data()), buffer_.size());
+        const size_t end = seen.find(HEADEREND, scanned_);
+        if (end != std::string_view::npos) return TakeHeader(end + HEADEREND.size());
+        if (seen.size() >= shared_.limits.maxHeader)
+            return Reply(http::status::request_header_fields_too_large, {}, false);
+        // What is not HTTP is told so as soon as its first line is whole.
+        if (!startChecked_ && seen.find("\r\n") != std::string_view::npos) {
+            startChecked_ = true;
+            if (!StartLineReads(seen.substr(0, seen.find("\r\n")))) return Reply(http::status::bad_request, {}, false);
+        }
+        scanned_ = seen.size() < HEADEREND.size() ? 0 : seen.size() - HEADEREND.size() + 1;
+        stream_.async_read_some(buffer_.prepare(FIRSTREAD),
+                                [self = shared_from_this()](beast::error_code error, size_t read) {
+                                    if (error) return self->Close();
+                                    self->buffer_.commit(read);
+                                    self->AwaitHeaderEnd();
+                                });
+    }
+
+    void TakeHeader(size_t size) {
+        if (size > shared_.limits.maxHeader) return Reply(http::status::request_header_fields_too_large, {}, false);
+        const std::string_view header(static_cast<const char*>(buffer_.data().data()), size);
+        if (Folded(header)) return Reply(http::status::bad_request, {}, false);
+        beast::error_code error;
+        parser_->put(asio::buffer(header.data(), header.size()), error);
+        buffer_.consume(size);
+        if (error) return Refuse(error);
+        if (!parser_->is_header_done()) return Reply(http::status::bad_request, {}, false);
+        if (const std::optional<http::status> refused = Unframed(parser_->get())) return Reply(*refused, {}, false);
+        if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
+            interim_.emplace(http::status::continue_, parser_->get().version());
+            http::async_write(stream_, *interim_, [self = shared_from_this()](beast::error_code written, size_t) {
+                if (written) return self->Close();
                 self->ReadBody();
             });
+            return;
+        }
+        ReadBody();
     }
 
     void ReadBody() {
@@ -162,6 +232,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Shared& shared_;
     std::string peer_;
     std::optional<http::request_parser<http::string_body>> parser_;
+    size_t scanned_ = 0;         // of the header section so far, where its end has been looked for already
+    bool startChecked_ = false;  // the request line has been read as one
     std::optional<http::response<http::empty_body>> interim_;
     std::optional<http::response<http::string_body>> reply_;
 };

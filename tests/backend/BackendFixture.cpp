@@ -35,9 +35,9 @@ Answer Read(const std::string& body, const std::string& key) {
 }
 
 /// Closes the socket when it goes.
-struct Socket {
+struct Handle {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
-    ~Socket() {
+    ~Handle() {
         if (fd >= 0) close(fd);
     }
 };
@@ -97,7 +97,7 @@ Answer BackendTest::Post(const std::string& endpoint, const std::string* data, c
 Answer BackendTest::PostFrom(const std::string& peer, const std::string& endpoint, const std::string& data,
                              const std::string& key, const std::string& forwardedFor) const {
     // The client library cannot choose its own address, so this one speaks the form by hand.
-    Socket connection;
+    Handle connection;
     sockaddr_in own{};
     own.sin_family = AF_INET;
     sockaddr_in server{};
@@ -132,6 +132,72 @@ Answer BackendTest::PostFrom(const std::string& peer, const std::string& endpoin
     const size_t head = reply.find("\r\n\r\n");
     if (!reply.starts_with("HTTP/1.1 200") || head == std::string::npos) return {"", reply, 0};
     return Read(reply.substr(head + 4), key);
+}
+
+Socket::Socket(int port, const std::string& from) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in own{};
+    own.sin_family = AF_INET;
+    const bool placed = from.empty() || (inet_pton(AF_INET, from.c_str(), &own.sin_addr) == 1 &&
+                                         bind(fd_, reinterpret_cast<sockaddr*>(&own), sizeof(own)) == 0);
+    connected_ = placed && connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    timeval wait{2, 0};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof(wait));
+}
+
+Socket::~Socket() { close(fd_); }
+
+bool Socket::Send(std::string_view text) const {
+    while (!text.empty()) {
+        const ssize_t sent = send(fd_, text.data(), text.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return false;
+        text.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
+}
+
+bool Socket::Closed() const {
+    char byte = 0;
+    timeval wait{0, 200'000};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    const ssize_t read = recv(fd_, &byte, 1, 0);
+    return read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+std::string Socket::Reply() {
+    for (;;) {
+        const size_t end = pending_.find("\r\n\r\n");
+        if (end != std::string::npos) {
+            const size_t length = pending_.find("Content-Length: ");
+            const size_t body = length == std::string::npos || length > end
+                                    ? 0
+                                    : std::stoul(pending_.substr(length + 16, end - length - 16));
+            if (pending_.size() >= end + 4 + body) {
+                std::string reply = pending_.substr(0, end + 4 + body);
+                pending_.erase(0, end + 4 + body);
+                return reply;
+            }
+        }
+        char chunk[4096];
+        const ssize_t read = recv(fd_, chunk, sizeof(chunk), 0);
+        if (read <= 0) return {};
+        pending_.append(chunk, static_cast<size_t>(read));
+    }
+}
+
+std::string MultipartPost(const std::string& endpoint, const std::string& data) {
+    const std::string body =
+        "--edge\r\nContent-Disposition: form-data; name=\"binary\"; filename=\"binary\"\r\n"
+        "Content-Type: application/octet-stream\r\n\r\nhack\r\n"
+        "--edge\r\nContent-Disposition: form-data; name=\"Data\"\r\n\r\n" +
+        data + "\r\n--edge--\r\n";
+    return "POST /" + endpoint +
+           ".php HTTP/1.1\r\nHost: roost\r\nContent-Type: multipart/form-data; boundary=edge\r\n" +
+           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
 std::string BackendTest::Basic(const std::string& text) const { return Rules::Encipher(text, KEY, IV, FILLER); }

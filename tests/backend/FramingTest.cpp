@@ -1,0 +1,101 @@
+// How the server reads where one request ends and the next begins: every framing that two readers could read two
+// ways is refused, and the connection with it, so that no request hides inside another's body.
+#include "BackendFixture.h"
+#include "backend/Store.h"
+
+namespace Backend {
+namespace {
+
+/// The accounts in the store: each new game served makes one.
+int64_t Accounts(const std::filesystem::path& folder) {
+    Store store(folder);
+    Statement query = store.Prepare("SELECT count(*) FROM accounts");
+    query.Step();
+    return query.Int(0);
+}
+
+/// A plain new game, which every request below carries as its body or is.
+const std::string NEWGAME = "POST /newgame.php HTTP/1.1\r\nHost: roost\r\nContent-Length: 0\r\n\r\n";
+
+struct Framing {
+    const char* what;
+    std::string request;
+    const char* status;  ///< the start of the status line
+};
+
+TEST_F(BackendTest, AmbiguousFramingIsRefusedAndTheConnectionClosed) {
+    StartServer();
+    const std::string head = "POST /newgame.php HTTP/1.1\r\nHost: roost\r\n";
+    const std::vector<Framing> refused = {
+        {"an unknown coding", head + "Transfer-Encoding: xchunked\r\n\r\n" + NEWGAME, "HTTP/1.1 501"},
+        {"chunked, then another", head + "Transfer-Encoding: chunked, identity\r\n\r\n0\r\n\r\n" + NEWGAME,
+         "HTTP/1.1 501"},
+        {"a coding the server does not undo", head + "Transfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n" + NEWGAME,
+         "HTTP/1.1 501"},
+        {"a coding on a line of its own",
+         head + "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 501"},
+        {"a coding beside a length", head + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n",
+         "HTTP/1.1 400"},
+        {"a folded line", head + "X-Note: one\r\n two\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 400"},
+        {"a folded coding", head + "Transfer-Encoding:\r\n chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 400"},
+        {"HTTP/1.1 without a host", "POST /newgame.php HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 400"},
+        {"two hosts", head + "Host: other\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 400"},
+    };
+    for (const Framing& framing : refused) {
+        Socket socket(port_);
+        ASSERT_TRUE(socket.Send(framing.request)) << framing.what;
+        const std::string reply = socket.Reply();
+        EXPECT_TRUE(reply.starts_with(framing.status)) << framing.what << ": " << reply.substr(0, reply.find('\r'));
+        EXPECT_TRUE(socket.Closed()) << framing.what << ": the connection was kept";
+    }
+    EXPECT_EQ(Accounts(folder_ / "store"), 0) << "a refused request, or one hidden in it, was served";
+
+    // What an honest client sends is served as ever: a chunked body, and HTTP/1.0 with no host.
+    const std::vector<std::string> served = {
+        head + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+        head + "Transfer-Encoding: Chunked\r\n\r\n0\r\n\r\n",
+        "POST /newgame.php HTTP/1.0\r\nContent-Length: 0\r\n\r\n",
+    };
+    for (const std::string& request : served) {
+        Socket socket(port_);
+        ASSERT_TRUE(socket.Send(request));
+        EXPECT_TRUE(socket.Reply().starts_with("HTTP/1.1 200")) << request;
+    }
+    EXPECT_EQ(Accounts(folder_ / "store"), 3);
+}
+
+/// A new game whose request line and headers come to `size` bytes in all, blank line included, with `target` bytes of
+/// them in a query on the path.
+std::string SizedRequest(size_t size, size_t target) {
+    const std::string start = "POST /newgame.php?pad=" + std::string(target, 't') + " HTTP/1.1\r\n";
+    const std::string rest = "Host: roost\r\nContent-Length: 0\r\n";
+    const std::string filler = "X-Pad: ";
+    const size_t used = start.size() + rest.size() + filler.size() + 2 + 2;
+    return start + rest + filler + std::string(size - used, 'p') + "\r\n\r\n";
+}
+
+TEST_F(BackendTest, TheHeaderLimitCountsTheRequestLineAndEveryHeader) {
+    StartServer();
+    struct Sized {
+        size_t size;
+        size_t target;
+        const char* status;
+    };
+    const Sized cases[] = {
+        {16 * 1024, 0, "HTTP/1.1 200"},          {16 * 1024, 4096, "HTTP/1.1 200"},
+        {16 * 1024 + 512, 0, "HTTP/1.1 431"},    {16 * 1024 + 512, 1024, "HTTP/1.1 431"},
+        {16 * 1024 + 512, 4096, "HTTP/1.1 431"}, {20 * 1024 + 600, 4096, "HTTP/1.1 431"},
+    };
+    for (const Sized& sized : cases) {
+        const std::string request = SizedRequest(sized.size, sized.target);
+        ASSERT_EQ(request.size(), sized.size);
+        Socket socket(port_);
+        ASSERT_TRUE(socket.Send(request));
+        const std::string reply = socket.Reply();
+        EXPECT_TRUE(reply.starts_with(sized.status))
+            << sized.size << " bytes, " << sized.target << " in the path: " << reply.substr(0, 40);
+    }
+}
+
+}  // namespace
+}  // namespace Backend
