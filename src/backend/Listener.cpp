@@ -10,7 +10,9 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace Backend {
@@ -25,11 +27,61 @@ constexpr size_t FIRSTREAD = 4096;
 constexpr size_t SPAREFILES = 64;  // descriptors kept for the store and the rest of the process
 constexpr auto ACCEPTPAUSE = std::chrono::milliseconds(50);
 
+/// What one address holds of the server.
+struct Held {
+    size_t connections = 0;
+    size_t bodies = 0;  ///< set aside for the bodies of its requests not yet answered
+};
+
 struct Shared {
     ListenerLimits limits;
     Responder responder;
     std::atomic<size_t> open = 0;
+    std::mutex holding;
+    std::unordered_map<std::string, Held> held;  // by Holder(), while it holds anything
+
+    /// Counts a new connection against its address; false when the address already holds all it may.
+    bool Admit(const std::string& holder) {
+        const std::lock_guard lock(holding);
+        const auto found = held.find(holder);
+        if (found != held.end() && found->second.connections >= limits.connectionsPerAddress) return false;
+        ++held[holder].connections;
+        return true;
+    }
+
+    void Leave(const std::string& holder, size_t bodies) {
+        const std::lock_guard lock(holding);
+        Held& mine = held[holder];
+        --mine.connections;
+        mine.bodies -= bodies;
+        if (mine.connections == 0) held.erase(holder);
+    }
+
+    /// Sets room aside for a body; false when the address's bodies would take more than they may.
+    bool Reserve(const std::string& holder, size_t bytes) {
+        const std::lock_guard lock(holding);
+        Held& mine = held[holder];
+        if (mine.bodies + bytes > limits.bodiesPerAddress) return false;
+        mine.bodies += bytes;
+        return true;
+    }
+
+    void Release(const std::string& holder, size_t bytes) {
+        const std::lock_guard lock(holding);
+        held[holder].bodies -= bytes;
+    }
 };
+
+/// Whom the limits by address count against: an IPv4 address, or the network of an IPv6 one, whose 64 bits of a host
+/// one user commonly holds whole.
+std::string Holder(const asio::ip::address& address) {
+    if (!address.is_v6()) return address.to_string();
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
 
 constexpr std::string_view HEADEREND = "\r\n\r\n";
 
@@ -86,14 +138,19 @@ std::string ForwardedFor(const http::request<http::string_body>& request) {
 /// Each step is an event on the connection's own strand, so it holds a thread only while its request is answered.
 class Connection : public std::enable_shared_from_this<Connection> {
   public:
-    Connection(tcp::socket socket, Shared& shared, std::string peer)
+    /// Admitted already against its address, `holder`.
+    Connection(tcp::socket socket, Shared& shared, std::string peer, std::string holder)
         : stream_(std::move(socket)),
           buffer_(shared.limits.maxHeader + shared.limits.maxBody + FIRSTREAD),
           shared_(shared),
-          peer_(std::move(peer)) {
+          peer_(std::move(peer)),
+          holder_(std::move(holder)) {
         ++shared_.open;
     }
-    ~Connection() { --shared_.open; }
+    ~Connection() {
+        shared_.Leave(holder_, reserved_);
+        --shared_.open;
+    }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -156,6 +213,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
         if (error) return Refuse(error);
         if (!parser_->is_header_done()) return Reply(http::status::bad_request, {}, false);
         if (const std::optional<http::status> refused = Unframed(parser_->get())) return Reply(*refused, {}, false);
+        // A chunked body may come to the largest taken; any other says its length.
+        const size_t body = parser_->chunked() ? shared_.limits.maxBody : parser_->content_length().value_or(0);
+        if (!shared_.Reserve(holder_, body)) return Reply(http::status::service_unavailable, {}, false);
+        reserved_ = body;
         if (beast::iequals(parser_->get()[http::field::expect], "100-continue")) {
             interim_.emplace(http::status::continue_, parser_->get().version());
             http::async_write(stream_, *interim_, [self = shared_from_this()](beast::error_code written, size_t) {
@@ -218,6 +279,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
         http::async_write(stream_, *reply_, [self = shared_from_this(), keepAlive](beast::error_code error, size_t) {
             if (error || !keepAlive) return self->Close();
             self->reply_.reset();
+            // The request and its body go before the connection waits for the next.
+            self->parser_.reset();
+            self->shared_.Release(self->holder_, self->reserved_);
+            self->reserved_ = 0;
             self->AwaitRequest();
         });
     }
@@ -231,6 +296,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     beast::flat_buffer buffer_;
     Shared& shared_;
     std::string peer_;
+    std::string holder_;
+    size_t reserved_ = 0;  // set aside for the body of the request being read or answered
     std::optional<http::request_parser<http::string_body>> parser_;
     size_t scanned_ = 0;         // of the header section so far, where its end has been looked for already
     bool startChecked_ = false;  // the request line has been read as one
@@ -274,9 +341,13 @@ struct Listener::Impl {
         if (shared.open >= std::min(shared.limits.maxConnections, FileLimit())) return;  // closed as it goes
         const tcp::endpoint peer = socket.remote_endpoint(error);
         if (error) return;
+        // One address may not take every connection: the others are served while it holds what it may.
+        std::string holder = Holder(peer.address());
+        if (!shared.Admit(holder)) return;
         // A reply goes out at once rather than waiting for the client's acknowledgement of the last packet.
         socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<Connection>(std::move(socket), shared, peer.address().to_string())->AwaitRequest();
+        std::make_shared<Connection>(std::move(socket), shared, peer.address().to_string(), std::move(holder))
+            ->AwaitRequest();
     }
 };
 

@@ -200,6 +200,14 @@ std::string MultipartPost(const std::string& endpoint, const std::string& data) 
            "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
 }
 
+int64_t ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
+    }
+    return 0;
+}
+
 std::string BackendTest::Basic(const std::string& text) const { return Rules::Encipher(text, KEY, IV, FILLER); }
 
 Player BackendTest::NewPlayer() {

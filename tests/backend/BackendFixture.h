@@ -110,6 +110,9 @@ class Socket {
 /// A kept-alive post in the game's form: multipart, with "Data" and the transport's file field.
 std::string MultipartPost(const std::string& endpoint, const std::string& data);
 
+/// The memory that this process holds, in kilobytes.
+int64_t ResidentKilobytes();
+
 /// The server program, run as a player would run it, with more of the environment when given ("NAME=value"); its
 /// first line of output.
 struct Program {

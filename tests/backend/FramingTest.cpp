@@ -1,6 +1,13 @@
 // How the server reads where one request ends and the next begins: every framing that two readers could read two
 // ways is refused, and the connection with it, so that no request hides inside another's body.
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "BackendFixture.h"
+#include "backend/Listener.h"
 #include "backend/Store.h"
 
 namespace Backend {
@@ -95,6 +102,76 @@ TEST_F(BackendTest, TheHeaderLimitCountsTheRequestLineAndEveryHeader) {
         EXPECT_TRUE(reply.starts_with(sized.status))
             << sized.size << " bytes, " << sized.target << " in the path: " << reply.substr(0, 40);
     }
+}
+
+}  // namespace
+}  // namespace Backend
+
+namespace Backend {
+namespace {
+
+/// Which of the sockets the server has closed, or has a reply waiting on.
+std::vector<bool> Readable(const std::vector<std::unique_ptr<Socket>>& sockets) {
+    std::vector<pollfd> polled;
+    polled.reserve(sockets.size());
+    for (const auto& socket : sockets) polled.push_back({socket->Descriptor(), POLLIN, 0});
+    poll(polled.data(), polled.size(), 0);
+    std::vector<bool> readable;
+    readable.reserve(polled.size());
+    for (const pollfd& one : polled) readable.push_back(one.revents != 0);
+    return readable;
+}
+
+TEST_F(BackendTest, OneAddressCannotTakeEveryConnection) {
+    StartServer();
+    Player player = NewPlayer();
+    const std::string load = Basic("/1.0/" + player.id);
+    // More trickling connections from one address than the server holds in all.
+    std::vector<std::unique_ptr<Socket>> crowd;
+    crowd.reserve(4600);
+    for (int i = 0; i < 4600; ++i) {
+        crowd.push_back(std::make_unique<Socket>(port_));
+        crowd.back()->Send("POST /sync.php HTTP/1.1\r\n");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::vector<bool> closed = Readable(crowd);
+    EXPECT_LE(std::ranges::count(closed, false), ListenerLimits().connectionsPerAddress) << "held for the crowd";
+    // A player on another address is served all the same.
+    int served = 0;
+    for (int i = 0; i < 5; ++i) served += PostFrom("127.0.0.2", "load", load, KEY).Ok() ? 1 : 0;
+    EXPECT_EQ(served, 5);
+}
+
+TEST_F(BackendTest, OneAddressCannotFillTheMemoryWithUnfinishedBodies) {
+    StartServer();
+    Player player = NewPlayer();
+    const int64_t before = ResidentKilobytes();
+    // Each connection sends most of a large body, and holds on to it.
+    constexpr size_t LENGTH = 500 * 1024;
+    const std::string most(LENGTH - 20 * 1024, 'b');
+    std::vector<std::unique_ptr<Socket>> crowd;
+    crowd.reserve(200);
+    for (int i = 0; i < 200; ++i) {
+        crowd.push_back(std::make_unique<Socket>(port_));
+        crowd.back()->Send(
+            "POST /sync.php HTTP/1.1\r\nHost: roost\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: " +
+            std::to_string(LENGTH) + "\r\n\r\n" + most);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const int64_t held = ResidentKilobytes() - before;
+    EXPECT_LT(held, 48 * 1024) << "kilobytes held for one address's unfinished bodies";
+    const std::vector<bool> readable = Readable(crowd);
+    int refused = 0;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        if (readable[i]) refused += crowd[i]->Reply().starts_with("HTTP/1.1 503") ? 1 : 0;
+    }
+    EXPECT_GT(refused, 0) << "every body was taken";
+    // A player on another address is served meanwhile.
+    const std::string sync = player.Envelope(SyncBody(player.request, {}));
+    int served = 0;
+    for (int i = 0; i < 5; ++i) served += PostFrom("127.0.0.2", "sync", sync, player.Key()).Ok() ? 1 : 0;
+    EXPECT_EQ(served, 5);
 }
 
 }  // namespace

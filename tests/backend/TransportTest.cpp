@@ -59,14 +59,6 @@ std::pair<double, double> MedianAndLongest(std::vector<double> times) {
     return {times[times.size() / 2], times.back()};
 }
 
-int64_t ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
-    }
-    return 0;
-}
-
 TEST_F(BackendTest, SlowAndIdleClientsHoldUpNobodyAndAreCutOff) {
     ServerSettings settings = MakeSettings();
     settings.requestTime = 1500ms;
