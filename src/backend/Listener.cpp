@@ -107,7 +107,7 @@ bool Folded(std::string_view header) {
 }
 
 /// What is refused of a request whose framing two readers could read two ways: a transfer coding other than chunked
-/// alone (the body's end would be anybody's guess), and a request of HTTP/1.1 without one host, or any with two.
+/// alone (the body's end would be anybody's guess), and a request of HTTP/1.1 without a host, or any with two.
 std::optional<http::status> Unframed(const http::request<http::string_body>& request) {
     const size_t hosts = request.count(http::field::host);
     if (hosts > 1 || (request.version() >= 11 && hosts == 0)) return http::status::bad_request;
@@ -116,9 +116,10 @@ std::optional<http::status> Unframed(const http::request<http::string_body>& req
     for (auto field = first; field != last; ++field) {
         for (const beast::string_view coding : http::token_list(field->value())) codings.push_back(coding);
     }
-    if (first != last && (codings.size() != 1 || !beast::iequals(codings.front(), "chunked"))) {
-        return http::status::not_implemented;
-    }
+    if (first == last) return std::nullopt;
+    // HTTP/1.0 had no transfer codings: one that says it has is framed by nobody knows which rules.
+    if (request.version() < 11) return http::status::bad_request;
+    if (codings.size() != 1 || !beast::iequals(codings.front(), "chunked")) return http::status::not_implemented;
     return std::nullopt;
 }
 
@@ -190,9 +191,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
         if (seen.size() >= shared_.limits.maxHeader)
             return Reply(http::status::request_header_fields_too_large, {}, false);
         // What is not HTTP is told so as soon as its first line is whole.
-        if (!startChecked_ && seen.find("\r\n") != std::string_view::npos) {
+        const size_t line = seen.find('\n');
+        if (!startChecked_ && line != std::string_view::npos) {
             startChecked_ = true;
-            if (!StartLineReads(seen.substr(0, seen.find("\r\n")))) return Reply(http::status::bad_request, {}, false);
+            if (line == 0 || seen[line - 1] != '\r' || !StartLineReads(seen.substr(0, line - 1))) {
+                return Reply(http::status::bad_request, {}, false);
+            }
         }
         scanned_ = seen.size() < HEADEREND.size() ? 0 : seen.size() - HEADEREND.size() + 1;
         stream_.async_read_some(buffer_.prepare(FIRSTREAD),

@@ -110,15 +110,20 @@ TEST_F(BackendTest, AfterAFailedSyncNothingIsAcknowledgedThatAPowerCutTakesBack)
     ASSERT_NE(port_, 0);
     Crowd crowd(*this, 4);
     crowd.Play(10);
-    std::ofstream(disk.fail).put('!');
+    std::ofstream(disk.fail) << 1;
     crowd.Play(40);
     EXPECT_FALSE(std::filesystem::exists(disk.fail)) << "no sync of the log failed";
-    EXPECT_GT(std::accumulate(crowd.faults.begin(), crowd.faults.end(), 0), 0)
-        << "the requests whose sync failed were answered as if it had not";
+    const int faults = std::accumulate(crowd.faults.begin(), crowd.faults.end(), 0);
+    EXPECT_GT(faults, 0) << "the requests whose sync failed were answered as if it had not";
+    // The disk fails again as the log is written out once more.
+    std::ofstream(disk.fail) << 2;
+    crowd.Play(70);
+    EXPECT_FALSE(std::filesystem::exists(disk.fail)) << "the log was not synced twice";
+    EXPECT_GT(std::accumulate(crowd.faults.begin(), crowd.faults.end(), 0), faults);
 
     disk.CutThePower();
     for (size_t p = 0; p < crowd.players.size(); ++p) {
-        EXPECT_EQ(crowd.acknowledged[p], 40) << "player " << p << " was refused for good";
+        EXPECT_EQ(crowd.acknowledged[p], 70) << "player " << p << " was refused for good";
         // A sync answered "storage fault" may have been kept; sent again, it counts once.
         EXPECT_EQ(crowd.players[p].Stored().base.money - crowd.start[p], crowd.acknowledged[p]) << "player " << p;
     }

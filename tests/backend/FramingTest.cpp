@@ -47,6 +47,10 @@ TEST_F(BackendTest, AmbiguousFramingIsRefusedAndTheConnectionClosed) {
         {"a folded coding", head + "Transfer-Encoding:\r\n chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 400"},
         {"HTTP/1.1 without a host", "POST /newgame.php HTTP/1.1\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 400"},
         {"two hosts", head + "Host: other\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 400"},
+        {"a coding in HTTP/1.0", "POST /newgame.php HTTP/1.0\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
+         "HTTP/1.1 400"},
+        {"lines that end in a line feed alone", "POST /newgame.php HTTP/1.1\nHost: roost\nContent-Length: 0\n\n",
+         "HTTP/1.1 400"},
     };
     for (const Framing& framing : refused) {
         Socket socket(port_);

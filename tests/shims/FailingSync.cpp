@@ -8,7 +8,8 @@
 //
 //   ROOST_DISK_FOLDER  the store's folder; other files are left alone, and so is the shared-memory index
 //   ROOST_DISK_KEPT    the folder that receives what a power cut keeps: a file of the same name for each one
-//   ROOST_DISK_FAIL    a file whose presence fails the next sync of the log; it is removed as the sync fails
+//   ROOST_DISK_FAIL    a file whose presence fails the next syncs of the log, as many as it says (one when it says
+//                      nothing); it is removed once they have failed
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -96,6 +97,23 @@ int RealUnlink(const char* path) {
     return call(path);
 }
 
+/// Counts one failure off the file that asks for them.
+void Countdown(const std::string& fail) {
+    std::array<char, 32> text{};
+    const int file = open(fail.c_str(), O_RDWR | O_CLOEXEC);
+    if (file < 0) return;
+    const ssize_t read = pread(file, text.data(), text.size() - 1, 0);
+    const long left = read > 0 ? std::strtol(text.data(), nullptr, 10) - 1 : 0;
+    if (left > 0) {
+        const std::string rest = std::to_string(left);
+        static const auto truncate = Next<TruncateCall>("ftruncate");
+        truncate(file, 0);
+        RealPwrite(file, rest.data(), rest.size(), 0);
+    }
+    RealClose(file);
+    if (left <= 0) RealUnlink(fail.c_str());
+}
+
 /// Copies `[start, end)` of one file into another, as far as the first reaches.
 void Copy(int from, int to, off_t start, off_t end) {
     std::array<char, 65536> chunk{};
@@ -168,7 +186,7 @@ int Sync(int fd, SyncCall real) {
     if (file == nullptr) return real(fd);
     Descriptor& descriptor = disk.descriptors[fd];
     if (file->log && !disk.fail.empty() && access(disk.fail.c_str(), F_OK) == 0) {
-        RealUnlink(disk.fail.c_str());
+        Countdown(disk.fail);
         file->dirty.clear();
         descriptor.seen = ++file->errors;
         errno = EIO;
