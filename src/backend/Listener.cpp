@@ -51,7 +51,7 @@ struct Shared {
 
     void Leave(const std::string& holder, size_t bodies) {
         const std::lock_guard lock(holding);
-        Held& mine = held[holder];
+        Held& mine = held.at(holder);
         --mine.connections;
         mine.bodies -= bodies;
         if (mine.connections == 0) held.erase(holder);
@@ -60,7 +60,7 @@ struct Shared {
     /// Sets room aside for a body; false when the address's bodies would take more than they may.
     bool Reserve(const std::string& holder, size_t bytes) {
         const std::lock_guard lock(holding);
-        Held& mine = held[holder];
+        Held& mine = held.at(holder);
         if (mine.bodies + bytes > limits.bodiesPerAddress) return false;
         mine.bodies += bytes;
         return true;
@@ -68,7 +68,7 @@ struct Shared {
 
     void Release(const std::string& holder, size_t bytes) {
         const std::lock_guard lock(holding);
-        held[holder].bodies -= bytes;
+        held.at(holder).bodies -= bytes;
     }
 };
 
@@ -190,9 +190,10 @@ class Connection : public std::enable_shared_from_this<Connection> {
         if (end != std::string_view::npos) return TakeHeader(end + HEADEREND.size());
         if (seen.size() >= shared_.limits.maxHeader)
             return Reply(http::status::request_header_fields_too_large, {}, false);
-        // What is not HTTP is told so as soon as its first line is whole.
-        const size_t line = seen.find('\n');
-        if (!startChecked_ && line != std::string_view::npos) {
+        // What is not HTTP is told so as soon as its first line is whole. Only what came since the last look is
+        // searched, however slowly it trickles in.
+        const size_t line = startChecked_ ? std::string_view::npos : seen.find('\n', scanned_);
+        if (line != std::string_view::npos) {
             startChecked_ = true;
             if (line == 0 || seen[line - 1] != '\r' || !StartLineReads(seen.substr(0, line - 1))) {
                 return Reply(http::status::bad_request, {}, false);
