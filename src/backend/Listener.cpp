@@ -10,6 +10,7 @@
 #include <boost/asio/strand.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <cctype>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -106,20 +107,57 @@ bool Folded(std::string_view header) {
     return false;
 }
 
+bool IsToken(std::string_view text) {
+    constexpr std::string_view MARKS = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::ranges::all_of(text, [&](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || MARKS.find(c) != std::string_view::npos;
+    });
+}
+
+bool IsChunked(std::string_view coding) {
+    return beast::iequals(beast::string_view(coding.data(), coding.size()), "chunked");
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+/// The codings that a "Transfer-Encoding" line names, in their order, empty entries left out; nothing when one of
+/// them does not read as a coding. Each is read whole: a reader that stopped at the first odd character would take
+/// "chunked;x, gzip" or "chunked xyz" for chunked, and another reader would not.
+std::optional<std::vector<std::string_view>> Codings(std::string_view line) {
+    std::vector<std::string_view> codings;
+    for (size_t start = 0; start <= line.size();) {
+        const size_t comma = std::min(line.find(',', start), line.size());
+        const std::string_view entry = Trimmed(line.substr(start, comma - start));
+        start = comma + 1;
+        if (entry.empty()) continue;
+        // A coding may carry parameters; chunked has none, and any other is refused whatever it carries.
+        const std::string_view name = Trimmed(entry.substr(0, entry.find(';')));
+        if (!IsToken(name) || (IsChunked(name) && name.size() != entry.size())) return std::nullopt;
+        codings.push_back(name);
+    }
+    return codings;
+}
+
 /// What is refused of a request whose framing two readers could read two ways: a transfer coding other than chunked
 /// alone (the body's end would be anybody's guess), and a request of HTTP/1.1 without a host, or any with two.
 std::optional<http::status> Unframed(const http::request<http::string_body>& request) {
     const size_t hosts = request.count(http::field::host);
     if (hosts > 1 || (request.version() >= 11 && hosts == 0)) return http::status::bad_request;
-    std::vector<beast::string_view> codings;
+    std::vector<std::string_view> codings;
     const auto [first, last] = request.equal_range(http::field::transfer_encoding);
     for (auto field = first; field != last; ++field) {
-        for (const beast::string_view coding : http::token_list(field->value())) codings.push_back(coding);
+        const std::optional<std::vector<std::string_view>> named = Codings(Std(field->value()));
+        if (!named) return http::status::bad_request;
+        codings.insert(codings.end(), named->begin(), named->end());
     }
     if (first == last) return std::nullopt;
     // HTTP/1.0 had no transfer codings: one that says it has is framed by nobody knows which rules.
     if (request.version() < 11) return http::status::bad_request;
-    if (codings.size() != 1 || !beast::iequals(codings.front(), "chunked")) return http::status::not_implemented;
+    if (codings.size() != 1 || !IsChunked(codings.front())) return http::status::not_implemented;
     return std::nullopt;
 }
 

@@ -41,6 +41,10 @@ TEST_F(BackendTest, AmbiguousFramingIsRefusedAndTheConnectionClosed) {
          "HTTP/1.1 501"},
         {"a coding on a line of its own",
          head + "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", "HTTP/1.1 501"},
+        {"chunked with a parameter, then another",
+         head + "Transfer-Encoding: chunked;x=1, gzip\r\n\r\n0\r\n\r\n" + NEWGAME, "HTTP/1.1 400"},
+        {"chunked and more on one entry", head + "Transfer-Encoding: chunked xyz\r\n\r\n0\r\n\r\n" + NEWGAME,
+         "HTTP/1.1 400"},
         {"a coding beside a length", head + "Transfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n",
          "HTTP/1.1 400"},
         {"a folded line", head + "X-Note: one\r\n two\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 400"},
@@ -65,6 +69,7 @@ TEST_F(BackendTest, AmbiguousFramingIsRefusedAndTheConnectionClosed) {
     const std::vector<std::string> served = {
         head + "Transfer-Encoding: chunked\r\n\r\n0\r\n\r\n",
         head + "Transfer-Encoding: Chunked\r\n\r\n0\r\n\r\n",
+        head + "Transfer-Encoding: , \tchunked ,\r\n\r\n0\r\n\r\n",
         "POST /newgame.php HTTP/1.0\r\nContent-Length: 0\r\n\r\n",
     };
     for (const std::string& request : served) {
@@ -72,7 +77,7 @@ TEST_F(BackendTest, AmbiguousFramingIsRefusedAndTheConnectionClosed) {
         ASSERT_TRUE(socket.Send(request));
         EXPECT_TRUE(socket.Reply().starts_with("HTTP/1.1 200")) << request;
     }
-    EXPECT_EQ(Accounts(folder_ / "store"), 3);
+    EXPECT_EQ(Accounts(folder_ / "store"), 4);
 }
 
 /// A new game whose request line and headers come to `size` bytes in all, blank line included, with `target` bytes of
