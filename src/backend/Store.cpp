@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+
 namespace Backend {
 namespace {
 
@@ -204,6 +206,7 @@ Store::Store(const std::filesystem::path& folder) {
 }
 
 Store::~Store() {
+    if (logFile_ >= 0) close(logFile_);
     for (auto& [sql, kept] : kept_) sqlite3_finalize(kept.statement);
     for (auto& [sql, peek] : peeks_) sqlite3_finalize(peek);
     sqlite3_close(reader_);
@@ -251,6 +254,16 @@ void Store::Execute(std::string_view sql) {
     }
 }
 
+void Store::Begin() {
+    bool restore = false;
+    {
+        const std::lock_guard lock(syncing_);
+        restore = failed_;
+    }
+    if (restore) Restore();
+    Prepare("BEGIN IMMEDIATE").Run();
+}
+
 void Store::Rollback() {
     if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -289,6 +302,8 @@ void Store::GroupCommits() {
     const bool synced = folder >= 0 && fsync(folder) == 0;
     if (folder >= 0) close(folder);
     if (!synced) throw StoreError("cannot sync the store's folder");
+    logFile_ = open(log_.c_str(), O_RDWR | O_CLOEXEC);
+    if (logFile_ < 0) throw StoreError("cannot open the store's log");
     grouped_ = true;
 }
 
@@ -296,6 +311,7 @@ void Store::MakeDurable(uint64_t ticket) {
     if (!grouped_) return;
     std::unique_lock lock(syncing_);
     while (durable_ < ticket) {
+        if (failed_) throw StoreError("the store's log is not on the disk");
         if (inSync_) {
             synced_.wait(lock);
             continue;
@@ -304,15 +320,40 @@ void Store::MakeDurable(uint64_t ticket) {
         inSync_ = true;
         const uint64_t covered = commits_;
         lock.unlock();
-        const int log = open(log_.c_str(), O_RDWR | O_CLOEXEC);
-        const bool synced = log >= 0 && fdatasync(log) == 0;
-        if (log >= 0) close(log);
+        // Always on the one descriptor: the system tells of a failed write to the descriptors open at the time, once
+        // each, and one opened afresh would never hear of it. The pages it failed to write count as written, so no
+        // later sync carries them, and the log's frames after them no longer read from the disk.
+        const bool synced = fdatasync(logFile_) == 0;
         lock.lock();
         inSync_ = false;
-        if (synced) durable_ = std::max(durable_, covered);
+        if (synced) {
+            durable_ = std::max(durable_, covered);
+        } else {
+            failed_ = true;
+        }
         synced_.notify_all();
-        if (!synced) throw StoreError("cannot sync the store's log");
     }
+}
+
+// The system still holds the whole log, though the disk lost some of it: written out again whole and synced, it is
+// on the disk once more, and so is every commit made until now, those that were answered with a fault among them.
+// Begin() calls it with the lock that guards the store held and no transaction open, so nothing writes the log
+// meanwhile.
+void Store::Restore() {
+    std::array<char, 65536> chunk{};
+    for (off_t at = 0;;) {
+        const ssize_t read = pread(logFile_, chunk.data(), chunk.size(), at);
+        if (read < 0) throw StoreError("cannot read the store's log");
+        if (read == 0) break;
+        if (pwrite(logFile_, chunk.data(), static_cast<size_t>(read), at) != read) {
+            throw StoreError("cannot write the store's log");
+        }
+        at += read;
+    }
+    if (fdatasync(logFile_) != 0) throw StoreError("cannot sync the store's log");
+    const std::lock_guard lock(syncing_);
+    durable_ = commits_;
+    failed_ = false;
 }
 
 void Store::LimitPages(int64_t pages) { Execute(fmt::format("PRAGMA max_page_count = {}", pages)); }

@@ -91,7 +91,9 @@ class Store {
     /// each request really runs.
     void Watch(std::function<void(std::string_view sql, int64_t steps)> seen);
 
-    void Begin() { Prepare("BEGIN IMMEDIATE").Run(); }
+    /// After a failed sync, first writes the store's log out again (see MakeDurable()); throws StoreError while the
+    /// disk still fails.
+    void Begin();
     void Commit() {
         Prepare("COMMIT").Run();
         ++commits_;
@@ -105,7 +107,9 @@ class Store {
     /// The commits so far; read right after one's own, under the same lock, it names that commit.
     uint64_t Commits() const { return commits_; }
     /// Returns once every commit up to `ticket` has reached the disk. Safe from any thread, and meant to be called
-    /// without the lock that guards the rest of the store. Throws StoreError when the disk fails.
+    /// without the lock that guards the rest of the store. Throws StoreError when the disk fails, and from then on for
+    /// every commit not yet on the disk, until the next Begin() has written the log out again: what a failed sync
+    /// should have carried may be lost from the disk, and every commit after it with it.
     void MakeDurable(uint64_t ticket);
 
     static constexpr int SCHEMAVERSION = 4;
@@ -118,6 +122,8 @@ class Store {
 
     void Migrate();
     static int Traced(unsigned kind, void* store, void* statement, void* time);
+    /// Writes the whole log out again from what the system holds of it, and syncs it.
+    void Restore();
 
     sqlite3* db_ = nullptr;
     std::map<std::string, Kept, std::less<>> kept_;  // a map: a lent statement's mark must not move
@@ -126,6 +132,7 @@ class Store {
     std::map<std::string, sqlite3_stmt*, std::less<>> peeks_;
     bool peekLent_ = false;      // one peek at a time, under `peeking_`
     std::filesystem::path log_;  // the write-ahead log beside the store
+    int logFile_ = -1;           // open on the log from GroupCommits() on
     std::atomic<uint64_t> commits_ = 0;
     bool grouped_ = false;
     std::mutex syncing_;
@@ -133,6 +140,7 @@ class Store {
     uint64_t durable_ = 0;  // every commit up to this one is on the disk
     bool inSync_ = false;   // a caller is syncing the log for the others
     std::function<void(std::string_view, int64_t)> watcher_;
+    bool failed_ = false;   // a sync failed, and the log has not been written out again since
 };
 
 /// The lock that lets one request at a time into the store. Waiters go in in the order they came: a request never

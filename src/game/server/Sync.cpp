@@ -108,6 +108,9 @@ void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response&
         LogLine("onSave error response.data = (" + response.data + ")");
         if (response.data == STORAGEFAULT && sent->session == sessionNumber) ReportStorageFault(false);
         CheckSessionBroken(response.data);
+        // A store whose disk failed under it may still keep what it answered so for: like a sync whose answer never
+        // came, its credits go to the server before a spend can count on them.
+        if (response.data == "storage fault" && sent->session == sessionNumber) syncUnanswered = true;
         return;
     }
     if (response.status != WWWPHP::State::PHPSuccess) {

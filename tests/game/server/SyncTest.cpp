@@ -121,6 +121,12 @@ TEST_F(Sync, AFailedSyncKeepsItsCountersForTheNext) {
     productionTally.goldCollected += 3;
     EXPECT_EQ(requestID, 0);
     EXPECT_FALSE(syncUnanswered) << "the server said no";
+    AnswerWith("ERROR:storage fault");
+    SyncWithServer();
+    Exchange();
+    EXPECT_EQ(requestID, 0);
+    EXPECT_TRUE(syncUnanswered) << "a store whose disk failed may have kept it";
+    syncUnanswered = false;
     http.SetAnswer([](const HttpRequest&) { return HttpReply{HttpReply::Outcome::TimedOut, ""}; });
     SyncWithServer();
     Exchange();
