@@ -93,6 +93,16 @@ CREATE TABLE throttles (
     ends INTEGER NOT NULL
 );
 )",
+    // The devices that have logged in to an account, by a hash of each one's secret, so that a crowd's wrong
+    // passwords do not keep them out.
+    R"(
+CREATE TABLE IF NOT EXISTS devices (
+    account TEXT NOT NULL,
+    device TEXT NOT NULL,
+    seen INTEGER NOT NULL,
+    PRIMARY KEY (account, device)
+);
+)",
 };
 
 void Check(sqlite3* db, int result, std::string_view doing) {

@@ -102,7 +102,7 @@ class Store {
     /// without the lock that guards the rest of the store. Throws StoreError when the disk fails.
     void MakeDurable(uint64_t ticket);
 
-    static constexpr int SCHEMAVERSION = 3;
+    static constexpr int SCHEMAVERSION = 4;
 
   private:
     struct Kept {
