@@ -9,7 +9,6 @@
 #include "rules/Cipher.h"
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
-#include "rules/Offers.h"
 #include "rules/SaveRecord.h"
 #include "rules/Text.h"
 
@@ -281,8 +280,6 @@ Reply Load(Call& call) {
     if (!found) return Reply::Error(std::string(NOTFOUND));
     Account& account = *found;
     Settle(account, call.now);
-    // After a long absence the game starts its offers' cycle at a fresh point, with every offer available again.
-    if (call.now - account.lastSave > Rules::OFFERRESTART) account.timers.offersTaken = {};
     // Nothing is synced before the tutorial's save point, so a game that never passed it starts over from a new base
     // (and the device restarts the tutorial), whatever it bought on the way. A stored save that no longer reads was
     // synced past that point: its base stays as it is, and the game, which reads the save as the server does, warns

@@ -256,13 +256,16 @@ bool DeliverOffer(Call& call, int row) {
 
 /// Offers leave no counter: their only trace is the save's count of each bought, so a rise over the stored save
 /// delivers the offer once more. The game takes an offer once while it is on show, and shows it again only late in
-/// its next cycle, or after a long absence (see the load), so each offer is granted at most once a sync and once
-/// in `OFFERAGAIN` seconds; a rise beyond that is forgotten with the save it came in. Gives how many were taken, or
-/// nothing when the contents would take a balance past what the record holds.
+/// its next cycle, so each offer is granted at most once a sync and once in `OFFERAGAIN` seconds; a rise beyond that
+/// is forgotten with the save it came in. Gives how many were taken, or nothing when the contents would take a balance
+/// past what the record holds.
 std::optional<int> CreditOffers(Call& call, const std::string& previousSave, const SyncBody& body) {
     const std::vector<int64_t> before = offersMemo.Of(previousSave);
     const std::vector<int64_t> after = OffersBought(body.plainSave);
     offersMemo.Keep(body.save, after);
+    // A game that went so long without a sync may have loaded its base after as long away, or come back from as long
+    // a look at a friend's base: either starts its cycle at a fresh point, with every offer available again.
+    if (call.now - call.account->lastSave > Rules::OFFERRESTART) call.account->timers.offersTaken = {};
     int taken = 0;
     for (size_t row = 0; row < after.size(); ++row) {
         if (after[row] <= (row < before.size() ? before[row] : 0)) continue;

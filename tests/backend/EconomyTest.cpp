@@ -308,12 +308,22 @@ TEST_F(EconomyTest, EachOfferIsGrantedAtMostAsOftenAsTheGameCouldTakeIt) {
             account.timers.titleFight = clock_ + Rules::TITLEFIGHTWAIT;
         });
     };
-    const auto takeBattles = [&](int bought) {
+    const auto sync = [&](int bought) {
         SyncFields fields;
         std::vector<int> offers(Rules::NUMOFFERS, 0);
         offers[Rules::OFFER_BATTLES] = bought;
         fields.save = SaveText(999, offers);
         EXPECT_TRUE(player_.Send("sync", SyncBody(player_.request++, fields)).Ok()) << bought;
+    };
+    // The game plays on, and syncs every few minutes.
+    const auto playOn = [&](int64_t seconds, int bought) {
+        for (; seconds > 0; seconds -= 600) {
+            clock_ += std::min<int64_t>(seconds, 600);
+            sync(bought);
+        }
+    };
+    const auto takeBattles = [&](int bought) {
+        sync(bought);
         const bool granted = player_.Stored().base.battlesLeft == STARTBATTLES;
         EXPECT_EQ(granted, player_.Send("requestfight", "1Rotgut2").Ok()) << "the title fight goes with the battles";
         battlesUsed();
@@ -328,17 +338,20 @@ TEST_F(EconomyTest, EachOfferIsGrantedAtMostAsOftenAsTheGameCouldTakeIt) {
     EXPECT_EQ(player_.Stored().base.money, money + prices_.offers[Rules::OFFER_BATTLES].gold);
 
     // On show again late in the next cycle.
-    clock_ += Rules::OFFERAGAIN - 1;
+    playOn(Rules::OFFERAGAIN - 1, 12);
     EXPECT_FALSE(takeBattles(13));
     clock_ += 1;
     EXPECT_TRUE(takeBattles(14));
-    // A load after a long absence starts the game's cycle afresh; one after a shorter one does not.
+    // After a longer silence than two hours the game may have started its cycle afresh: it loaded after as long
+    // away, or came back from as long a look at a friend's base. A shorter silence starts nothing.
     clock_ += Rules::OFFERRESTART + 1;
     ASSERT_TRUE(player_.Load().Ok());
     EXPECT_TRUE(takeBattles(15));
-    clock_ += Rules::OFFERRESTART;
+    clock_ += Rules::OFFERRESTART + 1;
+    EXPECT_TRUE(takeBattles(16)) << "with no load between";
+    playOn(Rules::OFFERAGAIN - Rules::OFFERRESTART - 1, 16);
     ASSERT_TRUE(player_.Load().Ok());
-    EXPECT_FALSE(takeBattles(16));
+    EXPECT_FALSE(takeBattles(17));
 }
 
 TEST_F(EconomyTest, ALoadBeforeTheTutorialsSavePointStartsTheBaseAgain) {
