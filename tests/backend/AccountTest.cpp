@@ -237,6 +237,18 @@ TEST_F(BackendTest, AStoreOfTheLastVersionIsBroughtUpToDateWithItsAccounts) {
     EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id) << "the account kept, the old waits gone";
 }
 
+TEST_F(BackendTest, AnAccountWhoseTimersPredateTheOffersTimesStillLoads) {
+    StartServer();
+    Player player = NewPlayer();
+    {
+        Store store(folder_ / "store");
+        store.Prepare("UPDATE accounts SET timers = '1800086400/0/n/0/0' WHERE id = ?").Bind(player.id).Run();
+    }
+    ASSERT_TRUE(player.Load().Ok());
+    EXPECT_EQ(player.Stored().timers.battlesReset, 1'800'086'400);
+    EXPECT_EQ(player.Stored().timers.offersTaken, decltype(Timers::offersTaken){});
+}
+
 TEST_F(BackendTest, TheAccountMakerNeedsItsCode) {
     ServerSettings settings = MakeSettings();
     settings.makerCode = "makerCodeOf19Chars!";
