@@ -267,7 +267,12 @@ Reply ShareBattle(Call& call) {
     }
     std::optional<Account> defender = practice ? std::nullopt : Opponent(call, upload->name);
     if (!practice && !defender) return Reply::Error(std::string(REFUSED));
+    // A practice base is fought with no grant, but a game fights one battle at a time: the count-down and the battle
+    // that the video gives lie between the upload before and this one.
+    const int64_t fought = Rules::COUNTDOWNSECONDS + static_cast<int64_t>(players->time);
+    if (practice && call.now - account.timers.lastFight < fought) return Reply::Error(std::string(REFUSED));
     account.lastBattle = fingerprint;
+    account.timers.lastFight = call.now;
 
     // The rank as listed cannot be trusted; the defender's own can.
     const int theirs = practice ? 0 : defender->rank;

@@ -104,6 +104,16 @@ CREATE INDEX IF NOT EXISTS accounts_by_rank ON accounts (rank, name_key) WHERE n
 CREATE INDEX IF NOT EXISTS opponents_by_rank ON accounts (rank, id) WHERE name_key IS NOT NULL AND save != '';
 CREATE INDEX IF NOT EXISTS throttles_by_end ON throttles (ends);
 )",
+    // The devices that have logged in to an account, by a hash of each one's secret, so that a crowd's wrong
+    // passwords do not keep them out.
+    R"(
+CREATE TABLE IF NOT EXISTS devices (
+    account TEXT NOT NULL,
+    device TEXT NOT NULL,
+    seen INTEGER NOT NULL,
+    PRIMARY KEY (account, device)
+);
+)",
 };
 
 void Check(sqlite3* db, int result, std::string_view doing) {

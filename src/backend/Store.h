@@ -112,7 +112,7 @@ class Store {
     /// should have carried may be lost from the disk, and every commit after it with it.
     void MakeDurable(uint64_t ticket);
 
-    static constexpr int SCHEMAVERSION = 4;
+    static constexpr int SCHEMAVERSION = 5;
 
   private:
     struct Kept {

@@ -325,7 +325,7 @@ class RecordReader {
             offerClock += OFFERRESETTIME * std::ceil(-offerClock / OFFERRESETTIME);
         }
         // After a long absence every offer is on show again, from a fresh point in the cycle.
-        const bool longAway = away_ > static_cast<float>(OFFERRESETTIME / 3);
+        const bool longAway = away_ > static_cast<float>(Rules::OFFERRESTART);
         offerTimers[0] = longAway ? Chance::Float(0, OFFERRESETTIME) : offerClock;
         CalcOfferTimers();
         for (size_t i = 0; i < offers.size() && i < r_.offers.size(); ++i) {
