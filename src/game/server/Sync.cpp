@@ -106,11 +106,13 @@ void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response&
     saving = false;
     if (response.status == WWWPHP::State::PHPError) {
         LogLine("onSave error response.data = (" + response.data + ")");
-        if (response.data == STORAGEFAULT && sent->session == sessionNumber) ReportStorageFault(false);
         CheckSessionBroken(response.data);
-        // A store whose disk failed under it may still keep what it answered so for: like a sync whose answer never
-        // came, its credits go to the server before a spend can count on them.
-        if (response.data == "storage fault" && sent->session == sessionNumber) syncUnanswered = true;
+        if (response.data == STORAGEFAULT && sent->session == sessionNumber) {
+            ReportStorageFault(false);
+            // A store whose disk failed under it may still keep what it answered so for: like a sync whose answer
+            // never came, its credits go to the server before a spend can count on them.
+            syncUnanswered = true;
+        }
         return;
     }
     if (response.status != WWWPHP::State::PHPSuccess) {

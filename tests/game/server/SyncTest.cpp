@@ -140,8 +140,8 @@ TEST_F(Sync, AFailedSyncKeepsItsCountersForTheNext) {
     EXPECT_FALSE(syncUnanswered);
 }
 
-// A server whose disk is full keeps nothing of a sync. The player hears of the disk, not of the connection, once in
-// its window and then in the banner, and what was done meanwhile goes again until a sync is stored.
+// A server whose disk fails stores no sync that it can promise. The player hears of the disk, not of the connection,
+// once in its window and then in the banner, and what was done meanwhile goes again until a sync is stored.
 TEST_F(Sync, AFullDiskIsSaidAndWhatWasDoneGoesWithTheNextStoredSync) {
     storageFault = false;
     turretChanges = "0!1!12.5!-3";
@@ -150,7 +150,7 @@ TEST_F(Sync, AFullDiskIsSaidAndWhatWasDoneGoesWithTheNextStoredSync) {
     SyncWithServer();
     Exchange();
     EXPECT_EQ(windowState, DISKFULL);
-    EXPECT_FALSE(syncUnanswered) << "the server said what became of it";
+    EXPECT_TRUE(syncUnanswered) << "a store whose disk failed may yet have kept it";
     windowState = NONE;
     error.clear();
     SyncWithServer();
