@@ -119,10 +119,14 @@ std::optional<SyncBody> ParseSync(std::string_view text) {
     return body;
 }
 
-/// A sync as it arrived: its fields, and whether its save reads as the game would read it on the next load.
+/// A sync as it arrived: its fields, whether its save reads as the game would read it on the next load, and the
+/// offers bought by its save and by the one stored before it, as it was when the sync arrived.
 struct ArrivedSync {
     std::optional<SyncBody> body;
     bool saveReads = false;
+    std::vector<int64_t> offersAfter;
+    std::string previousSave;
+    std::vector<int64_t> offersBefore;
 };
 
 /// "type,index!x/z,index!x/z|type,..." moves placed objects. An entry past the end of its list is dropped: the
@@ -228,12 +232,13 @@ OffersMemo offersMemo;
 /// Offers leave no counter: their only trace is the save's count of each bought, so each rise over the stored save
 /// delivers the offer's contents once more. Gives how many were taken, or nothing when the contents would take a
 /// balance past what the record holds.
-std::optional<int> CreditOffers(Call& call, const std::string& previousSave, const SyncBody& body) {
+std::optional<int> CreditOffers(Call& call, const ArrivedSync& arrived) {
     constexpr int64_t MOSTATONCE = 20;
-    const std::vector<int64_t> before = offersMemo.Of(previousSave);
-    const std::vector<int64_t> after = OffersBought(body.plainSave);
-    offersMemo.Keep(body.save, after);
     Account& account = *call.account;
+    // Another sync of the account may have come in between: then its save is the one to compare with.
+    const std::vector<int64_t> before =
+        account.save == arrived.previousSave ? arrived.offersBefore : offersMemo.Of(account.save);
+    const std::vector<int64_t>& after = arrived.offersAfter;
     Rules::SecureRecord& base = account.base;
     int taken = 0;
     for (size_t row = 0; row < after.size(); ++row) {
@@ -318,13 +323,19 @@ bool Credit(Call& call, const Reported& earned, int offersTaken) {
 
 }  // namespace
 
-void PrepareSync(Call& call, StoreLock&) {
+void PrepareSync(Call& call) {
     ArrivedSync arrived;
     arrived.body = ParseSync(call.body);
     if (arrived.body) {
         const std::string& plain = arrived.body->plainSave;
         arrived.saveReads =
             !plain.empty() && plain != Encode::FAIL && Rules::ParseSaveRecord(Encode::Decompress(plain)).has_value();
+        arrived.offersAfter = OffersBought(plain);
+        offersMemo.Keep(arrived.body->save, arrived.offersAfter);
+        if (call.ahead) {
+            arrived.previousSave = call.ahead->save;
+            arrived.offersBefore = offersMemo.Of(arrived.previousSave);
+        }
     }
     call.prepared = std::move(arrived);
 }
@@ -357,7 +368,7 @@ Reply Sync(Call& call) {
         !ArrangeDefences(base, body->defenceChanges)) {
         return Reply::Error(std::string(INVALID));
     }
-    const std::optional<int> offersTaken = CreditOffers(call, account.save, *body);
+    const std::optional<int> offersTaken = CreditOffers(call, std::any_cast<const ArrivedSync&>(call.prepared));
     if (!offersTaken || !Credit(call, credit, *offersTaken)) return Reply::Error(std::string(OUTOFRANGE));
     base.difficulty = body->difficulty;
     if (body->chicken) base.chickenPos = *body->chicken;

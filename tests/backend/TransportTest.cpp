@@ -295,6 +295,51 @@ TEST_F(BackendTest, PasswordHashingHoldsUpNoOtherPlayer) {
     EXPECT_LT(MedianAndLongest(times).first, hashTime) << "one hash takes " << hashTime << " ms";
 }
 
+TEST_F(BackendTest, SecuringAccountsHoldsUpNoOtherPlayer) {
+    StartServer();
+    Player player = NewPlayer();
+    // One account secured alone, for the time that a hash takes on this machine.
+    Player first = NewPlayer();
+    const Clock::time_point alone = Clock::now();
+    ASSERT_TRUE(first.Send("secureaccount", "8%passwordfirst@roost.example").Ok());
+    const double hashTime = Milliseconds(Clock::now() - alone);
+
+    // Many more sessions than the server has threads secure their accounts at once, each from a machine of its own,
+    // so that no throttle of one machine or one account turns them away.
+    constexpr int SENDERS = 64;
+    constexpr int SESSIONS = 4;
+    std::vector<Player> sessions;
+    sessions.reserve(SENDERS * SESSIONS);
+    for (int i = 0; i < SENDERS * SESSIONS; ++i) sessions.push_back(NewPlayer());
+    std::atomic<int> secured = 0;
+    Background senders;
+    for (int s = 0; s < SENDERS; ++s) {
+        senders.threads.emplace_back([&, s] {
+            for (int i = 0; !senders.done; i = (i + 1) % SESSIONS) {
+                const Player& session = sessions[static_cast<size_t>(s) * SESSIONS + static_cast<size_t>(i)];
+                const std::string machine = fmt::format("10.0.{}.{}", s, i + 1);
+                const Answer answer = PostFrom("127.0.0.1", "secureaccount",
+                                               session.Envelope(fmt::format("8%password{}@roost.example", session.id)),
+                                               session.Key(), machine);
+                if (answer.Ok()) ++secured;
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(2 * hashTime));
+    std::vector<double> times;
+    for (int i = 0; i < 20; ++i) {
+        const Clock::time_point start = Clock::now();
+        const Answer synced = player.Send("sync", SyncBody(player.request, {}));
+        times.push_back(Milliseconds(Clock::now() - start));
+        EXPECT_TRUE(synced.Ok()) << synced.data;
+        ++player.request;
+    }
+    senders.done = true;
+    // Queued behind the hashes, a sync would wait for several of them.
+    EXPECT_LT(MedianAndLongest(times).first, hashTime) << "one hash takes " << hashTime << " ms";
+    EXPECT_GT(secured.load(), 0) << "securing still works meanwhile";
+}
+
 TEST_F(BackendTest, AProxyThatAddsItsOwnForwardedLineNamesTheClient) {
     StartServer();
     // A proxy may add its line of "X-Forwarded-For" below the one the client sent, rather than extend it: the two are
