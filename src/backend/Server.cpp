@@ -130,7 +130,8 @@ std::string RandomText(size_t length) {
 
 /// A sync of the disk covers every commit made before it starts. A crowd's clients come back together as their
 /// answers go out, so a sync waits a moment for as many commits as the last one covered: one sync then serves the
-/// whole crowd, which would otherwise split in two that take turns, each waiting for two syncs.
+/// whole crowd, which would otherwise split in two that take turns, each waiting for two syncs. The moment is at most
+/// as long as the last sync took, so that a lone request waits at most twice as long as the disk makes it.
 class Gathering {
   public:
     /// After each commit.
@@ -142,24 +143,29 @@ class Gathering {
         more_.notify_one();
     }
 
-    /// Before each sync, on the one thread that syncs: waits at most `most`.
-    void Gather(std::chrono::microseconds most) {
-        std::unique_lock lock(mutex_);
-        more_.wait_for(lock, most, [this] { return commits_ - since_ >= lastGroup_; });
-        lastGroup_ = commits_ - since_;
-        since_ = commits_;
+    /// Syncs the disk for what is committed, on the one thread that syncs.
+    void Sync(Store& store, uint64_t ticket) {
+        {
+            std::unique_lock lock(mutex_);
+            more_.wait_for(lock, lastSync_, [this] { return commits_ - since_ >= lastGroup_; });
+            lastGroup_ = commits_ - since_;
+            since_ = commits_;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        store.MakeDurable(ticket);
+        lastSync_ = std::min(
+            MOSTWAIT, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
     }
 
   private:
+    static constexpr std::chrono::microseconds MOSTWAIT{10'000};
     std::mutex mutex_;
     std::condition_variable more_;
     uint64_t commits_ = 0;
     uint64_t since_ = 0;      // the commits when the last sync began
     uint64_t lastGroup_ = 0;  // the commits that it covered
+    std::chrono::microseconds lastSync_{0};
 };
-
-/// The longest that a sync waits for a crowd to come back: a small part of a sync on a disk that keeps its word.
-constexpr std::chrono::microseconds GATHER{1000};
 
 /// A request on its way: deciphered, prepared, transacted, on the disk, answered. Each stage runs on the threads of
 /// its own kind and hands the request to the next.
@@ -285,17 +291,14 @@ struct Server::Impl {
     /// The disk syncs for this commit and all the others made meanwhile, while the store goes on with the next
     /// transactions; nothing is answered before what it answers for is on the disk.
     void MakeDurable(const std::shared_ptr<Pending>& pending) {
-        if (!store.IsDurable(pending->ticket)) gathering.Gather(GATHER);
         try {
-            store.MakeDurable(pending->ticket);
+            if (!store.IsDurable(pending->ticket)) gathering.Sync(store, pending->ticket);
         } catch (const StoreError&) {
             return pending->respond("ERROR:storage fault");
         }
-        if (pending->reply.ok) {
-            listener.Post([this, pending] { pending->respond(Seal(pending->reply.text, pending->opened.key)); });
-        } else {
-            pending->respond("ERROR:" + pending->reply.text);
-        }
+        // Sealing takes microseconds: the answer goes straight to its connection.
+        pending->respond(pending->reply.ok ? Seal(pending->reply.text, pending->opened.key)
+                                           : "ERROR:" + pending->reply.text);
         store.CopyLongLog();
     }
 
