@@ -109,8 +109,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
     void Answer() {
         const http::request<http::string_body>& request = parser_->get();
         const bool keepAlive = request.keep_alive();
-        if (request.method() != http::verb::post)
-            return Reply(http::status::not_found, Reason(http::status::not_found), keepAlive);
+        if (request.method() != http::verb::post) return Answered(std::nullopt, keepAlive);
         std::string_view path = Std(request.target());
         path = path.substr(0, path.find('?'));
         try {
@@ -264,8 +263,6 @@ void Listener::Run() {
 void Listener::Stop() {
     if (impl_) impl_->io.stop();
 }
-
-void Listener::Post(std::function<void()> work) { asio::post(impl_->io, std::move(work)); }
 
 int Listener::Port() const {
     beast::error_code error;

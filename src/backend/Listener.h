@@ -53,9 +53,6 @@ class Listener {
     /// Safe from any thread, before Run() too; requests being answered are answered first.
     void Stop();
 
-    /// Runs the work on one of the listener's threads, such as what an answer needs once it is known.
-    void Post(std::function<void()> work);
-
     int Port() const;
 
   private:
