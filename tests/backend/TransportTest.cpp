@@ -263,6 +263,35 @@ TEST_F(BackendTest, ACrowdIsServedOnKeptAliveConnectionsWithoutStalls) {
     for (const Player& player : players) EXPECT_EQ(player.Stored().sync.request, REQUESTS - 1);
 }
 
+TEST_F(BackendTest, RequestsAreReadAndAnsweredWhileTheStoreIsBusy) {
+    StartServer();
+    constexpr int CROWD = 64;  // many more than the threads that read requests
+    std::vector<Player> players;
+    players.reserve(CROWD);
+    for (int i = 0; i < CROWD; ++i) players.push_back(NewPlayer());
+
+    // Another writer holds the store, so every transaction waits for it.
+    auto writer = std::make_unique<Store>(folder_ / "store");
+    writer->Begin();
+    std::atomic<int> synced = 0;
+    std::vector<std::thread> crowd;
+    crowd.reserve(CROWD);
+    for (const Player& player : players) {
+        crowd.emplace_back([&] { synced += player.Send("sync", SyncBody(player.request, {})).Ok() ? 1 : 0; });
+    }
+    std::this_thread::sleep_for(300ms);
+    // A request that needs nothing of the store is still read and answered at once.
+    const Clock::time_point start = Clock::now();
+    const std::string junk = "not a request of any session";
+    EXPECT_EQ(Post("sync", &junk).data, "bad data");
+    EXPECT_LT(Milliseconds(Clock::now() - start), 250);
+
+    writer->Rollback();
+    writer.reset();
+    for (std::thread& client : crowd) client.join();
+    EXPECT_EQ(synced, CROWD) << "every sync is served once the store is free";
+}
+
 TEST_F(BackendTest, PasswordHashingHoldsUpNoOtherPlayer) {
     StartServer();
     Player player = NewPlayer();
