@@ -66,8 +66,8 @@ constexpr size_t MAXIDLENGTH = 10;
 
 /// Password hashes at once: a few cores' worth, so that the rest of the machine goes on answering everyone else.
 int Hashers() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 4); }
-/// Hashes that may wait for each hashing thread; past that many a request is told to try later.
-constexpr size_t HASHESWAITING = 8;
+/// Hashes that may wait, eight for each hashing thread; past that many a request is told to try later.
+size_t HashesWaiting() { return 8 * static_cast<size_t>(Hashers()); }
 
 Rules::FillerDigits RandomFiller() {
     std::array<unsigned char, 5> bytes{};
@@ -185,10 +185,10 @@ struct Server::Impl {
     std::string priceText;
     Gathering gathering;
     Listener listener;
-    // Each stage hands its requests to the one declared before it, so each goes before the one it feeds.
+    // Each stage hands its requests to the one declared before it, so it is stopped before the one that it feeds.
     Workers syncing{"roost-sync", 1, 0};  // syncs the disk for every commit made meanwhile
     Workers serial{"roost-store", 1, 0};  // the store's serial work: one transaction at a time, in the order they came
-    Workers hashing{"roost-hash", Hashers(), HASHESWAITING* static_cast<size_t>(Hashers())};
+    Workers hashing{"roost-hash", Hashers(), HashesWaiting()};
     std::thread thread;
     std::string host;
 
