@@ -201,14 +201,6 @@ Store::~Store() {
     sqlite3_close(db_);
 }
 
-std::optional<std::string> Store::Peek(std::string_view sql, std::string_view parameter) {
-    Reading reading(*this);
-    Statement query = reading.Prepare(sql);
-    query.Bind(parameter);
-    if (!query.Step()) return std::nullopt;
-    return query.Text(0);
-}
-
 Statement Store::PrepareKept(sqlite3* db, KeptStatements& kept, std::string_view sql) {
     auto found = kept.find(sql);
     if (found == kept.end()) {

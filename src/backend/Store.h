@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -87,10 +86,6 @@ class Store : public Queries {
     /// query inside the loop over its own rows) gets a statement of its own. One thread at a time.
     Statement Prepare(std::string_view sql) override;
     void Execute(std::string_view sql);
-
-    /// The first column of the first row of a query with one parameter, as last committed; nothing when there is no
-    /// row. Safe from any thread: see Reading.
-    std::optional<std::string> Peek(std::string_view sql, std::string_view parameter);
 
     /// For the tests of a full disk: caps the file at that many pages.
     void LimitPages(int64_t pages);
