@@ -88,7 +88,15 @@ void ReadTraining(const std::string& text, Rules::SecureRecord& base) {
     }
 }
 
-std::optional<Account> ReadAccount(Statement& query) {
+/// The base that a stored record holds. Throws StoreError when it is damaged.
+Rules::SecureRecord ReadBase(const std::string& record) {
+    std::optional<Rules::SecureRecord> base = Rules::ParseSecureRecord(record, Rules::PERSONAL);
+    if (!base) throw StoreError("an account's base is damaged");
+    ReadTraining(record, *base);
+    return std::move(*base);
+}
+
+std::optional<Account> ReadAccount(Statement& query, const ReadAhead* ahead) {
     if (!query.Step()) return std::nullopt;
     Account account;
     account.id = query.Text(0);
@@ -97,10 +105,8 @@ std::optional<Account> ReadAccount(Statement& query) {
     account.rank = static_cast<int>(query.Int(3));
     account.accepting = query.Int(4) != 0;
     account.maker = query.Int(5) != 0;
-    std::optional<Rules::SecureRecord> base = Rules::ParseSecureRecord(query.Text(6), Rules::PERSONAL);
-    if (!base) throw StoreError("an account's base is damaged");
-    account.base = std::move(*base);
-    ReadTraining(query.Text(6), account.base);
+    const std::string record = query.Text(6);
+    account.base = ahead != nullptr && ahead->readable && ahead->record == record ? ahead->base : ReadBase(record);
     account.timers = ParseTimers(query.Text(7));
     account.save = query.Text(8);
     account.lastSave = query.Int(9);
@@ -176,17 +182,35 @@ void InsertAccount(Store& store, const Account& account, int64_t now) {
         .Run();
 }
 
-std::optional<Account> LoadAccount(Store& store, std::string_view id) {
+std::optional<ReadAhead> ReadAccountAhead(Queries& store, std::string_view id) {
+    Statement query = store.Prepare("SELECT token, record, save FROM accounts WHERE id = ?");
+    query.Bind(id);
+    if (!query.Step()) return std::nullopt;
+    ReadAhead ahead;
+    ahead.id = std::string(id);
+    ahead.token = query.Text(0);
+    ahead.record = query.Text(1);
+    ahead.save = query.Text(2);
+    try {
+        ahead.base = ReadBase(ahead.record);
+        ahead.readable = true;
+    } catch (const StoreError&) {
+        ahead.readable = false;
+    }
+    return ahead;
+}
+
+std::optional<Account> LoadAccount(Store& store, std::string_view id, const ReadAhead* ahead) {
     Statement query = store.Prepare(fmt::format("SELECT {} FROM accounts WHERE id = ?", COLUMNS));
     query.Bind(id);
-    return ReadAccount(query);
+    return ReadAccount(query, ahead);
 }
 
 std::optional<Account> LoadAccountByName(Store& store, std::string_view name) {
     if (name.empty()) return std::nullopt;
     Statement query = store.Prepare(fmt::format("SELECT {} FROM accounts WHERE name_key = ?", COLUMNS));
     query.Bind(NameKey(name));
-    return ReadAccount(query);
+    return ReadAccount(query, nullptr);
 }
 
 void SaveAccount(Store& store, const Account& account) {

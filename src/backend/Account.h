@@ -56,7 +56,22 @@ struct Account {
 /// A new account's base: the starting balances, one machine gun for the tutorial to place, and the limits.
 Account NewAccount(std::string id, int64_t now, bool maker);
 
-std::optional<Account> LoadAccount(Store& store, std::string_view id);
+/// What a request's account held when it was last committed, read by the thread that took the request, so that its
+/// transaction need not read the record's text again: it takes `base` when its row still holds `record`.
+struct ReadAhead {
+    std::string id;
+    std::string token;
+    std::string record;
+    Rules::SecureRecord base;
+    bool readable = false;  ///< whether `record` read at all; its transaction says why not
+    std::string save;
+};
+
+/// Nothing when there is no such account.
+std::optional<ReadAhead> ReadAccountAhead(Queries& store, std::string_view id);
+
+/// `ahead`, when given, spares reading the record again if it is still the one stored.
+std::optional<Account> LoadAccount(Store& store, std::string_view id, const ReadAhead* ahead = nullptr);
 std::optional<Account> LoadAccountByName(Store& store, std::string_view name);
 void InsertAccount(Store& store, const Account& account, int64_t now);
 /// Writes every field of the account back.

@@ -125,7 +125,7 @@ struct Tally {
     int64_t ends = 0;
 };
 
-Tally ReadTally(Store& store, const std::string& key) {
+Tally ReadTally(Queries& store, const std::string& key) {
     Statement query = store.Prepare("SELECT tries, ends FROM throttles WHERE key = ?");
     query.Bind(key);
     return query.Step() ? Tally{query.Int(0), query.Int(1)} : Tally{};
@@ -158,7 +158,7 @@ constexpr Waits PAIRWAITS{3, 3600, DAY};
 // forgets.
 constexpr Waits CLIENTWAITS{10, 3600, 6 * 3600};
 
-bool Waiting(Store& store, const std::string& key, int64_t now) { return ReadTally(store, key).ends > now; }
+bool Waiting(Queries& store, const std::string& key, int64_t now) { return ReadTally(store, key).ends > now; }
 
 void CountFailure(Call& call, const std::string& key, const Waits& waits) {
     const Tally tally = ReadTally(call.store, key);
@@ -183,7 +183,7 @@ constexpr Window CLIENTRESETS{10, 3600};  // resets that one client asks for, wh
 // none for a machine that would fill the store with accounts.
 constexpr Window CLIENTNEWGAMES{500, 3600};
 
-bool WindowFull(Store& store, const std::string& key, const Window& window, int64_t now) {
+bool WindowFull(Queries& store, const std::string& key, const Window& window, int64_t now) {
     const Tally tally = ReadTally(store, key);
     return tally.ends > now && tally.tries >= window.most;
 }
@@ -202,10 +202,10 @@ std::string PairKey(std::string_view what, const std::string& email, const Call&
 }
 
 /// A log-in for the address from this client must wait: its own failures, the client's on any address, or a crowd's.
-bool LoginHeldUp(Call& call, const std::string& email) {
-    return Waiting(call.store, PairKey("login", email, call), call.now) ||
-           Waiting(call.store, ClientKey("login", call), call.now) ||
-           WindowFull(call.store, AddressKey("login", email), ADDRESSFAILURES, call.now);
+bool LoginHeldUp(Queries& store, const Call& call, const std::string& email) {
+    return Waiting(store, PairKey("login", email, call), call.now) ||
+           Waiting(store, ClientKey("login", call), call.now) ||
+           WindowFull(store, AddressKey("login", email), ADDRESSFAILURES, call.now);
 }
 
 // A device that has logged in to an account before is known by its secret, and is held up by its own failures alone:
@@ -218,7 +218,7 @@ std::string DeviceKey(const std::string& email, const std::string& device) {
 }
 
 /// The device of the credentials, when it has logged in to the account of their address before; else "".
-std::string KnownDevice(Store& store, const Credentials& credentials) {
+std::string KnownDevice(Queries& store, const Credentials& credentials) {
     if (credentials.device.empty()) return {};
     Statement query = store.Prepare(
         "SELECT 1 FROM devices JOIN accounts ON accounts.id = devices.account "
@@ -228,9 +228,9 @@ std::string KnownDevice(Store& store, const Credentials& credentials) {
 }
 
 /// A log-in for the address must wait: the known device's own failures, or else the stranger's.
-bool LoginHeldUp(Call& call, const std::string& email, const std::string& knownDevice) {
-    if (knownDevice.empty()) return LoginHeldUp(call, email);
-    return Waiting(call.store, DeviceKey(email, knownDevice), call.now);
+bool LoginHeldUp(Queries& store, const Call& call, const std::string& email, const std::string& knownDevice) {
+    if (knownDevice.empty()) return LoginHeldUp(store, call, email);
+    return Waiting(store, DeviceKey(email, knownDevice), call.now);
 }
 
 void RememberDevice(Call& call, const std::string& id, const std::string& device) {
@@ -251,9 +251,17 @@ void RememberDevice(Call& call, const std::string& id, const std::string& device
 }
 
 /// This client has asked for its resets of the hour, or the address has had its mails.
-bool ResetHeldUp(Call& call, const std::string& email) {
-    return WindowFull(call.store, ClientKey("reset", call), CLIENTRESETS, call.now) ||
-           WindowFull(call.store, AddressKey("reset", email), RESETMAILS, call.now);
+bool ResetHeldUp(Queries& store, const Call& call, const std::string& email) {
+    return WindowFull(store, ClientKey("reset", call), CLIENTRESETS, call.now) ||
+           WindowFull(store, AddressKey("reset", email), RESETMAILS, call.now);
+}
+
+// Securing an account hashes its new password, whatever comes of it, so every try counts as a wrong password does
+// at a log-in: against the account, on any machine, and against the machine, on any account.
+std::string SecureKey(const std::string& id) { return fmt::format("secure {}", id); }
+
+bool SecureHeldUp(Queries& store, const Call& call, const std::string& id) {
+    return Waiting(store, SecureKey(id), call.now) || Waiting(store, ClientKey("secure", call), call.now);
 }
 
 }  // namespace
@@ -313,7 +321,7 @@ Reply Load(Call& call) {
     return Reply::Success(std::move(reply));
 }
 
-void PrepareRecoverId(Call& call, StoreLock& storeLock) {
+void PrepareRecoverId(Call& call) {
     LoginCheck check;
     check.credentials = ParseCredentials(call.body);
     if (check.credentials) {
@@ -321,10 +329,10 @@ void PrepareRecoverId(Call& call, StoreLock& storeLock) {
         bool blocked = false;
         int64_t tempExpires = 0;
         {
-            const std::lock_guard lock(storeLock);
-            blocked = LoginHeldUp(call, check.credentials->email, KnownDevice(call.store, *check.credentials));
+            Reading reading(call.store);
+            blocked = LoginHeldUp(reading, call, check.credentials->email, KnownDevice(reading, *check.credentials));
             Statement query =
-                call.store.Prepare("SELECT pass_hash, temp_hash, temp_expires FROM accounts WHERE email = ?");
+                reading.Prepare("SELECT pass_hash, temp_hash, temp_expires FROM accounts WHERE email = ?");
             query.Bind(check.credentials->email);
             known = query.Step();
             if (known) {
@@ -349,7 +357,7 @@ Reply RecoverId(Call& call) {
     const Credentials& credentials = *check.credentials;
     const std::string& email = credentials.email;
     const std::string device = KnownDevice(call.store, credentials);
-    if (LoginHeldUp(call, email, device)) return Reply::Error(std::string(TRYLATER));
+    if (LoginHeldUp(call.store, call, email, device)) return Reply::Error(std::string(TRYLATER));
 
     Statement query = call.store.Prepare("SELECT id, pass_hash, temp_hash, temp_expires FROM accounts WHERE email = ?");
     query.Bind(credentials.email);
@@ -389,15 +397,15 @@ Reply RecoverId(Call& call) {
     return Reply::Success(id);
 }
 
-void PreparePasswordReset(Call& call, StoreLock& storeLock) {
+void PreparePasswordReset(Call& call) {
     HashedPassword made;
     const std::string email = Rules::ToLower(call.body);
     bool known = false;
     if (IsAddress(email)) {
-        const std::lock_guard lock(storeLock);
-        Statement query = call.store.Prepare("SELECT id FROM accounts WHERE email = ?");
+        Reading reading(call.store);
+        Statement query = reading.Prepare("SELECT id FROM accounts WHERE email = ?");
         query.Bind(email);
-        known = query.Step() && !ResetHeldUp(call, email);
+        known = query.Step() && !ResetHeldUp(reading, call, email);
     }
     // Only an address that has an account, and may have a mail, costs a hash.
     if (known) {
@@ -445,10 +453,18 @@ Reply CheckEmail(Call& call) {
     return Reply::Success(query.Step() ? query.Text(0) : std::string());
 }
 
-void PrepareSecureAccount(Call& call, StoreLock&) {
+void PrepareSecureAccount(Call& call) {
     HashedPassword made;
     made.credentials = ParseCredentials(call.body);
-    if (made.credentials) made.hash = HashPassword(made.credentials->password);
+    // A session that must wait costs no hashing; the handler refuses it.
+    if (made.credentials && call.ahead) {
+        bool held = false;
+        {
+            Reading reading(call.store);
+            held = SecureHeldUp(reading, call, call.ahead->id);
+        }
+        if (!held) made.hash = HashPassword(made.credentials->password);
+    }
     call.prepared = std::move(made);
 }
 
@@ -456,9 +472,19 @@ Reply SecureAccount(Call& call) {
     const auto& made = std::any_cast<const HashedPassword&>(call.prepared);
     const std::optional<Credentials>& credentials = made.credentials;
     if (!credentials) return Reply::Error(std::string(INVALID));
+    const std::string& id = call.account->id;
+    // A wait that ended after the groundwork looked left no hash: the next try has one.
+    if (SecureHeldUp(call.store, call, id) || made.hash.empty()) return Reply::Error(std::string(TRYLATER));
+    CountFailure(call, SecureKey(id), PAIRWAITS);
+    CountFailure(call, ClientKey("secure", call), CLIENTWAITS);
     Statement taken = call.store.Prepare("SELECT id FROM accounts WHERE email = ? AND id != ?");
-    taken.Bind(credentials->email).Bind(call.account->id);
-    if (taken.Step()) return Reply::Error(std::string(DUPLICATE));
+    taken.Bind(credentials->email).Bind(id);
+    if (taken.Step()) {
+        // The try is counted all the same.
+        call.store.Commit();
+        call.store.Begin();
+        return Reply::Error(std::string(DUPLICATE));
+    }
     call.store.Prepare("UPDATE accounts SET email = ?, pass_hash = ?, temp_hash = '', temp_expires = 0 WHERE id = ?")
         .Bind(credentials->email)
         .Bind(made.hash)

@@ -2,7 +2,6 @@
 
 #include <any>
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -21,10 +20,11 @@ struct Call {
     const std::string& priceText;
     int64_t now;
     std::string endpoint;
-    std::string body;            ///< deciphered, or as sent for an endpoint that takes no cipher
-    Account* account = nullptr;  ///< the session's, settled to now; none for a call outside a session
-    std::string peer;            ///< the address of the machine that sent the request
-    std::any prepared;           ///< what the endpoint's groundwork made of the request
+    std::string body;                ///< deciphered, or as sent for an endpoint that takes no cipher
+    Account* account = nullptr;      ///< the session's, settled to now; none for a call outside a session
+    std::string peer;                ///< the address of the machine that sent the request
+    std::any prepared;               ///< what the endpoint's groundwork made of the request
+    std::optional<ReadAhead> ahead;  ///< the session's account as it was when the request was deciphered
 };
 
 struct Reply {
@@ -61,14 +61,15 @@ std::string RandomText(size_t length);
 using Handler = Reply (*)(Call&);
 
 /// An endpoint's work on its request that needs no transaction: reading what it carries and hashing passwords. It
-/// runs before the handler, outside the store's lock, and leaves its results in `call.prepared`; `call.account` is
-/// not there yet. A read of the store takes `storeLock` for the read alone.
-using Groundwork = void (*)(Call& call, StoreLock& storeLock);
+/// runs before the handler, away from the store's serial work, and leaves its results in `call.prepared`;
+/// `call.account` is not there yet. It reads the store, if at all, as last committed (see Reading), and whatever it
+/// read the handler checks again.
+using Groundwork = void (*)(Call& call);
 
-void PrepareRecoverId(Call& call, StoreLock& storeLock);
-void PreparePasswordReset(Call& call, StoreLock& storeLock);
-void PrepareSecureAccount(Call& call, StoreLock& storeLock);
-void PrepareSync(Call& call, StoreLock& storeLock);
+void PrepareRecoverId(Call& call);
+void PreparePasswordReset(Call& call);
+void PrepareSecureAccount(Call& call);
+void PrepareSync(Call& call);
 
 // One handler an endpoint.
 Reply NewGame(Call& call);

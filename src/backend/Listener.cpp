@@ -278,26 +278,34 @@ class Connection : public std::enable_shared_from_this<Connection> {
         });
     }
 
+    /// Hands the request to the server and goes back to the other connections; the answer comes back to this
+    /// connection's strand whenever it is ready.
     void Answer() {
         const http::request<http::string_body>& request = parser_->get();
+        const bool keepAlive = request.keep_alive();
+        if (request.method() != http::verb::post) return Answered(std::nullopt, keepAlive);
         std::string_view path = Std(request.target());
         path = path.substr(0, path.find('?'));
-        std::optional<std::string> text;
-        bool failed = false;
-        if (request.method() == http::verb::post) {
-            try {
-                const std::string forwardedFor = ForwardedFor(request);
-                text = shared_.responder(
-                    {path, Std(request[http::field::content_type]), request.body(), peer_, forwardedFor});
-            } catch (const std::exception&) {
-                failed = true;
-            }
+        try {
+            const std::string forwardedFor = ForwardedFor(request);
+            shared_.responder({path, Std(request[http::field::content_type]), request.body(), peer_, forwardedFor},
+                              [self = shared_from_this(), keepAlive](std::optional<std::string> text) {
+                                  asio::post(self->stream_.get_executor(),
+                                             [self, keepAlive, text = std::move(text)]() mutable {
+                                                 self->Answered(std::move(text), keepAlive);
+                                             });
+                              });
+        } catch (const std::exception&) {
+            Reply(http::status::internal_server_error, Reason(http::status::internal_server_error), keepAlive);
         }
-        const http::status status = failed ? http::status::internal_server_error
-                                    : text ? http::status::ok
-                                           : http::status::not_found;
-        Reply(status, text ? std::move(*text) : std::string(Std(http::obsolete_reason(status))), request.keep_alive());
     }
+
+    void Answered(std::optional<std::string> text, bool keepAlive) {
+        if (!text) return Reply(http::status::not_found, Reason(http::status::not_found), keepAlive);
+        Reply(http::status::ok, std::move(*text), keepAlive);
+    }
+
+    static std::string Reason(http::status status) { return std::string(Std(http::obsolete_reason(status))); }
 
     /// A request that broke a limit or the protocol is answered where there is still something to say, and closed.
     void Refuse(beast::error_code error) {

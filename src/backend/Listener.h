@@ -33,8 +33,12 @@ struct HttpRequest {
     std::string_view forwardedFor;  ///< every "X-Forwarded-For" line, as one list; believed from this machine only
 };
 
-/// The reply's text, or nothing for a page that does not exist (404). Runs on any of the listener's threads.
-using Responder = std::function<std::optional<std::string>(const HttpRequest& request)>;
+/// Gives the reply's text, or nothing for a page that does not exist (404), once, from any thread.
+using Respond = std::function<void(std::optional<std::string> reply)>;
+/// Takes a whole request on one of the listener's threads. It may answer at once or hand the request on and answer
+/// later, so that the thread goes back to reading; the request's views last only for the call, and the connection
+/// reads no more of its client until it has its answer.
+using Responder = std::function<void(const HttpRequest& request, Respond respond)>;
 
 class Listener {
   public:

@@ -3,13 +3,15 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
-#include <mutex>
+#include <memory>
 #include <thread>
 
 #include "backend/Call.h"
 #include "backend/Listener.h"
+#include "backend/Workers.h"
 #include "rules/Cipher.h"
 #include "rules/PriceTable.h"
 
@@ -29,15 +31,16 @@ struct Endpoint {
     Form form;
     Handler handler;
     Groundwork groundwork = nullptr;
+    bool hashes = false;  ///< its groundwork hashes a password, on the hashing threads
 };
 
 constexpr std::array ENDPOINTS{
     Endpoint{"newgame", Form::OPEN, NewGame},
     Endpoint{"load", Form::BASIC, Load},
-    Endpoint{"recoverid", Form::BASIC, RecoverId, PrepareRecoverId},
-    Endpoint{"passwordreset", Form::BASIC, PasswordReset, PreparePasswordReset},
+    Endpoint{"recoverid", Form::BASIC, RecoverId, PrepareRecoverId, true},
+    Endpoint{"passwordreset", Form::BASIC, PasswordReset, PreparePasswordReset, true},
     Endpoint{"checkemail", Form::SESSION, CheckEmail},
-    Endpoint{"secureaccount", Form::SESSION, SecureAccount, PrepareSecureAccount},
+    Endpoint{"secureaccount", Form::SESSION, SecureAccount, PrepareSecureAccount, true},
     Endpoint{"sync", Form::SESSION, Sync, PrepareSync},
     Endpoint{"spendgems", Form::SESSION, SpendGems},
     Endpoint{"spendmoney", Form::SESSION, SpendMoney},
@@ -60,6 +63,11 @@ constexpr std::array ENDPOINTS{
 };
 
 constexpr size_t MAXIDLENGTH = 10;
+
+/// Password hashes at once: a few cores' worth, so that the rest of the machine goes on answering everyone else.
+int Hashers() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) / 4); }
+/// Hashes that may wait, eight for each hashing thread; past that many a request is told to try later.
+size_t HashesWaiting() { return 8 * static_cast<size_t>(Hashers()); }
 
 Rules::FillerDigits RandomFiller() {
     std::array<unsigned char, 5> bytes{};
@@ -120,20 +128,75 @@ std::string RandomText(size_t length) {
     return text;
 }
 
+/// A sync of the disk covers every commit made before it starts. A crowd's clients come back together as their
+/// answers go out, so a sync waits a moment for as many commits as the last one covered: one sync then serves the
+/// whole crowd, which would otherwise split in two that take turns, each waiting for two syncs. The moment is at most
+/// as long as the last sync took, so that a lone request waits at most twice as long as the disk makes it.
+class Gathering {
+  public:
+    /// After each commit.
+    void Committed() {
+        {
+            const std::lock_guard lock(mutex_);
+            ++commits_;
+        }
+        more_.notify_one();
+    }
+
+    /// Syncs the disk for what is committed, on the one thread that syncs.
+    void Sync(Store& store, uint64_t ticket) {
+        {
+            std::unique_lock lock(mutex_);
+            more_.wait_for(lock, lastSync_, [this] { return commits_ - since_ >= lastGroup_; });
+            lastGroup_ = commits_ - since_;
+            since_ = commits_;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        store.MakeDurable(ticket);
+        lastSync_ = std::min(
+            MOSTWAIT, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
+    }
+
+  private:
+    static constexpr std::chrono::microseconds MOSTWAIT{10'000};
+    std::mutex mutex_;
+    std::condition_variable more_;
+    uint64_t commits_ = 0;
+    uint64_t since_ = 0;      // the commits when the last sync began
+    uint64_t lastGroup_ = 0;  // the commits that it covered
+    std::chrono::microseconds lastSync_{0};
+};
+
+/// A request on its way: deciphered, prepared, transacted, on the disk, answered. Each stage runs on the threads of
+/// its own kind and hands the request to the next.
+struct Pending {
+    const Endpoint& endpoint;
+    Opened opened;
+    Call call;
+    Respond respond;
+    Reply reply;
+    uint64_t ticket = 0;  ///< the last commit that its transaction saw, which its answer must wait for
+};
+
 struct Server::Impl {
     ServerSettings settings;
     Store store;
     Rules::PriceTable prices;
     std::string priceText;
-    StoreLock serving;  // one transaction at a time reaches the store
+    Gathering gathering;
     Listener listener;
+    // Each stage hands its requests to the one declared before it, so it is stopped before the one that it feeds.
+    Workers syncing{"roost-sync", 1, 0};  // syncs the disk for every commit made meanwhile
+    Workers serial{"roost-store", 1, 0};  // the store's serial work: one transaction at a time, in the order they came
+    Workers hashing{"roost-hash", Hashers(), HashesWaiting()};
     std::thread thread;
     std::string host;
 
     explicit Impl(ServerSettings given)
         : settings(std::move(given)),
           store(settings.dataDir),
-          listener(Limits(settings), [this](const HttpRequest& request) { return Answer(request); }) {
+          listener(Limits(settings),
+                   [this](const HttpRequest& request, Respond respond) { Answer(request, std::move(respond)); }) {
         // OpenSSL sets up now, so that its clean-up at the program's end comes after whatever the program registers
         // later to stop this server.
         OPENSSL_init_crypto(0, nullptr);
@@ -147,66 +210,105 @@ struct Server::Impl {
         prices = std::move(*table);
     }
 
-    std::optional<std::string> Answer(const HttpRequest& request) {
+    void Answer(const HttpRequest& request, Respond respond) {
         constexpr std::string_view SUFFIX = ".php";
-        if (!request.path.starts_with('/') || !request.path.ends_with(SUFFIX)) return std::nullopt;
-        const std::string_view name = request.path.substr(1, request.path.size() - 1 - SUFFIX.size());
-        for (const Endpoint& endpoint : ENDPOINTS) {
-            if (name == endpoint.name) {
-                return Serve(endpoint, FormField(request.contentType, request.body, "Data").value_or(""),
-                             Peer(request));
+        if (request.path.starts_with('/') && request.path.ends_with(SUFFIX)) {
+            const std::string_view name = request.path.substr(1, request.path.size() - 1 - SUFFIX.size());
+            for (const Endpoint& endpoint : ENDPOINTS) {
+                if (name == endpoint.name) {
+                    return Open(endpoint, FormField(request.contentType, request.body, "Data").value_or(""),
+                                Peer(request), std::move(respond));
+                }
             }
         }
-        return std::nullopt;
+        respond(std::nullopt);
     }
 
-    /// Deciphering, parsing and hashing happen outside the lock; the lock is held for the transaction alone, so
-    /// requests of other players go on meanwhile on every core.
-    std::string Serve(const Endpoint& endpoint, const std::string& data, const std::string& peer) {
-        std::string key;
-        std::string text;
+    /// Deciphering, parsing and hashing need nothing of the store's serial work: they run on the listener's threads,
+    /// or the hashing threads, on every core, while the store serves one transaction after another.
+    void Open(const Endpoint& endpoint, const std::string& data, std::string peer, Respond respond) {
+        std::shared_ptr<Pending> pending;
         try {
-            std::optional<Opened> opened = Open(endpoint.form, data);
-            if (!opened) return "ERROR:" + std::string(BADDATA);
-            key = opened->key;
-            Call call{store,
-                      settings,
-                      prices,
-                      priceText,
-                      settings.clock(),
-                      std::string(endpoint.name),
-                      std::move(opened->body),
-                      nullptr,
-                      peer,
-                      {}};
-            if (endpoint.groundwork) endpoint.groundwork(call, serving);
-            uint64_t ticket = 0;
-            Reply reply = Transact(endpoint, *opened, call, ticket);
-            // The disk syncs outside the lock, for this commit and all the others made meanwhile; nothing is
-            // answered before what it answers for is on the disk.
-            store.MakeDurable(ticket);
-            if (!reply.ok) return "ERROR:" + reply.text;
-            text = std::move(reply.text);
+            std::optional<ReadAhead> ahead;
+            std::optional<Opened> opened = Decipher(endpoint.form, data, ahead);
+            if (!opened) return respond("ERROR:" + std::string(BADDATA));
+            pending = std::make_shared<Pending>(Pending{
+                endpoint,
+                std::move(*opened),
+                Call{store,
+                     settings,
+                     prices,
+                     priceText,
+                     settings.clock(),
+                     std::string(endpoint.name),
+                     {},
+                     nullptr,
+                     std::move(peer),
+                     {},
+                     std::move(ahead)},
+                std::move(respond),
+                {},
+            });
+            pending->call.body = std::move(pending->opened.body);
         } catch (const StoreError&) {
-            return "ERROR:storage fault";
-        } catch (const std::exception&) {
-            return "ERROR:server fault";
+            return respond("ERROR:storage fault");
         }
-        // Sealing the reply needs nothing of the store either. An enciphered empty text would break the session on
-        // the device: nothing to say is said plainly.
+        // Hashing takes a thread of its own, never one that reads requests; when all are taken the request is told
+        // to try later, as a throttled one is.
+        if (endpoint.hashes) {
+            if (!hashing.Submit([this, pending] { Prepare(pending); })) {
+                pending->respond("ERROR:" + std::string(TRYLATER));
+            }
+            return;
+        }
+        Prepare(pending);
+    }
+
+    void Prepare(const std::shared_ptr<Pending>& pending) {
+        try {
+            if (pending->endpoint.groundwork) pending->endpoint.groundwork(pending->call);
+        } catch (const StoreError&) {
+            return pending->respond("ERROR:storage fault");
+        } catch (const std::exception&) {
+            return pending->respond("ERROR:server fault");
+        }
+        serial.Submit([this, pending] { Transact(pending); });
+    }
+
+    /// The store's serial work: the account read, the handler and the commit.
+    void Transact(const std::shared_ptr<Pending>& pending) {
+        try {
+            pending->reply = TransactLocked(pending->endpoint, pending->opened, pending->call);
+        } catch (const StoreError&) {
+            return pending->respond("ERROR:storage fault");
+        } catch (const std::exception&) {
+            return pending->respond("ERROR:server fault");
+        }
+        pending->ticket = store.Commits();
+        gathering.Committed();
+        syncing.Submit([this, pending] { MakeDurable(pending); });
+    }
+
+    /// The disk syncs for this commit and all the others made meanwhile, while the store goes on with the next
+    /// transactions; nothing is answered before what it answers for is on the disk.
+    void MakeDurable(const std::shared_ptr<Pending>& pending) {
+        try {
+            if (!store.IsDurable(pending->ticket)) gathering.Sync(store, pending->ticket);
+        } catch (const StoreError&) {
+            return pending->respond("ERROR:storage fault");
+        }
+        // Sealing takes microseconds: the answer goes straight to its connection.
+        pending->respond(pending->reply.ok ? Seal(pending->reply.text, pending->opened.key)
+                                           : "ERROR:" + pending->reply.text);
+        store.CopyLongLog();
+    }
+
+    /// An enciphered empty text would break the session on the device: nothing to say is said plainly.
+    std::string Seal(const std::string& text, const std::string& key) const {
         if (text.empty() || key.empty()) return "SUCCESS:" + text;
         const std::string sealed = Rules::Encipher(text, key, settings.iv, RandomFiller());
         if (sealed.empty()) return "ERROR:server fault";
         return "SUCCESS:" + sealed;
-    }
-
-    /// The part of a request that holds the lock: its account read, its handler and its commit. `ticket` names the
-    /// last commit it saw, which the reply must wait for.
-    Reply Transact(const Endpoint& endpoint, const Opened& opened, Call& call, uint64_t& ticket) {
-        const std::lock_guard lock(serving);
-        Reply reply = TransactLocked(endpoint, opened, call);
-        ticket = store.Commits();
-        return reply;
     }
 
     Reply TransactLocked(const Endpoint& endpoint, const Opened& opened, Call& call) {
@@ -214,7 +316,7 @@ struct Server::Impl {
         call.now = settings.clock();
         std::optional<Account> owner;
         if (!opened.id.empty()) {
-            owner = LoadAccount(store, opened.id);
+            owner = LoadAccount(store, opened.id, call.ahead ? &*call.ahead : nullptr);
             // A session that ended while its request was deciphered is as gone as it would be a moment later.
             if (!owner || (endpoint.form == Form::SESSION && owner->token != opened.token)) {
                 return Reply::Error(std::string(BADDATA));
@@ -229,8 +331,9 @@ struct Server::Impl {
         return reply;
     }
 
-    /// Deciphers the form for the endpoint; nothing when it does not open.
-    std::optional<Opened> Open(Form form, const std::string& data) {
+    /// Deciphers the form for the endpoint; nothing when it does not open. The account that it names is read as
+    /// last committed into `ahead`.
+    std::optional<Opened> Decipher(Form form, const std::string& data, std::optional<ReadAhead>& ahead) {
         Opened opened;
         switch (form) {
             case Form::OPEN:
@@ -248,22 +351,25 @@ struct Server::Impl {
                 std::optional<std::string> id = Rules::Decipher(data, settings.basicKey, settings.iv);
                 if (!id || id->empty() || id->size() > MAXIDLENGTH) return std::nullopt;
                 opened.id = std::move(*id);
+                ahead = ReadAccount(opened.id);
                 return opened;
             }
-            case Form::SESSION: return OpenSession(data);
+            case Form::SESSION: return OpenSession(data, ahead);
         }
         return std::nullopt;
     }
 
-    std::optional<Opened> OpenSession(const std::string& data) {
+    std::optional<Opened> OpenSession(const std::string& data, std::optional<ReadAhead>& ahead) {
         if (data.size() <= Rules::ENVELOPEHEAD) return std::nullopt;
         const std::string head = data.substr(0, Rules::ENVELOPEHEAD) + "=";
         std::optional<std::string> id = Rules::Decipher(head, settings.basicKey, settings.iv);
         if (!id || id->empty() || id->size() > MAXIDLENGTH) return std::nullopt;
         Opened opened;
         opened.id = std::move(*id);
-        opened.token = SessionToken(opened.id);
-        if (opened.token.empty()) return std::nullopt;
+        // The account's session token as last committed; an account that has none or does not exist opens nothing.
+        ahead = ReadAccount(opened.id);
+        if (!ahead || ahead->token.empty()) return std::nullopt;
+        opened.token = ahead->token;
         opened.key = Rules::SessionKey(opened.token, opened.id, settings.dynamicKey);
         std::optional<std::string> body =
             Rules::Decipher(std::string_view(data).substr(Rules::ENVELOPEHEAD), opened.key, settings.iv);
@@ -272,9 +378,9 @@ struct Server::Impl {
         return opened;
     }
 
-    /// The account's session token as last committed; empty for an account that has none or does not exist.
-    std::string SessionToken(const std::string& id) {
-        return store.Peek("SELECT token FROM accounts WHERE id = ?", id).value_or("");
+    std::optional<ReadAhead> ReadAccount(const std::string& id) {
+        Reading reading(store);
+        return ReadAccountAhead(reading, id);
     }
 };
 

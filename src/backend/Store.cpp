@@ -12,6 +12,8 @@ namespace Backend {
 namespace {
 
 constexpr std::string_view STORENAME = "roost.db";
+// Reads at once, each on a connection of its own; past that many, a reader waits for one to come free.
+constexpr size_t MOSTREADERS = 16;
 
 // Each entry takes the schema from the version before it to its own; a store is never taken back.
 constexpr std::string_view MIGRATIONS[] = {
@@ -203,55 +205,71 @@ Store::Store(const std::filesystem::path& folder) {
         Execute("PRAGMA synchronous = FULL");
         Execute("PRAGMA foreign_keys = ON");
         Migrate();
-        if (sqlite3_open_v2(file.c_str(), &reader_, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX, nullptr) !=
-            SQLITE_OK) {
-            throw StoreError(fmt::format("cannot open the store in {} to read", folder.string()));
-        }
-        sqlite3_busy_timeout(reader_, 5000);
     } catch (...) {
-        sqlite3_close(reader_);
         sqlite3_close(db_);
         throw;
     }
+    file_ = file;
 }
 
 Store::~Store() {
     if (logFile_ >= 0) close(logFile_);
     for (auto& [sql, kept] : kept_) sqlite3_finalize(kept.statement);
-    for (auto& [sql, peek] : peeks_) sqlite3_finalize(peek);
-    sqlite3_close(reader_);
+    for (const std::unique_ptr<Reader>& reader : readers_) {
+        for (auto& [sql, kept] : reader->kept) sqlite3_finalize(kept.statement);
+        sqlite3_close(reader->db);
+    }
+    sqlite3_close(copier_);
     sqlite3_close(db_);
 }
 
-std::optional<std::string> Store::Peek(std::string_view sql, std::string_view parameter) {
-    const std::lock_guard lock(peeking_);
-    auto found = peeks_.find(sql);
-    if (found == peeks_.end()) {
+Statement Store::PrepareKept(sqlite3* db, KeptStatements& kept, std::string_view sql) {
+    auto found = kept.find(sql);
+    if (found == kept.end()) {
         sqlite3_stmt* statement = nullptr;
-        Check(reader_,
-              sqlite3_prepare_v3(reader_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
-                                 &statement, nullptr),
-              "prepare");
-        found = peeks_.emplace(std::string(sql), statement).first;
-    }
-    Statement query(reader_, found->second, peekLent_);
-    query.Bind(parameter);
-    if (!query.Step()) return std::nullopt;
-    return query.Text(0);
-}
-
-Statement Store::Prepare(std::string_view sql) {
-    auto found = kept_.find(sql);
-    if (found == kept_.end()) {
-        sqlite3_stmt* statement = nullptr;
-        Check(db_,
-              sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
+        Check(db,
+              sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement,
                                  nullptr),
               "prepare");
-        found = kept_.emplace(std::string(sql), Kept{statement, false}).first;
+        found = kept.emplace(std::string(sql), Kept{statement, false}).first;
     }
-    if (found->second.lent) return Statement(db_, sql);
-    return Statement(db_, found->second.statement, found->second.lent);
+    if (found->second.lent) return Statement(db, sql);
+    return Statement(db, found->second.statement, found->second.lent);
+}
+
+Statement Store::Prepare(std::string_view sql) { return PrepareKept(db_, kept_, sql); }
+
+Statement Reading::Prepare(std::string_view sql) { return Store::PrepareKept(reader_->db, reader_->kept, sql); }
+
+Store::Reader* Store::TakeReader() {
+    std::unique_lock lock(readersLock_);
+    for (;;) {
+        if (!freeReaders_.empty()) {
+            Reader* reader = freeReaders_.back();
+            freeReaders_.pop_back();
+            return reader;
+        }
+        if (readers_.size() < MOSTREADERS) break;
+        readerFree_.wait(lock);
+    }
+    auto reader = std::make_unique<Reader>();
+    // Each connection is used by one thread at a time: SQLite needs no locks of its own for it.
+    if (sqlite3_open_v2(file_.c_str(), &reader->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(reader->db);
+        throw StoreError(fmt::format("cannot open the store in {} to read", file_.parent_path().string()));
+    }
+    sqlite3_busy_timeout(reader->db, 5000);
+    if (watcher_) sqlite3_trace_v2(reader->db, SQLITE_TRACE_PROFILE, Traced, this);
+    readers_.push_back(std::move(reader));
+    return readers_.back().get();
+}
+
+void Store::GiveBack(Reader* reader) {
+    {
+        const std::lock_guard lock(readersLock_);
+        freeReaders_.push_back(reader);
+    }
+    readerFree_.notify_one();
 }
 
 void Store::Execute(std::string_view sql) {
@@ -278,30 +296,6 @@ void Store::Rollback() {
     if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void StoreLock::lock() {
-    std::unique_lock lock(mutex_);
-    if (!held_) {
-        held_ = true;
-        return;
-    }
-    Waiter waiter;
-    queue_.push_back(&waiter);
-    waiter.turn.wait(lock, [&waiter] { return waiter.admitted; });
-}
-
-// The lock passes straight to the first waiter, so nobody who comes later can take it first.
-void StoreLock::unlock() {
-    const std::lock_guard lock(mutex_);
-    if (queue_.empty()) {
-        held_ = false;
-        return;
-    }
-    Waiter* next = queue_.front();
-    queue_.pop_front();
-    next->admitted = true;
-    next->turn.notify_one();
-}
-
 void Store::GroupCommits() {
     // In WAL mode a normal sync still syncs the log before each checkpoint and the store after it, so what
     // MakeDurable() has synced stays on the disk.
@@ -314,7 +308,45 @@ void Store::GroupCommits() {
     if (!synced) throw StoreError("cannot sync the store's folder");
     logFile_ = open(log_.c_str(), O_RDWR | O_CLOEXEC);
     if (logFile_ < 0) throw StoreError("cannot open the store's log");
+    // The hook takes the place of the copy that a commit would make; it only keeps count.
+    if (sqlite3_open_v2(file_.c_str(), &copier_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(copier_);
+        copier_ = nullptr;
+        throw StoreError("cannot open the store to copy its log");
+    }
+    sqlite3_busy_timeout(copier_, 5000);
+    // A connection finds the log only once it has read the store.
+    if (sqlite3_exec(copier_, "SELECT COUNT(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw StoreError("cannot open the store to copy its log");
+    }
+    sqlite3_wal_hook(
+        db_,
+        [](void* store, sqlite3*, const char*, int pages) {
+            static_cast<Store*>(store)->logPages_ = pages;
+            return SQLITE_OK;
+        },
+        this);
     grouped_ = true;
+}
+
+void Store::CopyLongLog() {
+    // As many pages as SQLite's own copy waits for.
+    constexpr int LONGLOG = 1000;
+    const int logged = logPages_;
+    // A log that began again after the last copy holds nothing of it.
+    if (logged < copiedPages_) copiedPages_ = 0;
+    if (copier_ == nullptr || logged - copiedPages_ < LONGLOG) return;
+    // It copies what no reader still needs and leaves the rest for next time; a failure loses nothing, since the
+    // log keeps every commit until it is copied.
+    int copied = 0;
+    if (sqlite3_wal_checkpoint_v2(copier_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, &copied) == SQLITE_OK) {
+        copiedPages_ = copied;
+    }
+}
+
+bool Store::IsDurable(uint64_t ticket) {
+    const std::lock_guard lock(syncing_);
+    return !grouped_ || durable_ >= ticket;
 }
 
 void Store::MakeDurable(uint64_t ticket) {
@@ -369,8 +401,11 @@ void Store::Restore() {
 void Store::LimitPages(int64_t pages) { Execute(fmt::format("PRAGMA max_page_count = {}", pages)); }
 
 void Store::Watch(std::function<void(std::string_view sql, int64_t steps)> seen) {
+    const std::lock_guard lock(readersLock_);
     watcher_ = std::move(seen);
-    for (sqlite3* connection : {db_, reader_}) sqlite3_trace_v2(connection, SQLITE_TRACE_PROFILE, Traced, this);
+    sqlite3_trace_v2(db_, SQLITE_TRACE_PROFILE, Traced, this);
+    for (const std::unique_ptr<Reader>& reader : readers_)
+        sqlite3_trace_v2(reader->db, SQLITE_TRACE_PROFILE, Traced, this);
 }
 
 int Store::Traced(unsigned /*kind*/, void* store, void* statement, void* /*time*/) {

@@ -3,12 +3,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,30 +64,36 @@ class Statement {
     int next_ = 1;
 };
 
-class Store {
+/// Where statements come from: the store's own connection, or a read of it as last committed.
+class Queries {
+  public:
+    Queries() = default;
+    virtual ~Queries() = default;
+    Queries(const Queries&) = delete;
+    Queries& operator=(const Queries&) = delete;
+
+    virtual Statement Prepare(std::string_view sql) = 0;
+};
+
+class Store : public Queries {
   public:
     /// Opens or creates the store in `folder` and brings its schema up to date.
     explicit Store(const std::filesystem::path& folder);
-    ~Store();
+    ~Store() override;
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
     /// Each text is compiled once and then kept, since every request runs the same few; a text already in use (a
-    /// query inside the loop over its own rows) gets a statement of its own.
-    Statement Prepare(std::string_view sql);
+    /// query inside the loop over its own rows) gets a statement of its own. One thread at a time.
+    Statement Prepare(std::string_view sql) override;
     void Execute(std::string_view sql);
-
-    /// The first column of the first row of a query with one parameter, as last committed; nothing when there is no
-    /// row. It runs on a connection of its own, so it needs none of the lock that guards the rest of the store, and
-    /// is safe from any thread.
-    std::optional<std::string> Peek(std::string_view sql, std::string_view parameter);
 
     /// For the tests of a full disk: caps the file at that many pages.
     void LimitPages(int64_t pages);
 
-    /// From now on `seen` is told of every statement that the store runs, on either connection and from whichever
-    /// thread runs it, as each run ends: its text and the steps it took. The tests read the plans and the cost of what
-    /// each request really runs.
+    /// From now on `seen` is told of every statement that the store runs, on its own connection or a reader, from
+    /// whichever thread runs it, as each run ends: its text and the steps it took. The tests read the plans and the
+    /// cost of what each request really runs.
     void Watch(std::function<void(std::string_view sql, int64_t steps)> seen);
 
     /// After a failed sync, first writes the store's log out again (see MakeDurable()); throws StoreError while the
@@ -111,53 +116,72 @@ class Store {
     /// every commit not yet on the disk, until the next Begin() has written the log out again: what a failed sync
     /// should have carried may be lost from the disk, and every commit after it with it.
     void MakeDurable(uint64_t ticket);
+    /// Whether MakeDurable(ticket) would return at once.
+    bool IsDurable(uint64_t ticket);
+    /// With grouped commits the log is not copied into the store by the commit that fills it, which would hold up
+    /// every transaction behind it while the disk syncs twice: this copies it, on a connection of its own, once it
+    /// has grown long. Meant for the thread that calls MakeDurable(), between its syncs.
+    void CopyLongLog();
 
     static constexpr int SCHEMAVERSION = 5;
 
   private:
+    friend class Reading;
     struct Kept {
         sqlite3_stmt* statement = nullptr;
         bool lent = false;
     };
+    using KeptStatements = std::map<std::string, Kept, std::less<>>;  // a map: a lent statement's mark must not move
+    /// A read-only connection of the store, with its own kept statements, lent to one Reading at a time.
+    struct Reader {
+        sqlite3* db = nullptr;
+        KeptStatements kept;
+    };
 
+    static Statement PrepareKept(sqlite3* db, KeptStatements& kept, std::string_view sql);
+    Reader* TakeReader();
+    void GiveBack(Reader* reader);
     void Migrate();
     static int Traced(unsigned kind, void* store, void* statement, void* time);
     /// Writes the whole log out again from what the system holds of it, and syncs it.
     void Restore();
 
     sqlite3* db_ = nullptr;
-    std::map<std::string, Kept, std::less<>> kept_;  // a map: a lent statement's mark must not move
-    sqlite3* reader_ = nullptr;                      // for Peek(), read-only
-    std::mutex peeking_;
-    std::map<std::string, sqlite3_stmt*, std::less<>> peeks_;
-    bool peekLent_ = false;      // one peek at a time, under `peeking_`
+    KeptStatements kept_;
+    std::filesystem::path file_;
+    std::mutex readersLock_;
+    std::condition_variable readerFree_;
+    std::vector<std::unique_ptr<Reader>> readers_;  // opened as they are needed, up to a few
+    std::vector<Reader*> freeReaders_;
     std::filesystem::path log_;  // the write-ahead log beside the store
     int logFile_ = -1;           // open on the log from GroupCommits() on
     std::atomic<uint64_t> commits_ = 0;
     bool grouped_ = false;
+    sqlite3* copier_ = nullptr;      // copies the log into the store, for CopyLongLog()
+    std::atomic<int> logPages_ = 0;  // in the log, as its last commit left it
+    int copiedPages_ = 0;            // of those, copied into the store
     std::mutex syncing_;
     std::condition_variable synced_;
     uint64_t durable_ = 0;  // every commit up to this one is on the disk
     bool inSync_ = false;   // a caller is syncing the log for the others
     std::function<void(std::string_view, int64_t)> watcher_;
-    bool failed_ = false;   // a sync failed, and the log has not been written out again since
+    bool failed_ = false;  // a sync failed, and the log has not been written out again since
 };
 
-/// The lock that lets one request at a time into the store. Waiters go in in the order they came: a request never
-/// waits behind many that came after it, which keeps the slowest answers to a crowd near the usual ones.
-class StoreLock {
+/// A read of the store as last committed, on a read-only connection of its own: it waits for none of the store's
+/// serial work, and any thread may make one. Its statements must go before it does.
+class Reading : public Queries {
   public:
-    void lock();
-    void unlock();
+    explicit Reading(Store& store) : store_(store), reader_(store.TakeReader()) {}
+    ~Reading() override { store_.GiveBack(reader_); }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+    Statement Prepare(std::string_view sql) override;
 
   private:
-    struct Waiter {
-        std::condition_variable turn;
-        bool admitted = false;
-    };
-    std::mutex mutex_;
-    bool held_ = false;
-    std::deque<Waiter*> queue_;
+    Store& store_;
+    Store::Reader* reader_;
 };
 
 /// Commits when told to, and rolls back whatever it held if it is left any other way.

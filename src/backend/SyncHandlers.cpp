@@ -119,10 +119,14 @@ std::optional<SyncBody> ParseSync(std::string_view text) {
     return body;
 }
 
-/// A sync as it arrived: its fields, and whether its save reads as the game would read it on the next load.
+/// A sync as it arrived: its fields, whether its save reads as the game would read it on the next load, and the
+/// offers bought by its save and by the one stored before it, as it was when the sync arrived.
 struct ArrivedSync {
     std::optional<SyncBody> body;
     bool saveReads = false;
+    std::vector<int64_t> offersAfter;
+    std::string previousSave;
+    std::vector<int64_t> offersBefore;
 };
 
 /// "type,index!x/z,index!x/z|type,..." moves placed objects. An entry past the end of its list is dropped: the
@@ -259,17 +263,19 @@ bool DeliverOffer(Call& call, int row) {
 /// its next cycle, so each offer is granted at most once a sync and once in `OFFERAGAIN` seconds; a rise beyond that
 /// is forgotten with the save it came in. Gives how many were taken, or nothing when the contents would take a balance
 /// past what the record holds.
-std::optional<int> CreditOffers(Call& call, const std::string& previousSave, const SyncBody& body) {
-    const std::vector<int64_t> before = offersMemo.Of(previousSave);
-    const std::vector<int64_t> after = OffersBought(body.plainSave);
-    offersMemo.Keep(body.save, after);
+std::optional<int> CreditOffers(Call& call, const ArrivedSync& arrived) {
+    Account& account = *call.account;
+    // Another sync of the account may have come in between: then its save is the one to compare with.
+    const std::vector<int64_t> before =
+        account.save == arrived.previousSave ? arrived.offersBefore : offersMemo.Of(account.save);
+    const std::vector<int64_t>& after = arrived.offersAfter;
     // A game that went so long without a sync may have loaded its base after as long away, or come back from as long
     // a look at a friend's base: either starts its cycle at a fresh point, with every offer available again.
-    if (call.now - call.account->lastSave > Rules::OFFERRESTART) call.account->timers.offersTaken = {};
+    if (call.now - account.lastSave > Rules::OFFERRESTART) account.timers.offersTaken = {};
     int taken = 0;
     for (size_t row = 0; row < after.size(); ++row) {
         if (after[row] <= (row < before.size() ? before[row] : 0)) continue;
-        int64_t& last = call.account->timers.offersTaken[row];
+        int64_t& last = account.timers.offersTaken[row];
         if (last != 0 && call.now - last < Rules::OFFERAGAIN) continue;
         last = call.now;
         if (!DeliverOffer(call, static_cast<int>(row))) return std::nullopt;
@@ -324,13 +330,19 @@ bool Credit(Call& call, const Reported& earned, int offersTaken) {
 
 }  // namespace
 
-void PrepareSync(Call& call, StoreLock&) {
+void PrepareSync(Call& call) {
     ArrivedSync arrived;
     arrived.body = ParseSync(call.body);
     if (arrived.body) {
         const std::string& plain = arrived.body->plainSave;
         arrived.saveReads =
             !plain.empty() && plain != Encode::FAIL && Rules::ParseSaveRecord(Encode::Decompress(plain)).has_value();
+        arrived.offersAfter = OffersBought(plain);
+        offersMemo.Keep(arrived.body->save, arrived.offersAfter);
+        if (call.ahead) {
+            arrived.previousSave = call.ahead->save;
+            arrived.offersBefore = offersMemo.Of(arrived.previousSave);
+        }
     }
     call.prepared = std::move(arrived);
 }
@@ -363,7 +375,7 @@ Reply Sync(Call& call) {
         !ArrangeDefences(base, body->defenceChanges)) {
         return Reply::Error(std::string(INVALID));
     }
-    const std::optional<int> offersTaken = CreditOffers(call, account.save, *body);
+    const std::optional<int> offersTaken = CreditOffers(call, std::any_cast<const ArrivedSync&>(call.prepared));
     if (!offersTaken || !Credit(call, credit, *offersTaken)) return Reply::Error(std::string(OUTOFRANGE));
     base.difficulty = body->difficulty;
     if (body->chicken) base.chickenPos = *body->chicken;

@@ -57,8 +57,44 @@ int TidyTime(int64_t seconds) {
     return static_cast<int>((seconds + step / 2) / step * step);
 }
 
+namespace {
+
+/// A value whose exact decimal expansion has at most seven significant digits is that expansion, since rounding it
+/// to seven changes nothing. Most values of the records are such (whole counts, positions on a grid of halves and
+/// quarters), and this form of them costs a fraction of the rounding below.
+std::optional<std::string> ExactForm(float value) {
+    // The value is m / 2^k for a whole m, so its decimal expansion is m * 5^k / 10^k.
+    constexpr int MOSTHALVINGS = 24;
+    double scaled = std::fabs(static_cast<double>(value));
+    int halvings = 0;
+    while (scaled != std::floor(scaled)) {
+        if (++halvings > MOSTHALVINGS) return std::nullopt;
+        scaled *= 2;
+    }
+    if (scaled >= 1e15) return std::nullopt;
+    auto digits = static_cast<uint64_t>(scaled);
+    for (int i = 0; i < halvings; ++i) {
+        if (digits > UINT64_MAX / 5) return std::nullopt;
+        digits *= 5;
+    }
+    uint64_t significant = digits;
+    while (significant % 10 == 0) significant /= 10;
+    if (significant >= 10'000'000) return std::nullopt;
+    std::string text = std::to_string(digits);
+    // With the fewest halvings the last digit is a 5, so no zero trails the point.
+    if (halvings > 0) {
+        const auto point = static_cast<size_t>(halvings);
+        if (text.size() <= point) text.insert(0, point - text.size() + 1, '0');
+        text.insert(text.size() - point, 1, '.');
+    }
+    return value < 0.0f ? '-' + text : text;
+}
+
+}  // namespace
+
 std::string FormatFloat(float value) {
     if (!std::isfinite(value) || value == 0.0f) return "0";
+    if (std::optional<std::string> exact = ExactForm(value)) return std::move(*exact);
 
     // "d.dddddde+XX" gives the rounded digits and where the point belongs.
     const std::string scientific = fmt::format("{:.{}e}", std::fabs(value), SIGNIFICANT_DIGITS - 1);

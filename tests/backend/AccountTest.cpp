@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "BackendFixture.h"
 #include "backend/Store.h"
 #include "rules/Cipher.h"
@@ -239,6 +241,34 @@ TEST_F(BackendTest, AHouseholdsEverydaySlipsNeverKeepItOut) {
             clock_ += 12 * 3600 - 660;
         }
     }
+}
+
+TEST_F(BackendTest, SecuringAnAccountIsThrottledAsTheLogInIs) {
+    StartServer();
+    // Each try costs a password hash, whatever comes of it: a session that keeps trying is held up more and more.
+    Player player = NewPlayer();
+    const auto secure = [&](const Player& who, const std::string& peer, int n) {
+        return PostFrom(peer, "secureaccount", who.Envelope(fmt::format("8%abcdefgh{}hen{}@roost.example", who.id, n)),
+                        who.Key())
+            .data;
+    };
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(secure(player, "127.0.0.7", i), "") << "try " << i;
+    EXPECT_EQ(secure(player, "127.0.0.7", 4), "try later");
+    EXPECT_EQ(secure(player, "127.0.0.8", 5), "try later") << "the account waits on any machine";
+    EXPECT_EQ(player.Send("checkemail", PROOF).data, fmt::format("{}hen3@roost.example", Rules::ToLower(player.id)))
+        << "a refused try changes nothing";
+    clock_ += 4;
+    EXPECT_EQ(secure(player, "127.0.0.7", 6), "") << "the wait is over";
+    EXPECT_EQ(secure(player, "127.0.0.7", 7), "try later") << "and the next is longer";
+
+    // One machine securing account after account is held up too; other machines are not.
+    int refused = 0;
+    for (int i = 0; i < 13; ++i) refused += secure(NewPlayer(), "127.0.0.9", 0) == "try later" ? 1 : 0;
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(secure(NewPlayer(), "127.0.0.10", 0), "");
+    clock_ += 6 * 3600 + 3600;
+    EXPECT_EQ(secure(NewPlayer(), "127.0.0.9", 0), "") << "a quiet machine starts afresh";
+    EXPECT_EQ(secure(player, "127.0.0.7", 8), "") << "the account's wait is long over";
 }
 
 TEST_F(BackendTest, AStoreOfTheLastVersionIsBroughtUpToDateWithItsAccounts) {

@@ -177,6 +177,35 @@ TEST_F(BackendTest, ACrowdIsServedOnKeptAliveConnectionsWithoutStalls) {
     for (const Player& player : players) EXPECT_EQ(player.Stored().sync.request, REQUESTS - 1);
 }
 
+TEST_F(BackendTest, RequestsAreReadAndAnsweredWhileTheStoreIsBusy) {
+    StartServer();
+    constexpr int CROWD = 64;  // many more than the threads that read requests
+    std::vector<Player> players;
+    players.reserve(CROWD);
+    for (int i = 0; i < CROWD; ++i) players.push_back(NewPlayer());
+
+    // Another writer holds the store, so every transaction waits for it.
+    auto writer = std::make_unique<Store>(folder_ / "store");
+    writer->Begin();
+    std::atomic<int> synced = 0;
+    std::vector<std::thread> crowd;
+    crowd.reserve(CROWD);
+    for (const Player& player : players) {
+        crowd.emplace_back([&] { synced += player.Send("sync", SyncBody(player.request, {})).Ok() ? 1 : 0; });
+    }
+    std::this_thread::sleep_for(300ms);
+    // A request that needs nothing of the store is still read and answered at once.
+    const Clock::time_point start = Clock::now();
+    const std::string junk = "not a request of any session";
+    EXPECT_EQ(Post("sync", &junk).data, "bad data");
+    EXPECT_LT(Milliseconds(Clock::now() - start), 250);
+
+    writer->Rollback();
+    writer.reset();
+    for (std::thread& client : crowd) client.join();
+    EXPECT_EQ(synced, CROWD) << "every sync is served once the store is free";
+}
+
 TEST_F(BackendTest, PasswordHashingHoldsUpNoOtherPlayer) {
     StartServer();
     Player player = NewPlayer();
@@ -207,6 +236,51 @@ TEST_F(BackendTest, PasswordHashingHoldsUpNoOtherPlayer) {
     }
     // Queued behind the hashes, a sync would wait for several of them.
     EXPECT_LT(MedianAndLongest(times).first, hashTime) << "one hash takes " << hashTime << " ms";
+}
+
+TEST_F(BackendTest, SecuringAccountsHoldsUpNoOtherPlayer) {
+    StartServer();
+    Player player = NewPlayer();
+    // One account secured alone, for the time that a hash takes on this machine.
+    Player first = NewPlayer();
+    const Clock::time_point alone = Clock::now();
+    ASSERT_TRUE(first.Send("secureaccount", "8%passwordfirst@roost.example").Ok());
+    const double hashTime = Milliseconds(Clock::now() - alone);
+
+    // Many more sessions than the server has threads secure their accounts at once, each from a machine of its own,
+    // so that no throttle of one machine or one account turns them away.
+    constexpr int SENDERS = 64;
+    constexpr int SESSIONS = 4;
+    std::vector<Player> sessions;
+    sessions.reserve(SENDERS * SESSIONS);
+    for (int i = 0; i < SENDERS * SESSIONS; ++i) sessions.push_back(NewPlayer());
+    std::atomic<int> secured = 0;
+    Background senders;
+    for (int s = 0; s < SENDERS; ++s) {
+        senders.threads.emplace_back([&, s] {
+            for (int i = 0; !senders.done; i = (i + 1) % SESSIONS) {
+                const Player& session = sessions[static_cast<size_t>(s) * SESSIONS + static_cast<size_t>(i)];
+                const std::string machine = fmt::format("10.0.{}.{}", s, i + 1);
+                const Answer answer = PostFrom("127.0.0.1", "secureaccount",
+                                               session.Envelope(fmt::format("8%password{}@roost.example", session.id)),
+                                               session.Key(), machine);
+                if (answer.Ok()) ++secured;
+            }
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(2 * hashTime));
+    std::vector<double> times;
+    for (int i = 0; i < 20; ++i) {
+        const Clock::time_point start = Clock::now();
+        const Answer synced = player.Send("sync", SyncBody(player.request, {}));
+        times.push_back(Milliseconds(Clock::now() - start));
+        EXPECT_TRUE(synced.Ok()) << synced.data;
+        ++player.request;
+    }
+    senders.done = true;
+    // Queued behind the hashes, a sync would wait for several of them.
+    EXPECT_LT(MedianAndLongest(times).first, hashTime) << "one hash takes " << hashTime << " ms";
+    EXPECT_GT(secured.load(), 0) << "securing still works meanwhile";
 }
 
 TEST_F(BackendTest, AProxyThatAddsItsOwnForwardedLineNamesTheClient) {

@@ -2,8 +2,9 @@
 // handler that does nothing but commit it to SQLite. On a shared machine the two are best compared with their runs
 // interleaved: lastroost-bench --benchmark_filter=Sync --benchmark_enable_random_interleaving=true
 //
-// SyncCrowd loads the real server as a crowd does: 1, 8 and 32 players, each on a connection it keeps alive, posting
-// a late base's sync one after another. It reports syncs a second, the 99th percentile and the longest wait.
+// SyncCrowd loads the real server as a crowd does: 1, 8, 32 and 512 players, each on a connection it keeps alive,
+// posting a late base's sync one after another. It reports syncs a second, the median, the 99th percentile and the
+// longest wait.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
@@ -31,7 +32,7 @@
 namespace {
 
 constexpr int CLIENTS = 8;
-constexpr int CROWD = 32;
+constexpr int CROWD = 512;
 /// The floor posts as a sync of this number would, one of as many digits as the syncs reach in a run.
 constexpr int FLOORREQUEST = 10000;
 
@@ -149,6 +150,8 @@ void SyncCrowd(benchmark::State& state) {
     httplib::Client http("127.0.0.1", world.server->Port());
     http.set_tcp_nodelay(true);
     http.set_keep_alive(true);
+    // A slow answer is measured, not given up on.
+    http.set_read_timeout(std::chrono::seconds(60));
     std::vector<double> mine;
     for (auto _ : state) {
         const std::string form = SyncForm(client, world.save);
@@ -181,12 +184,14 @@ void SyncCrowd(benchmark::State& state) {
     const std::lock_guard lock(timesLock);
     std::ranges::sort(times);
     if (times.empty()) return;
+    state.counters["p50_ms"] = times[times.size() / 2];
     state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
     state.counters["max_ms"] = times.back();
 }
 BENCHMARK(SyncCrowd)
     ->Threads(1)
     ->Threads(8)
+    ->Threads(32)
     ->Threads(CROWD)
     ->UseRealTime()
     ->MinWarmUpTime(1)
