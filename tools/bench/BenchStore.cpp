@@ -217,20 +217,22 @@ Backend::ServerSettings ServerSettingsFor(const std::filesystem::path& folder) {
     return settings;
 }
 
-Session LoadPlayer(int port, int player) {
-    Session session{PlayerId(player), {}, 0};
+Session LoadSession(int port, const std::string& id) {
+    Session session{id, {}, 0};
     httplib::Client http("127.0.0.1", port);
     const std::string data = BasicForm("/1.0/" + session.id);
     const auto reply = http.Post("/load.php", httplib::MultipartFormDataItems{{"Data", data, "", ""}});
     const std::optional<std::string> plain =
         reply && reply->body.starts_with("SUCCESS:") ? Rules::Decipher(reply->body.substr(8), KEY, IV) : std::nullopt;
-    if (!plain) throw std::runtime_error("a bench player's load failed");
+    if (!plain) throw std::runtime_error("a bench account's load failed");
     const std::vector<std::string> head = Rules::Split(plain->substr(0, plain->find('*')), '&');
     const std::vector<std::string> fields = head.size() == 6 ? Rules::Split(head[5], '%') : std::vector<std::string>{};
-    if (fields.size() < 4) throw std::runtime_error("a bench player's load did not read");
+    if (fields.size() < 4) throw std::runtime_error("a bench account's load did not read");
     session.token = fields[3];
     return session;
 }
+
+Session LoadPlayer(int port, int player) { return LoadSession(port, PlayerId(player)); }
 
 std::string BasicForm(const std::string& body) { return Rules::Encipher(body, KEY, IV, FILLER); }
 
@@ -240,9 +242,15 @@ std::string SessionForm(const Session& session, const std::string& body) {
            Rules::Encipher(body, key, IV, FILLER);
 }
 
+std::string SyncForm(const Session& session, const std::string& save) {
+    return SessionForm(session, std::to_string(session.request) + "/60^100^3^500^^^^^^20^5^7^1^^" + save);
+}
+
 std::string NextSyncForm(Session& session) {
     static const std::string save = LateSave();
-    return SessionForm(session, std::to_string(session.request++) + "/60^100^3^500^^^^^^20^5^7^1^^" + save);
+    const std::string form = SyncForm(session, save);
+    ++session.request;
+    return form;
 }
 
 }  // namespace Bench

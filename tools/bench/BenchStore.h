@@ -41,13 +41,17 @@ struct Session {
     int request = 0;  ///< the next spend's or sync's counter
 };
 
+/// Loads the account `id` from the server on `port`, which starts its session.
+Session LoadSession(int port, const std::string& id);
 /// Loads player `player` from the server on `port`, which starts its session.
 Session LoadPlayer(int port, int player);
 /// The form field "Data" of a request under the basic key, as a load's.
 std::string BasicForm(const std::string& body);
 /// The form field "Data" of a request of the session.
 std::string SessionForm(const Session& session, const std::string& body);
-/// A sync of the session's late base, as its game posts it every so often; counted.
+/// A sync with the save under the session's present counter, as its game posts it every so often.
+std::string SyncForm(const Session& session, const std::string& save);
+/// A sync of the session's late base; counted.
 std::string NextSyncForm(Session& session);
 
 }  // namespace Bench

@@ -16,18 +16,11 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 #include "BenchStore.h"
-#include "app/Paths.h"
 #include "backend/Server.h"
-#include "rules/Cipher.h"
-#include "rules/Encode.h"
-#include "rules/SaveRecord.h"
-#include "rules/Text.h"
 
 namespace {
 
@@ -36,21 +29,14 @@ constexpr int CROWD = 512;
 /// The floor posts as a sync of this number would, one of as many digits as the syncs reach in a run.
 constexpr int FLOORREQUEST = 10000;
 
-const std::string KEY = "BenchKeyOfThirtyTwoLettersDigit0";
-const std::string IV = "0f1e2d3c4b5a6978";
-const std::string DYNAMIC = "BenchDynamicPart";
-
 std::filesystem::path Scratch(std::string_view name) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("roost-bench-{}-{}", getpid(), name);
     std::filesystem::remove_all(folder);
     return folder;
 }
 
-struct Client {
-    std::string id;
-    std::string token;
-    int request = 0;
-};
+using Client = Bench::Session;
+using Bench::SyncForm;
 
 /// The game's server with a crowd of players of a late base.
 struct SyncWorld {
@@ -60,17 +46,7 @@ struct SyncWorld {
     std::string save = Bench::LateSave();
 
     SyncWorld() {
-        std::ifstream prices(Paths::PriceFile());
-        std::ostringstream text;
-        text << prices.rdbuf();
-        Backend::ServerSettings settings;
-        settings.dataDir = folder;
-        settings.basicKey = KEY;
-        settings.iv = IV;
-        settings.dynamicKey = DYNAMIC;
-        settings.proof = "proof";
-        settings.confirm = "confirm";
-        settings.pricesToml = text.str();
+        const Backend::ServerSettings settings = Bench::ServerSettingsFor(folder);
         const Rules::SecureRecord base = Bench::LateBase();
         for (Client& client : clients) {
             client.id = Backend::CreateAccountWithBase(settings, base, save);
@@ -78,15 +54,7 @@ struct SyncWorld {
         std::string error;
         server = Backend::StartLocalServer(settings, error);
         if (!server) throw std::runtime_error(error);
-        for (Client& client : clients) {
-            httplib::Client http("127.0.0.1", server->Port());
-            const std::string data = Rules::Encipher("/1.0/" + client.id, KEY, IV, {1, 2, 3, 4, 5});
-            const auto reply = http.Post("/load.php", httplib::MultipartFormDataItems{{"Data", data, "", ""}});
-            const std::optional<std::string> plain =
-                reply ? Rules::Decipher(reply->body.substr(8), KEY, IV) : std::nullopt;
-            if (!plain) throw std::runtime_error("a load failed");
-            client.token = Rules::Split(Rules::Split(plain->substr(0, plain->find('*')), '&')[5], '%')[3];
-        }
+        for (Client& client : clients) client = Bench::LoadSession(server->Port(), client.id);
     }
 
     ~SyncWorld() {
@@ -94,13 +62,6 @@ struct SyncWorld {
         std::filesystem::remove_all(folder);
     }
 };
-
-std::string SyncForm(Client& client, const std::string& save) {
-    const std::string body = std::to_string(client.request) + "/60^100^3^500^^^^^^20^5^7^1^^" + save;
-    const std::string key = Rules::SessionKey(client.token, client.id, DYNAMIC);
-    return Rules::Encipher(client.id, KEY, IV, {1, 2, 3, 4, 5}).substr(0, Rules::ENVELOPEHEAD) +
-           Rules::Encipher(body, key, IV, {1, 2, 3, 4, 5});
-}
 
 /// Both sides are measured the same way: warmed up first, then five runs of at least two seconds each, whose spread
 /// the report gives. Each world is made once and serves every run, so no run pays for a cold store.
