@@ -2,12 +2,14 @@
 // handler that does nothing but commit it to SQLite. On a shared machine the two are best compared with their runs
 // interleaved: lastroost-bench --benchmark_filter=Sync --benchmark_enable_random_interleaving=true
 //
-// SyncCrowd loads the real server as a crowd does: 1, 8, 32 and 512 players, each on a connection it keeps alive,
-// posting a late base's sync one after another. It reports syncs a second, the median, the 99th percentile and the
-// longest wait.
+// SyncCrowd loads the real server on a store of a million accounts as a crowd does: 1, 8, 32 and 512 players, each from
+// an address of its own on a connection it keeps alive, posting a late base's sync one after another. It reports syncs
+// a second, the median, the 99th percentile and the longest wait.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,7 +17,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -38,7 +42,8 @@ std::filesystem::path Scratch(std::string_view name) {
 using Client = Bench::Session;
 using Bench::SyncForm;
 
-/// The game's server with a crowd of players of a late base.
+/// The game's server on a copy of the kept store of a million accounts, with its crowd of bench players of a late base
+/// in session. A copy, so that no other benchmark's server shares the file and every run starts from the same store.
 struct SyncWorld {
     std::filesystem::path folder = Scratch("sync");
     std::unique_ptr<Backend::Server> server;
@@ -46,15 +51,19 @@ struct SyncWorld {
     std::string save = Bench::LateSave();
 
     SyncWorld() {
-        const Backend::ServerSettings settings = Bench::ServerSettingsFor(folder);
-        const Rules::SecureRecord base = Bench::LateBase();
-        for (Client& client : clients) {
-            client.id = Backend::CreateAccountWithBase(settings, base, save);
+        static_assert(CROWD <= Bench::PLAYERS);
+        std::filesystem::copy(Bench::KeptStore(Bench::LARGESTORE), folder, std::filesystem::copy_options::recursive);
+        // A server that has run a while finds its store in the system's cache.
+        std::ifstream file(folder / "roost.db", std::ios::binary);
+        std::vector<char> chunk(1 << 20);
+        while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) {
         }
         std::string error;
-        server = Backend::StartLocalServer(settings, error);
+        server = Backend::StartLocalServer(Bench::ServerSettingsFor(folder), error);
         if (!server) throw std::runtime_error(error);
-        for (Client& client : clients) client = Bench::LoadSession(server->Port(), client.id);
+        for (int player = 0; player < CROWD; ++player) {
+            clients[static_cast<size_t>(player)] = Bench::LoadPlayer(server->Port(), player);
+        }
     }
 
     ~SyncWorld() {
@@ -62,6 +71,22 @@ struct SyncWorld {
         std::filesystem::remove_all(folder);
     }
 };
+
+/// A client of player `player` that connects from an address of its own, 127.1.x.y, as the players of a crowd do: the
+/// server bounds what one address may hold.
+httplib::Client PlayerClient(const SyncWorld& world, int player) {
+    httplib::Client http("127.0.0.1", world.server->Port());
+    http.set_tcp_nodelay(true);
+    http.set_socket_options([player](int socket) {
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl(0x7f010001U + static_cast<uint32_t>(player));
+        // Without it the player connects from 127.0.0.1 with the others, and the server's bound for one address
+        // may turn it away.
+        if (bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0) perror("bench: bind");
+    });
+    return http;
+}
 
 /// Both sides are measured the same way: warmed up first, then five runs of at least two seconds each, whose spread
 /// the report gives. Each world is made once and serves every run, so no run pays for a cold store.
@@ -79,8 +104,7 @@ void Sync(benchmark::State& state) {
     // Made by the first thread to ask; the others wait for it.
     SyncWorld& world = TheSyncWorld();
     Client& client = world.clients[static_cast<size_t>(state.thread_index())];
-    httplib::Client http("127.0.0.1", world.server->Port());
-    http.set_tcp_nodelay(true);
+    httplib::Client http = PlayerClient(world, state.thread_index());
     size_t posted = 0;
     for (auto _ : state) {
         const std::string form = SyncForm(client, world.save);
@@ -108,8 +132,7 @@ void SyncCrowd(benchmark::State& state) {
     }
     SyncWorld& world = TheSyncWorld();
     Client& client = world.clients[static_cast<size_t>(state.thread_index())];
-    httplib::Client http("127.0.0.1", world.server->Port());
-    http.set_tcp_nodelay(true);
+    httplib::Client http = PlayerClient(world, state.thread_index());
     http.set_keep_alive(true);
     // A slow answer is measured, not given up on.
     http.set_read_timeout(std::chrono::seconds(60));
