@@ -501,8 +501,10 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
     isLoading = true;
     ForgetTheWorldBefore();
     ResetSeeds();
-    // Every load deals the inner points out afresh, so that an attack, its check and its replay agree.
+    // Every load deals the inner points and the walk styles out afresh, so that an attack, its check and its replay
+    // agree.
     Zombie::findShuffle = 0;
+    Zombie::walkBehaviourCycle = 0;
     numTurrets = 0;
     crashLog = MARK_TURRETS;
     PlaceTurrets(secure);

@@ -130,6 +130,8 @@ void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response&
     CheckQuestComplete(QKILL);
     if (storageFault) {
         storageFault = false;
+        // Its window, if the player has left it open, would say otherwise.
+        if (windowState == DISKFULL) windowState = NONE;
         SetBroadcast("Your game is saved again.");
     }
 }

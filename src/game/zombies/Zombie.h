@@ -82,6 +82,8 @@ class Zombie : public ZombieLife {
     static inline float catchPlayerDist = ARRIVEDPLAYER;
     static inline int wallHitDamage = BASEWALLHITDAMAGE;
     static inline int findShuffle = 0;  ///< Deals out the inner points that zombies head for after a breach.
+    /// Deals out the walk styles. Those that have one draw from the main stream, as a gold zombie's chest does.
+    static inline int walkBehaviourCycle = 0;
 
     /// The zombies in play, in the order in which they are ticked. Removal moves the last one into the hole.
     static inline std::array<Zombie*, MAXZOMBIES> spawnedZombieScripts{};
@@ -247,8 +249,6 @@ class Zombie : public ZombieLife {
     void CarryLadder();
     /// Destroys what hangs from the zombie for one life only, and gives the model back its own look.
     void DetachCarried();
-
-    static inline int walkBehaviourCycle_ = 0;  ///< Deals out the walk styles.
 
     bool bloodied_ = false;
     std::span<const WalkStep> walkCycle_;

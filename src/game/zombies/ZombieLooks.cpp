@@ -85,7 +85,7 @@ void Zombie::GetWalkBehaviour() {
         walkBehaviour = true;
         return;
     }
-    switch (walkBehaviourCycle_ % 9) {
+    switch (walkBehaviourCycle % 9) {
         case 0: walkCycle_ = AGGRESSIVECYCLE; break;
         case 2: walkCycle_ = STUPIDCYCLE; break;
         case 4: walkCycle_ = FUNNYCYCLE; break;
@@ -99,7 +99,7 @@ void Zombie::GetWalkBehaviour() {
         currentAnim_ = Randy::RandomInt(0, static_cast<int>(walkCycle_.size()) - 1);
         animTimer_ = Time::Now() + Randy::RandomFloat(0, 1.33f);
     }
-    if (++walkBehaviourCycle_ == 1000) walkBehaviourCycle_ = 1;
+    if (++walkBehaviourCycle == 1000) walkBehaviourCycle = 1;
 }
 
 void Zombie::AnimChange() {

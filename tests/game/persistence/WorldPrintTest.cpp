@@ -141,8 +141,9 @@ class WorldPrints : public SceneFixture, public ::testing::WithParamInterface<co
     }
 
     /// What one process may have done before it comes to the base: the check of an attack on it, a visit to a friend
-    /// who holds another reference base, and that base played as the own for half an hour; then the engine's clock is
-    /// put back where a fresh start had it.
+    /// who holds another reference base, and that base played as the own, twenty seconds in front of the player (the
+    /// zombies that come meanwhile walk in their styles) and half an hour away; then the engine's clock is put back
+    /// where a fresh start had it.
     void PlayOtherBasesFirst() {
         afterOthers_ = true;
         const char* other = std::string(GetParam()) == "mid" ? "late" : "mid";
@@ -157,6 +158,11 @@ class WorldPrints : public SceneFixture, public ::testing::WithParamInterface<co
         ClearMap();
         ASSERT_TRUE(Load(nullptr, otherSecure, 0, Rules::VIEWING));
         Step(3 * Time::FRAME_RATE);
+
+        ClearMap();
+        secondsOffline = 0;
+        ASSERT_TRUE(Load(&otherRecord, otherSecure, Time::Now(), Rules::PERSONAL));
+        Step(20 * Time::FRAME_RATE);
 
         ClearMap();
         secondsOffline = 0;

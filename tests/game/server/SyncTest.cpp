@@ -160,6 +160,8 @@ TEST_F(Sync, AFullDiskIsSaidAndWhatWasDoneGoesWithTheNextStoredSync) {
     EXPECT_EQ(turretChanges, "0!1!12.5!-3");
     EXPECT_EQ(requestID, 0);
 
+    // The player has left the disk's window open, and frees the disk meanwhile.
+    windowState = DISKFULL;
     AnswerWith(Success("%%%%"));
     SyncWithServer();
     EXPECT_NE(SessionBody(http.Sent().back()).find("^0!1!12.5!-3^"), std::string::npos);
@@ -169,6 +171,7 @@ TEST_F(Sync, AFullDiskIsSaidAndWhatWasDoneGoesWithTheNextStoredSync) {
     EXPECT_EQ(turretChanges, "");
     EXPECT_EQ(productionTally.goldCollected, 0);
     EXPECT_EQ(broadcastMessage, "Your game is saved again.");
+    EXPECT_EQ(windowState, NONE) << "the window that says it cannot be saved goes";
 }
 
 TEST_F(Sync, OneSyncAtATime) {

@@ -3,6 +3,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Template.h"
+#include "game/zombies/effects/Explosion.h"
 #include "game/zombies/effects/Spark.h"
 #include "game/zombies/effects/SpellCircle.h"
 #include "support/SceneFixture.h"
@@ -56,6 +57,28 @@ TEST_F(EffectLooksTest, SpellCircleIsGoneThreeQuartersOfASecondAfterItAppears) {
     EXPECT_TRUE(ref);
     RunFor(0.15f);
     EXPECT_FALSE(ref);
+}
+
+// A dead zombie's parts count among the effects that play until they have flown, or until the scene that holds them
+// goes: a cleared scene leaves no count behind that would keep the next zombies from flying apart.
+TEST_F(EffectLooksTest, ADeadZombiesPartsCountWhileTheyFly) {
+    const int before = ZombieExplosion::totalBits;
+    const Template bits("Bits", [](Object& o) {
+        o.AddChild("Head");
+        o.Add<ZombieExplosion>();
+    });
+    const Ref<Object> flown = &bits.Spawn();
+    bits.Spawn();
+    Step();
+    EXPECT_EQ(ZombieExplosion::totalBits, before + 2);
+    RunFor(3);
+    EXPECT_FALSE(flown);
+    EXPECT_EQ(ZombieExplosion::totalBits, before);
+    bits.Spawn();
+    Step();
+    Scene::Clear();
+    Step();
+    EXPECT_EQ(ZombieExplosion::totalBits, before);
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ void ZombieExplosion::Init() {
     }
     endTime_ = Time::Now() + PARTSECONDS;
     ++totalBits;
+    playing_ = true;
+}
+
+ZombieExplosion::~ZombieExplosion() {
+    if (playing_) --totalBits;
 }
 
 void ZombieExplosion::Update() {
@@ -78,8 +83,5 @@ void ZombieExplosion::Update() {
         parts[i]->Move(bitTargets_[i] * dt);
         bitTargets_[i].y -= GRAVITY * dt;
     }
-    if (Time::Now() > endTime_) {
-        --totalBits;
-        Destroy(&Owner());
-    }
+    if (Time::Now() > endTime_) Destroy(&Owner());
 }

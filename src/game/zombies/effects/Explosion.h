@@ -24,7 +24,11 @@ class Explosion : public Component {
 /// A dead zombie's parts, the children of its object, flying up and falling.
 class ZombieExplosion : public Component {
   public:
-    static inline int totalBits = 0;  ///< How many of these effects are playing.
+    /// How many of these effects are playing: each counts from its start until its object goes, however it goes.
+    static inline int totalBits = 0;
+
+    ZombieExplosion() = default;
+    ~ZombieExplosion() override;
 
     void Init() override;
     void Update() override;
@@ -32,4 +36,5 @@ class ZombieExplosion : public Component {
   private:
     std::vector<Vec3> bitTargets_;  ///< Each part's velocity.
     float endTime_ = 0;
+    bool playing_ = false;
 };
