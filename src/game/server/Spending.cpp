@@ -112,7 +112,8 @@ void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& respons
             WWWPHP::clientTimeOut = NONE;
             Refuse(*spend);
         } else if (response.data == STORAGEFAULT) {
-            // Nothing of it was kept: trying again only waits for a disk that the player must free.
+            // A full disk kept nothing of it, and trying again only waits for a disk that the player must free. After
+            // a failed sync of its log the server may keep it all the same; the next load then brings it.
             WWWPHP::clientTimeOut = NONE;
             Undo(*spend);
             ReportStorageFault(true);

@@ -12,10 +12,10 @@ void DrawDiskFullWindow() {
     Label({270, 160, 400, 50}, "Disk Full :(", "Font40WhiteBoldC");
     const bool own = !Config::ownSavesFolder.empty();
     Label({300, 240, 300, 130},
-          own ? "There is no room left on the disk that keeps your saves, so your game cannot be saved. Free some "
-                "space on it: what you do is kept while the game runs, and saved with the next sync."
-              : "The server has no room left to save your game just now. What you do is kept while the game runs, "
-                "and saved once the server has room again.",
+          own ? "There is no room left on the disk that keeps your saves. Free some space on it: what you do is kept "
+                "while the game runs and saved with the next sync; until then nothing can be bought."
+              : "The server has no room left to save your game just now. What you do is kept while the game runs and "
+                "saved once it has room again; until then nothing can be bought.",
           "Font20WhiteFixed340");
     if (own) Label({300, 375, 340, 40}, Config::ownSavesFolder, "Font16WhiteFixed340");
     if (DecoratedButton({300, 430, 104, 38}, "ButtonGreen", "OK")) {
