@@ -490,6 +490,8 @@ Reply SecureAccount(Call& call) {
         .Bind(made.hash)
         .Bind(call.account->id)
         .Run();
+    // The device that set the password is the owner's as surely as one that logged in with it.
+    RememberDevice(call, call.account->id, credentials->device);
     return Reply::Success();
 }
 

@@ -267,10 +267,13 @@ Reply ShareBattle(Call& call) {
     }
     std::optional<Account> defender = practice ? std::nullopt : Opponent(call, upload->name);
     if (!practice && !defender) return Reply::Error(std::string(REFUSED));
-    // A practice base is fought with no grant, but a game fights one battle at a time: the count-down and the battle
-    // that the video gives lie between the upload before and this one.
+    // A practice base is fought with no grant, but a game fights one battle at a time: once the practice is over, the
+    // count-down and the battle that the video gives lie between the upload before and this one. While it lasts only
+    // the next practice base counts, so nothing can be won twice; and the device sends the uploads that waited for its
+    // line one after another, which must not set its practice back.
     const int64_t fought = Rules::COUNTDOWNSECONDS + static_cast<int64_t>(players->time);
-    if (practice && call.now - account.timers.lastFight < fought) return Reply::Error(std::string(REFUSED));
+    const bool paced = practice && base.rejectWins >= Rules::PRACTICEWINS;
+    if (paced && call.now - account.timers.lastFight < fought) return Reply::Error(std::string(REFUSED));
     account.lastBattle = fingerprint;
     account.timers.lastFight = call.now;
 

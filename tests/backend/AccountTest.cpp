@@ -190,7 +190,10 @@ TEST_F(BackendTest, OneMachineCannotFillTheStoreWithNewGames) {
 TEST_F(BackendTest, ACrowdOfWrongPasswordsNeverKeepsOutADeviceThatLoggedInBefore) {
     StartServer();
     Player player = NewPlayer();
-    ASSERT_TRUE(player.Send("secureaccount", "8%abcdefghhen@roost.example").Ok());
+    // The device that made the account secures it with its secret; another logs in.
+    const std::string securing = "8%abcdefghhen@roost.example%Phone0123456789abcdefABCDEF0123";
+    ASSERT_TRUE(player.Send("secureaccount", securing).Ok());
+    const std::string phone = Basic(securing);
     const std::string secret = "Device0123456789abcdefABCDEF0123";
     const std::string device = Basic("8%abcdefghhen@roost.example%" + secret);
     const std::string otherDevice = Basic("8%abcdefghhen@roost.example%Guessed0123456789abcdef");
@@ -208,6 +211,8 @@ TEST_F(BackendTest, ACrowdOfWrongPasswordsNeverKeepsOutADeviceThatLoggedInBefore
         EXPECT_EQ(PostFrom("127.0.2.2", "recoverid", otherDevice, KEY).data, "try later") << "so does a new device";
         EXPECT_EQ(PostFrom("127.0.0.5", "recoverid", device, KEY).data, player.id) << "the device, at home";
         EXPECT_EQ(PostFrom("127.0.3.7", "recoverid", device, KEY).data, player.id) << "and elsewhere";
+        EXPECT_EQ(PostFrom("127.0.0.9", "recoverid", phone, KEY).data, player.id)
+            << "and the phone that set the password";
         clock_ += 600;
     }
 

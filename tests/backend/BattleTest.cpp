@@ -324,9 +324,10 @@ TEST_F(BattleTest, ATitleFightStillCountsForAPlayerWhoseGameHasNotYetSeenItsRank
 
 TEST_F(BattleTest, PracticeBasesNeedNoGrantAndCountOnlyInOrder) {
     const auto practice = [&](const std::string& name) {
-        clock_ += Rules::COUNTDOWNSECONDS + 58;  // a battle after the last, as long as the video says
         return hen_.Send("sharebattle", Report(Rules::FIGHT_PLAIN, name, 0, true, 1, 1, Video("Henny", name, true)));
     };
+    // While practising, the uploads may come one right after another, as the device sends those that waited for its
+    // line.
     ASSERT_TRUE(practice("reject1").Ok());
     ASSERT_TRUE(practice("reject3").Ok());
     EXPECT_EQ(hen_.Stored().base.rejectWins, 1) << "the third does not count before the second";
@@ -339,6 +340,7 @@ TEST_F(BattleTest, PracticeBasesNeedNoGrantAndCountOnlyInOrder) {
     ASSERT_EQ(hen_.Stored().base.rejectWins, Rules::PRACTICEWINS);
     for (const std::string name : {"reject1", "reject5"}) {
         const Account before = hen_.Stored();
+        clock_ += Rules::COUNTDOWNSECONDS + 58;  // a battle after the last, as long as the video says
         ASSERT_TRUE(practice(name).Ok());
         const Account after = hen_.Stored();
         EXPECT_EQ(after.base.numWins, before.base.numWins + 1) << name;

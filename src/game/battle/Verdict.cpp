@@ -196,17 +196,17 @@ void FlyHome() {
 }
 
 /// The server will not have the fight, and would say so again to every request: the player goes back to the hall and
-/// is told, rather than wait under the loading text for a grant that never comes. A plain fight is refused because the
-/// day's battles are used up on the server, and the hall then offers none; what else the hall offers, the next load
-/// says.
-void RefuseFight() {
+/// is told, rather than wait under the loading text for a grant that never comes. A plain fight that the hall would
+/// not offer now is refused because the day's battles are used up on the server, and the hall then offers none; what
+/// else the hall offers, the next load says. Any other refusal, a fault of the server's among them, costs nothing.
+void RefuseFight(std::string_view reason) {
     if (windowState != ATTACKING || Arena::canFight) return;
-    const bool plain = !Arena::revengeAttack && !Arena::titleFight;
+    const bool battlesUsed = reason == "battle refused" && !Arena::revengeAttack && !Arena::titleFight;
     loading = false;
     Arena::saveRequestTime = NONE;
     BackToArena(!Arena::revengeAttack, false, false);
-    if (plain) battlesLeft = 0;
-    SetError(plain ? ERROR_BATTLESLEFT : ERROR_NOTREADY);
+    if (battlesUsed) battlesLeft = 0;
+    SetError(battlesUsed ? ERROR_BATTLESLEFT : ERROR_NOTREADY);
 }
 
 }  // namespace
@@ -221,7 +221,7 @@ Routine RequestFight(std::string name) {
 void onRequestFight(const WWWPHP::Response& response) {
     // A time-out or a failed line is asked again by the attack window; a refusal is final.
     if (response.status == WWWPHP::State::PHPError) {
-        if (!CheckSessionBroken(response.data)) RefuseFight();
+        if (!CheckSessionBroken(response.data)) RefuseFight(response.data);
         return;
     }
     if (response.status != WWWPHP::State::PHPSuccess) return;

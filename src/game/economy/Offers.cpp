@@ -93,19 +93,23 @@ void GiveContents(const Rules::OfferContents& contents) {
 
 void InitOffers() {
     offerTimers[0] = Time::Now();
-    CalcOfferTimers();
+    CalcOfferTimers(Time::Now());
     for (Offer& offer : offers) {
         offer.bought = 0;
         offer.state = NONE;
     }
 }
 
-void CalcOfferTimers() {
+void CalcOfferTimers(float since) {
+    const float cycle = static_cast<float>(OFFERRESETTIME);
     for (int i = 1; i < NUMOFFERS; ++i) {
         float refresh = offerTimers[0] + static_cast<float>(i) * OFFERSPACING;
-        // Compared with the cycle's length, not with the clock: a late start wraps into the past, and the first frame
-        // moves such an offer on by a cycle.
-        if (refresh > static_cast<float>(OFFERRESETTIME)) refresh -= static_cast<float>(OFFERRESETTIME);
+        // Within the cycle that follows `since`, not within the first of the engine's clock: a base rebuilt in a game
+        // that has run for hours would otherwise find the refreshes it already waited for in the past, and give back
+        // offers taken in this turn of the cycle. One whose refresh came while the player was away is moved on by the
+        // first frame, and is available again.
+        while (refresh > since + cycle) refresh -= cycle;
+        while (refresh <= since) refresh += cycle;
         offerTimers[i] = refresh;
     }
 }

@@ -43,8 +43,9 @@ inline float shortestTime = 1e8f;  ///< the least of those among available offer
 
 void InitOffers();
 
-/// Spreads the refreshes evenly over the cycle, counting from `offerTimers[0]`.
-void CalcOfferTimers();
+/// Spreads the refreshes evenly over the cycle, counting from `offerTimers[0]`: each is the next after `since`, the
+/// engine time at which the timers were last true (now at the start, the save's moment at a load).
+void CalcOfferTimers(float since);
 void OffersUpdate();
 
 /// Whether the player is far enough into the game to see offers at all.

@@ -327,7 +327,7 @@ class RecordReader {
         // After a long absence every offer is on show again, from a fresh point in the cycle.
         const bool longAway = away_ > static_cast<float>(Rules::OFFERRESTART);
         offerTimers[0] = longAway ? Chance::Float(0, OFFERRESETTIME) : offerClock;
-        CalcOfferTimers();
+        CalcOfferTimers(engineTime_);
         for (size_t i = 0; i < offers.size() && i < r_.offers.size(); ++i) {
             offers[i].bought = r_.offers[i].bought;
             offers[i].state = longAway ? NONE : r_.offers[i].state;

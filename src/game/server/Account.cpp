@@ -271,6 +271,13 @@ std::string DeviceSecret() {
     return secret;
 }
 
+std::string CredentialsBody(std::string_view pass, std::string_view email) {
+    std::string body = fmt::format("{}%{}{}", Rules::Utf16Length(pass), pass, email);
+    // So that a crowd guessing the password does not keep this device out.
+    if (const std::string device = DeviceSecret(); !device.empty()) body += "%" + device;
+    return body;
+}
+
 void InitAccountMaker() {
     for (int type = 0; type < static_cast<int>(Passive::buyables.size()); ++type) {
         const bool single = type == RESEARCHER || type == ARENA;
@@ -280,9 +287,7 @@ void InitAccountMaker() {
 
 Routine TryLogin() {
     co_yield Seconds(loginDelay);
-    std::string body = fmt::format("{}%{}{}", Rules::Utf16Length(recoverPass), recoverPass, recoverEmail);
-    // The device's secret follows, so that a crowd guessing the password does not keep this device out.
-    if (const std::string device = DeviceSecret(); !device.empty()) body += "%" + device;
+    const std::string body = CredentialsBody(recoverPass, recoverEmail);
     Launch(WWWPHP::SendRequest(Endpoint("recoverid.php"), WWWPHP::DataForm(AESEncryptor(body, AESBASIC)), onRetrieveID,
                                Config::LOGIN_TIMEOUT_SEC));
 }

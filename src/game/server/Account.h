@@ -74,10 +74,13 @@ void NewGame();
 void onNewGame(const WWWPHP::Response& response);
 void InitAccountMaker();
 
-/// Letters and digits of the device's secret, which every log-in carries.
+/// Letters and digits of the device's secret, which every log-in and the securing of the account carry.
 inline constexpr size_t DEVICESECRETLENGTH = 32;
 /// The device's secret, made and kept on the first call; "" when the system has no random source to make it.
 std::string DeviceSecret();
+/// A password and an address as a log-in or the securing of the account sends them: the counted password, the address,
+/// then "%" and the device's secret, by which the server knows this device as one that proved the password.
+std::string CredentialsBody(std::string_view pass, std::string_view email);
 
 Routine TryLogin();
 void onRetrieveID(const WWWPHP::Response& response);

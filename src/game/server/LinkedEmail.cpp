@@ -1,13 +1,11 @@
 #include "game/server/LinkedEmail.h"
 
-#include <fmt/format.h>
-
 #include "game/core/Banners.h"
 #include "game/core/WindowState.h"
+#include "game/server/Account.h"
 #include "game/server/Config.h"
 #include "game/server/RequestCipher.h"
 #include "game/server/Session.h"
-#include "rules/Text.h"
 
 namespace Passive {
 namespace {
@@ -48,7 +46,7 @@ void onCheckLinkedEmail(const WWWPHP::Response& response) {
 
 Routine SecureAccount(std::string email, std::string pass) {
     co_yield Seconds(secureDelay);
-    Post("secureaccount.php", fmt::format("{}%{}{}", Rules::Utf16Length(pass), pass, email), onSecureAccount);
+    Post("secureaccount.php", SaveLoad::CredentialsBody(pass, email), onSecureAccount);
 }
 
 void onSecureAccount(const WWWPHP::Response& response) {

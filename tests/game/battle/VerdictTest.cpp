@@ -411,11 +411,13 @@ TEST_F(Verdict, ARefusedFightEndsInTheHallWithAWordOfWhy) {
     const struct {
         bool title;
         bool revenge;
+        std::string reply;
         std::string said;
         int battles;
-    } cases[] = {{false, false, "Daily Battles used, try a reject", 0},
-                 {true, false, "Not Ready!", 3},
-                 {false, true, "Not Ready!", 3}};
+    } cases[] = {{false, false, "ERROR:battle refused", "Daily Battles used, try a reject", 0},
+                 {true, false, "ERROR:battle refused", "Not Ready!", 3},
+                 {false, true, "ERROR:battle refused", "Not Ready!", 3},
+                 {false, false, "ERROR:storage fault", "Not Ready!", 3}};
     const auto attack = [](bool title, bool revenge) {
         ListBob();
         SaveLoad::mySecureData = SaveLoad::SecureData();
@@ -433,11 +435,11 @@ TEST_F(Verdict, ARefusedFightEndsInTheHallWithAWordOfWhy) {
     battlesResetTime = Time::Now() + 3600;  // a refill pending
     for (const auto& c : cases) {
         battlesLeft = 3;
-        AnswerWith("ERROR:battle refused");
+        AnswerWith(c.reply);
         attack(c.title, c.revenge);
         loading = true;
         Exchange();
-        EXPECT_EQ(windowState, NONE) << "home, where the hall opens: " << c.said;
+        EXPECT_EQ(windowState, NONE) << "home, where the hall opens: " << c.reply;
         EXPECT_FALSE(loading);
         EXPECT_EQ(error, c.said);
         EXPECT_EQ(battlesLeft, c.battles);

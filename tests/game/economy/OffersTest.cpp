@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -97,14 +98,34 @@ TEST_F(Offers, NoneShowBeforeTheFlyingStartDifficultyOrAFirstWin) {
 }
 
 TEST_F(Offers, LateStartWrapsIntoThePastAndIsMovedOnAtOnce) {
+    // Timers saved at engine time 0 and read at 6000: offer 1's refresh came between.
     offerTimers[0] = 25000;
-    CalcOfferTimers();
+    CalcOfferTimers(0);
     EXPECT_NEAR(offerTimers[1], 5061.5f, 0.05f);
     offers[1].state = OFFERPENDING;
     SetClock(6000);
     OffersUpdate();
     EXPECT_NEAR(offerTimers[1], 26661.5f, 0.05f);
     EXPECT_EQ(offers[1].state, NONE) << "a taken offer comes back with its refresh";
+}
+
+// A base rebuilt in a game that has run for hours, back from the hall or at a load, finds every refresh where it was:
+// an offer taken in this turn of the cycle stays taken until its own refresh, as the server expects.
+TEST_F(Offers, ABaseRebuiltLateInAGameKeepsEveryRefreshWhereItWas) {
+    InitOffers();
+    for (float t = 0; t <= 20000; t += 10) {
+        SetClock(t);
+        OffersUpdate();
+    }
+    const std::array<float, NUMOFFERS> running = offerTimers;
+    for (Offer& offer : offers) offer.state = OFFERPENDING;
+    CalcOfferTimers(20000);
+    SetClock(20010);
+    OffersUpdate();
+    for (int i = 0; i < NUMOFFERS; ++i) {
+        EXPECT_FLOAT_EQ(offerTimers[i], running[i]) << i;
+        EXPECT_EQ(offers[i].state, OFFERPENDING) << i;
+    }
 }
 
 TEST_F(Offers, TakenOfferHidesUntilItsRefreshAndSendsAnEggToEveryFriend) {

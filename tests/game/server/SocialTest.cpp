@@ -317,7 +317,7 @@ TEST_F(LinkedAddress, ALinkSendsTheCountedPasswordThenTheAddress) {
     Launch(Passive::SecureAccount("me@home.org", "password"));
     RunFor(2.1f);
     ASSERT_EQ(http.Sent().size(), 1u);
-    EXPECT_EQ(SessionBody(http.Sent()[0]), "8%passwordme@home.org");
+    EXPECT_EQ(SessionBody(http.Sent()[0]), "8%passwordme@home.org%" + SaveLoad::DeviceSecret());
     Exchange();
     EXPECT_EQ(Passive::linkedEmail, "me@home.org");
 }
