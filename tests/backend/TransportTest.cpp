@@ -137,6 +137,19 @@ std::pair<double, double> MedianAndLongest(std::vector<double> times) {
     return {times[times.size() / 2], times.back()};
 }
 
+/// The middle time of twenty syncs of the player, one after another, each of which must be answered.
+double MedianSync(Player& player) {
+    std::vector<double> times;
+    for (int i = 0; i < 20; ++i) {
+        const Clock::time_point start = Clock::now();
+        const Answer synced = player.Send("sync", SyncBody(player.request, {}));
+        times.push_back(Milliseconds(Clock::now() - start));
+        EXPECT_TRUE(synced.Ok()) << synced.data;
+        ++player.request;
+    }
+    return MedianAndLongest(times).first;
+}
+
 int64_t ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -312,16 +325,9 @@ TEST_F(BackendTest, PasswordHashingHoldsUpNoOtherPlayer) {
         });
     }
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(2 * hashTime));
-    std::vector<double> times;
-    for (int i = 0; i < 20; ++i) {
-        const Clock::time_point start = Clock::now();
-        const Answer synced = player.Send("sync", SyncBody(player.request, {}));
-        times.push_back(Milliseconds(Clock::now() - start));
-        EXPECT_TRUE(synced.Ok()) << synced.data;
-        ++player.request;
-    }
+    const double medianSync = MedianSync(player);
     // Queued behind the hashes, a sync would wait for several of them.
-    EXPECT_LT(MedianAndLongest(times).first, hashTime) << "one hash takes " << hashTime << " ms";
+    EXPECT_LT(medianSync, hashTime) << "one hash takes " << hashTime << " ms";
 }
 
 TEST_F(BackendTest, SecuringAccountsHoldsUpNoOtherPlayer) {
@@ -355,17 +361,10 @@ TEST_F(BackendTest, SecuringAccountsHoldsUpNoOtherPlayer) {
         });
     }
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(2 * hashTime));
-    std::vector<double> times;
-    for (int i = 0; i < 20; ++i) {
-        const Clock::time_point start = Clock::now();
-        const Answer synced = player.Send("sync", SyncBody(player.request, {}));
-        times.push_back(Milliseconds(Clock::now() - start));
-        EXPECT_TRUE(synced.Ok()) << synced.data;
-        ++player.request;
-    }
+    const double medianSync = MedianSync(player);
     senders.done = true;
     // Queued behind the hashes, a sync would wait for several of them.
-    EXPECT_LT(MedianAndLongest(times).first, hashTime) << "one hash takes " << hashTime << " ms";
+    EXPECT_LT(medianSync, hashTime) << "one hash takes " << hashTime << " ms";
     EXPECT_GT(secured.load(), 0) << "securing still works meanwhile";
 }
 
