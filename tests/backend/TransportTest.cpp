@@ -305,6 +305,40 @@ TEST_F(BackendTest, RequestsAreReadAndAnsweredWhileTheStoreIsBusy) {
     EXPECT_EQ(synced, CROWD) << "every sync is served once the store is free";
 }
 
+TEST_F(BackendTest, ARequestThatFindsItsAccountChangedMeanwhileBuildsOnTheChange) {
+    StartServer();
+    // Two syncs that each mint and carry a save with an offer bought, as one player's game would send them one after
+    // the other: the second credits its minting again, but not the offer.
+    SyncFields fields;
+    fields.minted = 1;
+    fields.save = SaveText(999, {1});
+    Player alone = NewPlayer();
+    const Account aloneBefore = alone.Stored();
+    for (int request = 0; request < 2; ++request) ASSERT_TRUE(alone.Send("sync", SyncBody(request, fields)).Ok());
+    const Account aloneAfter = alone.Stored();
+
+    // Another writer holds the store, so both syncs are read, with the account as it was, before either is
+    // transacted: the second must find its account as the first left it.
+    Player player = NewPlayer();
+    const Account before = player.Stored();
+    auto writer = std::make_unique<Store>(folder_ / "store");
+    writer->Begin();
+    std::atomic<int> synced = 0;
+    const auto sync = [&](int request) { synced += player.Send("sync", SyncBody(request, fields)).Ok() ? 1 : 0; };
+    std::thread first(sync, 0);
+    std::this_thread::sleep_for(200ms);
+    std::thread second(sync, 1);
+    std::this_thread::sleep_for(200ms);
+    writer->Rollback();
+    writer.reset();
+    first.join();
+    second.join();
+    EXPECT_EQ(synced, 2);
+    const Account after = player.Stored();
+    EXPECT_EQ(after.base.money - before.base.money, aloneAfter.base.money - aloneBefore.base.money) << "minted";
+    EXPECT_EQ(after.base.gems - before.base.gems, aloneAfter.base.gems - aloneBefore.base.gems) << "the offer";
+}
+
 TEST_F(BackendTest, PasswordHashingHoldsUpNoOtherPlayer) {
     StartServer();
     Player player = NewPlayer();
