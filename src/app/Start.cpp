@@ -53,6 +53,7 @@ bool StartOwnServer(const GameOptions& options, const Settings& settings, std::s
     // what is registered later runs first.
     std::atexit([] { embeddedServer.reset(); });
     Config::APP_BASE_URL = embeddedServer->Url();
+    Config::ownSavesFolder = folder.string();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "backend/Account.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <ctime>
@@ -18,25 +19,32 @@ constexpr int64_t TIMELIMIT = INT32_MAX;
 int FromNow(int64_t at, int64_t now) { return static_cast<int>(std::clamp(at - now, -TIMELIMIT, TIMELIMIT)); }
 
 std::string FormatTimers(const Timers& timers) {
-    return fmt::format("{}/{}/{}/{}/{}", timers.battlesReset, timers.titleFight,
+    return fmt::format("{}/{}/{}/{}/{}/{}/{}", timers.battlesReset, timers.titleFight,
                        timers.researchReady ? std::to_string(*timers.researchReady) : "n", timers.skillReady,
-                       timers.nextCollection);
+                       timers.nextCollection, fmt::join(timers.offersTaken, ","), timers.lastFight);
 }
 
 Timers ParseTimers(std::string_view text) {
     const std::vector<std::string> parts = Rules::Split(text, '/');
-    if (parts.size() != 5) throw StoreError("an account's timers are damaged");
-    const auto number = [&](size_t i) {
-        const std::optional<int64_t> value = Rules::ParseInt64(parts[i]);
+    // Stores of an earlier version keep no offers or fights: five parts.
+    if (parts.size() != 5 && parts.size() != 7) throw StoreError("an account's timers are damaged");
+    const auto read = [](std::string_view part) {
+        const std::optional<int64_t> value = Rules::ParseInt64(part);
         if (!value) throw StoreError("an account's timers are damaged");
         return *value;
     };
+    const auto number = [&](size_t i) { return read(parts[i]); };
     Timers timers;
     timers.battlesReset = number(0);
     timers.titleFight = number(1);
     if (parts[2] != "n") timers.researchReady = number(2);
     timers.skillReady = number(3);
     timers.nextCollection = number(4);
+    if (parts.size() == 5) return timers;
+    const std::vector<std::string> offers = Rules::Split(parts[5], ',');
+    if (offers.size() != timers.offersTaken.size()) throw StoreError("an account's timers are damaged");
+    for (size_t i = 0; i < offers.size(); ++i) timers.offersTaken[i] = read(offers[i]);
+    timers.lastFight = number(6);
     return timers;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct Timers {
     std::optional<int64_t> researchReady;  ///< nothing while no research runs
     int64_t skillReady = 0;                ///< while a skill is being learned
     int64_t nextCollection = 0;            ///< of the next flying-start reward
+    /// When each offer was last granted, 0 for never: the game takes one at most once in a while (see the sync).
+    std::array<int64_t, Rules::NUMOFFERS> offersTaken{};
+    int64_t lastFight = 0;  ///< when the last battle upload was taken
 };
 
 /// What the last sync reported, so that a repeat of it is credited only for what it adds.

@@ -1,8 +1,12 @@
 // Starting a game, loading it, and logging in with an address and a password.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "backend/Call.h"
 #include "backend/Passwords.h"
+#include "rules/Cipher.h"
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
 #include "rules/SaveRecord.h"
@@ -59,10 +63,12 @@ bool IsAddress(std::string_view email) {
     return true;
 }
 
-/// A password of 8 to 12 characters, then the address: "length%", password, address.
+/// A password of 8 to 12 characters, then the address: "length%", password, address; a log-in may end in "%" and
+/// the secret of the device that sends it.
 struct Credentials {
     std::string password;
     std::string email;
+    std::string device;  ///< a hash of the device's secret; empty when none came
 };
 
 /// What a log-in's groundwork found: the address's hashes as they were read, and whether the password matched one.
@@ -81,6 +87,14 @@ struct HashedPassword {
     std::string hash;
 };
 
+constexpr size_t MINDEVICESECRET = 16;
+constexpr size_t MAXDEVICESECRET = 64;
+
+bool IsDeviceSecret(std::string_view secret) {
+    return secret.size() >= MINDEVICESECRET && secret.size() <= MAXDEVICESECRET &&
+           std::ranges::all_of(secret, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
 std::optional<Credentials> ParseCredentials(std::string_view body) {
     std::string_view rest = body;
     const std::optional<std::string_view> count = Rules::TakeUntil(rest, '%');
@@ -88,9 +102,17 @@ std::optional<Credentials> ParseCredentials(std::string_view body) {
     if (!length || *length < MINPASSWORD || *length > MAXPASSWORD) return std::nullopt;
     const std::optional<std::string_view> password = Rules::TakeUtf16(rest, *length);
     if (!password) return std::nullopt;
-    const std::string email = Rules::ToLower(rest);
+    // No address holds a "%": whatever follows one is the device's.
+    const size_t mark = rest.find('%');
+    const std::string email = Rules::ToLower(rest.substr(0, mark));
     if (!IsAddress(email)) return std::nullopt;
-    return Credentials{std::string(*password), email};
+    std::string device;
+    if (mark != std::string_view::npos) {
+        const std::string_view secret = rest.substr(mark + 1);
+        if (!IsDeviceSecret(secret)) return std::nullopt;
+        device = Rules::Sha256Hex(secret);
+    }
+    return Credentials{std::string(*password), email, std::move(device)};
 }
 
 // Log-in tries and password resets are counted against the address, the client that asks (its network address) or
@@ -157,6 +179,9 @@ struct Window {
 constexpr Window ADDRESSFAILURES{20, 600};
 constexpr Window RESETMAILS{3, 3600};     // reset mails to one address
 constexpr Window CLIENTRESETS{10, 3600};  // resets that one client asks for, whatever the addresses
+// New games from one client: room for the players behind one busy shared address (a campus, a carrier's gateway),
+// none for a machine that would fill the store with accounts.
+constexpr Window CLIENTNEWGAMES{500, 3600};
 // Accounts secured from one machine: a window rather than growing waits, so that players who share an address hold
 // each other up for an hour at most, however many of them secure their accounts.
 constexpr Window CLIENTSECURES{20, 3600};
@@ -186,6 +211,48 @@ bool LoginHeldUp(Queries& store, const Call& call, const std::string& email) {
            WindowFull(store, AddressKey("login", email), ADDRESSFAILURES, call.now);
 }
 
+// A device that has logged in to an account before is known by its secret, and is held up by its own failures alone:
+// neither a crowd's wrong passwords for the address nor a stranger's on its network keep it out. Strangers, and
+// devices that send no secret, are counted as above.
+constexpr size_t MOSTDEVICES = 20;  // remembered for each account, the last to log in
+
+std::string DeviceKey(const std::string& email, const std::string& device) {
+    return fmt::format("login {} device {}", email, device);
+}
+
+/// The device of the credentials, when it has logged in to the account of their address before; else "".
+std::string KnownDevice(Queries& store, const Credentials& credentials) {
+    if (credentials.device.empty()) return {};
+    Statement query = store.Prepare(
+        "SELECT 1 FROM devices JOIN accounts ON accounts.id = devices.account "
+        "WHERE accounts.email = ? AND devices.device = ?");
+    query.Bind(credentials.email).Bind(credentials.device);
+    return query.Step() ? credentials.device : std::string();
+}
+
+/// A log-in for the address must wait: the known device's own failures, or else the stranger's.
+bool LoginHeldUp(Queries& store, const Call& call, const std::string& email, const std::string& knownDevice) {
+    if (knownDevice.empty()) return LoginHeldUp(store, call, email);
+    return Waiting(store, DeviceKey(email, knownDevice), call.now);
+}
+
+void RememberDevice(Call& call, const std::string& id, const std::string& device) {
+    if (device.empty()) return;
+    call.store.Prepare("INSERT OR REPLACE INTO devices (account, device, seen) VALUES (?, ?, ?)")
+        .Bind(id)
+        .Bind(device)
+        .Bind(call.now)
+        .Run();
+    call.store
+        .Prepare(
+            "DELETE FROM devices WHERE account = ? AND device NOT IN "
+            "(SELECT device FROM devices WHERE account = ? ORDER BY seen DESC LIMIT ?)")
+        .Bind(id)
+        .Bind(id)
+        .Bind(static_cast<int64_t>(MOSTDEVICES))
+        .Run();
+}
+
 /// This client has asked for its resets of the hour, or the address has had its mails.
 bool ResetHeldUp(Queries& store, const Call& call, const std::string& email) {
     return WindowFull(store, ClientKey("reset", call), CLIENTRESETS, call.now) ||
@@ -212,6 +279,9 @@ Reply NewGame(Call& call) {
         }
         maker = true;
     }
+    const std::string counted = ClientKey("newgame", call);
+    if (WindowFull(call.store, counted, CLIENTNEWGAMES, call.now)) return Reply::Error(std::string(TRYLATER));
+    CountInWindow(call, counted, CLIENTNEWGAMES);
     Account account = NewAccount(NewId(call.store), call.now, maker);
     StartSession(call, account);
     InsertAccount(call.store, account, call.now);
@@ -264,7 +334,7 @@ void PrepareRecoverId(Call& call) {
         int64_t tempExpires = 0;
         {
             Reading reading(call.store);
-            blocked = LoginHeldUp(reading, call, check.credentials->email);
+            blocked = LoginHeldUp(reading, call, check.credentials->email, KnownDevice(reading, *check.credentials));
             Statement query =
                 reading.Prepare("SELECT pass_hash, temp_hash, temp_expires FROM accounts WHERE email = ?");
             query.Bind(check.credentials->email);
@@ -290,7 +360,8 @@ Reply RecoverId(Call& call) {
     if (!check.credentials) return Reply::Error(std::string(NOTFOUND));
     const Credentials& credentials = *check.credentials;
     const std::string& email = credentials.email;
-    if (LoginHeldUp(call.store, call, email)) return Reply::Error(std::string(TRYLATER));
+    const std::string device = KnownDevice(call.store, credentials);
+    if (LoginHeldUp(call.store, call, email, device)) return Reply::Error(std::string(TRYLATER));
 
     Statement query = call.store.Prepare("SELECT id, pass_hash, temp_hash, temp_expires FROM accounts WHERE email = ?");
     query.Bind(credentials.email);
@@ -304,16 +375,26 @@ Reply RecoverId(Call& call) {
     const bool passed = known && check.passed;
     const bool temporary = known && query.Int(3) > call.now && check.temporary;
     if (!passed && !temporary) {
-        CountFailure(call, PairKey("login", email, call), PAIRWAITS);
-        CountFailure(call, ClientKey("login", call), CLIENTWAITS);
-        CountInWindow(call, AddressKey("login", email), ADDRESSFAILURES);
+        if (device.empty()) {
+            CountFailure(call, PairKey("login", email, call), PAIRWAITS);
+            CountFailure(call, ClientKey("login", call), CLIENTWAITS);
+            CountInWindow(call, AddressKey("login", email), ADDRESSFAILURES);
+        } else {
+            CountFailure(call, DeviceKey(email, device), PAIRWAITS);
+        }
         // Remembering the failure must outlast the refusal.
         call.store.Commit();
         call.store.Begin();
         return Reply::Error(std::string(NOTFOUND));
     }
-    ForgetTally(call.store, PairKey("login", email, call));
-    ForgetTally(call.store, AddressKey("login", email));
+    // A known device's log-in says nothing of the strangers': their counts stand.
+    if (device.empty()) {
+        ForgetTally(call.store, PairKey("login", email, call));
+        ForgetTally(call.store, AddressKey("login", email));
+    } else {
+        ForgetTally(call.store, DeviceKey(email, device));
+    }
+    RememberDevice(call, id, credentials.device);
     // A temporary password works once.
     if (temporary)
         call.store.Prepare("UPDATE accounts SET temp_hash = '', temp_expires = 0 WHERE id = ?").Bind(id).Run();

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <random>
 #include <set>
 #include <utility>
 
@@ -60,6 +61,41 @@ std::optional<Account> Opponent(Call& call, std::string_view name) {
     return StockOpponent(name);
 }
 
+/// Opponents are drawn from this many players of the rank that follow a random place in the order of identifiers.
+constexpr size_t DRAWWINDOW = 32;
+constexpr size_t IDLENGTH = 10;  // as a new account's
+
+void ReadIds(Statement& query, const std::set<std::string>& used, std::vector<std::string>& into) {
+    while (into.size() < DRAWWINDOW && query.Step()) {
+        std::string id = query.Text(0);
+        if (!used.contains(id)) into.push_back(std::move(id));
+    }
+}
+
+/// A player of the rank with a name and a base, none of `used`, drawn at random; nothing when there is none left.
+/// Identifiers are random, so those that follow a random one are a random few of the rank: one of them, drawn in
+/// turn, is nearly as fair as a draw from all, and it costs the same however many hold the rank.
+std::optional<std::string> DrawOpponent(Store& store, int rank, const std::set<std::string>& used) {
+    const std::string from = RandomText(IDLENGTH);
+    std::vector<std::string> ids;
+    {
+        Statement after = store.Prepare(
+            "SELECT id FROM accounts WHERE rank = ? AND name_key IS NOT NULL AND save != '' AND id >= ? ORDER BY id");
+        after.Bind(rank).Bind(from);
+        ReadIds(after, used, ids);
+    }
+    if (ids.size() < DRAWWINDOW) {
+        // On past the last identifier to the first.
+        Statement before = store.Prepare(
+            "SELECT id FROM accounts WHERE rank = ? AND name_key IS NOT NULL AND save != '' AND id < ? ORDER BY id");
+        before.Bind(rank).Bind(from);
+        ReadIds(before, used, ids);
+    }
+    if (ids.empty()) return std::nullopt;
+    static thread_local std::mt19937 random{std::random_device{}()};
+    return ids[std::uniform_int_distribution<size_t>(0, ids.size() - 1)(random)];
+}
+
 float Multiplier(float asked, float most) {
     if (!(asked >= 1.0f)) return 1.0f;  // NaN too
     return std::min(asked, std::max(1.0f, most));
@@ -88,17 +124,13 @@ Reply RandomData(Call& call) {
     for (const auto& [rank, count] : asked) {
         int given = 0;
         // Real players with a base come first, in a fresh order each time.
-        Statement query = call.store.Prepare(
-            "SELECT id FROM accounts WHERE rank = ? AND name_key IS NOT NULL AND save != '' ORDER BY RANDOM() LIMIT ?");
-        query.Bind(rank).Bind(static_cast<int64_t>(count) + static_cast<int64_t>(used.size()));
-        std::vector<std::string> ids;
-        while (query.Step()) ids.push_back(query.Text(0));
-        for (const std::string& id : ids) {
-            if (given == count || used.contains(id)) continue;
-            std::optional<Account> other = LoadAccount(call.store, id);
+        while (given < count) {
+            const std::optional<std::string> id = DrawOpponent(call.store, rank, used);
+            if (!id) break;
+            used.insert(*id);
+            std::optional<Account> other = LoadAccount(call.store, *id);
             if (!other) continue;
             Settle(*other, call.now);
-            used.insert(id);
             reply += OpponentEntry(*other, call.now);
             ++given;
         }
@@ -235,7 +267,12 @@ Reply ShareBattle(Call& call) {
     }
     std::optional<Account> defender = practice ? std::nullopt : Opponent(call, upload->name);
     if (!practice && !defender) return Reply::Error(std::string(REFUSED));
+    // A practice base is fought with no grant, but a game fights one battle at a time: the count-down and the battle
+    // that the video gives lie between the upload before and this one.
+    const int64_t fought = Rules::COUNTDOWNSECONDS + static_cast<int64_t>(players->time);
+    if (practice && call.now - account.timers.lastFight < fought) return Reply::Error(std::string(REFUSED));
     account.lastBattle = fingerprint;
+    account.timers.lastFight = call.now;
 
     // The rank as listed cannot be trusted; the defender's own can.
     const int theirs = practice ? 0 : defender->rank;

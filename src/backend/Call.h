@@ -48,7 +48,7 @@ inline constexpr std::string_view INVALID = "invalid";
 inline constexpr std::string_view NOSUCHPLAYER = "no such player";
 /// The invitation to accept was withdrawn, or declined on another device.
 inline constexpr std::string_view NOINVITATION = "no invitation";
-/// Too many tries of a log-in or a password reset: the next one must wait.
+/// Too many tries of a log-in, password resets or new games: the next one must wait.
 inline constexpr std::string_view TRYLATER = "try later";
 /// A stated amount that would take a balance or a stock past what the record holds.
 inline constexpr std::string_view OUTOFRANGE = "out of range";

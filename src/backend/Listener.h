@@ -17,6 +17,8 @@ struct ListenerLimits {
     size_t maxBody = 512 * 1024;   ///< the largest body taken; a larger one is answered 413 and closed
     size_t maxHeader = 16 * 1024;  ///< the request line and every header together; past it, 431 and closed
     size_t maxConnections = 4096;  ///< open at once; one more is closed as it comes, and the backlog holds the rest
+    size_t connectionsPerAddress = 512;  ///< of them from one address, or one IPv6 network of 64 bits; past it, closed
+    size_t bodiesPerAddress = 32 * 1024 * 1024;     ///< what the bodies of one address's unfinished requests may take
     std::chrono::milliseconds requestTime{10'000};  ///< from a request's first byte to its last, headers and body
     std::chrono::milliseconds idleTime{5'000};      ///< a kept-alive connection waits this long for the next one
     int threads = 0;                                ///< that serve requests; 0: two for each core, at least four

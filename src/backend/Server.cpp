@@ -202,6 +202,7 @@ struct Server::Impl {
         OPENSSL_init_crypto(0, nullptr);
         if (!settings.clock) settings.clock = SystemClock;
         if (settings.maxStorePages > 0) store.LimitPages(settings.maxStorePages);
+        if (settings.statementWatcher) store.Watch(settings.statementWatcher);
         store.GroupCommits();
         priceText = Rules::PriceTextFromToml(settings.pricesToml);
         std::optional<Rules::PriceTable> table = Rules::ParsePriceTable(priceText);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "rules/SecureRecord.h"
 
@@ -28,6 +29,9 @@ struct ServerSettings {
     std::chrono::milliseconds idleTime{5'000};      ///< that a kept-alive connection may wait for its next request
     int threads = 0;                                ///< that answer requests; 0 for two a core
     int64_t maxStorePages = 0;  ///< caps the store at that many pages of 4 KiB; 0 leaves it to the disk
+    /// Told of every statement that the store runs, as each run ends, from the thread that ran it: its text and the
+    /// steps it took. For the tests.
+    std::function<void(std::string_view sql, int64_t steps)> statementWatcher;
 };
 
 class Server {

@@ -1,6 +1,11 @@
 // Friends, messages and golden eggs between players.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <set>
+
 #include "backend/Ledger.h"
 #include "backend/Passwords.h"
 #include "rules/Cipher.h"
@@ -64,6 +69,48 @@ int64_t Places(Store& store, const std::string& id) {
 
 int64_t Invitations(Store& store, const std::string& id) {
     return Count(store, "SELECT COUNT(*) FROM links WHERE other = ? AND state = 2", id);
+}
+
+/// A named player who may be suggested.
+struct Suggestion {
+    int64_t rank = 0;
+    std::string name;
+    std::string key;  ///< the name as names are compared
+};
+
+void ReadSuggestions(Statement& query, std::vector<Suggestion>& into) {
+    while (query.Step()) into.push_back({query.Int(0), query.Text(1), query.Text(2)});
+}
+
+/// The first `most` named players nearest the rank, and those as near by name. They are read from the index of ranks
+/// and names, up from the rank and down from below it, then merged, so that a search reads only about as many players
+/// as it shows. Downwards each rank is read on its own, since the index keeps names in order within a rank.
+std::vector<Suggestion> NearestPlayers(Store& store, int64_t rank, int64_t most) {
+    std::vector<Suggestion> up;
+    {
+        Statement query = store.Prepare(
+            "SELECT rank, name, name_key FROM accounts WHERE name_key IS NOT NULL AND rank >= ? "
+            "ORDER BY rank, name_key LIMIT ?");
+        query.Bind(rank).Bind(most);
+        ReadSuggestions(query, up);
+    }
+    std::vector<Suggestion> down;
+    for (int64_t below = rank; static_cast<int64_t>(down.size()) < most;) {
+        Statement lower = store.Prepare("SELECT MAX(rank) FROM accounts WHERE name_key IS NOT NULL AND rank < ?");
+        lower.Bind(below);
+        if (!lower.Step() || lower.Text(0).empty()) break;
+        below = lower.Int(0);
+        Statement query = store.Prepare(
+            "SELECT rank, name, name_key FROM accounts WHERE name_key IS NOT NULL AND rank = ? ORDER BY name_key LIMIT "
+            "?");
+        query.Bind(below).Bind(most - static_cast<int64_t>(down.size()));
+        ReadSuggestions(query, down);
+    }
+    std::vector<Suggestion> nearest;
+    const auto order = [rank](const Suggestion& player) { return std::pair(std::abs(player.rank - rank), player.key); };
+    std::ranges::merge(up, down, std::back_inserter(nearest), {}, order, order);
+    if (static_cast<int64_t>(nearest.size()) > most) nearest.resize(static_cast<size_t>(most));
+    return nearest;
 }
 
 /// Another named player, found by name; never the caller.
@@ -173,25 +220,26 @@ Reply Search(Call& call) {
     const std::optional<std::string_view> name =
         units ? Rules::TakeUtf16(rest, static_cast<int>(*units)) : std::nullopt;
     if (!count || !rank || !name) return Reply::Error(std::string(INVALID));
-    std::vector<std::string> known;
-    for (const std::string& other : Rules::Split(rest, '&')) known.push_back(NameKey(other));
+    std::set<std::string> known;
+    for (const std::string& other : Rules::Split(rest, '&')) known.insert(NameKey(other));
 
     std::string exact;
     if (const std::optional<Account> match = Other(call, *name)) exact = std::to_string(match->rank);
 
-    Statement query = call.store.Prepare(
-        "SELECT rank, name, name_key FROM accounts WHERE name_key IS NOT NULL AND id != ? AND name_key != ? "
-        "ORDER BY ABS(rank - ?), name_key LIMIT ?");
-    query.Bind(call.account->id)
-        .Bind(NameKey(*name))
-        .Bind(call.account->rank)
-        .Bind(*count + static_cast<int64_t>(known.size()));
+    const std::string searched = NameKey(*name);
+    const std::string mine = call.account->name.empty() ? std::string() : NameKey(call.account->name);
+    // Oneself and the searched name are passed over too. The game lists no more names than its friends window holds:
+    // the read stays as short as an honest search's, however many names a request lists.
+    const int64_t most = *count + std::min<int64_t>(static_cast<int64_t>(known.size()), MAXFRIENDS + MAXREQUESTS) + 2;
     std::string suggestions;
     int64_t found = 0;
-    while (found < *count && query.Step()) {
-        if (std::ranges::find(known, query.Text(2)) != known.end()) continue;
+    for (const Suggestion& player : NearestPlayers(call.store, call.account->rank, most)) {
+        if (found == *count) break;
+        if (player.key == mine || player.key == searched || known.contains(player.key)) {
+            continue;
+        }
         if (!suggestions.empty()) suggestions += '&';
-        suggestions += fmt::format("{}!{}", query.Int(0), query.Text(1));
+        suggestions += fmt::format("{}!{}", player.rank, player.name);
         ++found;
     }
     return Reply::Success(exact + "#" + suggestions);

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+
 namespace Backend {
 namespace {
 
@@ -93,6 +95,25 @@ CREATE TABLE throttles (
     key TEXT PRIMARY KEY,
     tries INTEGER NOT NULL,
     ends INTEGER NOT NULL
+);
+)",
+    // What every frequent request looks for has an index, so that none costs more as players come: invitations by the
+    // one invited, suggestions by rank and name, opponents by rank and identifier (identifiers are random, so their
+    // order is a shuffled one), and the counts of the throttles by when they end.
+    R"(
+CREATE INDEX IF NOT EXISTS links_by_other ON links (other, state);
+CREATE INDEX IF NOT EXISTS accounts_by_rank ON accounts (rank, name_key) WHERE name_key IS NOT NULL;
+CREATE INDEX IF NOT EXISTS opponents_by_rank ON accounts (rank, id) WHERE name_key IS NOT NULL AND save != '';
+CREATE INDEX IF NOT EXISTS throttles_by_end ON throttles (ends);
+)",
+    // The devices that have logged in to an account, by a hash of each one's secret, so that a crowd's wrong
+    // passwords do not keep them out.
+    R"(
+CREATE TABLE IF NOT EXISTS devices (
+    account TEXT NOT NULL,
+    device TEXT NOT NULL,
+    seen INTEGER NOT NULL,
+    PRIMARY KEY (account, device)
 );
 )",
 };
@@ -192,6 +213,7 @@ Store::Store(const std::filesystem::path& folder) {
 }
 
 Store::~Store() {
+    if (logFile_ >= 0) close(logFile_);
     for (auto& [sql, kept] : kept_) sqlite3_finalize(kept.statement);
     for (const std::unique_ptr<Reader>& reader : readers_) {
         for (auto& [sql, kept] : reader->kept) sqlite3_finalize(kept.statement);
@@ -237,6 +259,7 @@ Store::Reader* Store::TakeReader() {
         throw StoreError(fmt::format("cannot open the store in {} to read", file_.parent_path().string()));
     }
     sqlite3_busy_timeout(reader->db, 5000);
+    if (watcher_) sqlite3_trace_v2(reader->db, SQLITE_TRACE_PROFILE, Traced, this);
     readers_.push_back(std::move(reader));
     return readers_.back().get();
 }
@@ -259,6 +282,16 @@ void Store::Execute(std::string_view sql) {
     }
 }
 
+void Store::Begin() {
+    bool restore = false;
+    {
+        const std::lock_guard lock(syncing_);
+        restore = failed_;
+    }
+    if (restore) Restore();
+    Prepare("BEGIN IMMEDIATE").Run();
+}
+
 void Store::Rollback() {
     if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -273,6 +306,8 @@ void Store::GroupCommits() {
     const bool synced = folder >= 0 && fsync(folder) == 0;
     if (folder >= 0) close(folder);
     if (!synced) throw StoreError("cannot sync the store's folder");
+    logFile_ = open(log_.c_str(), O_RDWR | O_CLOEXEC);
+    if (logFile_ < 0) throw StoreError("cannot open the store's log");
     // The hook takes the place of the copy that a commit would make; it only keeps count.
     if (sqlite3_open_v2(file_.c_str(), &copier_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         sqlite3_close(copier_);
@@ -318,6 +353,7 @@ void Store::MakeDurable(uint64_t ticket) {
     if (!grouped_) return;
     std::unique_lock lock(syncing_);
     while (durable_ < ticket) {
+        if (failed_) throw StoreError("the store's log is not on the disk");
         if (inSync_) {
             synced_.wait(lock);
             continue;
@@ -326,18 +362,57 @@ void Store::MakeDurable(uint64_t ticket) {
         inSync_ = true;
         const uint64_t covered = commits_;
         lock.unlock();
-        const int log = open(log_.c_str(), O_RDWR | O_CLOEXEC);
-        const bool synced = log >= 0 && fdatasync(log) == 0;
-        if (log >= 0) close(log);
+        // Always on the one descriptor: the system tells of a failed write to the descriptors open at the time, once
+        // each, and one opened afresh would never hear of it. The pages it failed to write count as written, so no
+        // later sync carries them, and the log's frames after them no longer read from the disk.
+        const bool synced = fdatasync(logFile_) == 0;
         lock.lock();
         inSync_ = false;
-        if (synced) durable_ = std::max(durable_, covered);
+        if (synced) {
+            durable_ = std::max(durable_, covered);
+        } else {
+            failed_ = true;
+        }
         synced_.notify_all();
-        if (!synced) throw StoreError("cannot sync the store's log");
     }
 }
 
+// The system still holds the whole log, though the disk lost some of it: written out again whole and synced, it is
+// on the disk once more, and so is every commit made until now, those that were answered with a fault among them.
+// Begin() calls it on the thread that runs the transactions, with none open, so nothing writes the log meanwhile:
+// the copy of the log into the store, on the syncing thread, only reads it.
+void Store::Restore() {
+    std::array<char, 65536> chunk{};
+    for (off_t at = 0;;) {
+        const ssize_t read = pread(logFile_, chunk.data(), chunk.size(), at);
+        if (read < 0) throw StoreError("cannot read the store's log");
+        if (read == 0) break;
+        if (pwrite(logFile_, chunk.data(), static_cast<size_t>(read), at) != read) {
+            throw StoreError("cannot write the store's log");
+        }
+        at += read;
+    }
+    if (fdatasync(logFile_) != 0) throw StoreError("cannot sync the store's log");
+    const std::lock_guard lock(syncing_);
+    durable_ = commits_;
+    failed_ = false;
+}
+
 void Store::LimitPages(int64_t pages) { Execute(fmt::format("PRAGMA max_page_count = {}", pages)); }
+
+void Store::Watch(std::function<void(std::string_view sql, int64_t steps)> seen) {
+    const std::lock_guard lock(readersLock_);
+    watcher_ = std::move(seen);
+    sqlite3_trace_v2(db_, SQLITE_TRACE_PROFILE, Traced, this);
+    for (const std::unique_ptr<Reader>& reader : readers_)
+        sqlite3_trace_v2(reader->db, SQLITE_TRACE_PROFILE, Traced, this);
+}
+
+int Store::Traced(unsigned /*kind*/, void* store, void* statement, void* /*time*/) {
+    auto* ran = static_cast<sqlite3_stmt*>(statement);
+    static_cast<Store*>(store)->watcher_(sqlite3_sql(ran), sqlite3_stmt_status(ran, SQLITE_STMTSTATUS_VM_STEP, 1));
+    return 0;
+}
 
 void Store::Migrate() {
     // The question is put away before any step runs: a table cannot be dropped while a statement is open.

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -90,7 +91,14 @@ class Store : public Queries {
     /// For the tests of a full disk: caps the file at that many pages.
     void LimitPages(int64_t pages);
 
-    void Begin() { Prepare("BEGIN IMMEDIATE").Run(); }
+    /// From now on `seen` is told of every statement that the store runs, on its own connection or a reader, from
+    /// whichever thread runs it, as each run ends: its text and the steps it took. The tests read the plans and the
+    /// cost of what each request really runs.
+    void Watch(std::function<void(std::string_view sql, int64_t steps)> seen);
+
+    /// After a failed sync, first writes the store's log out again (see MakeDurable()); throws StoreError while the
+    /// disk still fails.
+    void Begin();
     void Commit() {
         Prepare("COMMIT").Run();
         ++commits_;
@@ -104,7 +112,9 @@ class Store : public Queries {
     /// The commits so far; read right after one's own, on the thread that commits, it names that commit.
     uint64_t Commits() const { return commits_; }
     /// Returns once every commit up to `ticket` has reached the disk. Safe from any thread, and meant for one other
-    /// than the thread that runs the transactions. Throws StoreError when the disk fails.
+    /// than the thread that runs the transactions. Throws StoreError when the disk fails, and from then on for every
+    /// commit not yet on the disk, until the next Begin() has written the log out again: what a failed sync should
+    /// have carried may be lost from the disk, and every commit after it with it.
     void MakeDurable(uint64_t ticket);
     /// Whether MakeDurable(ticket) would return at once.
     bool IsDurable(uint64_t ticket);
@@ -113,7 +123,7 @@ class Store : public Queries {
     /// has grown long. Meant for the thread that calls MakeDurable(), between its syncs.
     void CopyLongLog();
 
-    static constexpr int SCHEMAVERSION = 3;
+    static constexpr int SCHEMAVERSION = 5;
 
   private:
     friend class Reading;
@@ -132,6 +142,9 @@ class Store : public Queries {
     Reader* TakeReader();
     void GiveBack(Reader* reader);
     void Migrate();
+    static int Traced(unsigned kind, void* store, void* statement, void* time);
+    /// Writes the whole log out again from what the system holds of it, and syncs it.
+    void Restore();
 
     sqlite3* db_ = nullptr;
     KeptStatements kept_;
@@ -141,6 +154,7 @@ class Store : public Queries {
     std::vector<std::unique_ptr<Reader>> readers_;  // opened as they are needed, up to a few
     std::vector<Reader*> freeReaders_;
     std::filesystem::path log_;  // the write-ahead log beside the store
+    int logFile_ = -1;           // open on the log from GroupCommits() on
     std::atomic<uint64_t> commits_ = 0;
     bool grouped_ = false;
     sqlite3* copier_ = nullptr;      // copies the log into the store, for CopyLongLog()
@@ -150,6 +164,8 @@ class Store : public Queries {
     std::condition_variable synced_;
     uint64_t durable_ = 0;  // every commit up to this one is on the disk
     bool inSync_ = false;   // a caller is syncing the log for the others
+    std::function<void(std::string_view, int64_t)> watcher_;
+    bool failed_ = false;  // a sync failed, and the log has not been written out again since
 };
 
 /// A read of the store as last committed, on a read-only connection of its own: it waits for none of the store's

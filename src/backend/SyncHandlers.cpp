@@ -229,50 +229,57 @@ class OffersMemo {
 
 OffersMemo offersMemo;
 
-/// Offers leave no counter: their only trace is the save's count of each bought, so each rise over the stored save
-/// delivers the offer's contents once more. Gives how many were taken, or nothing when the contents would take a
-/// balance past what the record holds.
+/// Delivers one take of an offer: its contents and its own effect. False when a balance would pass what the record
+/// holds.
+bool DeliverOffer(Call& call, int row) {
+    Account& account = *call.account;
+    Rules::SecureRecord& base = account.base;
+    const Rules::OfferContents& offer = call.prices.offers[static_cast<size_t>(row)];
+    if (!Add(base.gems, offer.gems) || !Add(base.money, offer.gold) || !Add(base.mana, offer.mana)) return false;
+    for (const Rules::SpeedUpStack& stack : Rules::SpeedUpStacks(offer)) {
+        const int kind = Rules::SpeedUpIndex(stack.minutes);
+        if (kind != NONE && !Add(base.speedUps[static_cast<size_t>(kind)], std::max(0, stack.count))) return false;
+    }
+    switch (row) {
+        case Rules::OFFER_BATTLES:
+            // As in the game: the battles are refilled, and the day's own refill stays when it was due.
+            base.battlesLeft = STARTBATTLES;
+            account.timers.titleFight = call.now;
+            break;
+        case Rules::OFFER_LIVES: return Add(base.revivalPotions, Rules::OFFERPOTIONS);
+        case Rules::SKILLMASTER: {
+            // The hall sells no slot past the last; a level beyond it would leave a base that cannot be read.
+            int& slots = base.skillLevels[SKILL_EXTRASLOT];
+            slots = std::min(slots + 1, Rules::GetSkillInfo(SKILL_EXTRASLOT).TopLevel());
+            break;
+        }
+        default: break;
+    }
+    return true;
+}
+
+/// Offers leave no counter: their only trace is the save's count of each bought, so a rise over the stored save
+/// delivers the offer once more. The game takes an offer once while it is on show, and shows it again only late in
+/// its next cycle, so each offer is granted at most once a sync and once in `OFFERAGAIN` seconds; a rise beyond that
+/// is forgotten with the save it came in. Gives how many were taken, or nothing when the contents would take a balance
+/// past what the record holds.
 std::optional<int> CreditOffers(Call& call, const ArrivedSync& arrived) {
-    constexpr int64_t MOSTATONCE = 20;
     Account& account = *call.account;
     // Another sync of the account may have come in between: then its save is the one to compare with.
     const std::vector<int64_t> before =
         account.save == arrived.previousSave ? arrived.offersBefore : offersMemo.Of(account.save);
     const std::vector<int64_t>& after = arrived.offersAfter;
-    Rules::SecureRecord& base = account.base;
+    // A game that went so long without a sync may have loaded its base after as long away, or come back from as long
+    // a look at a friend's base: either starts its cycle at a fresh point, with every offer available again.
+    if (call.now - account.lastSave > Rules::OFFERRESTART) account.timers.offersTaken = {};
     int taken = 0;
     for (size_t row = 0; row < after.size(); ++row) {
-        const int64_t rise = std::clamp<int64_t>(after[row] - (row < before.size() ? before[row] : 0), 0, MOSTATONCE);
-        const Rules::OfferContents& offer = call.prices.offers[row];
-        for (int64_t n = 0; n < rise; ++n) {
-            if (!Add(base.gems, offer.gems) || !Add(base.money, offer.gold) || !Add(base.mana, offer.mana)) {
-                return std::nullopt;
-            }
-            for (const Rules::SpeedUpStack& stack : Rules::SpeedUpStacks(offer)) {
-                const int kind = Rules::SpeedUpIndex(stack.minutes);
-                if (kind != NONE && !Add(base.speedUps[static_cast<size_t>(kind)], std::max(0, stack.count))) {
-                    return std::nullopt;
-                }
-            }
-            switch (static_cast<int>(row)) {
-                case Rules::OFFER_BATTLES:
-                    base.battlesLeft = STARTBATTLES;
-                    account.timers.battlesReset = call.now + DAY;
-                    account.timers.titleFight = call.now;
-                    break;
-                case Rules::OFFER_LIVES:
-                    if (!Add(base.revivalPotions, Rules::OFFERPOTIONS)) return std::nullopt;
-                    break;
-                case Rules::SKILLMASTER: {
-                    // The hall sells no slot past the last; a level beyond it would leave a base that cannot be read.
-                    int& slots = base.skillLevels[SKILL_EXTRASLOT];
-                    slots = std::min(slots + 1, Rules::GetSkillInfo(SKILL_EXTRASLOT).TopLevel());
-                    break;
-                }
-                default: break;
-            }
-            ++taken;
-        }
+        if (after[row] <= (row < before.size() ? before[row] : 0)) continue;
+        int64_t& last = account.timers.offersTaken[row];
+        if (last != 0 && call.now - last < Rules::OFFERAGAIN) continue;
+        last = call.now;
+        if (!DeliverOffer(call, static_cast<int>(row))) return std::nullopt;
+        ++taken;
     }
     return taken;
 }

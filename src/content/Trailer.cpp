@@ -3,6 +3,7 @@
 #include "game/tutorial/Trailer.h"
 
 #include <cmath>
+#include <glm/ext/quaternion_common.hpp>
 
 #include "content/Scenes.h"
 #include "content/kit/MeshBuilder.h"
@@ -21,12 +22,17 @@ constexpr Vec3 ZIPBOTTOM{25, 2.5f, 35};
 /// The cable runs this far above the rider's reference point.
 constexpr float HANGER = 3.1f;
 constexpr int CABLEPIECES = 40;
-/// The film camera rides behind and above her, looking down the line.
-constexpr Vec3 FILMOFFSET{-3, 4, -7};
-constexpr Vec3 FILMLOOK{4, -6, 12};
+/// The film camera rides high above her, looking almost straight down and a little back up the line: the hordes pour
+/// in below her and she overtakes them, so that they stay in the picture with her, whichever way it has spun.
+constexpr Vec3 FILMOFFSET{-6, 36, -6};
+constexpr Vec3 FILMLOOK{-1, -8, -1};
+/// The film turns its camera about the camera's own up axis and, half as fast, about its own forward axis: together, a
+/// turn about one axis of the camera's that leans forward from its up. The lens looks along that axis, so that the
+/// picture spins about its middle while it goes on looking where it was pointed, never at the sky.
+constexpr Vec3 SPINAXIS{0, 2, 1};
 
 /// How far each post stands beside the line, on the side away from the film camera: a post under the start would
-/// stand between the camera and the chicken and fill the opening shot.
+/// stand between the camera and the chicken.
 constexpr float POSTASIDE = 2.4f;
 
 /// A box of `width` from a to c, for the cable and the posts' arms.
@@ -91,9 +97,11 @@ void BuildTrailerScene() {
 
     // A camera of its own, drawn over the game's, so that nothing of the game's steers it.
     const Camera& game = *Passive::mainCam;
-    Object& camera = Object::Create("Film Camera", ZIPTOP + FILMOFFSET);
-    camera.LookAt(ZIPTOP + FILMOFFSET + FILMLOOK);
-    Camera& lens = camera.Add<Camera>();
+    Object& camera = Object::Create("Film Camera", ZIPTOP + FILMOFFSET,
+                                    LookRotation(FILMLOOK) * glm::conjugate(LookRotation(SPINAXIS)));
+    Object& glass = camera.AddChild("Lens");
+    glass.SetLocalRotation(LookRotation(SPINAXIS));
+    Camera& lens = glass.Add<Camera>();
     lens.fieldOfView = game.fieldOfView;
     lens.background = game.background;
     lens.lighting = game.lighting;

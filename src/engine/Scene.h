@@ -12,6 +12,10 @@ class Renderer;
 
 namespace Scene {
 
+/// Whether the renderer smooths the scene's edges with several samples a pixel, where it can. On a machine without a
+/// graphics card that is most of the cost of a large frame: the game gives it up when the machine cannot keep up.
+inline bool multisampling = true;
+
 /// Every object at the top of the scene that has not been destroyed, in the order they were made.
 const std::vector<Object*>& Roots();
 

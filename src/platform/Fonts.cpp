@@ -45,6 +45,37 @@ void Blit(FT_BitmapGlyph glyph, int planeLeft, int planeTop, int planeWidth, std
     }
 }
 
+/// An outline covers the counters of a letter, as it covers its edges; in some heavy letters, as they lean, the
+/// stroke leaves a pinhole in the middle of one, through which whatever lies behind shows as a dot. Whatever the
+/// letter and its outline enclose is filled with the outline.
+void FillEnclosedGaps(GlyphBitmap& glyph) {
+    const int w = glyph.width, h = glyph.height;
+    const size_t area = static_cast<size_t>(w) * h;
+    const auto open = [&glyph](size_t i) { return std::max(glyph.fill[i], glyph.outline[i]) < 128; };
+    // What is open and joined to the bitmap's edge lies outside the letter.
+    std::vector<bool> outside(area, false);
+    std::vector<size_t> stack;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) stack.push_back(static_cast<size_t>(y) * w + x);
+        }
+    }
+    while (!stack.empty()) {
+        const size_t i = stack.back();
+        stack.pop_back();
+        if (outside[i] || !open(i)) continue;
+        outside[i] = true;
+        const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
+        if (x > 0) stack.push_back(i - 1);
+        if (x < w - 1) stack.push_back(i + 1);
+        if (y > 0) stack.push_back(i - w);
+        if (y < h - 1) stack.push_back(i + w);
+    }
+    for (size_t i = 0; i < area; ++i) {
+        if (!outside[i] && open(i)) glyph.outline[i] = 255;
+    }
+}
+
 }  // namespace
 
 FontFiles FontFiles::Installed() { return {TEXT_FONT, HORROR_FONT}; }
@@ -160,6 +191,7 @@ GlyphBitmap Fonts::Rasterise(const GlyphRequest& request, char32_t character) {
     if (borderBitmap) {
         glyph.outline.assign(area, 0);
         Blit(borderBitmap, left, top, glyph.width, glyph.outline);
+        FillEnclosedGaps(glyph);
     }
     FT_Done_Glyph(fill);
     if (border) FT_Done_Glyph(border);

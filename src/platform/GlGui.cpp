@@ -64,6 +64,18 @@ Color Premultiplied(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
 
 bool IsAxisAligned(const GuiMatrix& m) { return m.x.y == 0 && m.y.x == 0; }
 
+/// The pixel boundary nearest to a screen coordinate. Two pieces that meet have their common edge worked out in two
+/// ways, which can differ in the last bit; a scale such as 1.8 puts many edges on exact halves, where that bit would
+/// decide the side. Nudged off the halves, both ways of one edge come to the same boundary.
+float Snap(float coordinate) { return std::floor(coordinate + 0.5f + 1.0f / 64); }
+
+/// Where a rectangle lands on the screen under a matrix that keeps to the axes, its corners put in order.
+Rect ScreenBounds(const GuiMatrix& m, const Rect& rect) {
+    const Vec2 a = m.Apply({rect.x, rect.y}), b = m.Apply({rect.Right(), rect.Bottom()});
+    const Vec2 low = glm::min(a, b), high = glm::max(a, b);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 // Cuts a convex polygon to the part inside the rectangle. The texture follows linearly, as it does on screen.
 template <class Corner>
 std::vector<Corner> ClipPolygon(std::vector<Corner> polygon, const Rect& clip) {
@@ -201,8 +213,14 @@ void GlGui::AddPicture(const GuiDrawCommand& command) {
     const GuiMatrix& m = command.matrix;
     const float scaleX = Length(m.x), scaleY = Length(m.y);
     Rect rect = command.rect;
-    const int boxWidth = static_cast<int>(std::lround(std::abs(rect.width) * scaleX));
-    const int boxHeight = static_cast<int>(std::lround(std::abs(rect.height) * scaleY));
+    const bool aligned = IsAxisAligned(m);
+    // On the screen's axes a box spans the whole pixels between its edges, each rounded: boxes that meet on a fraction
+    // of a pixel, as the pieces of a scaled window do, then meet on the same pixel, with no seam between them.
+    const Rect onScreen = aligned ? ScreenBounds(m, rect) : Rect{};
+    const int boxWidth = aligned ? static_cast<int>(Snap(onScreen.Right()) - Snap(onScreen.x))
+                                 : static_cast<int>(std::lround(std::abs(rect.width) * scaleX));
+    const int boxHeight = aligned ? static_cast<int>(Snap(onScreen.Bottom()) - Snap(onScreen.y))
+                                  : static_cast<int>(std::lround(std::abs(rect.height) * scaleY));
     if (boxWidth <= 0 || boxHeight <= 0) return;
 
     const auto [width, height] = pictures_.FittedSize(command.picture, boxWidth, boxHeight);
@@ -237,14 +255,14 @@ void GlGui::AddPicture(const GuiDrawCommand& command) {
                          {m.Apply({rect.Right(), rect.y}), {1, 0}},
                          {m.Apply({rect.Right(), rect.Bottom()}), {1, 1}},
                          {m.Apply({rect.x, rect.Bottom()}), {0, 1}}};
-    if (IsAxisAligned(m)) {
+    if (aligned) {
         // On whole pixels, one texel to a pixel: as sharp as it was drawn.
         float left = corners[0].position.x, top = corners[0].position.y;
         for (const Corner& c : corners) {
             left = std::min(left, c.position.x);
             top = std::min(top, c.position.y);
         }
-        const float snappedLeft = std::round(left), snappedTop = std::round(top);
+        const float snappedLeft = Snap(left), snappedTop = Snap(top);
         for (Corner& c : corners) {
             c.position.x = c.position.x > left + 0.5f ? snappedLeft + width : snappedLeft;
             c.position.y = c.position.y > top + 0.5f ? snappedTop + height : snappedTop;

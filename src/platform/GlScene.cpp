@@ -446,11 +446,12 @@ void FrameTarget::Begin(int width, int height, int samples) {
         width_ = width;
         height_ = height;
         samples_ = samples;
-        // A resolve copies only between buffers of one format: both are ours, and alike.
-        sceneColor_ = NewRenderbuffer(samples, GL_RGBA8, width, height);
+        // A resolve copies only between buffers of one format: both are ours, and alike. With one sample a pixel
+        // there is nothing to resolve, and the scene is drawn straight into the frame.
         sceneDepth_ = NewRenderbuffer(samples, GL_DEPTH_COMPONENT24, width, height);
         frameColor_ = NewRenderbuffer(0, GL_RGBA8, width, height);
-        scene_ = NewFramebuffer(sceneColor_.Get(), sceneDepth_.Get());
+        sceneColor_ = samples > 0 ? NewRenderbuffer(samples, GL_RGBA8, width, height) : Gl::Renderbuffer();
+        scene_ = NewFramebuffer(samples > 0 ? sceneColor_.Get() : frameColor_.Get(), sceneDepth_.Get());
         frame_ = NewFramebuffer(frameColor_.Get(), 0);
         glBindRenderbuffer(GL_RENDERBUFFER, 0);
     }
@@ -458,6 +459,10 @@ void FrameTarget::Begin(int width, int height, int samples) {
 }
 
 void FrameTarget::Resolve() {
+    if (samples_ == 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, frame_.Get());
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.Get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.Get());
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);

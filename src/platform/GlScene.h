@@ -38,6 +38,7 @@ struct SceneFrame {
     std::vector<SceneView> views;
     std::vector<SceneItem> items;
     std::vector<Mat4> poses;
+    bool multisampled = true;  ///< With as many samples a pixel as the renderer was opened with; one otherwise.
 
     void Clear() {
         views.clear();

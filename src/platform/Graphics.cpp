@@ -37,7 +37,7 @@ class GlGraphics final : public Graphics {
     void Draw(const SceneFrame& scene, const std::vector<GuiDrawCommand>& gui) override {
         const int width = Width(), height = Height();
         if (width <= 0 || height <= 0) return;
-        target_.Begin(width, height, samples_);
+        target_.Begin(width, height, scene.multisampled ? samples_ : 0);
         glViewport(0, 0, width, height);
         // What no camera covers is black. Clearing costs on the software renderer: a first camera over the whole
         // screen clears it anyway.

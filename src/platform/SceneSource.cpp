@@ -23,6 +23,7 @@ const Animator* AnimatorOf(const Object& object) {
 
 void GatherScene(SceneFrame& frame, int width, int height) {
     frame.Clear();
+    frame.multisampled = Scene::multisampling;
     const auto w = static_cast<float>(width), h = static_cast<float>(height);
     for (const Camera* camera : Scene::ActiveCameras()) {
         const Rect& v = camera->viewport;

@@ -18,6 +18,11 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
+bool ShowErrorBox(const std::string& title, const std::string& text) {
+    // Where it cannot open, the terminal's line is all there is: nothing more is said of it.
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 bool IsWebLink(std::string_view url) {
     std::string_view rest;
     if (StartsWithNoCase(url, "https://")) {

@@ -11,6 +11,10 @@
 /// An http or https address: the only kind of link the game opens.
 bool IsWebLink(std::string_view url);
 
+/// A window of the desktop's own with the text and an "OK", for what must be said where the game has no window of
+/// its own to say it in; it returns once the player has closed it. False where no window can open at all.
+bool ShowErrorBox(const std::string& title, const std::string& text);
+
 /// A desktop that the loop can ask whether the game wants to end.
 class AppDesktop : public Desktop {
   public:

@@ -18,6 +18,9 @@ inline constexpr int PRACTICEWINS = 4;         ///< Wins that end the practice p
 inline constexpr int NAMECHANGEPRICE = 500;    ///< Gems. The first name is free.
 inline constexpr int TITLEFIGHTRESET = 86400;  ///< Seconds from the start of one title fight to the next.
 
+/// Seconds of the count-down, from the start of an attack to "GO!".
+inline constexpr int COUNTDOWNSECONDS = 5;
+
 /// The wait for the next title fight, counted from the end of the last.
 inline constexpr int TITLEFIGHTWAIT = TITLEFIGHTRESET - BATTLEDURATION;
 

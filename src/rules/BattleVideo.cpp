@@ -134,7 +134,10 @@ std::optional<BattleVideo> ParseBattleVideo(std::string_view text, std::vector<s
 std::optional<VideoPlayers> ReadVideoPlayers(std::string_view text) {
     const auto head = TakeHead(text);
     if (!head) return std::nullopt;
-    return VideoPlayers{std::string(head->attackerName), std::string(head->defenderName)};
+    VideoPlayers players{std::string(head->attackerName), std::string(head->defenderName)};
+    const std::string_view result = head->result.substr(head->result.starts_with('L') ? 1 : 0);
+    if (!ReadFloat(result, 0, BATTLEDURATION, players.time)) players.time = 0;
+    return players;
 }
 
 std::string WriteBattleReport(const BattleReport& report) {

@@ -44,6 +44,7 @@ std::optional<BattleVideo> ParseBattleVideo(std::string_view text, std::vector<s
 struct VideoPlayers {
     std::string attackerName;
     std::string defenderName;
+    float time = 0;  ///< of the result; 0 when it does not read
 };
 
 /// Who a video is about, whether or not it would pass: a surrender with no skill used still costs a daily battle.

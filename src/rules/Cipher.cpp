@@ -1,6 +1,7 @@
 #include "rules/Cipher.h"
 
 #include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include <memory>
@@ -78,6 +79,18 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     if (decoded < 0) return std::nullopt;
     bytes.resize(static_cast<size_t>(decoded) - padding);
     return bytes;
+}
+
+std::string RandomSecret(size_t length) {
+    static constexpr std::string_view SYMBOLS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string secret;
+    while (secret.size() < length) {
+        unsigned char byte = 0;
+        if (RAND_bytes(&byte, 1) != 1) return {};
+        // 248 is the largest multiple of 62 that a byte holds: above it a draw would favour the first symbols.
+        if (byte < 248) secret += SYMBOLS[byte % SYMBOLS.size()];
+    }
+    return secret;
 }
 
 std::string Sha256Hex(std::string_view text) {

@@ -19,6 +19,9 @@ std::optional<std::string> Base64Decode(std::string_view text);
 /// 64 lower-case hexadecimal digits.
 std::string Sha256Hex(std::string_view text);
 
+/// Letters and digits from the system's secure random source; "" when it fails.
+std::string RandomSecret(size_t length);
+
 /// The Base64 cipher text of `text` in its filler. `key` is 16, 24 or 32 bytes and `iv` 16; anything else, or an
 /// OpenSSL failure, gives the empty text.
 std::string Encipher(std::string_view text, std::string_view key, std::string_view iv, const FillerDigits& filler);

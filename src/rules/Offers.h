@@ -18,6 +18,17 @@ enum SpecialOffer : int {
     SKILLMASTER = 12,   ///< raises the extra-slot skill by a level
 };
 
+/// Seconds of one turn of the offers' cycle, and how many offers are on show at a time.
+inline constexpr int OFFERRESETTIME = 21600;
+inline constexpr int OFFERSSHOWN = 5;
+
+/// The least seconds between two takes of one offer while the cycle runs on: taken just before its refresh, an offer
+/// is on show again only once its next refresh is less than OFFERSSHOWN places away.
+inline constexpr int OFFERAGAIN = OFFERRESETTIME * (NUMOFFERS - OFFERSSHOWN) / NUMOFFERS;
+
+/// Seconds away after which a load starts the cycle at a fresh point, with every offer available again.
+inline constexpr int OFFERRESTART = OFFERRESETTIME / 3;
+
 inline constexpr int OFFERPOTIONS = 9;
 inline constexpr int OFFERBOOSTSECONDS = 86400;
 

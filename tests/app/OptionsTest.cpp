@@ -71,7 +71,9 @@ TEST_F(AppTest, BadInputEndsTheGameWithOneClearLine) {
          "server.adress"},
         {"a setting of the wrong kind", "", "--config " + Write("kind.toml", "[links]\ncontact = 3\n").string(),
          "links.contact"},
-        {"a data folder that cannot be made", "", "--data-dir " + (notAFolder / "data").string(), "data folder"},
+        // Without a display, as the desktop's message box would otherwise wait here for a click.
+        {"a data folder that cannot be made", "-u DISPLAY -u WAYLAND_DISPLAY",
+         "--data-dir " + (notAFolder / "data").string(), "data folder"},
         {"no display", "-u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", data, "no display"},
         {"a display that does not answer", "-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4242", data,
          "none answers at :4242"},
@@ -102,7 +104,7 @@ TEST_F(AppTest, ASecondCopyIsKeptOutOfTheDataFolder) {
 
     EXPECT_FALSE(DataFolder::Open(folder_ / "data", error));
     EXPECT_NE(error.find("another copy"), std::string::npos) << error;
-    const Run second = Play("", "--data-dir " + (folder_ / "data").string());
+    const Run second = Play("-u DISPLAY -u WAYLAND_DISPLAY", "--data-dir " + (folder_ / "data").string());
     EXPECT_EQ(second.status, 1);
     EXPECT_NE(second.err.find("another copy of the game is already using"), std::string::npos) << second.err;
 

@@ -163,6 +163,63 @@ TEST_F(BackendTest, AStrangerCanNeitherFloodAnInboxNorKeepTheOwnerOut) {
     EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id);
 }
 
+TEST_F(BackendTest, OneMachineCannotFillTheStoreWithNewGames) {
+    StartServer();
+    const auto accounts = [&] {
+        Store store(folder_ / "store");
+        Statement query = store.Prepare("SELECT COUNT(*) FROM accounts");
+        query.Step();
+        return query.Int(0);
+    };
+    const std::string machine = "127.0.0.77";
+    for (int i = 0; i < 500; ++i) ASSERT_TRUE(PostFrom(machine, "newgame", "").Ok()) << i;
+    const Answer refused = PostFrom(machine, "newgame", "");
+    EXPECT_EQ(refused.status, "ERROR");
+    EXPECT_EQ(refused.data, "try later");
+    EXPECT_EQ(accounts(), 500) << "a refused new game makes no account";
+    // Others are not held up by it, nor by each other behind a proxy; the machine itself may go on an hour later.
+    EXPECT_TRUE(PostFrom("127.0.0.78", "newgame", "").Ok());
+    EXPECT_TRUE(PostFrom("127.0.0.1", "newgame", "", {}, "203.0.113.9").Ok());
+    EXPECT_EQ(PostFrom("127.0.0.1", "newgame", "", {}, machine).data, "try later") << "the proxy names the machine";
+    clock_ += 3600;
+    EXPECT_TRUE(PostFrom(machine, "newgame", "").Ok());
+}
+
+// A device that has logged in to the account before sends its secret with each log-in: a crowd's wrong passwords
+// never keep it out, from its own machine or another, while strangers stay held up; its own slips hold up itself alone.
+TEST_F(BackendTest, ACrowdOfWrongPasswordsNeverKeepsOutADeviceThatLoggedInBefore) {
+    StartServer();
+    Player player = NewPlayer();
+    ASSERT_TRUE(player.Send("secureaccount", "8%abcdefghhen@roost.example").Ok());
+    const std::string secret = "Device0123456789abcdefABCDEF0123";
+    const std::string device = Basic("8%abcdefghhen@roost.example%" + secret);
+    const std::string otherDevice = Basic("8%abcdefghhen@roost.example%Guessed0123456789abcdef");
+    const std::string right = Basic("8%abcdefghhen@roost.example");
+    const std::string wrong = Basic("8%abcdefgXhen@roost.example");
+    ASSERT_EQ(PostFrom("127.0.0.5", "recoverid", device, KEY).data, player.id);
+
+    // Two waves of twenty machines, the second as the first one's hold runs out.
+    for (int wave = 0; wave < 2; ++wave) {
+        for (int i = 0; i < 20; ++i) {
+            PostFrom("127.0.1." + std::to_string(1 + i + 20 * wave), "recoverid", wrong, KEY);
+            PostFrom("127.0.1." + std::to_string(101 + i + 20 * wave), "recoverid", otherDevice + "x", KEY);
+        }
+        EXPECT_EQ(PostFrom("127.0.2.1", "recoverid", right, KEY).data, "try later") << "a stranger waits, " << wave;
+        EXPECT_EQ(PostFrom("127.0.2.2", "recoverid", otherDevice, KEY).data, "try later") << "so does a new device";
+        EXPECT_EQ(PostFrom("127.0.0.5", "recoverid", device, KEY).data, player.id) << "the device, at home";
+        EXPECT_EQ(PostFrom("127.0.3.7", "recoverid", device, KEY).data, player.id) << "and elsewhere";
+        clock_ += 600;
+    }
+
+    // The device's own wrong passwords: a few are free, then it waits, and nobody else does.
+    const std::string deviceWrong = Basic("8%abcdefgXhen@roost.example%" + secret);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(PostFrom("127.0.0.5", "recoverid", deviceWrong, KEY).data, "NOT_FOUND");
+    EXPECT_EQ(PostFrom("127.0.0.5", "recoverid", device, KEY).data, "try later");
+    EXPECT_EQ(PostFrom("127.0.0.6", "recoverid", right, KEY).data, player.id);
+    clock_ += 4;
+    EXPECT_EQ(PostFrom("127.0.0.5", "recoverid", device, KEY).data, player.id);
+}
+
 TEST_F(BackendTest, AHouseholdsEverydaySlipsNeverKeepItOut) {
     // Two players behind one address, each mistyping a password now and then: two slips a day for a fortnight.
     StartServer();
@@ -231,6 +288,18 @@ TEST_F(BackendTest, AStoreOfTheLastVersionIsBroughtUpToDateWithItsAccounts) {
     StartServer();
     const std::string right = Basic("8%abcdefghhen@roost.example");
     EXPECT_EQ(Post("recoverid", &right, KEY).data, player.id) << "the account kept, the old waits gone";
+}
+
+TEST_F(BackendTest, AnAccountWhoseTimersPredateTheOffersTimesStillLoads) {
+    StartServer();
+    Player player = NewPlayer();
+    {
+        Store store(folder_ / "store");
+        store.Prepare("UPDATE accounts SET timers = '1800086400/0/n/0/0' WHERE id = ?").Bind(player.id).Run();
+    }
+    ASSERT_TRUE(player.Load().Ok());
+    EXPECT_EQ(player.Stored().timers.battlesReset, 1'800'086'400);
+    EXPECT_EQ(player.Stored().timers.offersTaken, decltype(Timers::offersTaken){});
 }
 
 TEST_F(BackendTest, TheAccountMakerNeedsItsCode) {

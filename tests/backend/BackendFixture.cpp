@@ -4,8 +4,11 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -32,9 +35,9 @@ Answer Read(const std::string& body, const std::string& key) {
 }
 
 /// Closes the socket when it goes.
-struct Socket {
+struct Handle {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
-    ~Socket() {
+    ~Handle() {
         if (fd >= 0) close(fd);
     }
 };
@@ -94,7 +97,7 @@ Answer BackendTest::Post(const std::string& endpoint, const std::string* data, c
 Answer BackendTest::PostFrom(const std::string& peer, const std::string& endpoint, const std::string& data,
                              const std::string& key, const std::string& forwardedFor) const {
     // The client library cannot choose its own address, so this one speaks the form by hand.
-    Socket connection;
+    Handle connection;
     sockaddr_in own{};
     own.sin_family = AF_INET;
     sockaddr_in server{};
@@ -129,6 +132,80 @@ Answer BackendTest::PostFrom(const std::string& peer, const std::string& endpoin
     const size_t head = reply.find("\r\n\r\n");
     if (!reply.starts_with("HTTP/1.1 200") || head == std::string::npos) return {"", reply, 0};
     return Read(reply.substr(head + 4), key);
+}
+
+Socket::Socket(int port, const std::string& from) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in own{};
+    own.sin_family = AF_INET;
+    const bool placed = from.empty() || (inet_pton(AF_INET, from.c_str(), &own.sin_addr) == 1 &&
+                                         bind(fd_, reinterpret_cast<sockaddr*>(&own), sizeof(own)) == 0);
+    connected_ = placed && connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    timeval wait{2, 0};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof(wait));
+}
+
+Socket::~Socket() { close(fd_); }
+
+bool Socket::Send(std::string_view text) const {
+    while (!text.empty()) {
+        const ssize_t sent = send(fd_, text.data(), text.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return false;
+        text.remove_prefix(static_cast<size_t>(sent));
+    }
+    return true;
+}
+
+bool Socket::Closed() const {
+    char byte = 0;
+    timeval wait{0, 200'000};
+    setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    const ssize_t read = recv(fd_, &byte, 1, 0);
+    return read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+std::string Socket::Reply() {
+    for (;;) {
+        const size_t end = pending_.find("\r\n\r\n");
+        if (end != std::string::npos) {
+            const size_t length = pending_.find("Content-Length: ");
+            const size_t body = length == std::string::npos || length > end
+                                    ? 0
+                                    : std::stoul(pending_.substr(length + 16, end - length - 16));
+            if (pending_.size() >= end + 4 + body) {
+                std::string reply = pending_.substr(0, end + 4 + body);
+                pending_.erase(0, end + 4 + body);
+                return reply;
+            }
+        }
+        char chunk[4096];
+        const ssize_t read = recv(fd_, chunk, sizeof(chunk), 0);
+        if (read <= 0) return {};
+        pending_.append(chunk, static_cast<size_t>(read));
+    }
+}
+
+std::string MultipartPost(const std::string& endpoint, const std::string& data) {
+    const std::string body =
+        "--edge\r\nContent-Disposition: form-data; name=\"binary\"; filename=\"binary\"\r\n"
+        "Content-Type: application/octet-stream\r\n\r\nhack\r\n"
+        "--edge\r\nContent-Disposition: form-data; name=\"Data\"\r\n\r\n" +
+        data + "\r\n--edge--\r\n";
+    return "POST /" + endpoint +
+           ".php HTTP/1.1\r\nHost: roost\r\nContent-Type: multipart/form-data; boundary=edge\r\n" +
+           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+int64_t ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
+    }
+    return 0;
 }
 
 std::string BackendTest::Basic(const std::string& text) const { return Rules::Encipher(text, KEY, IV, FILLER); }
@@ -207,6 +284,53 @@ void Player::Rewrite(const std::function<void(Account&)>& change) const {
 void Player::Name(const std::string& name) {
     const Answer answer = Send("changename", name);
     ASSERT_TRUE(answer.Ok()) << answer.data;
+}
+
+Program::Program(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
+    std::vector<char*> argv{const_cast<char*>(SERVER_PROGRAM)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    // A variable given takes the place of the one of the same name.
+    const auto given = [&](std::string_view variable) {
+        return std::ranges::any_of(environment, [&](const std::string& mine) {
+            return variable.substr(0, variable.find('=')) == std::string_view(mine).substr(0, mine.find('='));
+        });
+    };
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!given(*variable)) envp.push_back(*variable);
+    }
+    for (const std::string& variable : environment) envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return;
+    pid = fork();
+    if (pid == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        execve(SERVER_PROGRAM, argv.data(), envp.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    output = fdopen(pipeEnds[0], "r");
+}
+
+std::string Program::Line() const {
+    char line[512] = {};
+    return output != nullptr && std::fgets(line, sizeof(line), output) != nullptr ? line : "";
+}
+
+int Program::Stop(int signal) {
+    kill(pid, signal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    char rest[4096] = {};
+    if (output != nullptr) rest[std::fread(rest, 1, sizeof(rest) - 1, output)] = '\0';
+    after = rest;
+    if (output != nullptr) std::fclose(output);
+    output = nullptr;
+    return status;
 }
 
 std::string SyncBody(int request, const SyncFields& fields) {

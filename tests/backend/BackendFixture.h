@@ -1,12 +1,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/Account.h"
@@ -78,6 +81,49 @@ class BackendTest : public ::testing::Test {
     std::atomic<int64_t> clock_{1'800'000'000};
     int port_ = 0;
     std::unique_ptr<Server> server_;
+};
+
+/// A raw connection to the server, for what an ordinary client would never send; from a loopback address of its own,
+/// such as "127.0.0.2", when one is given.
+class Socket {
+  public:
+    explicit Socket(int port, const std::string& from = {});
+    ~Socket();
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    bool Connected() const { return connected_; }
+    int Descriptor() const { return fd_; }
+    bool Send(std::string_view text) const;
+    /// True once the server has closed its end: nothing more will come.
+    bool Closed() const;
+    /// One whole reply: its status line and headers, then as many bytes as it says; empty when the connection ends
+    /// first.
+    std::string Reply();
+
+  private:
+    int fd_;
+    bool connected_ = false;
+    std::string pending_;
+};
+
+/// A kept-alive post in the game's form: multipart, with "Data" and the transport's file field.
+std::string MultipartPost(const std::string& endpoint, const std::string& data);
+
+/// The memory that this process holds, in kilobytes.
+int64_t ResidentKilobytes();
+
+/// The server program, run as a player would run it, with more of the environment when given ("NAME=value"); its
+/// first line of output.
+struct Program {
+    pid_t pid = -1;
+    FILE* output = nullptr;
+    std::string after;  ///< what it wrote after its first line, once stopped
+
+    explicit Program(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {});
+    std::string Line() const;
+    /// Sends the signal, waits for the program to end and gives its status.
+    int Stop(int signal);
 };
 
 /// A save record of the game's form: its sections are empty but for the offers bought and the tutorial's step.

@@ -5,6 +5,7 @@
 #include "rules/BattleRules.h"
 #include "rules/BattleVideo.h"
 #include "rules/Numbers.h"
+#include "rules/Offers.h"
 #include "rules/PriceTable.h"
 #include "rules/Text.h"
 
@@ -323,6 +324,7 @@ TEST_F(BattleTest, ATitleFightStillCountsForAPlayerWhoseGameHasNotYetSeenItsRank
 
 TEST_F(BattleTest, PracticeBasesNeedNoGrantAndCountOnlyInOrder) {
     const auto practice = [&](const std::string& name) {
+        clock_ += Rules::COUNTDOWNSECONDS + 58;  // a battle after the last, as long as the video says
         return hen_.Send("sharebattle", Report(Rules::FIGHT_PLAIN, name, 0, true, 1, 1, Video("Henny", name, true)));
     };
     ASSERT_TRUE(practice("reject1").Ok());
@@ -344,6 +346,66 @@ TEST_F(BattleTest, PracticeBasesNeedNoGrantAndCountOnlyInOrder) {
         EXPECT_EQ(after.base.mana, before.base.mana) << name;
         EXPECT_EQ(after.base.rejectWins, Rules::PRACTICEWINS) << name;
     }
+}
+
+// Once the practice is over a practice base is still fought without a grant, and a win pays what the hall shows: no
+// more often than a game fights one, though, with the count-down and the battle that the video gives between two.
+TEST_F(BattleTest, PracticeWinsArePaidNoFasterThanAGameFightsThem) {
+    hen_.Rewrite([](Account& account) { account.base.rejectWins = Rules::PRACTICEWINS; });
+    int sent = 0;
+    const auto practice = [&] {
+        const std::string video = Video("Henny", "reject1", true) + std::to_string(sent++);
+        return hen_.Send("sharebattle", Report(Rules::FIGHT_PLAIN, "reject1", 0, true, 1, 1, video)).Ok();
+    };
+    const Account before = hen_.Stored();
+    int taken = 0;
+    for (int i = 0; i < 20; ++i) taken += practice() ? 1 : 0;
+    EXPECT_EQ(taken, 1) << "twenty at once";
+    EXPECT_EQ(hen_.Stored().base.numWins, before.base.numWins + 1);
+    EXPECT_EQ(hen_.Stored().base.money, before.base.money + 1);
+
+    // The videos' battles last 57.23 seconds.
+    clock_ += Rules::COUNTDOWNSECONDS + 56;
+    EXPECT_FALSE(practice());
+    clock_ += 1;
+    EXPECT_TRUE(practice());
+    EXPECT_EQ(hen_.Stored().base.numWins, before.base.numWins + 2);
+
+    // A fight on a player is a battle too.
+    clock_ += Rules::COUNTDOWNSECONDS + 57;
+    ASSERT_TRUE(hen_.Send("requestfight", "0Rotgut1").Ok());
+    ASSERT_TRUE(hen_.Send("sharebattle",
+                          Report(Rules::FIGHT_PLAIN, "Rotgut1", 1, false, 1, 1, Video("Henny", "Rotgut1", false)))
+                    .Ok());
+    EXPECT_FALSE(practice());
+    EXPECT_EQ(hen_.Stored().base.numWins, before.base.numWins + 2);
+}
+
+// The battles offer refills the day's battles as the game does: the daily refill that was pending comes when the game
+// expects it, not a day after the offer, so the fights that the game then offers are granted.
+TEST_F(BattleTest, TheBattlesOfferLeavesThePendingRefillWhereItWas) {
+    hen_.Rewrite([&](Account& account) {
+        account.base.battlesLeft = 0;
+        account.timers.battlesReset = clock_ + 3600;
+    });
+    SyncFields fields;
+    std::vector<int> offers(Rules::NUMOFFERS, 0);
+    offers[Rules::OFFER_BATTLES] = 1;
+    fields.save = SaveText(999, offers);
+    ASSERT_TRUE(hen_.Send("sync", SyncBody(hen_.request++, fields)).Ok());
+    EXPECT_EQ(hen_.Stored().base.battlesLeft, STARTBATTLES);
+    EXPECT_EQ(hen_.Stored().timers.battlesReset, clock_ + 3600);
+
+    const auto fight = [&](int i) {
+        if (!hen_.Send("requestfight", "0Rotgut1").Ok()) return false;
+        const std::string video = Video("Henny", "Rotgut1", false) + std::to_string(i);
+        return hen_.Send("sharebattle", Report(Rules::FIGHT_PLAIN, "Rotgut1", 1, false, 1, 1, video)).Ok();
+    };
+    for (int i = 0; i < STARTBATTLES; ++i) ASSERT_TRUE(fight(i)) << i;
+    EXPECT_FALSE(fight(STARTBATTLES)) << "the offer's battles are used";
+    clock_ += 3600;
+    for (int i = 0; i < STARTBATTLES; ++i) EXPECT_TRUE(fight(10 + i)) << "the day's refill, on time: " << i;
+    EXPECT_EQ(hen_.Stored().timers.battlesReset, clock_ + DAY);
 }
 
 TEST_F(BattleTest, FightsAndDeletionsDropOnlyTheWaitingVideo) {

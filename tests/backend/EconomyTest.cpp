@@ -221,14 +221,15 @@ TEST_F(EconomyTest, StatedCountsThatWouldPassTheRecordsRangeAreRefused) {
     EXPECT_EQ(player_.Stored().base.totalGifts, 2'100'000'000);
     EXPECT_TRUE(player_.Send("sync", SyncBody(1, {})).Ok());
 
-    // Slots bought as offers stop at the hall's last, however many a save says were bought.
+    // Slots bought as offers stop at the hall's last, however many a save says were bought, and however often.
     player_.Rewrite([](Account& account) { account.base.objects[ARENA] = {{0, {20.0f, 20.0f}}}; });
-    for (int request = 2; request < 6; ++request) {
+    for (int request = 2; request < 8; ++request) {
         SyncFields offers;
         std::vector<int> bought(Rules::SKILLMASTER + 1, 0);
         bought[Rules::SKILLMASTER] = 20 * (request - 1);
         offers.save = SaveText(999, bought);
         ASSERT_TRUE(player_.Send("sync", SyncBody(request, offers)).Ok()) << request;
+        clock_ += Rules::OFFERAGAIN;
     }
     EXPECT_EQ(player_.Stored().base.skillLevels[SKILL_EXTRASLOT], Rules::GetSkillInfo(SKILL_EXTRASLOT).TopLevel());
 }
@@ -279,22 +280,78 @@ TEST_F(EconomyTest, TimersRunOnTheServersClock) {
 TEST_F(EconomyTest, OffersAreCreditedFromTheSavesCounts) {
     const Account before = player_.Stored();
     SyncFields fields;
-    // Row 0 bought once, row 6 (the battles) once, row 11 (gold and a day's speed-up) twice.
-    fields.save = SaveText(999, {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0});
+    // Row 0 bought once, row 6 (the battles) once, row 11 (gold and a day's speed-up) once.
+    fields.save = SaveText(999, {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0});
     ASSERT_TRUE(player_.Send("sync", SyncBody(0, fields)).Ok());
     const Account after = player_.Stored();
     EXPECT_EQ(after.base.gems,
-              before.base.gems + prices_.offers[0].gems + prices_.offers[6].gems + 2 * prices_.offers[11].gems);
-    EXPECT_EQ(after.base.money, before.base.money + prices_.offers[6].gold + 2 * prices_.offers[11].gold);
-    EXPECT_EQ(after.base.speedUps[6], 2);
+              before.base.gems + prices_.offers[0].gems + prices_.offers[6].gems + prices_.offers[11].gems);
+    EXPECT_EQ(after.base.money, before.base.money + prices_.offers[6].gold + prices_.offers[11].gold);
+    EXPECT_EQ(after.base.speedUps[6], 1);
     EXPECT_EQ(after.timers.titleFight, clock_.load());
 
-    // The same counts again credit nothing; one more of row 0 credits it once.
+    // The same counts again credit nothing; one more of row 0, once it is on show again, credits it once.
     ASSERT_TRUE(player_.Send("sync", SyncBody(1, fields)).Ok());
     EXPECT_EQ(player_.Stored().base.gems, after.base.gems);
-    fields.save = SaveText(999, {2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0});
+    clock_ += Rules::OFFERAGAIN;
+    fields.save = SaveText(999, {2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0});
     ASSERT_TRUE(player_.Send("sync", SyncBody(2, fields)).Ok());
     EXPECT_EQ(player_.Stored().base.gems, after.base.gems + prices_.offers[0].gems);
+}
+
+// The game takes an offer once while it is on show, and shows it again only late in its next cycle, or at once after a
+// long absence: a save whose counts rise faster than that gets no more.
+TEST_F(EconomyTest, EachOfferIsGrantedAtMostAsOftenAsTheGameCouldTakeIt) {
+    const auto battlesUsed = [&] {
+        player_.Rewrite([&](Account& account) {
+            account.base.battlesLeft = 0;
+            account.timers.titleFight = clock_ + Rules::TITLEFIGHTWAIT;
+        });
+    };
+    const auto sync = [&](int bought) {
+        SyncFields fields;
+        std::vector<int> offers(Rules::NUMOFFERS, 0);
+        offers[Rules::OFFER_BATTLES] = bought;
+        fields.save = SaveText(999, offers);
+        EXPECT_TRUE(player_.Send("sync", SyncBody(player_.request++, fields)).Ok()) << bought;
+    };
+    // The game plays on, and syncs every few minutes.
+    const auto playOn = [&](int64_t seconds, int bought) {
+        for (; seconds > 0; seconds -= 600) {
+            clock_ += std::min<int64_t>(seconds, 600);
+            sync(bought);
+        }
+    };
+    const auto takeBattles = [&](int bought) {
+        sync(bought);
+        const bool granted = player_.Stored().base.battlesLeft == STARTBATTLES;
+        EXPECT_EQ(granted, player_.Send("requestfight", "1Rotgut2").Ok()) << "the title fight goes with the battles";
+        battlesUsed();
+        return granted;
+    };
+    battlesUsed();
+    const int64_t money = player_.Stored().base.money;
+    // Six syncs in a second, each one more than the last, then one that says six more at once.
+    int granted = 0;
+    for (int bought = 1; bought <= 7; ++bought) granted += takeBattles(bought == 7 ? 12 : bought) ? 1 : 0;
+    EXPECT_EQ(granted, 1);
+    EXPECT_EQ(player_.Stored().base.money, money + prices_.offers[Rules::OFFER_BATTLES].gold);
+
+    // On show again late in the next cycle.
+    playOn(Rules::OFFERAGAIN - 1, 12);
+    EXPECT_FALSE(takeBattles(13));
+    clock_ += 1;
+    EXPECT_TRUE(takeBattles(14));
+    // After a longer silence than two hours the game may have started its cycle afresh: it loaded after as long
+    // away, or came back from as long a look at a friend's base. A shorter silence starts nothing.
+    clock_ += Rules::OFFERRESTART + 1;
+    ASSERT_TRUE(player_.Load().Ok());
+    EXPECT_TRUE(takeBattles(15));
+    clock_ += Rules::OFFERRESTART + 1;
+    EXPECT_TRUE(takeBattles(16)) << "with no load between";
+    playOn(Rules::OFFERAGAIN - Rules::OFFERRESTART - 1, 16);
+    ASSERT_TRUE(player_.Load().Ok());
+    EXPECT_FALSE(takeBattles(17));
 }
 
 TEST_F(EconomyTest, ALoadBeforeTheTutorialsSavePointStartsTheBaseAgain) {

@@ -15,49 +15,6 @@
 namespace Backend {
 namespace {
 
-/// The server program, run as a player would run it; its first line of output.
-struct Program {
-    pid_t pid = -1;
-    FILE* output = nullptr;
-    std::string after;
-
-    Program(const std::vector<std::string>& arguments) {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            dup2(pipeEnds[1], STDOUT_FILENO);
-            dup2(pipeEnds[1], STDERR_FILENO);
-            close(pipeEnds[0]);
-            std::vector<char*> argv{const_cast<char*>(SERVER_PROGRAM)};
-            for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-            argv.push_back(nullptr);
-            execv(SERVER_PROGRAM, argv.data());
-            _exit(127);
-        }
-        close(pipeEnds[1]);
-        output = fdopen(pipeEnds[0], "r");
-    }
-
-    std::string Line() const {
-        char line[512] = {};
-        return output != nullptr && std::fgets(line, sizeof(line), output) != nullptr ? line : "";
-    }
-
-    int Stop(int signal) {
-        kill(pid, signal);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        // What the program wrote after its first line.
-        char rest[4096] = {};
-        if (output != nullptr) rest[std::fread(rest, 1, sizeof(rest) - 1, output)] = '\0';
-        after = rest;
-        if (output != nullptr) std::fclose(output);
-        output = nullptr;
-        return status;
-    }
-};
-
 TEST_F(BackendTest, TheServerProgramListensOnLoopbackAndStopsCleanly) {
     const std::string store = (folder_ / "program").string();
     Program first({"--data-dir", store, "--port", "0"});

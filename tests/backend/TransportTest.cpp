@@ -21,84 +21,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// A raw connection to the server, for what an ordinary client would never send.
-class Socket {
-  public:
-    explicit Socket(int port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
-        timeval wait{2, 0};
-        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
-        setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof(wait));
-    }
-    ~Socket() { close(fd_); }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-
-    bool Connected() const { return connected_; }
-
-    bool Send(std::string_view text) const {
-        while (!text.empty()) {
-            const ssize_t sent = send(fd_, text.data(), text.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return false;
-            text.remove_prefix(static_cast<size_t>(sent));
-        }
-        return true;
-    }
-
-    /// True once the server has closed its end: nothing more will come.
-    bool Closed() const {
-        char byte = 0;
-        timeval wait{0, 200'000};
-        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
-        const ssize_t read = recv(fd_, &byte, 1, 0);
-        return read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
-    }
-
-    /// One whole reply: its status line and headers, then as many bytes as it says; empty when the connection ends
-    /// first.
-    std::string Reply() {
-        for (;;) {
-            const size_t end = pending_.find("\r\n\r\n");
-            if (end != std::string::npos) {
-                const size_t length = pending_.find("Content-Length: ");
-                const size_t body = length == std::string::npos || length > end
-                                        ? 0
-                                        : std::stoul(pending_.substr(length + 16, end - length - 16));
-                if (pending_.size() >= end + 4 + body) {
-                    std::string reply = pending_.substr(0, end + 4 + body);
-                    pending_.erase(0, end + 4 + body);
-                    return reply;
-                }
-            }
-            char chunk[4096];
-            const ssize_t read = recv(fd_, chunk, sizeof(chunk), 0);
-            if (read <= 0) return {};
-            pending_.append(chunk, static_cast<size_t>(read));
-        }
-    }
-
-  private:
-    int fd_;
-    bool connected_ = false;
-    std::string pending_;
-};
-
-/// A kept-alive post in the game's form: multipart, with "Data" and the transport's file field.
-std::string MultipartPost(const std::string& endpoint, const std::string& data) {
-    const std::string body =
-        "--edge\r\nContent-Disposition: form-data; name=\"binary\"; filename=\"binary\"\r\n"
-        "Content-Type: application/octet-stream\r\n\r\nhack\r\n"
-        "--edge\r\nContent-Disposition: form-data; name=\"Data\"\r\n\r\n" +
-        data + "\r\n--edge--\r\n";
-    return "POST /" + endpoint +
-           ".php HTTP/1.1\r\nHost: roost\r\nContent-Type: multipart/form-data; boundary=edge\r\n" +
-           "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
-}
-
 std::string UrlencodedPost(const std::string& endpoint, const std::string& data) {
     std::string escaped;
     for (const char c : data) {
@@ -148,14 +70,6 @@ double MedianSync(Player& player) {
         ++player.request;
     }
     return MedianAndLongest(times).first;
-}
-
-int64_t ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stoll(line.substr(6));
-    }
-    return 0;
 }
 
 TEST_F(BackendTest, SlowAndIdleClientsHoldUpNobodyAndAreCutOff) {

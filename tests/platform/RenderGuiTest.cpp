@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderTest.h"
 #include "engine/Component.h"
 #include "engine/Devices.h"
@@ -85,6 +87,36 @@ float MeasuredWidth(const FontMetrics& fonts, Typeface typeface, float size, std
     return width;
 }
 
+/// Pixels that neither the letter nor its outline covers, cut off from the bitmap's edges: the counters that show
+/// the page through the letter.
+int EnclosedGaps(const GlyphBitmap& glyph) {
+    const int w = glyph.width, h = glyph.height;
+    const auto covered = [&](int i) {
+        return std::max(glyph.fill[i], glyph.outline.empty() ? uint8_t{0} : glyph.outline[i]) >= 128;
+    };
+    std::vector<bool> reached(static_cast<size_t>(w) * h, false);
+    std::vector<int> open;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) open.push_back(y * w + x);
+        }
+    }
+    while (!open.empty()) {
+        const int i = open.back();
+        open.pop_back();
+        if (reached[i] || covered(i)) continue;
+        reached[i] = true;
+        const int x = i % w, y = i / w;
+        if (x > 0) open.push_back(i - 1);
+        if (x < w - 1) open.push_back(i + 1);
+        if (y > 0) open.push_back(i - w);
+        if (y < h - 1) open.push_back(i + w);
+    }
+    int gaps = 0;
+    for (int i = 0; i < w * h; ++i) gaps += !reached[i] && !covered(i) ? 1 : 0;
+    return gaps;
+}
+
 struct PictureCase {
     const char* name;
     GuiDrawCommand command;
@@ -136,6 +168,40 @@ TEST(RenderGui, PicturesFillTheirRectangles) {
             EXPECT_TRUE(Near(image.At(int(point.x), int(point.y)), colour, 8)) << "at " << point.x << ", " << point.y;
         }
     }
+}
+
+// A window is laid from nine pieces that meet on fractions of a pixel once it is scaled: drawn half see-through over
+// black, every pixel of it is covered once, with no seam left open between two pieces and none covered twice.
+TEST(RenderGui, PiecesThatMeetLeaveNoSeam) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    const auto white = Svg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+      <rect width="4" height="4" fill="#fff"/></svg>)");
+    // A window of 120 by 80 with corners of 11, as a screen of 1920 x 1080 scales and places it.
+    constexpr float SCALE = 1.8f, LEFT = 0.384f, TOP = 3.3f, W = 120, H = 80, C = 11;
+    const float xs[] = {0, C, W - C, W}, ys[] = {0, C, H - C, H};
+    std::vector<GuiDrawCommand> pieces;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            GuiDrawCommand piece =
+                PictureAt(white, {LEFT + xs[column] * SCALE, TOP + ys[row] * SCALE,
+                                  (xs[column + 1] - xs[column]) * SCALE, (ys[row + 1] - ys[row]) * SCALE});
+            piece.tint = {1, 1, 1, 0.5f};
+            pieces.push_back(piece);
+        }
+    }
+    const Image image = Draw(*graphics, pieces, "gui-pieces");
+    const int right = static_cast<int>(std::round(LEFT + W * SCALE));
+    const int bottom = static_cast<int>(std::round(TOP + H * SCALE));
+    int seams = 0;
+    for (int y = static_cast<int>(std::round(TOP)); y < bottom; ++y) {
+        for (int x = static_cast<int>(std::round(LEFT)); x < right; ++x) {
+            if (Near(image.At(x, y), {128, 128, 128, 255}, 8)) continue;
+            if (seams++ < 4) ADD_FAILURE() << "at " << x << ", " << y << ": " << int(image.At(x, y)[0]);
+        }
+    }
+    EXPECT_EQ(seams, 0);
+    EXPECT_EQ(Ink(image), (Rect{0, 3, float(right), float(bottom - 3)}));
 }
 
 // A picture painted by a function gets the pixel size it is drawn at, and may use GL to paint it.
@@ -198,6 +264,28 @@ TEST(RenderGui, TextCoversTheWidthItWasMeasuredAt) {
         EXPECT_NEAR(ink.Bottom(), 100, slack) << "no letter of it hangs below the baseline";
         EXPECT_LE(100 - ink.y, fonts.Ascent(c.typeface, c.size) * c.scale + slack);
         EXPECT_GE(100 - ink.y, fonts.Ascent(c.typeface, c.size) * c.scale * 0.5f);
+    }
+}
+
+// An outline covers a letter's counters. In the heavy Horror letters, as they lean, the stroke once left a pinhole in
+// the middle of the "o", which showed the page behind "Victory!" as a dot: whatever the letter and its outline enclose
+// is the outline's, and what lies outside them stays clear.
+TEST(RenderGui, AnOutlineLeavesNoPinholeInALetter) {
+    auto fonts = Fonts::Open(FontFiles::Installed(), nullptr);
+    ASSERT_TRUE(fonts);
+    for (const Typeface typeface : {Typeface::Horror, Typeface::Text}) {
+        for (const float size : {14.0f, 20.0f, 47.0f, 60.0f, 108.0f}) {
+            for (const float tilt : {-7.0f, 0.0f, 3.5f, 7.0f}) {
+                for (const char32_t letter : {U'o', U'O', U'e', U'a', U'8'}) {
+                    const GlyphBitmap glyph =
+                        fonts->Rasterise({typeface, size, GlGui::OutlineWidth(size), false, tilt}, letter);
+                    ASSERT_GT(glyph.width, 0);
+                    EXPECT_EQ(EnclosedGaps(glyph), 0) << (typeface == Typeface::Horror ? "Horror " : "") << size
+                                                      << " leaning " << tilt << ": " << char(letter);
+                    EXPECT_LT(std::max(glyph.fill[0], glyph.outline[0]), 128) << "the corner outside stays clear";
+                }
+            }
+        }
     }
 }
 

@@ -62,6 +62,32 @@ TEST(RenderScene, BoxTopShowsItsColourUnderEachOpaqueShader) {
     }
 }
 
+// Multisampling smooths a slanting edge with pixels between its colours; a frame given up to speed, with one sample a
+// pixel, has hard edges. Either way the frame is read back whole, and can be switched back and forth.
+TEST(RenderScene, MultisamplingSmoothsEdgesUntilItIsGivenUp) {
+    auto graphics = OpenHidden();
+    ASSERT_TRUE(graphics);
+    const MeshRef square = Quad(1.5f, 0, {255, 255, 255, 255});
+    const std::vector<Material> unlit{Material{Shader::Unlit, Color{1, 1, 1, 1}}};
+    const auto between = [&](bool multisampled) {
+        SceneFrame frame;
+        frame.views.push_back(TopView());
+        frame.items.push_back({&square, &unlit, glm::rotate(Mat4(1), glm::radians(20.0f), Y_AXIS)});
+        frame.multisampled = multisampled;
+        const Image image = Draw(*graphics, frame, multisampled ? "edges-smoothed" : "edges-hard");
+        int white = 0, inBetween = 0;
+        for (const auto& p : image.pixels) {
+            white += p[0] > 250 ? 1 : 0;
+            inBetween += p[0] > 5 && p[0] < 250 ? 1 : 0;
+        }
+        EXPECT_GT(white, 1000);
+        return inBetween;
+    };
+    EXPECT_GT(between(true), 100);
+    EXPECT_EQ(between(false), 0);
+    EXPECT_GT(between(true), 100);
+}
+
 // Lighting: a face turned from the sun is darker than the top, and the sun's colour warms what it faces.
 TEST(RenderScene, SunAndFillLightTheFaces) {
     auto graphics = OpenHidden();

@@ -28,9 +28,7 @@
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/OwnBase.h"
-#include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
-#include "game/zombies/ZombieSpawner.h"
 #include "rules/BattleRules.h"
 #include "rules/SecureRecord.h"
 
@@ -39,7 +37,7 @@ namespace {
 constexpr int HOUR = 3600 * SaveLoad::OFFLINEFRAMERATE;
 constexpr float DAY = 24 * 3600;
 constexpr float RETURNTIME = 1000;     // on the engine's clock, when the player comes back
-constexpr int FALLINGDIFFICULTY = 60;  // the late base falls in the last hour of the day
+constexpr int FALLINGDIFFICULTY = 63;  // the late base falls in the last hours of the day
 const std::filesystem::path SOURCE = std::filesystem::path(__FILE__).parent_path() / "../..";
 
 double wallClock = 1.8e9;
@@ -65,12 +63,7 @@ const Base& Prepare(const std::string& name) {
     }
     auto found = bases.find(name);
     if (found != bases.end()) return found->second;
-    // Each base is built on the cleared map with fresh waves; the clocks that a new game sets carry on from the base
-    // measured before it, so the bases are measured in a fixed order.
-    SaveLoad::ClearMap();
-    SaveLoad::secondsOfflineUnpaused = 0;
-    Passive::ResetZombies();
-    ZombieSpawner::ResetSpawnTimes();
+    // Each base is built as a new game's on the cleared map, whichever base was built or measured before it.
     Passive::BuildReferenceBase(*Passive::FindReferenceBase(name));
     Base base{*Rules::ParseSaveRecord(SaveLoad::Save()), SaveLoad::SecureState(), 0};
     for (int type : {MACHINEGUN, SAM, SNIPER, CANNON, TAR, LOGTHROWER}) {
@@ -79,7 +72,14 @@ const Base& Prepare(const std::string& name) {
     return bases.emplace(name, std::move(base)).first->second;
 }
 
+/// The run's clock starts from the same time each time, so that each load is the same run step for step.
+void StartTheClock() {
+    Time::Detail::now = RETURNTIME;
+    Time::Detail::scaledFrames = static_cast<double>(RETURNTIME) * Time::FRAME_RATE;
+}
+
 void Reload(const Base& base) {
+    StartTheClock();
     SaveLoad::ClearMap();
     // The record's timers count from the clock of now, as the game's own load finds it.
     SaveLoad::secondsOffline = 0;
@@ -178,9 +178,7 @@ void Validate(benchmark::State& state, const std::string& name) {
 /// The own base's load after `seconds` away, frame by frame as the game runs it, up to the summary of the time away
 /// or the start of the live replay of its defeat. The step at which the chicken was caught, or NONE.
 int LoadAfter(const Base& base, float seconds) {
-    // The run's clock starts from the same time each time, so that each load is the same run step for step.
-    Time::Detail::now = RETURNTIME;
-    Time::Detail::scaledFrames = static_cast<double>(RETURNTIME) * Time::FRAME_RATE;
+    StartTheClock();
     SaveLoad::ClearMap();
     SaveLoad::savedSecondsOffline = seconds;
     SaveLoad::loadState = SaveLoad::LOADING;
@@ -203,11 +201,11 @@ const Base& Overrun() {
 }
 
 /// A day away whose last hours see the base fall, beside the same time away ending just before the catch: what
-/// the defeat adds is the replay of its last seconds, and the run-up to them.
+/// the defeat adds is the replay of its last seconds, and the run-up to them. The step of the catch is found anew
+/// by each case, so that a case after the check of an attack shows that the check leaves the load as it was.
 void Away(benchmark::State& state, bool fell) {
     const Base& base = Overrun();
-    static int caughtAt = NONE;
-    if (caughtAt == NONE) caughtAt = LoadAfter(base, DAY);
+    const int caughtAt = LoadAfter(base, DAY);
     if (caughtAt == NONE) {
         state.SkipWithError("the base held out for the whole day");
         return;
@@ -262,11 +260,13 @@ void Week(benchmark::State& state, const std::string& name) {
 
 }  // namespace
 
+BENCHMARK_CAPTURE(Away, held, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Away, fell, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Validate, worst, std::string("late"))->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Away, held_after_the_check, false)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(Away, fell_after_the_check, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(CatchUp, mid, std::string("mid"))->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(CatchUp, late, std::string("late"))->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Floor, mid, std::string("mid"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Floor, late, std::string("late"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Away, held, false)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(Away, fell, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(Week, late, std::string("late"))->Unit(benchmark::kSecond)->Iterations(1);

@@ -2,6 +2,9 @@
 // uses, each the game's step, the drawing and the picture read back as the window would be shown it. Beside them,
 // the step alone. The frames share one game, so run them on their own:
 //     lastroost-bench --benchmark_filter='Frame|Step' --benchmark_repetitions=5
+// The late base is drawn on a screen of 1920 x 1080 as well, multisampled and, as a machine that cannot keep up draws
+// it once it has given multisampling up, not:
+//     lastroost-bench --benchmark_filter='Frame/late' --benchmark_repetitions=5
 // The counters say how many zombies were on the map and in view, and which window was open (-1: none, the HUD).
 // "work" is the processor time that all of the process's threads spent on a frame, the rasteriser's included: on a
 // busy machine the time on the clock grows with the load, but the work stays what it was.
@@ -138,12 +141,20 @@ void WholeFrame() {
     screen.graphics->Swap();
 }
 
-void Ready(benchmark::State& state, Stage wanted, int zombies) {
+/// The window's size and whether the scene is multisampled, as a player's machine would have them.
+struct Display {
+    int width = WIDTH, height = HEIGHT;
+    bool multisampling = true;
+};
+
+void Ready(benchmark::State& state, Stage wanted, int zombies, Display display) {
     if (wanted == Stage::BareGround && stage == Stage::LateBase) {
         state.SkipWithError("the bare ground must be measured before the base is built");
         return;
     }
     if (stage != wanted) wanted == Stage::BareGround ? BuildBareGround() : BuildLateBase();
+    TheScreen().driver->Resize(display.width, display.height);
+    Scene::multisampling = display.multisampling;
     if (wanted == Stage::LateBase) {
         // Whatever came before, the zombies are these.
         Passive::ClearZombies();
@@ -170,8 +181,8 @@ void Report(benchmark::State& state, double work) {
 
 /// Runs `frame` over and over on the stage with that many zombies. Those the turrets killed come back between frames,
 /// off the clock, so that every frame has the same crowd.
-void Measure(benchmark::State& state, Stage wanted, int zombies, void (*frame)()) {
-    Ready(state, wanted, zombies);
+void Measure(benchmark::State& state, Stage wanted, int zombies, void (*frame)(), Display display = {}) {
+    Ready(state, wanted, zombies, display);
     double work = 0;
     for (auto _ : state) {
         if (Zombie::numZombies < zombies) {
@@ -191,6 +202,11 @@ void StepOnly() { TheScreen().driver->Step(); }
 void FrameEmpty(benchmark::State& state) { Measure(state, Stage::BareGround, 0, WholeFrame); }
 void FrameOnLateBase(benchmark::State& state, int zombies) { Measure(state, Stage::LateBase, zombies, WholeFrame); }
 void StepOnLateBase(benchmark::State& state, int zombies) { Measure(state, Stage::LateBase, zombies, StepOnly); }
+/// A large screen, with the scene multisampled (argument 1) or not (0), as a slow machine gives it up.
+void LargeFrameOnLateBase(benchmark::State& state, int zombies) {
+    Measure(state, Stage::LateBase, zombies, WholeFrame, {1920, 1080, state.range(0) != 0});
+    state.counters["width"] = TheScreen().graphics->Width();
+}
 
 benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* bench) {
     return bench->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -202,6 +218,11 @@ benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* bench) 
 const bool registered = [] {
     Measured(benchmark::RegisterBenchmark("Frame/empty", FrameEmpty))->MinTime(3);
     Measured(benchmark::RegisterBenchmark("Frame/late", FrameOnLateBase, 300))->MinTime(3);
+    Measured(benchmark::RegisterBenchmark("Frame/late/1920x1080", LargeFrameOnLateBase, 300))
+        ->ArgName("multisampling")
+        ->Arg(1)
+        ->Arg(0)
+        ->MinTime(3);
     Measured(benchmark::RegisterBenchmark("Step/late", StepOnLateBase, 300))->Iterations(10 * Time::FRAME_RATE);
     Measured(benchmark::RegisterBenchmark("Frame/horde", FrameOnLateBase, Zombie::MAXZOMBIES))->MinTime(3);
     return true;

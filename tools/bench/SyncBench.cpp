@@ -2,12 +2,14 @@
 // handler that does nothing but commit it to SQLite. On a shared machine the two are best compared with their runs
 // interleaved: lastroost-bench --benchmark_filter=Sync --benchmark_enable_random_interleaving=true
 //
-// SyncCrowd loads the real server as a crowd does: 1, 8, 32 and 512 players, each on a connection it keeps alive,
-// posting a late base's sync one after another. It reports syncs a second, the median, the 99th percentile and the
-// longest wait.
+// SyncCrowd loads the real server on a store of a million accounts as a crowd does: 1, 8, 32 and 512 players, each from
+// an address of its own on a connection it keeps alive, posting a late base's sync one after another. It reports syncs
+// a second, the median, the 99th percentile and the longest wait.
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,19 +17,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
-#include "app/Paths.h"
+#include "BenchStore.h"
 #include "backend/Server.h"
-#include "game/defences/ReferenceBases.h"
-#include "rules/Cipher.h"
-#include "rules/Encode.h"
-#include "rules/SaveRecord.h"
-#include "rules/Text.h"
 
 namespace {
 
@@ -36,97 +33,36 @@ constexpr int CROWD = 512;
 /// The floor posts as a sync of this number would, one of as many digits as the syncs reach in a run.
 constexpr int FLOORREQUEST = 10000;
 
-const std::string KEY = "BenchKeyOfThirtyTwoLettersDigit0";
-const std::string IV = "0f1e2d3c4b5a6978";
-const std::string DYNAMIC = "BenchDynamicPart";
-
 std::filesystem::path Scratch(std::string_view name) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("roost-bench-{}-{}", getpid(), name);
     std::filesystem::remove_all(folder);
     return folder;
 }
 
-Rules::SecureRecord LateBase() {
-    const std::optional<Passive::ReferenceBase> found = Passive::FindReferenceBase("late");
-    if (!found) throw std::runtime_error("there is no late reference base");
-    const Passive::ReferenceBase& late = *found;
-    Rules::SecureRecord base;
-    base.difficulty = late.difficulty;
-    base.wallLevel = late.wallLevel;
-    base.defenceIndeces = late.defences;
-    base.defenceVersions = late.defenceVersions;
-    for (const Passive::BasePiece& piece : late.pieces) {
-        base.objects[static_cast<size_t>(piece.type)].push_back({piece.version, {piece.x, piece.z}});
-    }
-    for (const Passive::BaseButtress& buttress : late.buttresses)
-        base.buttresses.push_back({buttress.level, buttress.wall});
-    base.money = 1'000'000;
-    return base;
-}
+using Client = Bench::Session;
+using Bench::SyncForm;
 
-/// The running state of a late base, as its game saves it: a few SAMs with rockets in the air, its minters, the
-/// offers, a row of presents, the quests, the wall and a night's zombies. About 2.6 KB, as the game's own are.
-std::string Save() {
-    Rules::SaveRecord record;
-    record.objective = 999;
-    record.metal = 412.5f;
-    record.energy = 18'250;
-    for (int i = 0; i < 4; ++i) record.sams.push_back({5, {0.4f, 1.25f, 2.5f}, {12.5f + i, -30.25f}});
-    for (int i = 0; i < 6; ++i) record.boosts.push_back(i % 2 == 0 ? std::optional<int>(3600 + i) : std::nullopt);
-    for (int i = 0; i < 6; ++i) record.springs.push_back(1800 + 60 * i);
-    for (int i = 0; i < 3; ++i) record.mints.push_back({i, 2400 - 300 * i});
-    for (int i = 0; i < Rules::MAXSAVEDOFFERS; ++i) record.offers.push_back({i % 3, NONE});
-    for (int i = 0; i < 12; ++i) record.rewards.push_back({1 + i % 6, 1 + i % 4, i % 3 == 0 ? "Henrietta" : "", i % 5});
-    record.questStates = std::string(120, '2');
-    for (int i = 0; i < Rules::NUMSAVEDWALLS; ++i)
-        record.wallHealths.push_back(i % 3 == 0 ? std::optional(700) : std::nullopt);
-    for (int i = 0; i < 30; ++i)
-        record.zombies.push_back({i % Rules::NUMZOMBIETYPES, 2, i % Rules::NUMMAPSIDES, 90, -120 + 4 * i, 85 - 3 * i});
-    const std::string text = Rules::FormatSaveRecord(record);
-    if (!Rules::ParseSaveRecord(text)) throw std::runtime_error("the late base's save does not read");
-    return Encode::Encrypt(Encode::Compress(text));
-}
-
-struct Client {
-    std::string id;
-    std::string token;
-    int request = 0;
-};
-
-/// The game's server with a crowd of players of a late base.
+/// The game's server on a copy of the kept store of a million accounts, with its crowd of bench players of a late base
+/// in session. A copy, so that no other benchmark's server shares the file and every run starts from the same store.
 struct SyncWorld {
     std::filesystem::path folder = Scratch("sync");
     std::unique_ptr<Backend::Server> server;
     std::array<Client, CROWD> clients;
-    std::string save = Save();
+    std::string save = Bench::LateSave();
 
     SyncWorld() {
-        std::ifstream prices(Paths::PriceFile());
-        std::ostringstream text;
-        text << prices.rdbuf();
-        Backend::ServerSettings settings;
-        settings.dataDir = folder;
-        settings.basicKey = KEY;
-        settings.iv = IV;
-        settings.dynamicKey = DYNAMIC;
-        settings.proof = "proof";
-        settings.confirm = "confirm";
-        settings.pricesToml = text.str();
-        const Rules::SecureRecord base = LateBase();
-        for (Client& client : clients) {
-            client.id = Backend::CreateAccountWithBase(settings, base, save);
+        static_assert(CROWD <= Bench::PLAYERS);
+        std::filesystem::copy(Bench::KeptStore(Bench::LARGESTORE), folder, std::filesystem::copy_options::recursive);
+        // A server that has run a while finds its store in the system's cache.
+        std::ifstream file(folder / "roost.db", std::ios::binary);
+        std::vector<char> chunk(1 << 20);
+        while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) {
         }
         std::string error;
-        server = Backend::StartLocalServer(settings, error);
+        server = Backend::StartLocalServer(Bench::ServerSettingsFor(folder), error);
         if (!server) throw std::runtime_error(error);
-        for (Client& client : clients) {
-            httplib::Client http("127.0.0.1", server->Port());
-            const std::string data = Rules::Encipher("/1.0/" + client.id, KEY, IV, {1, 2, 3, 4, 5});
-            const auto reply = http.Post("/load.php", httplib::MultipartFormDataItems{{"Data", data, "", ""}});
-            const std::optional<std::string> plain =
-                reply ? Rules::Decipher(reply->body.substr(8), KEY, IV) : std::nullopt;
-            if (!plain) throw std::runtime_error("a load failed");
-            client.token = Rules::Split(Rules::Split(plain->substr(0, plain->find('*')), '&')[5], '%')[3];
+        for (int player = 0; player < CROWD; ++player) {
+            clients[static_cast<size_t>(player)] = Bench::LoadPlayer(server->Port(), player);
         }
     }
 
@@ -136,11 +72,20 @@ struct SyncWorld {
     }
 };
 
-std::string SyncForm(Client& client, const std::string& save) {
-    const std::string body = std::to_string(client.request) + "/60^100^3^500^^^^^^20^5^7^1^^" + save;
-    const std::string key = Rules::SessionKey(client.token, client.id, DYNAMIC);
-    return Rules::Encipher(client.id, KEY, IV, {1, 2, 3, 4, 5}).substr(0, Rules::ENVELOPEHEAD) +
-           Rules::Encipher(body, key, IV, {1, 2, 3, 4, 5});
+/// A client of player `player` that connects from an address of its own, 127.1.x.y, as the players of a crowd do: the
+/// server bounds what one address may hold.
+httplib::Client PlayerClient(const SyncWorld& world, int player) {
+    httplib::Client http("127.0.0.1", world.server->Port());
+    http.set_tcp_nodelay(true);
+    http.set_socket_options([player](int socket) {
+        sockaddr_in from{};
+        from.sin_family = AF_INET;
+        from.sin_addr.s_addr = htonl(0x7f010001U + static_cast<uint32_t>(player));
+        // Without it the player connects from 127.0.0.1 with the others, and the server's bound for one address
+        // may turn it away.
+        if (bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0) perror("bench: bind");
+    });
+    return http;
 }
 
 /// Both sides are measured the same way: warmed up first, then five runs of at least two seconds each, whose spread
@@ -159,8 +104,7 @@ void Sync(benchmark::State& state) {
     // Made by the first thread to ask; the others wait for it.
     SyncWorld& world = TheSyncWorld();
     Client& client = world.clients[static_cast<size_t>(state.thread_index())];
-    httplib::Client http("127.0.0.1", world.server->Port());
-    http.set_tcp_nodelay(true);
+    httplib::Client http = PlayerClient(world, state.thread_index());
     size_t posted = 0;
     for (auto _ : state) {
         const std::string form = SyncForm(client, world.save);
@@ -188,8 +132,7 @@ void SyncCrowd(benchmark::State& state) {
     }
     SyncWorld& world = TheSyncWorld();
     Client& client = world.clients[static_cast<size_t>(state.thread_index())];
-    httplib::Client http("127.0.0.1", world.server->Port());
-    http.set_tcp_nodelay(true);
+    httplib::Client http = PlayerClient(world, state.thread_index());
     http.set_keep_alive(true);
     // A slow answer is measured, not given up on.
     http.set_read_timeout(std::chrono::seconds(60));
@@ -248,7 +191,7 @@ struct FloorWorld {
     httplib::Server http;
     std::thread thread;
     int port = 0;
-    std::string save = Save();
+    std::string save = Bench::LateSave();
 
     FloorWorld() {
         std::filesystem::create_directories(folder);

@@ -24,19 +24,41 @@ void Note(Rect canvas, Rect screen) {
     }
 }
 
-/// Of the rectangles that hold the point, on the canvas or on the screen, the front-most and then the smallest.
+float Area(const Mapping& m) { return m.canvas.width * m.canvas.height; }
+
+/// Whether `a` rather than `b` decides where a point lies: the front-most, unless `anyDepth`, and then the smallest.
+bool Before(const Mapping& a, const Mapping& b, bool anyDepth) {
+    if (!anyDepth && a.depth != b.depth) return a.depth < b.depth;
+    return Area(a) < Area(b);
+}
+
+/// Of the rectangles that hold the point, on the canvas or on the screen, the one that decides where it lies.
 template <class Holds>
-const Mapping* Around(const Holds& holds) {
+const Mapping* Around(const Holds& holds, bool anyDepth = false) {
     const Mapping* found = nullptr;
-    const auto area = [](const Mapping& m) { return m.canvas.width * m.canvas.height; };
     for (const Mapping& m : laidOut) {
-        if (!holds(m)) continue;
-        if (!found || m.depth < found->depth || (m.depth == found->depth && area(m) < area(*found))) found = &m;
+        if (holds(m) && (found == nullptr || Before(m, *found, anyDepth))) found = &m;
     }
     return found;
 }
 
 float Anchor() { return Passive::windowState != NONE ? Passive::BOXPOS : Passive::STRETCHED; }
+
+/// Through the mapping of `m`, or else through the inverse of the one that ToScreen falls back to.
+Vec2 OnCanvas(const Mapping* m, Vec2 screen) {
+    if (m) {
+        return {m->canvas.x + (screen.x - m->screen.x) * m->canvas.width / m->screen.width,
+                m->canvas.y + (screen.y - m->screen.y) * m->canvas.height / m->screen.height};
+    }
+    const Vec2 origin = Passive::ScaleTarget({0, 0}, Anchor());
+    const Vec2 unit = Passive::ScaleTarget({1, 1}, Anchor()) - origin;
+    return {(screen.x - origin.x) / unit.x, (screen.y - origin.y) / unit.y};
+}
+
+/// Holds a point of the screen.
+auto HoldsOnScreen(Vec2 screen) {
+    return [screen](const Mapping& m) { return m.screen.Contains(screen); };
+}
 
 }  // namespace
 
@@ -53,16 +75,8 @@ Vec2 ToScreen(Vec2 canvas) {
             m->screen.y + (canvas.y - m->canvas.y) * m->screen.height / m->canvas.height};
 }
 
-Vec2 ToCanvas(Vec2 screen) {
-    const Mapping* m = Around([screen](const Mapping& m) { return m.screen.Contains(screen); });
-    if (m) {
-        return {m->canvas.x + (screen.x - m->screen.x) * m->canvas.width / m->screen.width,
-                m->canvas.y + (screen.y - m->screen.y) * m->canvas.height / m->screen.height};
-    }
-    // The inverse of the mapping that ToScreen falls back to.
-    const Vec2 origin = Passive::ScaleTarget({0, 0}, Anchor());
-    const Vec2 unit = Passive::ScaleTarget({1, 1}, Anchor()) - origin;
-    return {(screen.x - origin.x) / unit.x, (screen.y - origin.y) / unit.y};
-}
+Vec2 ToCanvas(Vec2 screen) { return OnCanvas(Around(HoldsOnScreen(screen)), screen); }
+
+Vec2 PointedAtOnCanvas(Vec2 screen) { return OnCanvas(Around(HoldsOnScreen(screen), true), screen); }
 
 }  // namespace CanvasPoints

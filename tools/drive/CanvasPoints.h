@@ -19,5 +19,9 @@ void EndFrame();
 Vec2 ToScreen(Vec2 canvas);
 /// The other way: the point of the canvas that a tap is given as, to land on that point of the screen.
 Vec2 ToCanvas(Vec2 screen);
+/// The point of the canvas of the thing that a point of the screen points at: by the smallest rectangle that holds it,
+/// however far back, since a larger picture may lie over it where the picture is see-through (the chicken's panel
+/// over the energy tube).
+Vec2 PointedAtOnCanvas(Vec2 screen);
 
 }  // namespace CanvasPoints

@@ -94,6 +94,12 @@ void AddDriveOptions(CLI::App& command, DriveOptions& options) {
     command.add_flag("--no-lab-or-hall", options.changes.noLabOrHall,
                      "Builds the reference base without its research lab and battle hall, which the shop then sells");
     command
+        .add_option(
+            "--battles-refill-in", options.changes.battlesRefillIn,
+            "Builds the reference base with the day's refill of its battles due so many seconds after the start")
+        ->type_name("SECONDS")
+        ->check(CLI::PositiveNumber);
+    command
         .add_option("--cut-save", options.damage.cutSave,
                     "Before the game starts, cuts the device's account's save in the store to so many characters")
         ->type_name("CHARACTERS");

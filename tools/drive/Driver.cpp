@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -164,6 +165,21 @@ void Driver::Step() {
     if (killFrame_ > 0 && Time::Frame() >= killFrame_) KillSoon();
     if (Time::Frame() % CLOCK_NOTE_FRAMES == 0) WriteClock();
     NoteAcknowledged();
+}
+
+void Driver::KillNow() {
+    out_.flush();
+    std::raise(SIGKILL);
+    std::abort();  // SIGKILL is never caught: this is not reached
+}
+
+bool Driver::SetDisk(const std::string& state, std::string& error) {
+    if ((state != "full" && state != "free") || network_ == nullptr) {
+        error = "disk takes full or free";
+        return false;
+    }
+    network_->SetDiskFull(state == "full");
+    return true;
 }
 
 void Driver::KillSoon() {
@@ -596,6 +612,8 @@ bool Driver::Play(const DriveLine& line, std::string& error) {
         case Kind::Kept: EnsureAFrame(); return Kept(error);
         case Kind::Agree: return Agree(error);
         case Kind::QuestPlayer: return QuestPlayer::Play(*this, static_cast<int>(n[0]), out_, error);
+        case Kind::Kill: KillNow();
+        case Kind::Disk: return SetDisk(line.text, error);
         case Kind::Repeat:
         case Kind::End: error = "a repeat is played with its lines"; return false;
     }

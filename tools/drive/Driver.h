@@ -100,6 +100,10 @@ class Driver {
     /// Whether the base holds at least what the last run noted.
     bool Kept(std::string& error) const;
     void KillSoon();
+    /// SIGKILL, at once.
+    [[noreturn]] void KillNow();
+    /// "full" or "free": the server's disk, as the network's faults have it.
+    bool SetDisk(const std::string& state, std::string& error);
 
     Graphics& graphics_;
     Machine& machine_;

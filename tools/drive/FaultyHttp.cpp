@@ -36,6 +36,11 @@ HttpClient::CallId FaultyHttp::Send(HttpRequest request, Handler handler) {
     entry.handler = std::move(handler);
     entry.timeout = request.timeout;
     entry.url = request.url;
+    if (diskFull_) {
+        Trace("not stored, the disk is full:", entry.url);
+        Hold(call, {HttpReply::Outcome::Answered, "ERROR:storage fault"}, 0);
+        return call;
+    }
     if (Chance(odds_.lostRequest)) {
         // Nothing reaches the server; the client finds out as a real one would, at its limit or on a reset.
         ++counts_.lostRequests;

@@ -35,6 +35,8 @@ class FaultyHttp final : public HttpClient {
 
     /// From now on, faults come at these odds, drawn from the seed.
     void SetOdds(Odds odds, uint32_t seed);
+    /// While the server's disk is full, it keeps nothing of a request and answers each as it then does.
+    void SetDiskFull(bool full) { diskFull_ = full; }
     const Counts& Done() const { return counts_; }
     /// Each fault, as it is dealt, goes to `trace`; null for none.
     void TraceTo(std::ostream* trace) { trace_ = trace; }
@@ -74,4 +76,5 @@ class FaultyHttp final : public HttpClient {
     std::map<CallId, Call> calls_;  ///< every call whose handler has not run
     std::map<CallId, Held> held_;
     std::ostream* trace_ = nullptr;
+    bool diskFull_ = false;
 };

@@ -11,6 +11,7 @@
 #include "game/battle/Hall.h"
 #include "game/core/WindowState.h"
 #include "game/defences/ReferenceBases.h"
+#include "game/economy/BattleRefill.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
@@ -76,6 +77,7 @@ bool StartOnReferenceBase(Driver& driver, const Backend::ServerSettings& server,
     // Every base lists its minter first.
     if (changes.noLabOrHall) base.buildings = base.buildings.first(std::min<size_t>(base.buildings.size(), 1));
     Passive::BuildReferenceBase(base);
+    if (changes.battlesRefillIn > 0) Passive::battlesResetTime = Time::Now() + changes.battlesRefillIn;
     // The server starts the tutorial afresh for a save from before its first steps.
     if (Objectives::objective < Objectives::MINSAVEOBJECTIVE) {
         error = "the base has not been through the tutorial's first steps";

@@ -19,6 +19,7 @@ struct BaseChanges {
     bool noTurrets = false;       ///< only its first gun
     bool beforePractice = false;  ///< before the hall's practice
     bool noLabOrHall = false;     ///< only the minter of its buildings, so that the shop still sells the other two
+    float battlesRefillIn = 0;    ///< seconds to the day's refill of the battles, when above 0
 };
 
 /// Builds the reference base `name` ("early", "mid", "late", or "tutored": a new player's base as the lessons leave

@@ -29,6 +29,7 @@ const std::map<std::string, std::pair<Kind, std::string>, std::less<>>& Commands
         {"same", {Kind::Same, "R"}},        {"include", {Kind::Include, "T"}},
         {"sync", {Kind::Sync, ""}},         {"agree", {Kind::Agree, ""}},
         {"kept", {Kind::Kept, ""}},         {"questplayer", {Kind::QuestPlayer, "N"}},
+        {"kill", {Kind::Kill, ""}},         {"disk", {Kind::Disk, "T"}},
     };
     return commands;
 }

@@ -34,6 +34,8 @@ struct DriveLine {
         Agree,        ///< Fails unless the game and the server's store hold the same base.
         Kept,         ///< Fails unless the base holds what the server had acknowledged when the last run on it ended.
         QuestPlayer,  ///< A plain player who follows the quests, three visits a day, for so many days.
+        Kill,         ///< Ends the program with SIGKILL at once, as a crash or a flat battery would.
+        Disk,         ///< "full": the server's disk fills, and it stores nothing; "free": it has room again.
     };
 
     Kind kind = Kind::Wait;

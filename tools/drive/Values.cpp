@@ -166,12 +166,11 @@ std::string WallHealths() {
     return list;
 }
 
+/// A coordinate of a point of the canvas, to the hundredth, as a script writes it.
+double Written(Vec2 canvas, bool x) { return std::round(static_cast<double>(x ? canvas.x : canvas.y) * 100) / 100; }
+
 /// A point of the screen in pixels from the top left, as a point of the canvas that taps are given in.
-double OnCanvas(Vec2 screen, bool x) {
-    const Vec2 canvas = CanvasPoints::ToCanvas(screen);
-    // To the hundredth, as a script writes it.
-    return std::round(static_cast<double>(x ? canvas.x : canvas.y) * 100) / 100;
-}
+double OnCanvas(Vec2 screen, bool x) { return Written(CanvasPoints::ToCanvas(screen), x); }
 
 /// The size in pixels at which the last frame drew the attack's count-down; 0 while none shows.
 double CountDownSize() {
@@ -181,10 +180,11 @@ double CountDownSize() {
     return 0;
 }
 
-/// The point of the canvas that the tutorial's arrow points at, as a tap would be given it; -1 while it is off.
+/// The point of the canvas of the control that the tutorial's arrow points at, however it is laid out on the screen;
+/// -1 while the arrow is off.
 double ArrowTip(bool x) {
     if (!Objectives::GUIArrow) return -1;
-    return OnCanvas(Objectives::ScaleTarget(Objectives::GUIArrowTarget), x);
+    return Written(CanvasPoints::PointedAtOnCanvas(Objectives::ScaleTarget(Objectives::GUIArrowTarget)), x);
 }
 
 /// The ground point that the hint hand presses; -1000 while there is no hand.
@@ -228,6 +228,8 @@ const std::map<std::string, DriveValues::Reader, std::less<>>& Table() {  // NOL
         {"energy", Read(Passive::energy)},
         {"metal", Read(Passive::metal)},
         {"difficulty", Read(Passive::difficulty)},
+        // The meter's count-down to a new difficulty: "5" to "1", then "x" and the level it announces
+        {"difficultyText", [] { return DriveValues::Value{Passive::difficultyText}; }},
         {"objective", Read(Objectives::objective)},
         {"tutorialComplete", Read(Objectives::complete)},
         {"tutorialText", [] { return DriveValues::Value{Objectives::objectiveText}; }},

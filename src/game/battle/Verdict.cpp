@@ -195,6 +195,20 @@ void FlyHome() {
     selectedType = ARENA;
 }
 
+/// The server will not have the fight, and would say so again to every request: the player goes back to the hall and
+/// is told, rather than wait under the loading text for a grant that never comes. A plain fight is refused because the
+/// day's battles are used up on the server, and the hall then offers none; what else the hall offers, the next load
+/// says.
+void RefuseFight() {
+    if (windowState != ATTACKING || Arena::canFight) return;
+    const bool plain = !Arena::revengeAttack && !Arena::titleFight;
+    loading = false;
+    Arena::saveRequestTime = NONE;
+    BackToArena(!Arena::revengeAttack, false, false);
+    if (plain) battlesLeft = 0;
+    SetError(plain ? ERROR_BATTLESLEFT : ERROR_NOTREADY);
+}
+
 }  // namespace
 
 Routine RequestFight(std::string name) {
@@ -205,6 +219,11 @@ Routine RequestFight(std::string name) {
 }
 
 void onRequestFight(const WWWPHP::Response& response) {
+    // A time-out or a failed line is asked again by the attack window; a refusal is final.
+    if (response.status == WWWPHP::State::PHPError) {
+        if (!CheckSessionBroken(response.data)) RefuseFight();
+        return;
+    }
     if (response.status != WWWPHP::State::PHPSuccess) return;
     Arena::canFight = true;
     Arena::saveCalls = 0;

@@ -38,6 +38,7 @@ enum ErrorCode : int {
     ERROR_USINGID,
     ERROR_REJECT,
     ERROR_WITHDRAWN,
+    ERROR_DISKFULL,
 };
 
 /// Seconds that the error banner stays.

@@ -18,7 +18,6 @@ Quat originalRot;
 Ref<Object> flyBall;  // what the camera looks at on its way down
 Ref<Object> flyLoc;
 Ref<Object> flyLookAt;
-Vec3 flyToTurret{0.0f};
 float flyEndTime = 0.0f;
 
 void ClimbBack(Object& camera) {

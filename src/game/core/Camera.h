@@ -18,6 +18,7 @@ void ShowTrees(bool show);
 inline bool camFlying = false;       ///< The camera is at, or on its way to, a building's viewpoint.
 inline float originalHeight = NONE;  ///< The height to climb back to afterwards; NONE while the camera rests.
 inline bool flyingToTurret = false;  ///< The camera is gliding over to an object that the help points at.
+inline Vec3 flyToTurret{0.0f};       ///< Where it glides to, at its own height.
 
 /// Moves an object one frame's way along the straight line to `loc`. True once it is there.
 bool FlyToLoc(Object& trans, Vec3 loc, float speed);

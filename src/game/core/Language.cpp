@@ -57,6 +57,7 @@ constexpr std::string_view englishErrorTexts[] = {
     "Already logged in!",
     "Beat previous reject!",
     "Invitation withdrawn",
+    "Disk full: your game is not being saved!",
 };
 
 constexpr std::string_view englishModalDialogTexts[] = {

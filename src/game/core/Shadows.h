@@ -21,7 +21,8 @@ inline constexpr int MAXSHADOWS = 100;  ///< The first zombies in the live list 
 inline std::array<Ref<Object>, MAXSHADOWS> zombieShadows;
 inline int numShadows = 0;
 
-/// Measures uninterrupted live frames of a loaded base.
+/// Measures uninterrupted live frames of a loaded base. Below SLOWFRAMERATE the renderer draws the scene with one
+/// sample a pixel from then on.
 void CalcFrameRate();
 /// Starts a new window: the time that the application spends paused is no part of one.
 void RestartFrameWindow();

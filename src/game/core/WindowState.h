@@ -42,6 +42,7 @@ enum WindowId : int {
     LOSTPLAYER,       ///< The opponent to avenge has changed his name.
     ENEMYPOPUP = 35,  ///< The rival's greeting in the intro.
     FLYINGSTART,
+    DISKFULL,  ///< The server has no room left on its disk: nothing the player does can be saved just now.
 };
 
 /// No window at all, as the trailer's film has it: the base screen draws only its layers that are always on.

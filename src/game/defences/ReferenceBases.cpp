@@ -1,10 +1,14 @@
 #include "game/defences/ReferenceBases.h"
 
 #include "game/battle/Hall.h"
+#include "game/battle/Opponents.h"
+#include "game/battle/Skills.h"
 #include "game/core/Balances.h"
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
+#include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
+#include "game/core/Randy.h"
 #include "game/defences/EnergyTube.h"
 #include "game/defences/Placement.h"
 #include "game/defences/PowerRating.h"
@@ -12,10 +16,13 @@
 #include "game/defences/Upgrades.h"
 #include "game/defences/WallDefences.h"
 #include "game/defences/Walls.h"
+#include "game/economy/Presents.h"
+#include "game/economy/Quests.h"
 #include "game/economy/Researcher.h"
 #include "game/persistence/LoadState.h"
 #include "game/tutorial/Objectives.h"
 #include "game/zombies/Waves.h"
+#include "game/zombies/ZombieSpawner.h"
 
 namespace Passive {
 namespace {
@@ -122,13 +129,6 @@ void ClaimTheLessonsResearch() {
     ClaimFirstResearchThat([](const ResearchRow& row) { return row.type == TYPE_WALL; });
 }
 
-void ClearPlaced() {
-    for (auto& placed : placedObjects) {
-        for (const Ref<Object>& object : placed) Destroy(object);
-        placed.clear();
-    }
-}
-
 }  // namespace
 
 std::optional<ReferenceBase> FindReferenceBase(std::string_view name) {
@@ -150,8 +150,35 @@ ReferenceBase BeforeThePractice(const ReferenceBase& base) {
     return early;
 }
 
+namespace {
+
+/// The cleared map, and what the records of a base carry that a new game sets afresh: the defences, balances, clocks,
+/// presents, quests, the lab's running research, the random streams and the waves. The base built before, and the
+/// catch-ups run on it, leave none of it to this one.
+void StartAsANewGame() {
+    SaveLoad::ClearMap();
+    ResetDefences();
+    ResetBalances();
+    energy = 0;
+    ResetClock();
+    ResetDifficulty();
+    ResetRewards();
+    ResetQuests();
+    Researcher::researchIndex = NONE;
+    Researcher::readyTime = 0;
+    Arena::titleFightTime = NONE;
+    Arena::upgradingSkill = NONE;
+    ResetSeeds();
+    Randy::rewardSeed = 0;
+    ResetZombies();
+    ZombieSpawner::numBloodZombies = 0;
+    SaveLoad::secondsOfflineUnpaused = 0;
+}
+
+}  // namespace
+
 void BuildReferenceBase(const ReferenceBase& base) {
-    ClearPlaced();
+    StartAsANewGame();
     ResetBuyables();
     Researcher::ResetResearches();
     difficulty = base.difficulty;

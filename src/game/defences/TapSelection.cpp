@@ -27,31 +27,29 @@ constexpr float MONEYFLASHDELAY = 0.8f;
 // A tap within this many seconds of a button's does not reach the chicken.
 constexpr float CHICKENTAPGUARD = 0.3f;
 
-// The chicken's own materials, kept while she wears the selected look.
-std::vector<std::vector<Material>> chickenWhite;
+// The chicken's own materials, noted the first time she is selected: the look that every deselection gives back.
+Ref<Object> whiteChicken;
+std::vector<Material> chickenWhite;
 
 void ShowChickenSelected(bool selected) {
     Object* hen = chicken.Get();
-    if (!hen) return;
-    const std::vector<Renderer*> renderers = hen->Renderers();
-    if (selected) {
-        if (chickenWhite.empty()) {
-            for (const Renderer* renderer : renderers) chickenWhite.push_back(renderer->materials);
-        }
-        for (Renderer* renderer : renderers) {
-            for (Material& material : renderer->materials) {
-                // Her halo and shadow are see-through decals: tinting them would make them solid discs.
-                if (IsTransparent(material.shader)) continue;
-                material.shader = Shader::Tinted;
-                material.color = CHICKENSELECTED;
-            }
-        }
+    // Her body only: the halo under her is a child with a look of its own.
+    Renderer* body = hen ? hen->Get<Renderer>() : nullptr;
+    if (!body) return;
+    if (whiteChicken.Get() != hen) {
+        // Never selected yet: she wears her own look.
+        if (!selected) return;
+        whiteChicken = hen;
+        chickenWhite = body->materials;
+    }
+    if (!selected) {
+        body->materials = chickenWhite;
         return;
     }
-    if (chickenWhite.size() == renderers.size()) {
-        for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->materials = chickenWhite[i];
+    for (Material& material : body->materials) {
+        material.shader = Shader::Tinted;
+        material.color = CHICKENSELECTED;
     }
-    chickenWhite.clear();
 }
 
 }  // namespace

@@ -10,12 +10,12 @@
 namespace Passive {
 
 using Rules::NUMOFFERS;
+using Rules::OFFERRESETTIME;
+using Rules::OFFERSSHOWN;
 using Rules::SKILLMASTER;
 
 /// The state of an offer that was taken and is hidden until its next refresh. NONE is available.
 inline constexpr int OFFERPENDING = 0;
-inline constexpr int OFFERRESETTIME = 21600;
-inline constexpr int OFFERSSHOWN = 5;
 
 /// Whether a card's picture is dark or light, which decides the colours of its texts.
 enum class OfferPalette { Dark, Light };

@@ -111,11 +111,12 @@ bool ClaimMatches(bool claimedWin, float claimedTime, int caughtAt, int framerat
     return claimedWin && std::abs(caughtTime - claimedTime) < victoryCondition;
 }
 
-bool TryEachFramerate(int limit) {
+bool TryEachFramerate(int limit, float catchDistance) {
     for (int i = 0; i <= limit && i < VALIDATIONTRIES; ++i) {
         battleFramerate = TryFramerate(i);
         deltaTime = 1.0f / static_cast<float>(battleFramerate);
         ResetBattle();
+        Zombie::catchPlayerDist = catchDistance;
         if (ClaimMatches(win, winTime, RunBattle(), battleFramerate)) return true;
     }
     return false;
@@ -127,14 +128,13 @@ bool ValidateBattleVideo() {
         Passive::loadedOtherPlayer = false;
         return false;
     }
-    Zombie::catchPlayerDist = Zombie::ARRIVEDPLAYER;
-    bool verdict = TryEachFramerate(FIRSTSERIES);
+    bool verdict = TryEachFramerate(FIRSTSERIES, Zombie::ARRIVEDPLAYER);
     if (!verdict) {
-        Zombie::catchPlayerDist = win ? Zombie::ARRIVEDPLAYER + EXTRACATCHDIST : Zombie::ARRIVEDPLAYER * LOSSCATCH;
-        verdict = TryEachFramerate(SECONDSERIES);
-        Zombie::catchPlayerDist = Zombie::ARRIVEDPLAYER;
+        const float loosened = win ? Zombie::ARRIVEDPLAYER + EXTRACATCHDIST : Zombie::ARRIVEDPLAYER * LOSSCATCH;
+        verdict = TryEachFramerate(SECONDSERIES, loosened);
         validationDependsOnHackedCatchDist = verdict;
     }
+    Zombie::catchPlayerDist = Zombie::ARRIVEDPLAYER;
     ClearMap();
     Passive::loadedOtherPlayer = false;
     return verdict;

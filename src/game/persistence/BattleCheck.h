@@ -35,8 +35,9 @@ Routine ProcessBattleVideo(std::string data);
 /// The re-fight: up to sixteen frame rates round 30, then the first five again with the catch distance loosened in
 /// the claimed direction. Leaves the map empty.
 bool ValidateBattleVideo();
-/// One series of runs, at most `limit` + 1 of them; true at the first that matches the claim.
-bool TryEachFramerate(int limit);
+/// One series of runs, at most `limit` + 1 of them, with the chicken caught from that distance; true at the first
+/// that matches the claim.
+bool TryEachFramerate(int limit, float catchDistance);
 /// The frame rate of try `i`: 30, 31, 29, 32, 28 ...
 int TryFramerate(int i);
 /// Whether a run that caught the chicken at `killedFrame` (NONE when it was never caught) at that rate bears the

@@ -40,12 +40,15 @@
 #include "game/economy/Researcher.h"
 #include "game/economy/SpeedUps.h"
 #include "game/economy/Spring.h"
+#include "game/persistence/CatchUp.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/Loading.h"
 #include "game/persistence/LocalStore.h"
 #include "game/server/Account.h"
 #include "game/server/Sync.h"
 #include "game/tutorial/Objectives.h"
+#include "game/zombies/Emp.h"
+#include "game/zombies/SmokeCover.h"
 #include "game/zombies/Waves.h"
 #include "game/zombies/Zombie.h"
 #include "game/zombies/ZombieSpawner.h"
@@ -76,6 +79,22 @@ constexpr int TURRETORDER[]{MACHINEGUN, SAM, SNIPER, CANNON, TAR, LOGTHROWER};
 constexpr int BUILDINGORDER[]{HOTPOT, SPRING, MINTER};
 
 constexpr float CHICKENHEIGHT = 0.025f;
+
+/// What a run of the world reads that neither record holds goes back to a new game's value, whatever the base
+/// before, an attack, its check or a catch-up left in it: a load comes out the same, step for step, in any process.
+/// A caller that wants otherwise for its battle (the attacker's wall damage, a loosened catch) sets it after the load.
+void ForgetTheWorldBefore() {
+    using namespace Passive;
+    Zombie::wallHitDamage = Zombie::BASEWALLHITDAMAGE;
+    Zombie::catchPlayerDist = Zombie::ARRIVEDPLAYER;
+    // The defences' levels, strengths, spikes and charges: the secure record puts back those that the base has.
+    ResetDefences();
+    smokeCover = 0;
+    empLoc = {};
+    metalTimer = 0;
+    currentFrame = 0;
+    fframeCounter = 0;
+}
 
 int SegmentsFullHealth(const SecureRecord& secure, int wall) {
     int level = NONE;
@@ -306,7 +325,7 @@ class RecordReader {
             offerClock += OFFERRESETTIME * std::ceil(-offerClock / OFFERRESETTIME);
         }
         // After a long absence every offer is on show again, from a fresh point in the cycle.
-        const bool longAway = away_ > static_cast<float>(OFFERRESETTIME / 3);
+        const bool longAway = away_ > static_cast<float>(Rules::OFFERRESTART);
         offerTimers[0] = longAway ? Chance::Float(0, OFFERRESETTIME) : offerClock;
         CalcOfferTimers();
         for (size_t i = 0; i < offers.size() && i < r_.offers.size(); ++i) {
@@ -340,10 +359,14 @@ class RecordReader {
     void ReadPresentsAndQuests() {
         using namespace Passive;
         crashLog = 40;
+        // A record without them was saved without them: what the base before had does not come back with it.
+        nextRewardTime = NONE;
+        nextRewardTimeDiff = 0;
         if (r_.nextRewardTime) {
             nextRewardTime = static_cast<float>(*r_.nextRewardTime) + theTime_ + 0.25f;
             nextRewardTimeDiff = static_cast<float>(*r_.nextRewardTime) + 0.25f;
         }
+        currentReward.reset();
         if (r_.currentReward) currentReward = MakePresent(*r_.currentReward);
         rewards = {};
         for (const Rules::SavedPresent& saved : r_.rewards) {
@@ -476,6 +499,7 @@ bool Load(const SaveRecord* record, const SecureRecord& secure, float theTime, L
     if (personal && (!ResearchFits(secure) || (record && !FitsTheBase(*record, secure)))) return false;
 
     isLoading = true;
+    ForgetTheWorldBefore();
     ResetSeeds();
     // Every load deals the inner points out afresh, so that an attack, its check and its replay agree.
     Zombie::findShuffle = 0;

@@ -10,6 +10,8 @@ inline constexpr const char* NOTIFICATIONS = "VENDRIKAL_NOTIFICATIONS";
 inline constexpr const char* UNLOCKEDRESEARCH = "VENDRIKAL_RUNLOCK";
 inline constexpr const char* SOUND = "VENDRIKAL_SOUND";
 inline constexpr const char* PRICES = "VENDRIKAL_PRICES";  ///< the last price table that passed its check
+/// The device's own secret, made once: the server knows by it a device that has logged in to an account before.
+inline constexpr const char* DEVICESECRET = "VENDRIKAL_DEVICE";
 
 inline constexpr const char* ATTACKSKILLS = "f9-i3";  ///< the attack-skill slots, for every account of the device
 inline constexpr const char* CUSTOMREJECT = "43s*^";  ///< + the account in use: the dummy-reject base

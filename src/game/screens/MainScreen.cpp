@@ -59,6 +59,7 @@ constexpr ChainLink WINDOWCHAIN[] = {
     {DEBUGWARNING, DrawSaveWarningWindow},
     {SESSIONBROKEN, DrawSessionBrokenWindow},
     {DISCONNECTED, DrawDisconnectedWindow},
+    {DISKFULL, DrawDiskFullWindow},
     {LOSTPLAYER, DrawLostPlayerWindow},
     {ENEMYPOPUP, DrawEnemyPopupWindow},
     {FLYINGSTART, DrawFlyingStartWindow},

@@ -16,6 +16,7 @@ void DrawFastCashWindow();
 void DrawSaveWarningWindow();
 void DrawSessionBrokenWindow();
 void DrawDisconnectedWindow();
+void DrawDiskFullWindow();
 
 void DrawMenuWindow();
 void DrawLikeUsWindow();

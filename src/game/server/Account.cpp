@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/battle/Opponents.h"
@@ -28,6 +31,7 @@
 #include "game/tutorial/Boot.h"
 #include "game/tutorial/Objectives.h"
 #include "game/ui/Animations.h"
+#include "rules/Cipher.h"
 #include "rules/Encode.h"
 #include "rules/Numbers.h"
 #include "rules/PriceTable.h"
@@ -257,6 +261,16 @@ void onNewGame(const WWWPHP::Response& response) {
     }
 }
 
+std::string DeviceSecret() {
+    std::string secret = LoadLocal(DEVICESECRET);
+    const bool sound = secret.size() == DEVICESECRETLENGTH &&
+                       std::ranges::all_of(secret, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+    if (sound) return secret;
+    secret = Rules::RandomSecret(DEVICESECRETLENGTH);
+    if (!secret.empty()) SaveLocal(DEVICESECRET, secret);
+    return secret;
+}
+
 void InitAccountMaker() {
     for (int type = 0; type < static_cast<int>(Passive::buyables.size()); ++type) {
         const bool single = type == RESEARCHER || type == ARENA;
@@ -266,7 +280,9 @@ void InitAccountMaker() {
 
 Routine TryLogin() {
     co_yield Seconds(loginDelay);
-    const std::string body = fmt::format("{}%{}{}", Rules::Utf16Length(recoverPass), recoverPass, recoverEmail);
+    std::string body = fmt::format("{}%{}{}", Rules::Utf16Length(recoverPass), recoverPass, recoverEmail);
+    // The device's secret follows, so that a crowd guessing the password does not keep this device out.
+    if (const std::string device = DeviceSecret(); !device.empty()) body += "%" + device;
     Launch(WWWPHP::SendRequest(Endpoint("recoverid.php"), WWWPHP::DataForm(AESEncryptor(body, AESBASIC)), onRetrieveID,
                                Config::LOGIN_TIMEOUT_SEC));
 }

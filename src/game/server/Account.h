@@ -74,6 +74,11 @@ void NewGame();
 void onNewGame(const WWWPHP::Response& response);
 void InitAccountMaker();
 
+/// Letters and digits of the device's secret, which every log-in carries.
+inline constexpr size_t DEVICESECRETLENGTH = 32;
+/// The device's secret, made and kept on the first call; "" when the system has no random source to make it.
+std::string DeviceSecret();
+
 Routine TryLogin();
 void onRetrieveID(const WWWPHP::Response& response);
 Routine TryPasswordReset(std::string email);

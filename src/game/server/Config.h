@@ -14,6 +14,8 @@ inline std::string LINK_CONTACT;     ///< the maker's contact page
 inline std::string LINK_SHARE;       ///< where a post about the game on the social network leads
 inline std::string LINK_SHAREIMAGE;  ///< the picture of such a post
 inline bool allowPlainHttp = false;  ///< plain http to a host other than this machine is refused unless set
+/// Where the game's own server keeps the player's saves; empty when another server keeps them.
+inline std::string ownSavesFolder;
 
 inline std::string appVersion = "1.0.0";  ///< what the load tells the server, to hear of updates
 

@@ -88,13 +88,18 @@ void LetGo(const Spend& spend) {
     if (spend.family == Family::MONEY) waitingForServer = false;
 }
 
-void Refuse(Spend& spend) {
+/// Ends a spend that the server did not make: what the purchase had put in place goes.
+void Undo(Spend& spend) {
     LetGo(spend);
-    SetError(spend.family == Family::GEMS ? ERROR_GEMS : ERROR_AFFORD);
-    Balance(spend.family) = 0;
     spend.refusedNow = true;
     serverCalls = 0;
     if (spend.refused) spend.refused();
+}
+
+void Refuse(Spend& spend) {
+    SetError(spend.family == Family::GEMS ? ERROR_GEMS : ERROR_AFFORD);
+    Balance(spend.family) = 0;
+    Undo(spend);
 }
 
 // The game stays busy until the spend has ended: a try that failed leaves it going, and a second press meanwhile would
@@ -106,6 +111,11 @@ void Answer(const std::shared_ptr<Spend>& spend, const WWWPHP::Response& respons
         if (response.data == "cant afford" && spend->family != Family::ROUTINE) {
             WWWPHP::clientTimeOut = NONE;
             Refuse(*spend);
+        } else if (response.data == STORAGEFAULT) {
+            // Nothing of it was kept: trying again only waits for a disk that the player must free.
+            WWWPHP::clientTimeOut = NONE;
+            Undo(*spend);
+            ReportStorageFault(true);
         }
         return;
     }

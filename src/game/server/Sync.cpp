@@ -107,6 +107,12 @@ void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response&
     if (response.status == WWWPHP::State::PHPError) {
         LogLine("onSave error response.data = (" + response.data + ")");
         CheckSessionBroken(response.data);
+        if (response.data == STORAGEFAULT && sent->session == sessionNumber) {
+            ReportStorageFault(false);
+            // A store whose disk failed under it may still keep what it answered so for: like a sync whose answer
+            // never came, its credits go to the server before a spend can count on them.
+            syncUnanswered = true;
+        }
         return;
     }
     if (response.status != WWWPHP::State::PHPSuccess) {
@@ -122,6 +128,10 @@ void OnSync(const std::shared_ptr<const SentSync>& sent, const WWWPHP::Response&
     DeleteGifts();
     Delivered(*sent);
     CheckQuestComplete(QKILL);
+    if (storageFault) {
+        storageFault = false;
+        SetBroadcast("Your game is saved again.");
+    }
 }
 
 bool MaySync(bool duringPurchase) {
@@ -135,6 +145,18 @@ bool MaySync(bool duringPurchase) {
 }
 
 }  // namespace
+
+void ReportStorageFault(bool spend) {
+    const bool told = storageFault;
+    storageFault = true;
+    const bool systemWindow =
+        windowState == DEBUGWARNING || windowState == SESSIONBROKEN || windowState == DISCONNECTED;
+    if (!systemWindow && (spend || (!told && windowState == NONE))) {
+        windowState = DISKFULL;
+    } else if (windowState != DISKFULL) {
+        SetError(ERROR_DISKFULL);
+    }
+}
 
 void SyncUpdate() {
     if (Time::Now() <= syncTimer) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/server/Session.h"
 #include "game/server/Transport.h"
@@ -16,6 +17,16 @@ inline int lastZombiesKilled = 0;
 inline int syncedDifficulty = NONE;  ///< What the server last heard of, which it checks skills by; NONE: unknown.
 /// A sync went without an answer since the last one that had one: the server may hold what it carried, or may not.
 inline bool syncUnanswered = false;
+
+/// The reason of a server whose disk failed it: it kept nothing of the request.
+inline constexpr std::string_view STORAGEFAULT = "storage fault";
+/// The server could not store the last sync or spend. What the player has done since waits on the device, as it
+/// waits through a bad connection, and goes with the next sync that the server can store.
+inline bool storageFault = false;
+
+/// Says that the disk is full, not the connection: in its window the first time that a sync meets it on the main
+/// screen and whenever the player waits for a spend, in the error banner otherwise.
+void ReportStorageFault(bool spend);
 
 /// Sends the sync when it is due.
 void SyncUpdate();

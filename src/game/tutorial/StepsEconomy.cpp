@@ -199,7 +199,8 @@ void OpenTheHall() {
 void ManaBuysSkills() {
     if (!WindowOpen(ARENA) || !NextPressed()) return;
     Say("You spend Mana to Learn new Skills.");
-    Arrow(110, 40, 240, WIDTH, 0.04f);
+    // At the mana bar, which keeps to the top left corner whatever the screen's shape.
+    Arrow(110, 40, 240, WIDTH, Passive::LEFT_ANCHOR, Passive::TOP_EDGE);
     NextAfter(2);
     Advance();
 }

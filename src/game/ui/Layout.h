@@ -9,6 +9,7 @@
 #include "rules/None.h"
 
 class Camera;
+class Object;
 
 // Maps the design canvas to the screen. Both count from the top left.
 namespace Passive {
@@ -78,6 +79,10 @@ Vec2 ScaleTarget(Vec2 point, float anchor);
 Rect PinToRect(Rect pinned, int xOffset, int yOffset, int width, int height);
 /// A screen rectangle of the given canvas size over a point of the world, or beside it with `offset`.
 Rect RectOnWorldTarget(bool offset, Vec3 worldCoords, int width, int height);
+/// A screen rectangle of the given canvas size beside a thing of the world as the main camera shows it, all that it
+/// draws but what lies under `leaveOut` (a ring round it, say): level with its point and a little lower, `margin`
+/// pixels clear of it on its left or, where the screen has no room there, on its right.
+Rect RectBesideWorldObject(const Object& object, const Object* leaveOut, int width, int height, float margin);
 /// Makes a camera draw into a screen rectangle.
 void ResizeCam(Camera& cam, Rect screenRect);
 

@@ -81,6 +81,30 @@ TEST_F(AttackScreens, AnOpponentShowsItsSpoilsAndARevengeTargetNone) {
     EXPECT_FALSE(Shows("4200"));
 }
 
+TEST_F(AttackScreens, TheSpoilsStandInsideTheOpponentsPanelOnEveryScreen) {
+    Arena::rejectWins = 4;
+    Arena::opponent = 1;
+    windowState = PICKING;
+    for (const auto& [width, height] : {std::pair{1024, 600}, {800, 600}, {1366, 768}, {1920, 1080}}) {
+        Screen(width, height);
+        Picking();
+        const Rect panel = Grown(Place({0, 0, 360, 140}, 0.005f), 0.5f, 0.5f);
+        const auto inside = [&panel](const Rect& r) {
+            return r.x >= panel.x && r.Right() <= panel.Right() && r.y >= panel.y && r.Bottom() <= panel.Bottom();
+        };
+        int spoils = 0;
+        for (const GuiDrawCommand& c : Gui::DrawList()) {
+            const bool picture = c.style == "DollarSign" || c.style == "Mana";
+            if (!picture && c.text != "4200" && c.text != "31") continue;
+            ++spoils;
+            EXPECT_TRUE(inside(c.rect)) << width << "x" << height << ": " << c.style << " " << c.text << " at "
+                                        << c.rect.x << ", " << c.rect.y << " beyond the panel's bottom at "
+                                        << panel.Bottom();
+        }
+        EXPECT_EQ(spoils, 4) << width << "x" << height;
+    }
+}
+
 TEST_F(AttackScreens, AnUnassignedSkillKeepsThePreviewOpen) {
     Arena::skillLevels[SKILL_DOGS] = 1;
     PressAttack();

@@ -19,6 +19,7 @@
 #include "game/battle/Replay.h"
 #include "game/battle/Verdict.h"
 #include "game/core/Balances.h"
+#include "game/core/Banners.h"
 #include "game/core/Buyables.h"
 #include "game/core/Difficulty.h"
 #include "game/core/WindowState.h"
@@ -29,6 +30,7 @@
 #include "game/persistence/GamePrices.h"
 #include "game/persistence/LoadState.h"
 #include "game/persistence/LocalStore.h"
+#include "game/screens/Windows.h"
 #include "game/screens/battle/BattleReadouts.h"
 #include "game/server/Account.h"
 #include "game/server/ServerFixture.h"
@@ -400,6 +402,56 @@ TEST_F(Verdict, GoingHomePaysTheWinAndCountsTheBattle) {
     leave();
     BackToArena(false, false, false);
     EXPECT_EQ(battlesLeft, 4);
+}
+
+// The server may refuse a fight that the game offered, for whatever reason: the attack then ends in the hall with a
+// word of why, never in a wait for ever under the loading text. A line that fails is asked again; an ended session
+// says so.
+TEST_F(Verdict, ARefusedFightEndsInTheHallWithAWordOfWhy) {
+    const struct {
+        bool title;
+        bool revenge;
+        std::string said;
+        int battles;
+    } cases[] = {{false, false, "Daily Battles used, try a reject", 0},
+                 {true, false, "Not Ready!", 3},
+                 {false, true, "Not Ready!", 3}};
+    const auto attack = [](bool title, bool revenge) {
+        ListBob();
+        SaveLoad::mySecureData = SaveLoad::SecureData();
+        Arena::myData = SaveLoad::Save();
+        Arena::titleFight = title;
+        Arena::revengeAttack = revenge;
+        SaveLoad::attackerName = "bob";
+        windowState = ATTACKING;
+        Arena::canFight = false;
+        Arena::saveRequestTime = 0;
+        Arena::saveCalls = 0;
+        error.clear();
+        DrawAttackingWindow();
+    };
+    battlesResetTime = Time::Now() + 3600;  // a refill pending
+    for (const auto& c : cases) {
+        battlesLeft = 3;
+        AnswerWith("ERROR:battle refused");
+        attack(c.title, c.revenge);
+        loading = true;
+        Exchange();
+        EXPECT_EQ(windowState, NONE) << "home, where the hall opens: " << c.said;
+        EXPECT_FALSE(loading);
+        EXPECT_EQ(error, c.said);
+        EXPECT_EQ(battlesLeft, c.battles);
+    }
+
+    AnswerWith("");
+    attack(false, false);
+    Exchange();
+    EXPECT_EQ(windowState, ATTACKING) << "no answer: asked again later";
+    AnswerWith("ERROR:bad data");
+    Arena::saveRequestTime = 0;
+    DrawAttackingWindow();
+    Exchange();
+    EXPECT_EQ(windowState, SESSIONBROKEN);
 }
 
 // The own base is kept as a record while another is on the map, whose balances are 0: money still flying to its bar

@@ -308,11 +308,22 @@ TEST_F(DifficultyScene, NewEnemyStandsInFrontOfTheCameraAndGoesWithIt) {
 
 }  // namespace
 
+#include "engine/Component.h"
 #include "engine/Skin.h"
 
 namespace {
 
 using namespace Passive;
+
+/// Reads the difficulty clock once a frame, as the controller does, and notes each text that the meter was given.
+struct ClockReader : Component {
+    std::vector<std::string> shown;
+
+    void Update() override { DifficultyUpdate(); }
+    void LateUpdate() override {
+        if (shown.empty() || shown.back() != difficultyText) shown.push_back(difficultyText);
+    }
+};
 
 class CountDown : public SceneFixture {
   protected:
@@ -323,25 +334,45 @@ class CountDown : public SceneFixture {
         style.textColor = {1, 1, 1, 1};
         Skin::Add(style);
         ResetDifficulty();
+        ResetWindowState();
+        paused = false;
         difficulty = 7;
+        prices.difficultyIntervals = {60, 120, 300};
+        prices.difficultyIncrease = 600;
     }
 };
 
-TEST_F(CountDown, CountsFiveSecondsThenShowsTheLevelInRed) {
-    Launch(DifficultyAnim(false));
-    EXPECT_TRUE(difficultyAnim);
-    for (const char* shown : {"5", "4", "3", "2", "1"}) {
-        EXPECT_EQ(difficultyText, shown);
-        EXPECT_FALSE(animEnding);
-        RunFor(1.0f);
+TEST_F(CountDown, CountsFiveSecondsThenAnnouncesTheLevelJustReachedInRed) {
+    ClockReader& reader = Object::Create("Clock").Add<ClockReader>();
+    // Due on a frame's own time, as a step timed from a reading is: the count-down's last second ends on that very
+    // frame, before the clock has stepped.
+    nextDifficultyTime = Time::Now() + 10;
+    bool announced = false;
+    for (int frame = 0; frame < 15 * Time::FRAME_RATE && !announced; ++frame) {
+        Step();
+        announced = animEnding;
     }
-    EXPECT_EQ(difficultyText, "x7");
-    EXPECT_TRUE(animEnding);
+    ASSERT_TRUE(announced);
+    EXPECT_EQ(difficulty, 8);
+    EXPECT_EQ(difficultyText, "x8") << "the horn sounds with the new level";
+    EXPECT_EQ(reader.shown, (std::vector<std::string>{"", "5", "4", "3", "2", "1", "x8"}));
     EXPECT_EQ(Skin::Get("CountDownFont2").textColor, (Color{1.0f, 0.1f, 0.1f, 1.0f}));
 
     RunFor(2.1f);
     EXPECT_FALSE(difficultyAnim);
     EXPECT_EQ(Skin::Get("CountDownFont2").textColor, (Color{1, 1, 1, 1}));
+}
+
+TEST_F(CountDown, AClockThatStandsStillLeavesTheLevelAsItIs) {
+    Launch(DifficultyAnim(false));
+    for (const char* shown : {"5", "4", "3", "2", "1"}) {
+        EXPECT_EQ(difficultyText, shown);
+        EXPECT_FALSE(animEnding);
+        RunFor(1.0f);
+    }
+    RunFor(1.0f);
+    EXPECT_EQ(difficultyText, "x7");
+    EXPECT_TRUE(animEnding);
 }
 
 TEST_F(CountDown, AfterAnOfflineBattleOnlyTheLevelIsShown) {

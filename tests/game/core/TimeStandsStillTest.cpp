@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Devices.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "game/core/Away.h"
 #include "game/core/Clock.h"
@@ -23,6 +24,7 @@ class FrameRateMeter : public ::testing::Test {
         SaveLoad::fastForwarding = SaveLoad::fixedFrameRate = false;
         Passive::myFramerate = 30;
         Passive::RestartFrameWindow();
+        Scene::multisampling = true;
     }
     void TearDown() override {
         Devices::wallClock = nullptr;
@@ -61,14 +63,27 @@ TEST_F(FrameRateMeter, StepsThatAreNotDrawnAreNotFrames) {
     EXPECT_NEAR(Passive::myFramerate, 0.99f * 30 + 0.01f * 10, 1e-3f);
 }
 
-TEST_F(FrameRateMeter, ASlowMachineComesBelowTheShadowsCutOff) {
+TEST_F(FrameRateMeter, ASlowMachineComesBelowTheShadowsCutOffAndGivesUpMultisampling) {
     int windows = 0;
     while (Passive::myFramerate >= Passive::SLOWFRAMERATE && windows < 1000) {
+        EXPECT_TRUE(Scene::multisampling) << "at " << Passive::myFramerate << " frames a second";
         Frames(50, 1.0 / 20);
         ++windows;
     }
     EXPECT_LT(Passive::myFramerate, Passive::SLOWFRAMERATE);
     EXPECT_LT(windows, 200);
+    Frames(1, 1.0 / 20);
+    EXPECT_FALSE(Scene::multisampling);
+    // Drawing faster without it, the machine does not take it back.
+    for (int window = 0; window < 200; ++window) Frames(50, 1.0 / 30);
+    EXPECT_GT(Passive::myFramerate, Passive::SLOWFRAMERATE);
+    EXPECT_FALSE(Scene::multisampling);
+}
+
+TEST_F(FrameRateMeter, AMachineThatHoldsTheFrameRateKeepsMultisampling) {
+    for (int window = 0; window < 300; ++window) Frames(50, 1.0 / 26);
+    EXPECT_GT(Passive::myFramerate, Passive::SLOWFRAMERATE);
+    EXPECT_TRUE(Scene::multisampling);
 }
 
 TEST_F(FrameRateMeter, AStoppedGameClockStillCountsWhatIsDrawn) {

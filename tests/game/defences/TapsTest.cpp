@@ -4,11 +4,14 @@
 #include "DefenceScene.h"
 #include "engine/Camera.h"
 #include "engine/InputFeed.h"
+#include "engine/Mesh.h"
+#include "engine/Renderer.h"
 #include "game/core/Buyables.h"
 #include "game/core/Camera.h"
 #include "game/core/Chicken.h"
 #include "game/core/Selection.h"
 #include "game/core/Tint.h"
+#include "game/core/WindowState.h"
 #include "game/defences/TapSelection.h"
 #include "game/defences/Walls.h"
 #include "rules/None.h"
@@ -91,6 +94,39 @@ TEST_F(Taps, DeselectingAnObjectLeavesTheChickenAlone) {
     DeselectTurret();
     EXPECT_EQ(selectedType, NONE);
     EXPECT_FALSE(selectedTurret);
+}
+
+TEST_F(Taps, TheChickenLooksHerselfAgainAfterEverySelection) {
+    // Two slots of her own, and a see-through halo that is put under her while she is selected.
+    Material white;
+    white.paint = {1, 1, 1, 1};
+    Material comb = white;
+    comb.paint = {0.9f, 0.1f, 0.1f, 1};
+    const std::vector<Material> own{white, comb};
+    chicken->Add<Renderer>(std::make_shared<Mesh>(), own);
+    Material glow;
+    glow.shader = Shader::UnlitTransparent;
+    aChickenHalo =
+        Template("Halo", [glow](Object& halo) { halo.AddChild("Ring").Add<Renderer>(std::make_shared<Mesh>(), glow); });
+    const Renderer& hers = *chicken->Get<Renderer>();
+
+    for (int round = 1; round <= 2; ++round) {
+        SetClock(10.0f * static_cast<float>(round));
+        SelectChicken(true);
+        ASSERT_TRUE(chickenSelected) << round;
+        ASSERT_EQ(hers.materials.size(), 2u);
+        for (const Material& material : hers.materials) {
+            EXPECT_EQ(material.shader, Shader::Tinted) << round;
+            EXPECT_EQ(material.color, CHICKENSELECTED) << round;
+        }
+        SetClock(10.0f * static_cast<float>(round) + 1);
+        SelectChicken(false);
+        EXPECT_FALSE(chickenSelected) << round;
+        EXPECT_FALSE(selectHalo) << round;
+        EXPECT_EQ(hers.materials, own) << "round " << round << ": her own look, not the selected one";
+        EXPECT_EQ(windowState, NONE) << round;
+    }
+    aChickenHalo = Template();
 }
 
 TEST_F(Taps, ATapBetweenTwoStandingSegmentsSelectsTheHigher) {

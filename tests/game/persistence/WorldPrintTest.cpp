@@ -1,7 +1,9 @@
 // The game comes out the same, bit for bit, as when these fingerprints were recorded: two hours of catch-up on each
 // reference base, the own base's load after two hours away with the live replay of a defeat, and the check of an
 // attack at every frame rate that it tries. A fingerprint of the whole simulation is kept for every simulated minute
-// (every 20 seconds of a battle), beside a chain of what moves in every step, in `prints/`.
+// (every 20 seconds of a battle), beside a chain of what moves in every step, in `prints/`. The same runs after the
+// check of an attack, a friend's base and another base played for a while in the same process print alike: nothing
+// but the engine's clock, which they set back, survives a load or a check.
 //
 // Making the simulation cheaper must leave them as they are. A change that is meant to change the game records them
 // again:  LASTROOST_RECORD_PRINTS=1 ctest --test-dir build -R WorldPrint
@@ -46,6 +48,21 @@ constexpr int TWOHOURS = 120 * MINUTE;
 
 const std::filesystem::path PRINTS = std::filesystem::path(__FILE__).parent_path() / "prints";
 
+const std::vector<Rules::SkillUse> ALLSKILLS{
+    {SKILL_ZOMBIES, 0, 70, 3, 1}, {SKILL_HORDE, -60, 0, 4, 5},    {SKILL_GIANT, 60, 0, 3, 9},
+    {SKILL_SMOKE, 0, 60, 3, 12},  {SKILL_DOGS, 0, -70, 4, 14},    {SKILL_SPEED, -60, 0, 3, 20},
+    {SKILL_EMP, 20, 20, 3, 25},   {SKILL_ARMOUR, 60, 0, 3, 30},   {SKILL_JUMP, 0, 70, 3, 35},
+    {SKILL_HORDE, 0, 70, 4, 40},  {SKILL_CLONE, 0, -70, 3, 45},   {SKILL_STONE, -60, 0, 3, 50},
+    {SKILL_GIANT, 60, 60, 3, 70}, {SKILL_HORDE, 60, 0, 4, 80},    {SKILL_SMOKE, 10, 0, 4, 85},
+    {SKILL_EMP, -20, 10, 4, 90},  {SKILL_GIANT, -60, -60, 3, 95}, {SKILL_HORDE, 0, -70, 4, 110}};
+
+/// "what print chain" as "what chain".
+std::string WithoutTheWorldPrint(const std::string& line) {
+    const size_t chain = line.rfind(' ');
+    const size_t print = chain == std::string::npos || chain == 0 ? std::string::npos : line.rfind(' ', chain - 1);
+    return print == std::string::npos ? line : line.substr(0, print) + line.substr(chain);
+}
+
 std::string Hex(uint64_t value) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(value));
@@ -60,13 +77,10 @@ class WorldPrints : public SceneFixture, public ::testing::WithParamInterface<co
         PlayNewBase();
         Step();
         Passive::windowState = NONE;
-        ClearMap();
-        secondsOfflineUnpaused = 0;
-        Passive::ResetZombies();
-        ZombieSpawner::ResetSpawnTimes();
         Passive::BuildReferenceBase(*Passive::FindReferenceBase(GetParam()));
         record_ = *Rules::ParseSaveRecord(Save());
         secure_ = SecureState();
+        startedAt_ = Time::Now();
     }
 
     /// A line of the record: what it stands for, the whole simulation and the chain of steps so far.
@@ -79,10 +93,28 @@ class WorldPrints : public SceneFixture, public ::testing::WithParamInterface<co
         return true;
     }
 
-    /// Compares the lines with those recorded under `name`, or records them.
+    void CatchUpTwoHours();
+    void AwayTwoHours();
+    void CheckEveryRate();
+
+    /// The video of an attack on `base` that throws every skill at it, claimed a win at `claimedAt`, by an attacker
+    /// of that difficulty and wall damage, ready for its check.
+    static void CheckAnAttack(const Rules::SecureRecord& base, float claimedAt, int wallDamage) {
+        mySecureData = Rules::FormatSecureRecord(base);
+        win = true;
+        winTime = claimedAt;
+        Passive::battleReplayDuration = Rules::BATTLEDURATION;
+        attackerDifficulty = 30;
+        attackerWallDamage = wallDamage;
+        skillsUsed = ALLSKILLS;
+    }
+
+    /// Compares the lines with those recorded under `name`, or records them from a fresh start.
     void Compare(const std::string& name) {
         const std::filesystem::path file = PRINTS / (name + ".txt");
         if (std::getenv("LASTROOST_RECORD_PRINTS")) {
+            // What runs after other bases is compared with a fresh start's record, which is being written.
+            if (afterOthers_) return;
             std::filesystem::create_directories(PRINTS);
             std::ofstream out(file);
             for (const std::string& line : lines_) out << line << '\n';
@@ -92,6 +124,13 @@ class WorldPrints : public SceneFixture, public ::testing::WithParamInterface<co
         ASSERT_TRUE(in) << file << " is missing: record it as this file's head says";
         std::vector<std::string> recorded;
         for (std::string line; std::getline(in, line);) recorded.push_back(line);
+        // A battle leaves the base's own balances, presents and wave clocks idle, and the own base is loaded from its
+        // records after it: after other bases, what it moved and how it ended are the same as from a fresh start.
+        if (battleOnly_) {
+            for (std::vector<std::string>* lines : {&lines_, &recorded}) {
+                for (std::string& line : *lines) line = WithoutTheWorldPrint(line);
+            }
+        }
         size_t first = 0;
         while (first < lines_.size() && first < recorded.size() && lines_[first] == recorded[first]) ++first;
         EXPECT_EQ(lines_.size(), recorded.size()) << name;
@@ -101,14 +140,59 @@ class WorldPrints : public SceneFixture, public ::testing::WithParamInterface<co
         }
     }
 
+    /// What one process may have done before it comes to the base: the check of an attack on it, a visit to a friend
+    /// who holds another reference base, and that base played as the own for half an hour; then the engine's clock is
+    /// put back where a fresh start had it.
+    void PlayOtherBasesFirst() {
+        afterOthers_ = true;
+        const char* other = std::string(GetParam()) == "mid" ? "late" : "mid";
+        Passive::BuildReferenceBase(*Passive::FindReferenceBase(other));
+        const Rules::SaveRecord otherRecord = *Rules::ParseSaveRecord(Save());
+        const Rules::SecureRecord otherSecure = SecureState();
+
+        CheckAnAttack(secure_, 60, 30);
+        ASSERT_FALSE(ValidateBattleVideo());
+        Passive::windowState = NONE;
+
+        ClearMap();
+        ASSERT_TRUE(Load(nullptr, otherSecure, 0, Rules::VIEWING));
+        Step(3 * Time::FRAME_RATE);
+
+        ClearMap();
+        secondsOffline = 0;
+        ASSERT_TRUE(Load(&otherRecord, otherSecure, Time::Now(), Rules::PERSONAL));
+        StartFastForward(30 * MINUTE, Time::Now());
+        while (FastForwardStep()) {
+        }
+        EndFastForward();
+        Step();
+        SetClock(startedAt_);
+    }
+
     Rules::SaveRecord record_;
     Rules::SecureRecord secure_;
+    float startedAt_ = 0;  ///< the engine's clock once the base was built
+    bool afterOthers_ = false;
+    bool battleOnly_ = false;
     WorldHasher chain_;
     std::vector<std::string> lines_;
 };
 
 // Two hours on the fixed clock, as a return after them runs it, or to the catch.
-TEST_P(WorldPrints, TwoHoursOfCatchUp) {
+TEST_P(WorldPrints, TwoHoursOfCatchUp) { CatchUpTwoHours(); }
+
+// Nothing of what ran before in the process reaches the base's catch-up, nor its load after time away.
+TEST_P(WorldPrints, TwoHoursOfCatchUpAfterACheckAndOtherBases) {
+    PlayOtherBasesFirst();
+    CatchUpTwoHours();
+}
+
+TEST_P(WorldPrints, TwoHoursAwayAfterACheckAndOtherBases) {
+    PlayOtherBasesFirst();
+    AwayTwoHours();
+}
+
+void WorldPrints::CatchUpTwoHours() {
     ClearMap();
     secondsOffline = 0;
     ASSERT_TRUE(Load(&record_, secure_, Time::Now(), Rules::PERSONAL));
@@ -124,7 +208,9 @@ TEST_P(WorldPrints, TwoHoursOfCatchUp) {
 
 // The own base loaded after two hours away: the catch-up, and where the base falls, the run-up to the defeat's last
 // seconds, their live replay to the catch, one step a frame, and the base as the defeat left it.
-TEST_P(WorldPrints, TwoHoursAwayAndTheReplayOfADefeat) {
+TEST_P(WorldPrints, TwoHoursAwayAndTheReplayOfADefeat) { AwayTwoHours(); }
+
+void WorldPrints::AwayTwoHours() {
     ClearMap();
     savedSecondsOffline = TWOHOURS / OFFLINEFRAMERATE;
     loadState = LOADING;
@@ -150,25 +236,22 @@ TEST_P(WorldPrints, TwoHoursAwayAndTheReplayOfADefeat) {
 
 // The defender's check of an attack that throws every skill at the base, at each rate it tries, then at the first
 // five with the catch distance loosened for the claimed win.
-TEST_P(WorldPrints, TheCheckOfAnAttackAtEveryRate) {
-    mySecureData = Rules::FormatSecureRecord(secure_);
-    win = true;
-    winTime = 1;  // claimed so early that no run can bear it out, so that every rate is fought
-    Passive::battleReplayDuration = Rules::BATTLEDURATION;
-    attackerDifficulty = 30;
-    attackerWallDamage = 30;
-    skillsUsed = {{SKILL_ZOMBIES, 0, 70, 3, 1}, {SKILL_HORDE, -60, 0, 4, 5},    {SKILL_GIANT, 60, 0, 3, 9},
-                  {SKILL_SMOKE, 0, 60, 3, 12},  {SKILL_DOGS, 0, -70, 4, 14},    {SKILL_SPEED, -60, 0, 3, 20},
-                  {SKILL_EMP, 20, 20, 3, 25},   {SKILL_ARMOUR, 60, 0, 3, 30},   {SKILL_JUMP, 0, 70, 3, 35},
-                  {SKILL_HORDE, 0, 70, 4, 40},  {SKILL_CLONE, 0, -70, 3, 45},   {SKILL_STONE, -60, 0, 3, 50},
-                  {SKILL_GIANT, 60, 60, 3, 70}, {SKILL_HORDE, 60, 0, 4, 80},    {SKILL_SMOKE, 10, 0, 4, 85},
-                  {SKILL_EMP, -20, 10, 4, 90},  {SKILL_GIANT, -60, -60, 3, 95}, {SKILL_HORDE, 0, -70, 4, 110}};
+TEST_P(WorldPrints, TheCheckOfAnAttackAtEveryRate) { CheckEveryRate(); }
+
+TEST_P(WorldPrints, TheCheckOfAnAttackAfterOtherBases) {
+    PlayOtherBasesFirst();
+    battleOnly_ = true;
+    CheckEveryRate();
+}
+
+void WorldPrints::CheckEveryRate() {
+    CheckAnAttack(secure_, 1, 30);  // claimed so early that no run can bear it out, so that every rate is fought
     for (int series = 0; series < 2; ++series) {
-        Zombie::catchPlayerDist = series == 0 ? Zombie::ARRIVEDPLAYER : Zombie::ARRIVEDPLAYER + EXTRACATCHDIST;
         for (int i = 0; i < (series == 0 ? VALIDATIONTRIES : 5); ++i) {
             battleFramerate = TryFramerate(i);
             deltaTime = 1.0f / static_cast<float>(battleFramerate);
             ResetBattle();
+            Zombie::catchPlayerDist = series == 0 ? Zombie::ARRIVEDPLAYER : Zombie::ARRIVEDPLAYER + EXTRACATCHDIST;
             const std::string rate = "rate " + std::to_string(battleFramerate) + (series ? " loose" : "");
             const int frames = static_cast<int>(Passive::battleReplayDuration * static_cast<float>(battleFramerate));
             StartFastForward(frames, 0.0f);

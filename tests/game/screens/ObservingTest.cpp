@@ -69,12 +69,21 @@ TEST_F(Observing, RanksFromAnotherPlayerAreNamedOnlyWhenTheyExist) {
     }
 }
 
-TEST_F(Observing, TheMailGoesToTheFriendAndComesBackHere) {
-    // The letter stands 18 units a character after the name.
-    Tap({18.0f * 9 + 140 + 19, 30});
-    EXPECT_EQ(windowState, WRITEMESSAGE);
-    EXPECT_EQ(lastWindow, OBSERVING);
-    EXPECT_EQ(recipient, "Henrietta");
+TEST_F(Observing, TheMailStandsAfterTheNameAndGoesToTheFriend) {
+    // The letter stands 18 units a character after the name: a letter of several bytes is still one character.
+    for (const auto& [name, characters] :
+         {std::pair{"Henrietta", 9}, std::pair{"Zo\u00eb", 3}, std::pair{"\u00c5s\u00e9", 3}}) {
+        observedName = name;
+        windowState = OBSERVING;
+        GuiHarness::Frame([] { DrawObservingWindow(); });
+        const GuiDrawCommand* mail = FirstPicture("Mail");
+        ASSERT_NE(mail, nullptr) << name;
+        EXPECT_FLOAT_EQ(mail->rect.x, 18.0f * static_cast<float>(characters) + 140) << name;
+        Tap({mail->rect.x + mail->rect.width / 2, mail->rect.y + mail->rect.height / 2});
+        EXPECT_EQ(windowState, WRITEMESSAGE) << name;
+        EXPECT_EQ(lastWindow, OBSERVING);
+        EXPECT_EQ(recipient, name);
+    }
 }
 
 TEST_F(Observing, ManyGoldenEggsTakeTheSmallerFont) {

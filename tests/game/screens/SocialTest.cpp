@@ -170,6 +170,17 @@ TEST_F(FriendsWindow, ADeclinedRowGoesAtOnceAndAFullListRefusesAnAcceptance) {
     EXPECT_THAT(GuiHarness::Texts(), ::testing::Not(Contains("Yes")));
 }
 
+TEST_F(FriendsWindow, TheStrikeThroughOfADeclinedNameIsElevenUnitsACharacter) {
+    for (const auto& [record, characters] :
+         {std::pair{"2!cy!0", 2}, std::pair{"2!Zo\u00eb!0", 3}, std::pair{"2!\u00c5s\u00e9\u00efs\u00f8!0", 6}}) {
+        mySlots[2] = record;
+        GuiHarness::Frame(DrawFriendsWindow);
+        const GuiDrawCommand* line = FirstPicture("RedLine");
+        ASSERT_NE(line, nullptr) << record;
+        EXPECT_FLOAT_EQ(line->rect.width, 11.0f * static_cast<float>(characters)) << record;
+    }
+}
+
 }  // namespace
 
 namespace {

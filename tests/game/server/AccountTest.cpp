@@ -233,7 +233,15 @@ TEST_F(Account, ALoginSendsTheCountedPasswordThenTheAddress) {
     Launch(TryLogin());
     RunFor(2.1f);
     ASSERT_EQ(http.Sent().size(), 1u);
-    EXPECT_EQ(BasicBody(http.Sent()[0]), "10%0123456789a@b.cd");
+    // The device's secret follows: made on the first log-in, the same ever after.
+    const std::string secret = preferences.Get(DEVICESECRET);
+    EXPECT_EQ(secret.size(), DEVICESECRETLENGTH);
+    EXPECT_EQ(BasicBody(http.Sent()[0]), "10%0123456789a@b.cd%" + secret);
+    Launch(TryLogin());
+    RunFor(2.1f);
+    ASSERT_EQ(http.Sent().size(), 2u);
+    EXPECT_EQ(BasicBody(http.Sent()[1]), "10%0123456789a@b.cd%" + secret);
+    EXPECT_EQ(DeviceSecret(), secret);
 }
 
 }  // namespace

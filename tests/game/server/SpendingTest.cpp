@@ -5,6 +5,7 @@
 #include "game/core/Balances.h"
 #include "game/core/Banners.h"
 #include "game/core/Difficulty.h"
+#include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/defences/Purchases.h"
 #include "game/defences/WallDefences.h"
@@ -95,6 +96,28 @@ TEST_F(Spending, CantAffordEndsTheSpendAtOnce) {
         EXPECT_NE(windowState, DISCONNECTED);
     }
     EXPECT_EQ(effects, 0);
+    EXPECT_EQ(requestID, 0);
+}
+
+// A server whose disk is full keeps nothing of a spend: the purchase is called off at once and the player hears of
+// the disk, rather than waiting through five tries to hear of the connection.
+TEST_F(Spending, AFullDiskEndsTheSpendAtOnceAndSaysSo) {
+    storageFault = false;
+    bool undone = false;
+    waitingForServer = true;
+    AnswerWith("ERROR:storage fault");
+    Launch(SpendMoney(MONEY_BUYTURRET, "0/1/2", 100, Count(), [&undone] { undone = true; }));
+    Exchange();
+    EXPECT_EQ(windowState, DISKFULL);
+    EXPECT_EQ(WWWPHP::clientTimeOut, NONE);
+    RunFor(60);
+    EXPECT_EQ(http.Sent().size(), 1u) << "no second try";
+    EXPECT_EQ(windowState, DISKFULL);
+    EXPECT_TRUE(undone);
+    EXPECT_FALSE(waitingForServer);
+    EXPECT_EQ(money, 1000) << "nothing was spent";
+    EXPECT_EQ(effects, 0);
+    EXPECT_EQ(serverCalls, 0);
     EXPECT_EQ(requestID, 0);
 }
 

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "ServerFixture.h"
+#include "game/core/Banners.h"
 #include "game/core/Buyables.h"
 #include "game/core/Chicken.h"
 #include "game/core/Clock.h"
 #include "game/core/Difficulty.h"
+#include "game/core/Language.h"
+#include "game/core/WindowState.h"
 #include "game/defences/Placement.h"
 #include "game/economy/Earnings.h"
 #include "game/server/Spending.h"
@@ -118,6 +121,12 @@ TEST_F(Sync, AFailedSyncKeepsItsCountersForTheNext) {
     productionTally.goldCollected += 3;
     EXPECT_EQ(requestID, 0);
     EXPECT_FALSE(syncUnanswered) << "the server said no";
+    AnswerWith("ERROR:storage fault");
+    SyncWithServer();
+    Exchange();
+    EXPECT_EQ(requestID, 0);
+    EXPECT_TRUE(syncUnanswered) << "a store whose disk failed may have kept it";
+    syncUnanswered = false;
     http.SetAnswer([](const HttpRequest&) { return HttpReply{HttpReply::Outcome::TimedOut, ""}; });
     SyncWithServer();
     Exchange();
@@ -129,6 +138,37 @@ TEST_F(Sync, AFailedSyncKeepsItsCountersForTheNext) {
     EXPECT_EQ(productionTally.goldCollected, 0);
     EXPECT_EQ(requestID, 1);
     EXPECT_FALSE(syncUnanswered);
+}
+
+// A server whose disk fails stores no sync that it can promise. The player hears of the disk, not of the connection,
+// once in its window and then in the banner, and what was done meanwhile goes again until a sync is stored.
+TEST_F(Sync, AFullDiskIsSaidAndWhatWasDoneGoesWithTheNextStoredSync) {
+    storageFault = false;
+    turretChanges = "0!1!12.5!-3";
+    productionTally.goldCollected = 4;
+    AnswerWith("ERROR:storage fault");
+    SyncWithServer();
+    Exchange();
+    EXPECT_EQ(windowState, DISKFULL);
+    EXPECT_TRUE(syncUnanswered) << "a store whose disk failed may yet have kept it";
+    windowState = NONE;
+    error.clear();
+    SyncWithServer();
+    Exchange();
+    EXPECT_EQ(windowState, NONE) << "its window is shown once";
+    EXPECT_EQ(error, Language::errorTexts[ERROR_DISKFULL]);
+    EXPECT_EQ(turretChanges, "0!1!12.5!-3");
+    EXPECT_EQ(requestID, 0);
+
+    AnswerWith(Success("%%%%"));
+    SyncWithServer();
+    EXPECT_NE(SessionBody(http.Sent().back()).find("^0!1!12.5!-3^"), std::string::npos);
+    EXPECT_NE(SessionBody(http.Sent().back()).find("^4^"), std::string::npos);
+    Exchange();
+    EXPECT_FALSE(storageFault);
+    EXPECT_EQ(turretChanges, "");
+    EXPECT_EQ(productionTally.goldCollected, 0);
+    EXPECT_EQ(broadcastMessage, "Your game is saved again.");
 }
 
 TEST_F(Sync, OneSyncAtATime) {

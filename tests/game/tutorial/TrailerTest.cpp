@@ -6,6 +6,7 @@
 
 #include "content/Assets.h"
 #include "content/Scenes.h"
+#include "engine/Camera.h"
 #include "engine/Gui.h"
 #include "engine/GuiHarness.h"
 #include "engine/Scene.h"
@@ -58,6 +59,50 @@ TEST_F(TrailerScene, WaitsPausedForItsButtonThenLetsTheHordesIn) {
     EXPECT_EQ(Passive::windowState, 999);
     EXPECT_GE(Zombie::numZombies, before + 141 + 4);
     EXPECT_TRUE(Passive::broadcastMessage.empty());
+    Trailer::changeTime = 9999;
+}
+
+// The film: sampled sixty times over its first 28 seconds, as it spins, every frame shows the horde and the chicken on
+// her line, with ground to every corner: no frame of sky alone, of plain grass, or of the world's edge.
+TEST_F(TrailerScene, TheSpinningCameraKeepsTheHordeAndTheRiderInThePicture) {
+    Content::Load(Content::FindAssetFolder(std::filesystem::path(__FILE__).parent_path()));
+    Content::BuildTrailerScene();
+    RunFor(1);
+    const Object* rider = nullptr;
+    for (const Object* root : Scene::Roots()) {
+        if (const auto* film = root->Get<Trailer>()) rider = film->chicken.Get();
+    }
+    ASSERT_NE(rider, nullptr);
+    Trailer::changeTime = Time::Now();
+    for (int sample = 0; sample < 60; ++sample) {
+        RunFor(28.0f / 60);
+        const std::vector<const Camera*> cameras = Scene::ActiveCameras();
+        ASSERT_FALSE(cameras.empty());
+        const Camera& lens = *cameras.back();
+        const Mat4 toClip = lens.ProjectionMatrix() * lens.ViewMatrix();
+        // Well inside the picture, not at its very edge.
+        const auto seen = [&toClip](Vec3 point) {
+            const glm::vec4 clip = toClip * glm::vec4(point, 1);
+            return clip.w > 0 && std::abs(clip.x) <= 0.9f * clip.w && std::abs(clip.y) <= 0.9f * clip.w;
+        };
+        int zombies = 0;
+        for (const Zombie* zombie : Zombie::Live()) zombies += seen(zombie->myPosition) ? 1 : 0;
+        // The ray through each corner of the picture comes down on the ground, inside the world.
+        const Mat4 toWorld = glm::inverse(toClip);
+        int groundCorners = 0;
+        for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+            const glm::vec4 nearPoint = toWorld * glm::vec4(corner.x, corner.y, -1, 1);
+            const glm::vec4 farPoint = toWorld * glm::vec4(corner.x, corner.y, 1, 1);
+            const Vec3 from = Vec3(nearPoint) / nearPoint.w, to = Vec3(farPoint) / farPoint.w;
+            if (to.y >= from.y) continue;
+            const Vec3 ground = from + (to - from) * (from.y / (from.y - to.y));
+            groundCorners += std::abs(ground.x) < 128 && std::abs(ground.z) < 128 ? 1 : 0;
+        }
+        const float at = float(sample + 1) * 28 / 60;
+        EXPECT_GE(zombies, 20) << "at " << at << " s";
+        EXPECT_TRUE(seen(rider->Position())) << "at " << at << " s";
+        EXPECT_EQ(groundCorners, 4) << "at " << at << " s";
+    }
     Trailer::changeTime = 9999;
 }
 

@@ -76,8 +76,9 @@ void Attack() {
     Sounds::PlaySound(Sounds::ACTION);
 }
 
+/// Drawn with the panel's own anchor: set in from the side as buildings' windows are, the spoils would be fitted as a
+/// window is on a narrow screen, smaller and lower, and spill out below the panel.
 void DrawRewards() {
-    const ScopedAnchor panel(PANEL_ANCHOR);
     Picture({130, 60, 30, 30}, "DollarSign");
     Picture({125, 90, 40, 40}, "Mana");
     Label({162, 60, 140, 40}, std::to_string(At(Arena::moneyArray)), "Font20YellowBold");

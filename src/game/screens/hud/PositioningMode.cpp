@@ -13,6 +13,11 @@
 namespace Passive {
 namespace {
 
+/// How far past its picture the OK button takes a press, in pixels.
+constexpr float OKREACH = 10;
+/// And how far from the piece its touch area stays, in canvas units.
+constexpr float OKGAP = 6;
+
 void DrawFrame() {
     for (const Rect edge : {Rect{0, 0, 1024, 5}, Rect{0, 595, 1024, 50}, Rect{0, 5, 5, 1200}, Rect{1019, 5, 5, 1200}}) {
         Gui::Box(RectBuilderConstrain(edge), "", "WindowColourGreen");
@@ -49,11 +54,12 @@ void Confirm() {
 void DrawOkButton() {
     const Object* cursor = positioning.Get();
     if (cursor == nullptr) return;
-    Rect ok = RectOnWorldTarget(true, cursor->Position(), 50, 50);
-    ok.x += 80 * WidthScale();
+    // Beside the piece and clear of it, touch area and all, but for its range ring: a press on the piece drags it and
+    // never confirms it.
+    Rect ok = RectBesideWorldObject(*cursor, currentRadius.Get(), 50, 50, OKREACH + OKGAP * HeightScale());
     if (choosingRot) ok.y += 30 * HeightScale();
     Gui::Box(ok, "", "ButtonOk");
-    const Rect hit = ok.Grown(10);
+    const Rect hit = ok.Grown(OKREACH);
     ShieldBaseOnScreen(hit);
     if (!canPlace || upgraderGUI) return;
     if (BusySpinner({460, 260, 80, 80}, BOXPOS)) return;

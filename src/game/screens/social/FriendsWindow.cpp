@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Math.h"
+#include "engine/TextLayout.h"
 #include "engine/Time.h"
 #include "game/core/Sounds.h"
 #include "game/core/WindowState.h"
@@ -146,7 +147,7 @@ void DrawDeclinedRow(int slot, float y, const std::string& record) {
         Picture({2, y, 438, ROWHEIGHT}, "WindowColourBlack");
     }
     Label({70, y + 10, 300, ROWHEIGHT}, name, "Font20Grey");
-    Picture({70, y + 23, 11.0f * static_cast<float>(name.size()), 20}, "RedLine");
+    Picture({70, y + 23, 11.0f * static_cast<float>(Utf8::CountCharacters(name)), 20}, "RedLine");
     Label({250, y + 10, 300, ROWHEIGHT}, "Declined", "Font18RedItalic");
     if (HitButton({0, y, 500, ROWHEIGHT})) {
         ChangeFriendState(name, STATE_DELETE, nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Input.h"
+#include "engine/TextLayout.h"
 #include "engine/Time.h"
 #include "game/battle/Attack.h"
 #include "game/battle/Opponents.h"
@@ -70,7 +71,7 @@ void DrawCounts() {
 }
 
 void DrawMailButton() {
-    const Rect mail{NAMELETTER * static_cast<float>(observedName.size()) + 140, 15, 38, 30};
+    const Rect mail{NAMELETTER * static_cast<float>(Utf8::CountCharacters(observedName)) + 140, 15, 38, 30};
     Picture(mail, "Mail");
     const Rect area = Grown(Place(mail), 10, 10);
     ShieldBaseOnScreen(area);
