@@ -59,12 +59,13 @@ int main(int argc, char** argv) {
     }
     if (!server->Bind(host, port, error)) return Refuse(PROGRAM, error, 1);
 
+    // Started before the watcher, which may stop it at once: a signal that comes meanwhile waits, blocked.
+    server->Start();
     std::thread watcher([&] {
         int signal = 0;
         sigwait(&stopping, &signal);
         server->Stop();
     });
-    server->Start();
     fmt::print("listening on {}\n", server->Url());
     std::fflush(stdout);
     watcher.join();

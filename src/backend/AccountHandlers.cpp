@@ -182,6 +182,9 @@ constexpr Window CLIENTRESETS{10, 3600};  // resets that one client asks for, wh
 // New games from one client: room for the players behind one busy shared address (a campus, a carrier's gateway),
 // none for a machine that would fill the store with accounts.
 constexpr Window CLIENTNEWGAMES{500, 3600};
+// Accounts secured from one machine: a window rather than growing waits, so that players who share an address hold
+// each other up for an hour at most, however many of them secure their accounts.
+constexpr Window CLIENTSECURES{20, 3600};
 
 bool WindowFull(Queries& store, const std::string& key, const Window& window, int64_t now) {
     const Tally tally = ReadTally(store, key);
@@ -256,12 +259,13 @@ bool ResetHeldUp(Queries& store, const Call& call, const std::string& email) {
            WindowFull(store, AddressKey("reset", email), RESETMAILS, call.now);
 }
 
-// Securing an account hashes its new password, whatever comes of it, so every try counts as a wrong password does
-// at a log-in: against the account, on any machine, and against the machine, on any account.
+// Securing an account hashes its new password, whatever comes of it, so every try counts: against the account, on any
+// machine, as a wrong password does at a log-in, and against the machine, on any account, as a reset does.
 std::string SecureKey(const std::string& id) { return fmt::format("secure {}", id); }
 
 bool SecureHeldUp(Queries& store, const Call& call, const std::string& id) {
-    return Waiting(store, SecureKey(id), call.now) || Waiting(store, ClientKey("secure", call), call.now);
+    return Waiting(store, SecureKey(id), call.now) ||
+           WindowFull(store, ClientKey("secure", call), CLIENTSECURES, call.now);
 }
 
 }  // namespace
@@ -476,7 +480,7 @@ Reply SecureAccount(Call& call) {
     // A wait that ended after the groundwork looked left no hash: the next try has one.
     if (SecureHeldUp(call.store, call, id) || made.hash.empty()) return Reply::Error(std::string(TRYLATER));
     CountFailure(call, SecureKey(id), PAIRWAITS);
-    CountFailure(call, ClientKey("secure", call), CLIENTWAITS);
+    CountInWindow(call, ClientKey("secure", call), CLIENTSECURES);
     Statement taken = call.store.Prepare("SELECT id FROM accounts WHERE email = ? AND id != ?");
     taken.Bind(credentials->email).Bind(id);
     if (taken.Step()) {

@@ -379,8 +379,8 @@ void Store::MakeDurable(uint64_t ticket) {
 
 // The system still holds the whole log, though the disk lost some of it: written out again whole and synced, it is
 // on the disk once more, and so is every commit made until now, those that were answered with a fault among them.
-// Begin() calls it with the lock that guards the store held and no transaction open, so nothing writes the log
-// meanwhile.
+// Begin() calls it on the thread that runs the transactions, with none open, so nothing writes the log meanwhile:
+// the copy of the log into the store, on the syncing thread, only reads it.
 void Store::Restore() {
     std::array<char, 65536> chunk{};
     for (off_t at = 0;;) {

@@ -106,15 +106,15 @@ class Store : public Queries {
     void Rollback();
 
     /// From now on a commit leaves its writes in the log unsynced, and MakeDurable() syncs the log once for every
-    /// commit made meanwhile: the server's lock is then not held while the disk syncs, and one sync serves a crowd.
+    /// commit made meanwhile: transactions then go on while the disk syncs, and one sync serves a crowd.
     /// Without it every commit syncs before it returns.
     void GroupCommits();
-    /// The commits so far; read right after one's own, under the same lock, it names that commit.
+    /// The commits so far; read right after one's own, on the thread that commits, it names that commit.
     uint64_t Commits() const { return commits_; }
-    /// Returns once every commit up to `ticket` has reached the disk. Safe from any thread, and meant to be called
-    /// without the lock that guards the rest of the store. Throws StoreError when the disk fails, and from then on for
-    /// every commit not yet on the disk, until the next Begin() has written the log out again: what a failed sync
-    /// should have carried may be lost from the disk, and every commit after it with it.
+    /// Returns once every commit up to `ticket` has reached the disk. Safe from any thread, and meant for one other
+    /// than the thread that runs the transactions. Throws StoreError when the disk fails, and from then on for every
+    /// commit not yet on the disk, until the next Begin() has written the log out again: what a failed sync should
+    /// have carried may be lost from the disk, and every commit after it with it.
     void MakeDurable(uint64_t ticket);
     /// Whether MakeDurable(ticket) would return at once.
     bool IsDurable(uint64_t ticket);

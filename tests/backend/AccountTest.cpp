@@ -266,13 +266,14 @@ TEST_F(BackendTest, SecuringAnAccountIsThrottledAsTheLogInIs) {
     EXPECT_EQ(secure(player, "127.0.0.7", 6), "") << "the wait is over";
     EXPECT_EQ(secure(player, "127.0.0.7", 7), "try later") << "and the next is longer";
 
-    // One machine securing account after account is held up too; other machines are not.
+    // One machine securing account after account is held up for the rest of the hour; other machines are not, and
+    // players who share the machine's address are never held up for longer, however many of them there are.
     int refused = 0;
-    for (int i = 0; i < 13; ++i) refused += secure(NewPlayer(), "127.0.0.9", 0) == "try later" ? 1 : 0;
-    EXPECT_EQ(refused, 2);
+    for (int i = 0; i < 23; ++i) refused += secure(NewPlayer(), "127.0.0.9", 0) == "try later" ? 1 : 0;
+    EXPECT_EQ(refused, 3);
     EXPECT_EQ(secure(NewPlayer(), "127.0.0.10", 0), "");
-    clock_ += 6 * 3600 + 3600;
-    EXPECT_EQ(secure(NewPlayer(), "127.0.0.9", 0), "") << "a quiet machine starts afresh";
+    clock_ += 3600;
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(secure(NewPlayer(), "127.0.0.9", 0), "") << "the next hour's try " << i;
     EXPECT_EQ(secure(player, "127.0.0.7", 8), "") << "the account's wait is long over";
 }
 

@@ -59,6 +59,19 @@ std::pair<double, double> MedianAndLongest(std::vector<double> times) {
     return {times[times.size() / 2], times.back()};
 }
 
+/// The middle time of twenty syncs of the player, one after another, each of which must be answered.
+double MedianSync(Player& player) {
+    std::vector<double> times;
+    for (int i = 0; i < 20; ++i) {
+        const Clock::time_point start = Clock::now();
+        const Answer synced = player.Send("sync", SyncBody(player.request, {}));
+        times.push_back(Milliseconds(Clock::now() - start));
+        EXPECT_TRUE(synced.Ok()) << synced.data;
+        ++player.request;
+    }
+    return MedianAndLongest(times).first;
+}
+
 TEST_F(BackendTest, SlowAndIdleClientsHoldUpNobodyAndAreCutOff) {
     ServerSettings settings = MakeSettings();
     settings.requestTime = 1500ms;
@@ -206,6 +219,40 @@ TEST_F(BackendTest, RequestsAreReadAndAnsweredWhileTheStoreIsBusy) {
     EXPECT_EQ(synced, CROWD) << "every sync is served once the store is free";
 }
 
+TEST_F(BackendTest, ARequestThatFindsItsAccountChangedMeanwhileBuildsOnTheChange) {
+    StartServer();
+    // Two syncs that each mint and carry a save with an offer bought, as one player's game would send them one after
+    // the other: the second credits its minting again, but not the offer.
+    SyncFields fields;
+    fields.minted = 1;
+    fields.save = SaveText(999, {1});
+    Player alone = NewPlayer();
+    const Account aloneBefore = alone.Stored();
+    for (int request = 0; request < 2; ++request) ASSERT_TRUE(alone.Send("sync", SyncBody(request, fields)).Ok());
+    const Account aloneAfter = alone.Stored();
+
+    // Another writer holds the store, so both syncs are read, with the account as it was, before either is
+    // transacted: the second must find its account as the first left it.
+    Player player = NewPlayer();
+    const Account before = player.Stored();
+    auto writer = std::make_unique<Store>(folder_ / "store");
+    writer->Begin();
+    std::atomic<int> synced = 0;
+    const auto sync = [&](int request) { synced += player.Send("sync", SyncBody(request, fields)).Ok() ? 1 : 0; };
+    std::thread first(sync, 0);
+    std::this_thread::sleep_for(200ms);
+    std::thread second(sync, 1);
+    std::this_thread::sleep_for(200ms);
+    writer->Rollback();
+    writer.reset();
+    first.join();
+    second.join();
+    EXPECT_EQ(synced, 2);
+    const Account after = player.Stored();
+    EXPECT_EQ(after.base.money - before.base.money, aloneAfter.base.money - aloneBefore.base.money) << "minted";
+    EXPECT_EQ(after.base.gems - before.base.gems, aloneAfter.base.gems - aloneBefore.base.gems) << "the offer";
+}
+
 TEST_F(BackendTest, PasswordHashingHoldsUpNoOtherPlayer) {
     StartServer();
     Player player = NewPlayer();
@@ -226,16 +273,9 @@ TEST_F(BackendTest, PasswordHashingHoldsUpNoOtherPlayer) {
         });
     }
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(2 * hashTime));
-    std::vector<double> times;
-    for (int i = 0; i < 20; ++i) {
-        const Clock::time_point start = Clock::now();
-        const Answer synced = player.Send("sync", SyncBody(player.request, {}));
-        times.push_back(Milliseconds(Clock::now() - start));
-        EXPECT_TRUE(synced.Ok()) << synced.data;
-        ++player.request;
-    }
+    const double medianSync = MedianSync(player);
     // Queued behind the hashes, a sync would wait for several of them.
-    EXPECT_LT(MedianAndLongest(times).first, hashTime) << "one hash takes " << hashTime << " ms";
+    EXPECT_LT(medianSync, hashTime) << "one hash takes " << hashTime << " ms";
 }
 
 TEST_F(BackendTest, SecuringAccountsHoldsUpNoOtherPlayer) {
@@ -269,17 +309,10 @@ TEST_F(BackendTest, SecuringAccountsHoldsUpNoOtherPlayer) {
         });
     }
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(2 * hashTime));
-    std::vector<double> times;
-    for (int i = 0; i < 20; ++i) {
-        const Clock::time_point start = Clock::now();
-        const Answer synced = player.Send("sync", SyncBody(player.request, {}));
-        times.push_back(Milliseconds(Clock::now() - start));
-        EXPECT_TRUE(synced.Ok()) << synced.data;
-        ++player.request;
-    }
+    const double medianSync = MedianSync(player);
     senders.done = true;
     // Queued behind the hashes, a sync would wait for several of them.
-    EXPECT_LT(MedianAndLongest(times).first, hashTime) << "one hash takes " << hashTime << " ms";
+    EXPECT_LT(medianSync, hashTime) << "one hash takes " << hashTime << " ms";
     EXPECT_GT(secured.load(), 0) << "securing still works meanwhile";
 }
 
