@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "app/Paths.h"
 #include "backend/Account.h"
@@ -215,6 +216,17 @@ Backend::ServerSettings ServerSettingsFor(const std::filesystem::path& folder) {
     settings.confirm = "confirm";
     settings.pricesToml = text.str();
     return settings;
+}
+
+std::unique_ptr<Backend::Server> ServeWarmStore(const std::filesystem::path& folder) {
+    std::ifstream file(folder / "roost.db", std::ios::binary);
+    std::vector<char> chunk(1 << 20);
+    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) {
+    }
+    std::string error;
+    std::unique_ptr<Backend::Server> server = Backend::StartLocalServer(ServerSettingsFor(folder), error);
+    if (!server) throw std::runtime_error(error);
+    return server;
 }
 
 Session LoadSession(int port, const std::string& id) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "backend/Server.h"
@@ -33,6 +34,10 @@ std::string LateSave();
 
 /// A server's settings for a store in `folder`, with the bench's keys and the game's prices.
 Backend::ServerSettings ServerSettingsFor(const std::filesystem::path& folder);
+/// A server on the store in `folder`, with the store's file read through first: a server that has run a while finds
+/// its store in the system's cache, and one just made or long unread would be measured on the disk's reads instead,
+/// which a busy machine's other work makes as it pleases.
+std::unique_ptr<Backend::Server> ServeWarmStore(const std::filesystem::path& folder);
 
 /// One of the bench's players in session, as its game would be after a load.
 struct Session {

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
@@ -29,16 +28,7 @@ struct StoreWorld {
     std::vector<Bench::Session> sessions;
 
     explicit StoreWorld(int64_t accounts) {
-        const std::filesystem::path folder = Bench::KeptStore(accounts);
-        // A server that has run a while finds its store in the system's cache; a store just made or long unread
-        // would be measured on the disk's reads instead, which a busy machine's other work makes as it pleases.
-        std::ifstream file(folder / "roost.db", std::ios::binary);
-        std::vector<char> chunk(1 << 20);
-        while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) {
-        }
-        std::string error;
-        server = Backend::StartLocalServer(Bench::ServerSettingsFor(folder), error);
-        if (!server) throw std::runtime_error(error);
+        server = Bench::ServeWarmStore(Bench::KeptStore(accounts));
         for (int role = SYNCING; role <= CHOOSING; ++role) sessions.push_back(Bench::LoadPlayer(server->Port(), role));
     }
 };

@@ -19,7 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -53,14 +52,7 @@ struct SyncWorld {
     SyncWorld() {
         static_assert(CROWD <= Bench::PLAYERS);
         std::filesystem::copy(Bench::KeptStore(Bench::LARGESTORE), folder, std::filesystem::copy_options::recursive);
-        // A server that has run a while finds its store in the system's cache.
-        std::ifstream file(folder / "roost.db", std::ios::binary);
-        std::vector<char> chunk(1 << 20);
-        while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()))) {
-        }
-        std::string error;
-        server = Backend::StartLocalServer(Bench::ServerSettingsFor(folder), error);
-        if (!server) throw std::runtime_error(error);
+        server = Bench::ServeWarmStore(folder);
         for (int player = 0; player < CROWD; ++player) {
             clients[static_cast<size_t>(player)] = Bench::LoadPlayer(server->Port(), player);
         }
